@@ -1,0 +1,30 @@
+# Common compiler settings of all Tamvorin targets.
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
+endif()
+
+if(TAMVORIN_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(TAMVORIN_CCACHE_PROGRAM ccache)
+    if(TAMVORIN_CCACHE_PROGRAM)
+        set(CMAKE_CXX_COMPILER_LAUNCHER "${TAMVORIN_CCACHE_PROGRAM}")
+    endif()
+endif()
+
+# Adds the library of one area:
+#   tamvorin_add_library(<target> SOURCES ... LIBS <public deps> PRIVATE_LIBS <private deps>)
+# Resources go through qt_add_resources(<target> ...) in the area's CMakeLists,
+# which links them into every program that uses the library.
+function(tamvorin_add_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS;" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC
+        "${PROJECT_SOURCE_DIR}"
+        "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()

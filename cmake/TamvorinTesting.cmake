@@ -1,0 +1,65 @@
+# Test helpers. Every test runs with its own temporary HOME and XDG folders
+# (set again inside the test by tests/support/TestEnvironment), on the
+# offscreen platform, so that no test touches the user's data or display.
+
+set(TAMVORIN_TEST_ROOT "${CMAKE_BINARY_DIR}/test-home" CACHE INTERNAL "")
+
+function(_tamvorin_test_environment name out)
+    set(home "${TAMVORIN_TEST_ROOT}/${name}")
+    set(${out}
+        "HOME=${home}"
+        "XDG_CONFIG_HOME=${home}/.config"
+        "XDG_DATA_HOME=${home}/.local/share"
+        "XDG_CACHE_HOME=${home}/.cache"
+        "XDG_RUNTIME_DIR=${home}/runtime"
+        "QT_QPA_PLATFORM=offscreen"
+        "QT_QUICK_BACKEND=software"
+        "LC_ALL=C.UTF-8"
+        "TAMVORIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+        "TAMVORIN_FIXTURES_DIR=${PROJECT_SOURCE_DIR}/tests/fixtures"
+        PARENT_SCOPE)
+endfunction()
+
+# tamvorin_add_test(<name> SOURCES ... LIBS ... [LABEL <area>])
+# A QtTest executable registered with CTest under the area's label.
+function(tamvorin_add_test name)
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test tamvorin_testsupport ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    _tamvorin_test_environment(${name} env)
+    file(MAKE_DIRECTORY "${TAMVORIN_TEST_ROOT}/${name}/runtime")
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${env}"
+        LABELS "${ARG_LABEL}"
+        TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# tamvorin_add_qml_test(<name> DIRECTORY <folder with tst_*.qml> [LIBS ...] [IMPORTS <dirs>] [LABEL <area>])
+# A Qt Quick Test run over every tst_*.qml file of the folder.
+function(tamvorin_add_qml_test name)
+    cmake_parse_arguments(ARG "" "LABEL;DIRECTORY;TIMEOUT" "LIBS;IMPORTS;SOURCES" ${ARGN})
+    if(NOT ARG_SOURCES)
+        set(ARG_SOURCES "${PROJECT_SOURCE_DIR}/tests/support/qmltestmain.cpp")
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::QuickControls2
+        tamvorin_testsupport ${ARG_LIBS})
+    set(import_args)
+    foreach(dir IN LISTS ARG_IMPORTS)
+        list(APPEND import_args -import "${dir}")
+    endforeach()
+    add_test(NAME ${name} COMMAND ${name} -input "${ARG_DIRECTORY}" ${import_args})
+    _tamvorin_test_environment(${name} env)
+    file(MAKE_DIRECTORY "${TAMVORIN_TEST_ROOT}/${name}/runtime")
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${env};QT_QUICK_CONTROLS_STYLE=Material"
+        LABELS "${ARG_LABEL}"
+        TIMEOUT ${ARG_TIMEOUT})
+endfunction()

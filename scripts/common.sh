@@ -1,0 +1,16 @@
+# Shared by the run, test and benchmark scripts.
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+# ccache: paths below the project are hashed relative to it, so a fresh
+# clone in another folder reuses the cache.
+export CCACHE_BASEDIR="$top"
+export CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+
+configure_and_build() { # <build dir> <build type> [targets...]
+  local dir="$1" type="$2"; shift 2
+  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${TAMVORIN_CMAKE_ARGS[@]}" >/dev/null
+  cmake --build "$dir" --parallel "$jobs" ${1:+--target "$@"}
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what the build, the program and the tests need on Debian 12.
+# Returns in seconds when everything is present; runs apt-get update only
+# when a package is missing. Works as root or through sudo.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+top="$(cd "$here/.." && pwd)"
+
+packages=(
+  # tool chain
+  build-essential cmake ninja-build ccache pkg-config git
+  # Qt 6 modules
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite
+  qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-connectivity-dev qt6-serialport-dev qt6-websockets-dev qt6-webchannel-dev
+  qt6-charts-dev qt6-multimedia-dev qt6-5compat-dev qt6-svg-dev qt6-shadertools-dev
+  qt6-qpa-plugins libqt6svg6
+  qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls
+  qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
+  qml6-module-qtquick-dialogs qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick-shapes qml6-module-qt-labs-settings qml6-module-qt-labs-platform
+  qml6-module-qt-labs-qmlmodels qml6-module-qt5compat-graphicaleffects qml6-module-qtcore
+  qml6-module-qtmultimedia qml6-module-qtcharts qml6-module-qtwebchannel
+  qml6-module-qtwebsockets qml6-module-qttest
+  libgl-dev libvulkan-dev libxkbcommon-dev
+  # third-party libraries
+  libqcustomplot-dev libzxing-dev libbenchmark-dev
+  # test and run tools
+  xvfb xauth socat sqlite3 poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# npm fetches the icon set; a machine may already carry its own Node.js.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Material Design icons, compiled into the resources.
+icons="$top/third_party/mdi"
+if [ ! -f "$icons/node_modules/@mdi/svg/package.json" ]; then
+  echo "setup: fetching @mdi/svg"
+  mkdir -p "$icons"
+  (cd "$icons" && npm install --no-audit --no-fund --silent --prefix . @mdi/svg@7.4.47 >/dev/null)
+fi
