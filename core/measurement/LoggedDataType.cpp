@@ -1,0 +1,129 @@
+#include "LoggedDataType.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Tamvorin {
+
+namespace {
+
+constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+
+double valueOrMissing(const QList<double> &values, int index)
+{
+    return index < values.size() ? values.at(index) : missing;
+}
+
+} // namespace
+
+void LoggedDataType::addDescription(const MeasurementValueDescription &description)
+{
+    if (m_descriptions.contains(description))
+        return;
+    m_descriptions.append(description);
+    m_channelLists.append(QList<double>(m_offsetsMs.size(), missing));
+}
+
+void LoggedDataType::appendValues(const QDateTime &time, const QList<double> &values,
+                                  const QDateTime &start)
+{
+    if (!m_startDateTime.isValid())
+        m_startDateTime = start.isValid() ? start : time;
+    m_offsetsMs.append(m_startDateTime.msecsTo(time));
+    for (int channel = 0; channel < m_channelLists.size(); ++channel)
+        m_channelLists[channel].append(valueOrMissing(values, channel));
+}
+
+void LoggedDataType::replaceValues(const QDateTime &time, const QList<double> &values)
+{
+    clearValues();
+    appendValues(time, values);
+}
+
+void LoggedDataType::updateMaximum(const QDateTime &time, const QList<double> &values)
+{
+    updateExtreme(time, values, Extreme::Maximum);
+}
+
+void LoggedDataType::updateMinimum(const QDateTime &time, const QList<double> &values)
+{
+    updateExtreme(time, values, Extreme::Minimum);
+}
+
+void LoggedDataType::updateExtreme(const QDateTime &time, const QList<double> &values, Extreme extreme)
+{
+    if (m_offsetsMs.isEmpty()) {
+        appendValues(time, values);
+        return;
+    }
+    const int lastRow = rowCount() - 1;
+    QList<double> row;
+    row.reserve(channelCount());
+    for (int channel = 0; channel < channelCount(); ++channel) {
+        const double previous = m_channelLists.at(channel).at(lastRow);
+        const double next = valueOrMissing(values, channel);
+        const bool reached = extreme == Extreme::Maximum ? next >= previous : next <= previous;
+        const bool takeNext = !std::isnan(next) && (std::isnan(previous) || reached);
+        row.append(takeNext ? next : previous);
+    }
+    clearValues();
+    appendValues(time, row);
+}
+
+void LoggedDataType::updateAverage(const QDateTime &time, const QList<double> &values,
+                                   QList<double> &sums, QList<int> &counts)
+{
+    if (m_offsetsMs.isEmpty()) {
+        appendValues(time, values);
+        return;
+    }
+    // One sum and one count per channel index from the start of the run, so a
+    // channel without a value in one call never shifts the others' entries,
+    // and channels added during a run start from zero.
+    while (sums.size() < channelCount())
+        sums.append(0.0);
+    while (counts.size() < channelCount())
+        counts.append(0);
+
+    const int lastRow = rowCount() - 1;
+    QList<double> row;
+    row.reserve(channelCount());
+    for (int channel = 0; channel < channelCount(); ++channel) {
+        const double next = valueOrMissing(values, channel);
+        if (std::isnan(next)) {
+            row.append(m_channelLists.at(channel).at(lastRow));
+            continue;
+        }
+        const int count = counts.at(channel);
+        sums[channel] += next;
+        counts[channel] = count + 1;
+        row.append(count < 3 ? next : sums.at(channel) / (count + 1));
+    }
+    clearValues();
+    appendValues(time, row);
+}
+
+void LoggedDataType::clearValues()
+{
+    m_startDateTime = QDateTime();
+    m_offsetsMs.clear();
+    for (QList<double> &channel : m_channelLists)
+        channel.clear();
+}
+
+void LoggedDataType::clear()
+{
+    m_startDateTime = QDateTime();
+    m_offsetsMs.clear();
+    m_descriptions.clear();
+    m_channelLists.clear();
+}
+
+QDateTime LoggedDataType::lastDateTime() const
+{
+    if (m_offsetsMs.isEmpty())
+        return QDateTime();
+    return m_startDateTime.addMSecs(m_offsetsMs.last());
+}
+
+} // namespace Tamvorin

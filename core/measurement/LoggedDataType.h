@@ -1,0 +1,73 @@
+#pragma once
+
+#include "MeasurementValueDescription.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+
+namespace Tamvorin {
+
+// A table of logged values: a start time, one millisecond offset per row and,
+// per channel, a description and one value per row (NaN where nothing was
+// logged). The data logger fills it in one of five modes (every sample,
+// maximum, minimum, average, latest); file readers fill it from instrument
+// memory; charts, table views, reports and exports read it.
+class LoggedDataType
+{
+public:
+    // Adds a channel unless an equal description is present; the new channel
+    // gets NaN for every existing row.
+    void addDescription(const MeasurementValueDescription &description);
+
+    // Appends a row at time. An empty table starts at start when that is
+    // valid, else at time. Missing values become NaN, surplus ones are ignored.
+    void appendValues(const QDateTime &time, const QList<double> &values,
+                      const QDateTime &start = QDateTime());
+    // Latest-value mode: the table keeps only this row.
+    void replaceValues(const QDateTime &time, const QList<double> &values);
+    // Maximum and minimum modes: one row holding the extreme of each channel
+    // so far, at the latest call's time; NaN inputs keep the previous extreme.
+    void updateMaximum(const QDateTime &time, const QList<double> &values);
+    void updateMinimum(const QDateTime &time, const QList<double> &values);
+    // Average mode: one row. The caller starts a run with empty sums and
+    // counts and passes the same lists to every call of the run; they hold
+    // one running sum and sample count per channel index. The first call of a
+    // run only shows its values; the next three averaged samples of a channel
+    // show the latest value, later ones the mean of the averaged samples.
+    void updateAverage(const QDateTime &time, const QList<double> &values, QList<double> &sums,
+                       QList<int> &counts);
+
+    // Removes all rows; the channels stay.
+    void clearValues();
+    // Removes rows and channels.
+    void clear();
+
+    int rowCount() const { return int(m_offsetsMs.size()); }
+    int channelCount() const { return int(m_descriptions.size()); }
+
+    QDateTime startDateTime() const { return m_startDateTime; }
+    QDateTime dateTimeAt(int row) const { return m_startDateTime.addMSecs(m_offsetsMs.at(row)); }
+    // Time of the last row; invalid when there are no rows.
+    QDateTime lastDateTime() const;
+    const QList<qint64> &offsetsMs() const { return m_offsetsMs; }
+
+    // No bounds checks: the caller passes valid indices.
+    const double &value(int channel, int row) const { return m_channelLists.at(channel).at(row); }
+    const QList<double> &channelValues(int channel) const { return m_channelLists.at(channel); }
+    const MeasurementValueDescription &description(int channel) const { return m_descriptions.at(channel); }
+    const QList<MeasurementValueDescription> &descriptions() const { return m_descriptions; }
+
+private:
+    enum class Extreme { Maximum, Minimum };
+    void updateExtreme(const QDateTime &time, const QList<double> &values, Extreme extreme);
+
+    QDateTime m_startDateTime;
+    QList<qint64> m_offsetsMs;
+    QList<MeasurementValueDescription> m_descriptions;
+    QList<QList<double>> m_channelLists;
+};
+
+} // namespace Tamvorin
+
+Q_DECLARE_METATYPE(Tamvorin::LoggedDataType)
