@@ -2,9 +2,12 @@
 
 #include "DataObjectModel.h"
 
-#include <QLocale>
-
 namespace Tamvorin {
+
+namespace {
+// Enough for the longest lists; beyond it the cache starts again.
+constexpr qsizetype maxParsedDates = 100000;
+}
 
 FilterProxyModel::FilterProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
@@ -125,7 +128,19 @@ QString FilterProxyModel::wordKeyText() const
 QDateTime FilterProxyModel::dateOf(const QModelIndex &sourceIndex) const
 {
     const QString text = sourceIndex.data(DataObjectModel::LogProcessDateRole).toString();
-    return QLocale().toDateTime(text, QLocale::ShortFormat);
+    const QLocale locale;
+    if (locale != m_parsedDatesLocale) {
+        m_parsedDates.clear();
+        m_parsedDatesLocale = locale;
+    }
+    const auto known = m_parsedDates.constFind(text);
+    if (known != m_parsedDates.constEnd())
+        return *known;
+    if (m_parsedDates.size() >= maxParsedDates)
+        m_parsedDates.clear();
+    const QDateTime dateTime = locale.toDateTime(text, QLocale::ShortFormat);
+    m_parsedDates.insert(text, dateTime);
+    return dateTime;
 }
 
 } // namespace Tamvorin

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -69,6 +71,12 @@ private:
     // The key filter's expression, compiled again only when the filter text changes.
     mutable QString m_wordKeyText;
     mutable QRegularExpression m_wordKeyExpression;
+
+    // Parsed date texts of the date sort: a sort compares each row many
+    // times, and parsing a localised date is slow. Dropped when the default
+    // locale changes.
+    mutable QHash<QString, QDateTime> m_parsedDates;
+    mutable QLocale m_parsedDatesLocale;
 };
 
 } // namespace Tamvorin
