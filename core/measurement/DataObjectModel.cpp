@@ -1,0 +1,248 @@
+#include "DataObjectModel.h"
+
+#include "ContactType.h"
+#include "InspectionType.h"
+#include "MeasLocationType.h"
+
+#include <QMutexLocker>
+#include <QStringList>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+namespace Tamvorin {
+
+namespace {
+
+const QHash<int, QByteArray> &roleTable()
+{
+    // Built once, on first use, and shared by every list of the program.
+    static const QHash<int, QByteArray> table{
+        { DataObjectModel::DataObjectRole, QByteArrayLiteral("dataObject") },
+        { DataObjectModel::CustomerNameRole, QByteArrayLiteral("customerName") },
+        { DataObjectModel::LocationRole, QByteArrayLiteral("location") },
+        { DataObjectModel::MeasurementRole, QByteArrayLiteral("measurement") },
+        { DataObjectModel::InspectionDateRole, QByteArrayLiteral("inspectionDate") },
+        { DataObjectModel::InspectionSerialRole, QByteArrayLiteral("inspectionSerial") },
+        { DataObjectModel::QorbsSensorDataTypeRole, QByteArrayLiteral("qorbsSensorDataType") },
+        { DataObjectModel::LoggerConfigDataRole, QByteArrayLiteral("loggerConfigData") },
+        { DataObjectModel::LogProcessDateRole, QByteArrayLiteral("logProcessDate") },
+        { DataObjectModel::LogProcessTitleRole, QByteArrayLiteral("logProcessTitle") },
+        { DataObjectModel::LogProcessContentDataRole, QByteArrayLiteral("logProcessContentData") },
+        { DataObjectModel::DataObjectStringRole, QByteArrayLiteral("dataObjectString") },
+        { DataObjectModel::DataObjectKeyRole, QByteArrayLiteral("dataObjectKey") },
+    };
+    return table;
+}
+
+// Fields joined with one blank each, untrimmed: empty fields leave adjacent blanks.
+QString joinedWithBlanks(const QStringList &fields)
+{
+    return fields.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+DataObjectModel::DataObjectModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+DataObjectModel::~DataObjectModel() = default;
+
+bool DataObjectModel::isEmpty() const
+{
+    QReadLocker lock(&m_lock);
+    return m_rows.isEmpty();
+}
+
+void DataObjectModel::append(QObject *o)
+{
+    if (!o || !*o->metaObject()->className())
+        return;
+    QMutexLocker writer(&m_writeMutex);
+    const int n = m_rows.size(); // only writers change the size, and we are the one
+    beginInsertRows(QModelIndex(), n, n);
+    {
+        QWriteLocker lock(&m_lock);
+        m_rows.append(QPointer<QObject>(o));
+    }
+    emitCountChanged(n + 1);
+    endInsertRows();
+}
+
+void DataObjectModel::insert(QObject *o, int i)
+{
+    if (!o)
+        return;
+    QMutexLocker writer(&m_writeMutex);
+    const int n = m_rows.size();
+    i = qBound(0, i, n);
+    beginInsertRows(QModelIndex(), i, i);
+    {
+        QWriteLocker lock(&m_lock);
+        m_rows.insert(i, QPointer<QObject>(o));
+    }
+    emitCountChanged(n + 1);
+    endInsertRows();
+}
+
+void DataObjectModel::replace(QObject *o, int i)
+{
+    if (!o)
+        return;
+    QMutexLocker writer(&m_writeMutex);
+    if (i < 0 || i >= m_rows.size())
+        return;
+    {
+        QWriteLocker lock(&m_lock);
+        m_rows[i] = o;
+    }
+    const QModelIndex changed = index(i, 0);
+    emit dataChanged(changed, changed, { DataObjectRole });
+}
+
+void DataObjectModel::remove(int i)
+{
+    remove(i, true);
+}
+
+void DataObjectModel::remove(int i, bool deletion)
+{
+    Q_UNUSED(deletion)
+    QMutexLocker writer(&m_writeMutex);
+    const int n = m_rows.size();
+    if (i < 0 || i >= n)
+        return;
+    beginRemoveRows(QModelIndex(), i, i);
+    {
+        QWriteLocker lock(&m_lock);
+        m_rows.removeAt(i);
+    }
+    emitCountChanged(n - 1);
+    endRemoveRows();
+}
+
+void DataObjectModel::clear()
+{
+    // Held across the whole loop so that no other writer adds rows meanwhile.
+    QMutexLocker writer(&m_writeMutex);
+    while (!m_rows.isEmpty())
+        remove(0);
+}
+
+bool DataObjectModel::exists(QObject *o) const
+{
+    return indexOf(o) >= 0;
+}
+
+int DataObjectModel::indexOf(QObject *o) const
+{
+    QReadLocker lock(&m_lock);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).data() == o)
+            return row;
+    }
+    return -1;
+}
+
+QObject *DataObjectModel::get(int i) const
+{
+    return objectAt(i);
+}
+
+QObject *DataObjectModel::at(int i) const
+{
+    return get(i);
+}
+
+int DataObjectModel::count() const
+{
+    QReadLocker lock(&m_lock);
+    return int(m_rows.size());
+}
+
+int DataObjectModel::length() const
+{
+    return count();
+}
+
+int DataObjectModel::currentIndex() const
+{
+    return m_currentIndex;
+}
+
+void DataObjectModel::setCurrentIndex(int currentIndex)
+{
+    if (m_currentIndex == currentIndex)
+        return;
+    m_currentIndex = currentIndex;
+    emit currentIndexChanged(currentIndex);
+}
+
+int DataObjectModel::rowCount(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent)
+    return count();
+}
+
+QVariant DataObjectModel::data(const QModelIndex &index, int role) const
+{
+    if (index.row() < 0 || index.column() < 0 || index.model() != this)
+        return QVariant();
+    bool inRange = false;
+    QObject *object = objectAt(index.row(), &inRange);
+    if (!inRange)
+        return QVariant();
+
+    switch (role) {
+    case DataObjectRole:
+        return QVariant::fromValue(object);
+    case CustomerNameRole:
+        if (const auto *contact = qobject_cast<const ContactType *>(object)) {
+            return joinedWithBlanks({ contact->contactName(), contact->firstName(), contact->lastName(),
+                                      contact->postCode(), contact->city(), contact->companyNo(),
+                                      contact->contactNo() });
+        }
+        return QVariant();
+    case LocationRole:
+        if (const auto *location = qobject_cast<const MeasLocationType *>(object)) {
+            return joinedWithBlanks({ location->building(), location->floor(), location->apartment(),
+                                      location->room() });
+        }
+        return QVariant();
+    case InspectionDateRole:
+        if (const auto *inspection = qobject_cast<const InspectionType *>(object))
+            return inspection->inspectionDate();
+        return QVariant();
+    case InspectionSerialRole:
+        if (const auto *inspection = qobject_cast<const InspectionType *>(object)) {
+            return joinedWithBlanks({ inspection->inspectionType(), QString::number(inspection->customerKey()),
+                                      inspection->objectSerial1() });
+        }
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> DataObjectModel::roleNames() const
+{
+    return roleTable();
+}
+
+QObject *DataObjectModel::objectAt(int row, bool *inRange) const
+{
+    QReadLocker lock(&m_lock);
+    const bool valid = row >= 0 && row < m_rows.size();
+    if (inRange)
+        *inRange = valid;
+    return valid ? m_rows.at(row).data() : nullptr;
+}
+
+void DataObjectModel::emitCountChanged(int count)
+{
+    emit countChanged(count);
+    emit lengthChanged(count);
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QReadWriteLock>
+#include <QRecursiveMutex>
+
+namespace Tamvorin {
+
+// The list model through which QML shows lists of QObject rows (customers,
+// locations, orders, inspections, measurements, instrument memory entries,
+// logger configurations, ...). Rows are guarded, non-owning references: an
+// object deleted elsewhere keeps its row, which then reads as null.
+//
+// The database fills some lists on a worker thread while the GUI thread may
+// read them, so the row list is guarded by a read-write lock. The lock is only
+// held around the list access itself, never while a signal is emitted, so code
+// run from the model's notifications may read the model freely. Writers are
+// serialised among themselves, so that the row numbers a notification names
+// stay valid until the writer has finished.
+//
+// Qt's model signals themselves are not thread-safe for views: a model that a
+// view shows must only be written from the view's thread.
+class DataObjectModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int length READ length NOTIFY lengthChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+
+public:
+    // One role table for this class and every list derived from it; the base
+    // class fills the roles marked so, subclasses the others.
+    enum Role {
+        DataObjectRole = Qt::UserRole + 1, // the row's object (base)
+        CustomerNameRole,                  // contact: name, first, last, post code, city, numbers (base)
+        LocationRole,                      // location: building, floor, apartment, room (base)
+        MeasurementRole,
+        InspectionDateRole,                // inspection date (base)
+        InspectionSerialRole = Qt::UserRole + 7, // inspection type, customer key, first serial (base)
+        QorbsSensorDataTypeRole,
+        LoggerConfigDataRole,
+        LogProcessDateRole,                // also the date sort role of FilterProxyModel
+        LogProcessTitleRole,
+        LogProcessContentDataRole,
+        DataObjectStringRole = Qt::UserRole + 100, // display text, used to filter and sort
+        DataObjectKeyRole,                 // key text of the word-key filter of FilterProxyModel
+    };
+    Q_ENUM(Role)
+
+    explicit DataObjectModel(QObject *parent = nullptr);
+    ~DataObjectModel() override;
+
+    Q_INVOKABLE bool isEmpty() const;
+    // Null objects (and objects without a class name) are not added.
+    Q_INVOKABLE void append(QObject *o);
+    // A row number outside 0..count is moved to the nearest end.
+    Q_INVOKABLE void insert(QObject *o, int i);
+    // Only the "dataObject" role is announced as changed.
+    Q_INVOKABLE void replace(QObject *o, int i);
+    // The model never deletes a row's object; `deletion` is accepted for the
+    // callers that pass it and has no effect.
+    Q_INVOKABLE void remove(int i);
+    Q_INVOKABLE void remove(int i, bool deletion);
+    // Removes the rows one by one from the first, each with its own notifications.
+    Q_INVOKABLE void clear();
+    // Both answer for null as well, matching rows whose object was deleted.
+    Q_INVOKABLE bool exists(QObject *o) const;
+    Q_INVOKABLE int indexOf(QObject *o) const;
+    // Subclasses return their row type here (null for a row of another type).
+    Q_INVOKABLE virtual QObject *get(int i) const;
+    // Answers through get, so a subclass's typed get answers here as well.
+    Q_INVOKABLE virtual QObject *at(int i) const;
+
+    int count() const;
+    int length() const;
+    // A selection marker for QML; the model itself never reads or adjusts it.
+    int currentIndex() const;
+    void setCurrentIndex(int currentIndex);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged(int count);
+    void lengthChanged(int length);
+    void currentIndexChanged(int currentIndex);
+
+protected:
+    // The object of `row` read under the lock; `inRange` tells whether the
+    // row exists (its object may still be null when deleted elsewhere).
+    QObject *objectAt(int row, bool *inRange = nullptr) const;
+
+private:
+    void emitCountChanged(int count);
+
+    QList<QPointer<QObject>> m_rows;
+    mutable QReadWriteLock m_lock; // guards m_rows; never held while emitting
+    QRecursiveMutex m_writeMutex;  // one writer at a time, held across its notifications
+    int m_currentIndex = -1;
+};
+
+} // namespace Tamvorin

@@ -1,0 +1,146 @@
+#include "FilterProxyModel.h"
+
+#include "DataObjectModel.h"
+
+namespace Tamvorin {
+
+namespace {
+// Enough for the longest lists; beyond it the cache starts again.
+constexpr qsizetype maxParsedDates = 100000;
+}
+
+FilterProxyModel::FilterProxyModel(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    sort(0, Qt::AscendingOrder);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &FilterProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &FilterProxyModel::countChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &FilterProxyModel::countChanged);
+}
+
+int FilterProxyModel::count() const
+{
+    return rowCount(QModelIndex());
+}
+
+void FilterProxyModel::setFilterString(const QString &string)
+{
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_filterText = string;
+    m_filterPattern = QRegularExpression::escape(string);
+    setFilterFixedString(string);
+}
+
+void FilterProxyModel::setFilterRegex(const QString &string)
+{
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_filterText = string;
+    m_filterPattern = string;
+    setFilterRegularExpression(string);
+}
+
+void FilterProxyModel::setSortOrder(bool checked)
+{
+    m_sortDescending = checked;
+    sort(0, checked ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+int FilterProxyModel::getSourceModelIndex(int index) const
+{
+    const QModelIndex proxyIndex = this->index(index, 0);
+    if (!proxyIndex.isValid())
+        return -1;
+    const QModelIndex sourceIndex = mapToSource(proxyIndex);
+    return sourceIndex.isValid() ? sourceIndex.row() : -1;
+}
+
+int FilterProxyModel::getProxyModelIndex(int index) const
+{
+    if (index < 0 || !sourceModel())
+        return -1;
+    const QModelIndex sourceIndex = sourceModel()->index(index, 0);
+    if (!sourceIndex.isValid())
+        return -1;
+    const QModelIndex proxyIndex = mapFromSource(sourceIndex);
+    return proxyIndex.isValid() ? proxyIndex.row() : -1;
+}
+
+QObject *FilterProxyModel::get(int index)
+{
+    QObject *object = nullptr;
+    const QModelIndex proxyIndex = this->index(index, 0);
+    if (proxyIndex.isValid())
+        object = data(proxyIndex, DataObjectModel::DataObjectRole).value<QObject *>();
+    setCurrentIndex(index);
+    return object;
+}
+
+void FilterProxyModel::setCurrentIndex(int currentIndex)
+{
+    if (m_currentIndex == currentIndex)
+        return;
+    m_currentIndex = currentIndex;
+    emit currentIndexChanged(currentIndex);
+}
+
+bool FilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (filterRole() != DataObjectModel::DataObjectKeyRole)
+        return QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+
+    // No filter text shows every row, as with any other filter role.
+    const QString text = wordKeyText();
+    if (text.isEmpty())
+        return true;
+    if (text != m_wordKeyText || m_wordKeyExpression.pattern().isEmpty()) {
+        m_wordKeyText = text;
+        m_wordKeyExpression.setPattern(QLatin1String("\\b") + QRegularExpression::escape(text)
+                                       + QLatin1String("\\b"));
+    }
+
+    const QModelIndex keyIndex = sourceModel()->index(sourceRow, filterKeyColumn(), sourceParent);
+    const QString key = sourceModel()->data(keyIndex, DataObjectModel::DataObjectKeyRole).toString();
+    return m_wordKeyExpression.match(key).hasMatch();
+}
+
+bool FilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const
+{
+    if (sortRole() != DataObjectModel::LogProcessDateRole)
+        return QSortFilterProxyModel::lessThan(sourceLeft, sourceRight);
+
+    const QDateTime left = dateOf(sourceLeft);
+    const QDateTime right = dateOf(sourceRight);
+    // Texts that are no date sort before every valid date.
+    if (!left.isValid())
+        return right.isValid();
+    if (!right.isValid())
+        return false;
+    return left < right;
+}
+
+QString FilterProxyModel::wordKeyText() const
+{
+    // The filter text as given, unless the pattern was set some other way.
+    const QString pattern = filterRegularExpression().pattern();
+    return pattern == m_filterPattern ? m_filterText : pattern;
+}
+
+QDateTime FilterProxyModel::dateOf(const QModelIndex &sourceIndex) const
+{
+    const QString text = sourceIndex.data(DataObjectModel::LogProcessDateRole).toString();
+    const QLocale locale;
+    if (locale != m_parsedDatesLocale) {
+        m_parsedDates.clear();
+        m_parsedDatesLocale = locale;
+    }
+    const auto known = m_parsedDates.constFind(text);
+    if (known != m_parsedDates.constEnd())
+        return *known;
+    if (m_parsedDates.size() >= maxParsedDates)
+        m_parsedDates.clear();
+    const QDateTime dateTime = locale.toDateTime(text, QLocale::ShortFormat);
+    m_parsedDates.insert(text, dateTime);
+    return dateTime;
+}
+
+} // namespace Tamvorin

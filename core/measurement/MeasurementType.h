@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace Tamvorin {
+
+// One stored measurement of the database, with its data, logger data and
+// chart images.
+class MeasurementType : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int measKey READ measKey WRITE setMeasKey NOTIFY measKeyChanged)
+    Q_PROPERTY(int measLocKey READ measLocKey WRITE setMeasLocKey NOTIFY measLocKeyChanged)
+    Q_PROPERTY(int customerKey READ customerKey WRITE setCustomerKey NOTIFY customerKeyChanged)
+    Q_PROPERTY(QString measType READ measType WRITE setMeasType NOTIFY measTypeChanged)
+    Q_PROPERTY(QString measDate READ measDate WRITE setMeasDate NOTIFY measDateChanged)
+    Q_PROPERTY(QString measComment READ measComment WRITE setMeasComment NOTIFY measCommentChanged)
+    Q_PROPERTY(QString measResult READ measResult WRITE setMeasResult NOTIFY measResultChanged)
+    Q_PROPERTY(QByteArray measBinaryData READ measBinaryData WRITE setMeasBinaryData NOTIFY measBinaryDataChanged)
+    Q_PROPERTY(QByteArray measLoggerData READ measLoggerData WRITE setMeasLoggerData NOTIFY measLoggerDataChanged)
+    Q_PROPERTY(QByteArray graphImg1 READ graphImg1 WRITE setGraphImg1 NOTIFY graphImg1Changed)
+    Q_PROPERTY(QByteArray graphImg2 READ graphImg2 WRITE setGraphImg2 NOTIFY graphImg2Changed)
+    Q_PROPERTY(QByteArray graphImg3 READ graphImg3 WRITE setGraphImg3 NOTIFY graphImg3Changed)
+    Q_PROPERTY(QByteArray inspectionImg READ inspectionImg WRITE setInspectionImg NOTIFY inspectionImgChanged)
+    Q_PROPERTY(QStringList values READ values NOTIFY valuesChanged)
+    Q_PROPERTY(int orderKey READ orderKey WRITE setOrderKey NOTIFY orderKeyChanged)
+    Q_PROPERTY(int inspectionKey READ inspectionKey WRITE setInspectionKey NOTIFY inspectionKeyChanged)
+    Q_PROPERTY(bool itemChecked READ itemChecked WRITE setItemChecked NOTIFY itemCheckedChanged)
+
+public:
+    Q_INVOKABLE explicit MeasurementType(QObject *parent = nullptr);
+
+    int measKey() const { return m_measKey; }
+    int measLocKey() const { return m_measLocKey; }
+    int customerKey() const { return m_customerKey; }
+    QString measType() const { return m_measType; }
+    QString measDate() const { return m_measDate; }
+    QString measComment() const { return m_measComment; }
+    QString measResult() const { return m_measResult; }
+    QByteArray measBinaryData() const { return m_measBinaryData; }
+    QByteArray measLoggerData() const { return m_measLoggerData; }
+    QByteArray graphImg1() const { return m_graphImg1; }
+    QByteArray graphImg2() const { return m_graphImg2; }
+    QByteArray graphImg3() const { return m_graphImg3; }
+    QByteArray inspectionImg() const { return m_inspectionImg; }
+    int orderKey() const { return m_orderKey; }
+    int inspectionKey() const { return m_inspectionKey; }
+    bool itemChecked() const { return m_itemChecked; }
+
+    // Kind, date, comment and result; filled on the first read and kept.
+    QStringList values() const;
+
+    void setGraphImg1(const QByteArray &graphImg1);
+    void setGraphImg2(const QByteArray &graphImg2);
+    void setGraphImg3(const QByteArray &graphImg3);
+    void setInspectionImg(const QByteArray &inspectionImg);
+    void setOrderKey(int orderKey);
+    void setInspectionKey(int inspectionKey);
+    void setItemChecked(bool itemChecked);
+
+public slots:
+    void setMeasKey(int measKey);
+    void setMeasLocKey(int measLocKey);
+    void setCustomerKey(int customerKey);
+    void setMeasType(const QString &measType);
+    void setMeasDate(const QString &measDate);
+    void setMeasComment(const QString &measComment);
+    void setMeasResult(const QString &measResult);
+    void setMeasBinaryData(const QByteArray &measBinaryData);
+    void setMeasLoggerData(const QByteArray &measLoggerData);
+    // Colour of the result text as the measuring applet chose it; kept with
+    // the record, not shown.
+    void setMeasResultColor(const QString &newMeasResultColor);
+
+signals:
+    void measKeyChanged(int measKey);
+    void measLocKeyChanged(int measLocKey);
+    void customerKeyChanged(int customerKey);
+    void measTypeChanged(const QString &measType);
+    void measDateChanged(const QString &measDate);
+    void measCommentChanged(const QString &measComment);
+    void measResultChanged(const QString &measResult);
+    void measBinaryDataChanged(const QByteArray &measBinaryData);
+    void measLoggerDataChanged(const QByteArray &measLoggerData);
+    void graphImg1Changed();
+    void graphImg2Changed();
+    void graphImg3Changed();
+    void inspectionImgChanged();
+    void valuesChanged(const QStringList &values);
+    void orderKeyChanged();
+    void inspectionKeyChanged();
+    void itemCheckedChanged();
+
+private:
+    int m_measKey = 0;
+    int m_measLocKey = 0;
+    int m_customerKey = 0;
+    int m_orderKey = 0;
+    int m_inspectionKey = 0;
+    QString m_measType;
+    QString m_measDate;
+    QString m_measComment;
+    QString m_measResult;
+    QString m_measResultColor;
+    QByteArray m_measBinaryData;
+    QByteArray m_measLoggerData;
+    mutable QStringList m_values;
+    QByteArray m_graphImg1;
+    QByteArray m_graphImg2;
+    QByteArray m_graphImg3;
+    bool m_itemChecked = false;
+    QByteArray m_inspectionImg;
+};
+
+} // namespace Tamvorin
