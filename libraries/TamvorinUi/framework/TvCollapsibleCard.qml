@@ -33,6 +33,13 @@ GroupBox {
 
     property bool uiReady: false
 
+    // The steps of the collapse and expand transitions by name, for callers
+    // that follow them.
+    readonly property var collapseAnimations: ({
+        collapseFade: collapseFade, collapseHeight: collapseHeight, collapseRotation: collapseRotation,
+        expandHeight: expandHeight, expandRotation: expandRotation, expandFade: expandFade
+    })
+
     // Set by TvSection and TvSubSection
     property int _titlePadding: GlobalVars.space6
     property font _titleFont: TvStyle.textTheme.subtitle1
@@ -120,12 +127,16 @@ GroupBox {
             SequentialAnimation {
                 ParallelAnimation {
                     NumberAnimation {
+                        id: expandHeight
+                        objectName: "expandHeight"
                         target: control
                         property: "implicitHeight"
                         duration: 200
                         easing.type: Easing.OutCubic
                     }
                     NumberAnimation {
+                        id: expandRotation
+                        objectName: "expandRotation"
                         target: control.collapseControlButtonContentItem
                         property: "rotation"
                         duration: 200
@@ -133,6 +144,8 @@ GroupBox {
                     }
                 }
                 NumberAnimation {
+                        id: expandFade
+                        objectName: "expandFade"
                     target: control.contentItem
                     property: "opacity"
                     duration: 150
@@ -146,6 +159,8 @@ GroupBox {
             to: "state_collapsed"
             SequentialAnimation {
                 NumberAnimation {
+                        id: collapseFade
+                        objectName: "collapseFade"
                     target: control.contentItem
                     property: "opacity"
                     duration: 150
@@ -153,12 +168,16 @@ GroupBox {
                 }
                 ParallelAnimation {
                     NumberAnimation {
+                        id: collapseHeight
+                        objectName: "collapseHeight"
                         target: control
                         property: "implicitHeight"
                         duration: 200
                         easing.type: Easing.OutCubic
                     }
                     NumberAnimation {
+                        id: collapseRotation
+                        objectName: "collapseRotation"
                         target: control.collapseControlButtonContentItem
                         property: "rotation"
                         duration: 200

@@ -47,6 +47,8 @@ Item {
     readonly property var _alphas: [0.2, 0.14, 0.12]
     readonly property int _level: Math.max(0, Math.min(24, elevation))
     readonly property var _shadow: _shadows[_level]
+    // Without a source (or once it is gone) the shadows take the effect's size.
+    readonly property Item _sourceItem: source ? source : effect
 
     // Reaches 100 pixels beyond the effect, so that the blur is not clipped,
     // and is drawn as one layer, so that the shadows never show through a
@@ -60,20 +62,36 @@ Item {
         visible: effect._level > 0
         layer.enabled: visible
 
-        Repeater {
-            model: 3
-            BoxShadow {
-                required property int index
-                objectName: "shadow" + index
-                offsetX: 0
-                offsetY: effect._shadow[index].offset
-                blurRadius: effect._shadow[index].blur
-                spreadRadius: effect._shadow[index].spread
-                color: Qt.rgba(0, 0, 0, effect._alphas[index])
-                fullWidth: effect.fullWidth
-                fullHeight: effect.fullHeight
-                source: effect.source ? effect.source : null
-            }
+        // The first shadow of the table lies lowest.
+        BoxShadow {
+            objectName: "shadow0"
+            offsetY: effect._shadow[0].offset
+            blurRadius: effect._shadow[0].blur
+            spreadRadius: effect._shadow[0].spread
+            color: Qt.rgba(0, 0, 0, effect._alphas[0])
+            fullWidth: effect.fullWidth
+            fullHeight: effect.fullHeight
+            source: effect._sourceItem
+        }
+        BoxShadow {
+            objectName: "shadow1"
+            offsetY: effect._shadow[1].offset
+            blurRadius: effect._shadow[1].blur
+            spreadRadius: effect._shadow[1].spread
+            color: Qt.rgba(0, 0, 0, effect._alphas[1])
+            fullWidth: effect.fullWidth
+            fullHeight: effect.fullHeight
+            source: effect._sourceItem
+        }
+        BoxShadow {
+            objectName: "shadow2"
+            offsetY: effect._shadow[2].offset
+            blurRadius: effect._shadow[2].blur
+            spreadRadius: effect._shadow[2].spread
+            color: Qt.rgba(0, 0, 0, effect._alphas[2])
+            fullWidth: effect.fullWidth
+            fullHeight: effect.fullHeight
+            source: effect._sourceItem
         }
     }
 }
