@@ -9,6 +9,8 @@ Popup {
 
     property string text
     readonly property alias closeTimer: closeTimer
+    readonly property alias fadeInAnimation: fadeIn
+    readonly property alias fadeOutAnimation: fadeOut
 
     // Closes a toast that is still open and shows the new text for the full
     // three seconds.
@@ -44,10 +46,10 @@ Popup {
     }
 
     enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: 600; easing.type: Easing.OutQuad }
+        NumberAnimation { id: fadeIn; property: "opacity"; from: 0.0; to: 1.0; duration: 600; easing.type: Easing.OutQuad }
     }
     exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: 600; easing.type: Easing.InQuad }
+        NumberAnimation { id: fadeOut; property: "opacity"; from: 1.0; to: 0.0; duration: 600; easing.type: Easing.InQuad }
     }
 
     contentItem: Label {
