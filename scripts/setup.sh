@@ -27,6 +27,8 @@ packages=(
   libgl-dev libvulkan-dev libxkbcommon-dev
   # third-party libraries
   libqcustomplot-dev libzxing-dev libbenchmark-dev
+  # fonts: the icon font of the controls, and metric-compatible "Arial" for report field widths
+  fonts-font-awesome fonts-liberation2
   # test and run tools
   xvfb xauth socat sqlite3 poppler-utils
 )

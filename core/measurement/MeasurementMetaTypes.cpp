@@ -1,5 +1,6 @@
 #include "MeasurementMetaTypes.h"
 
+#include "BcmStatus.h"
 #include "LoggedDataType.h"
 #include "MeasurementEntity.h"
 #include "MeasurementValueDescription.h"
@@ -17,6 +18,7 @@ void registerMeasurementMetaTypes()
     qRegisterMetaType<MeasurementEntityMultiHash>("Tamvorin::MeasurementEntityMultiHash");
     qRegisterMetaType<MeasurementEntityMultiMap>("Tamvorin::MeasurementEntityMultiMap");
     qRegisterMetaType<LoggedDataType>("Tamvorin::LoggedDataType");
+    qRegisterMetaType<BcmStatus>("Tamvorin::BcmStatus");
 }
 
 void ensureMeasurementMetaTypesRegistered()

@@ -5,8 +5,8 @@ namespace Tamvorin {
 // Makes the measurement value types known to the meta-type system under the
 // names that queued signals, QVariant and QML use: "MeasurementValueDescription",
 // "Tamvorin::MeasurementEntity", "Tamvorin::MeasurementEntityMultiHash",
-// "Tamvorin::MeasurementEntityMultiMap", "Tamvorin::LoggedDataType" and
-// "QList<Tamvorin::MeasurementValueDescription>". Repeating it has no effect.
+// "Tamvorin::MeasurementEntityMultiMap", "Tamvorin::LoggedDataType",
+// "QList<Tamvorin::MeasurementValueDescription>" and "Tamvorin::BcmStatus". Repeating it has no effect.
 void registerMeasurementMetaTypes();
 
 // Cheap after the first call; every value description calls it on construction,

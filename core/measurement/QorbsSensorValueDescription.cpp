@@ -1,0 +1,12 @@
+#include "QorbsSensorValueDescription.h"
+
+#include <QCoreApplication>
+
+namespace Tamvorin {
+
+QorbsSensorValueDescription::QorbsSensorValueDescription()
+    : name(QCoreApplication::translate("Tamvorin::DeviceDataType", "Unknown"))
+{
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,17 @@
+import QtQuick
+
+// Scrolling dialog that takes nearly the whole window (all of it on mobile
+// systems).
+TvDialogFlickable {
+    topMargin: safeTop
+    bottomMargin: safeBottom
+    leftMargin: safeLeft
+    rightMargin: safeRight
+
+    x: !GlobalVars.isDesktopMode || smallScreen ? 0 : 24
+    y: GlobalVars.isDesktopMode ? 24 : 0
+    width: !GlobalVars.isDesktopMode ? Math.max(320, _parentWidth)
+                                     : Math.max(320, _parentWidth - (smallScreen ? 0 : 48))
+    height: !GlobalVars.isDesktopMode ? _parentHeight
+                                      : _parentHeight - (smallScreen ? 24 : 48)
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// The label of the control set: body text in the theme's text colour.
+Label {
+    font: TvStyle.textTheme.body2
+    color: enabled ? TvStyle.primaryTextColor() : TvStyle.disabledTextColor()
+    linkColor: TvStyle.accentColor
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+MenuItem {
+    font: TvStyle.textTheme.body2
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// Progress bar in the highlight colour of the library.
+ProgressBar {
+    Material.accent: GlobalVars.colorSignalViolet
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+Slider {
+}

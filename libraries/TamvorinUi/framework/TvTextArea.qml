@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// Text area; fontMetrics lets callers size it in lines of text.
+TextArea {
+    id: control
+
+    readonly property alias fontMetrics: metrics
+
+    font: TvStyle.textTheme.body2
+
+    FontMetrics {
+        id: metrics
+        font: control.font
+    }
+}

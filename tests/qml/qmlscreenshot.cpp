@@ -1,0 +1,99 @@
+// Shows a QML page in a real window and writes a PNG of it. Used by
+// screenshots.sh under Xvfb, so that the look of pages can be checked by eye.
+// Exits non-zero when the page fails to load or the QML engine warns.
+//
+//   tamvorin_qml_screenshot <page.qml> <out.png> [--size WxH] [--scene NAME] [--delay MS]
+//
+// The page may declare a string property "scene" to show one of its views.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int warningCount = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++warningCount;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(countWarnings);
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: %s <page.qml> <out.png> [--size WxH] [--scene NAME] [--delay MS]\n",
+                     qPrintable(args.value(0)));
+        return 2;
+    }
+    const QString page = args.at(1);
+    const QString output = args.at(2);
+    QSize size(1600, 1000);
+    QString scene;
+    int delay = 1500;
+    for (int i = 3; i + 1 < args.size(); i += 2) {
+        const QString &option = args.at(i);
+        const QString &value = args.at(i + 1);
+        if (option == QLatin1String("--size")) {
+            const QStringList parts = value.split(QLatin1Char('x'));
+            if (parts.size() == 2)
+                size = QSize(parts.at(0).toInt(), parts.at(1).toInt());
+        } else if (option == QLatin1String("--scene")) {
+            scene = value;
+        } else if (option == QLatin1String("--delay")) {
+            delay = value.toInt();
+        }
+    }
+    if (!size.isValid()) {
+        std::fprintf(stderr, "invalid --size\n");
+        return 2;
+    }
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    if (!scene.isEmpty())
+        view.setInitialProperties({{QStringLiteral("scene"), scene}});
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    if (view.status() != QQuickView::Ready || !view.rootObject()) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(page));
+        return 1;
+    }
+    view.resize(size);
+    view.show();
+
+    int result = 0;
+    // Lets the page settle (fonts, images, opening animations) before grabbing.
+    QTimer::singleShot(delay, &app, [&]() {
+        const QImage image = view.grabWindow();
+        QDir().mkpath(QFileInfo(output).absolutePath());
+        if (image.isNull() || !image.save(output)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+            result = 1;
+        } else {
+            std::fprintf(stdout, "screenshot: %s\n", qPrintable(QFileInfo(output).absoluteFilePath()));
+        }
+        app.quit();
+    });
+    app.exec();
+
+    if (result == 0 && warningCount > 0) {
+        std::fprintf(stderr, "%d warning(s) while showing %s\n", warningCount, qPrintable(page));
+        result = 1;
+    }
+    return result;
+}

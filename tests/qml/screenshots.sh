@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Screenshots of QML pages in a real window on a virtual X server.
+#
+#   tests/qml/screenshots.sh [build dir]
+#       runs every screenshot test of that build (default build/test) and
+#       lists the PNG files (in <build dir>/screenshots).
+#   tests/qml/screenshots.sh <tool> <page.qml> <out.png> [tool options]
+#       one screenshot (the form the screenshot tests use).
+set -euo pipefail
+
+if [ $# -le 1 ]; then
+  top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+  build="${1:-$top/build/test}"
+  (cd "$build" && ctest -L screenshot --output-on-failure)
+  ls -1 "$build"/screenshots/*.png
+  exit 0
+fi
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "screenshots: xvfb-run is missing; run scripts/setup.sh" >&2
+  exit 1
+fi
+export QT_QPA_PLATFORM=xcb
+# Qt insists on a private runtime folder.
+if [ -n "${XDG_RUNTIME_DIR:-}" ]; then mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"; fi
+unset QT_QUICK_BACKEND
+exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
