@@ -114,8 +114,9 @@ public:
 
     // Time seam. The auto-update timer and the delayed first header read run on
     // the scheduler, due times and value time stamps come from the clock. Both
-    // default to the program's own; null restores the default.
-    void setScheduler(Scheduler *scheduler);
+    // default to the program's own; null restores the default. A subclass that
+    // owns timers of its own overrides setScheduler and passes the scheduler on.
+    virtual void setScheduler(Scheduler *scheduler);
     Scheduler *scheduler() const { return m_scheduler; }
     void setClock(const Clock *clock);
     const Clock *clock() const { return m_clock; }

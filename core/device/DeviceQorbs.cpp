@@ -122,6 +122,12 @@ void DeviceQorbs::updateMeasurementData()
     }
 }
 
+void DeviceQorbs::setScheduler(Scheduler *scheduler)
+{
+    Device::setScheduler(scheduler);
+    m_firmwareUpdater->setScheduler(scheduler);
+}
+
 bool DeviceQorbs::hasSensorInformation() const
 {
     return !m_sensorIdEntities.isEmpty();

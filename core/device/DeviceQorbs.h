@@ -54,6 +54,8 @@ public:
     // Reads the value record of index 0 (and of index 5 for the "51" types).
     void updateMeasurementData() override;
     bool hasSensorInformation() const override;
+    // Also the firmware updater's watchdog runs on this scheduler.
+    void setScheduler(Scheduler *scheduler) override;
 
     // Description text of the type + " S/N: " + type id "-" module number, e.g.
     // "QORBs HB88 S/N: 385-00000" (the flow sensors: the first nine characters).

@@ -64,7 +64,6 @@ class TestDeviceQorbs : public QObject
             connection.setResponder(replies.responder());
             device.setScheduler(&scheduler);
             device.setClock(&clock);
-            device.firmwareUpdater()->setScheduler(&scheduler);
         }
 
         static SearchResult connectedResult(FakeConnection &connection)
@@ -754,6 +753,17 @@ private slots:
         rig.connection.finishPending();
         QCOMPARE(progress.count(), 2);
         QCOMPARE(values.count(), 0);
+    }
+
+    void firmwareWatchdogRunsOnTheDevicesScheduler()
+    {
+        Rig rig;
+        rig.connection.setDeferredCompletion(true);
+        QSignalSpy progress(rig.device.firmwareUpdater(), &QorbsFirmwareUpdater::dataTransferProgressChanged);
+        rig.device.startFirmwareUpdate(QStringLiteral("/tmp/module.bin"));
+        rig.scheduler.advance(QorbsFirmwareUpdater::ReplyTimeoutMs);
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(1).toString(), QStringLiteral("TIMEOUT"));
     }
 };
 
