@@ -44,10 +44,13 @@ TabButton {
                                      : "00:00:00"
     }
 
-    onPageShowMeasurementStateChanged: {
+    function _resetTimeText() {
         _timeText = pageShowMeasurementState && pageTabBarIconState === "working"
                 ? _controllerTimeText() : "00:00:00"
     }
+
+    onPageShowMeasurementStateChanged: _resetTimeText()
+    Component.onCompleted: _resetTimeText()
 
     Connections {
         target: control.boundAppletController !== undefined ? control.boundAppletController : null

@@ -112,7 +112,7 @@ Item {
         anchors.fill: parent
         visible: !control.hideTrack
         layer.enabled: true
-        layer.samples: 8
+        layer.samples: 4
 
         ShapePath {
             strokeColor: control.trackColor
@@ -137,7 +137,7 @@ Item {
         anchors.fill: parent
         visible: !control.hideProgress
         layer.enabled: true
-        layer.samples: 8
+        layer.samples: 4
 
         ShapePath {
             strokeColor: control.progressColor

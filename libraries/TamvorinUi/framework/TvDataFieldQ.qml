@@ -114,6 +114,13 @@ T.TextField {
     readonly property real _trailingHeight: trailingLoader.item && trailingLoader.item.contentHeight !== undefined
                                             ? trailingLoader.item.contentHeight : 0
 
+    // Glyphs of the min/max/average block.
+    readonly property font _iconFont: Qt.font({ family: GlobalVars.fontAwesome.name,
+                                                pixelSize: GlobalVars.iconFontSizeS })
+    readonly property font _averageFont: Qt.font({ family: TvStyle.textTheme.caption.family,
+                                                   pixelSize: GlobalVars.iconFontSizeS,
+                                                   weight: Font.DemiBold })
+
     FontMetrics {
         id: titleUpMetrics
         font: control.large ? TvStyle.textTheme.body2 : TvStyle.textTheme.caption
@@ -148,7 +155,9 @@ T.TextField {
                     objectName: "averageIcon"
                     visible: block.averageShown
                     text: GlobalVars.fontIcon_Average
-                    font.family: GlobalVars.fontAwesome.name
+                    // The average sign is a letter (Ø) that the icon font
+                    // lacks: drawn in the text font.
+                    font: control._averageFont
                     color: control.color
                     Layout.rowSpan: grid.columns === 4 ? 2 : 1
                     Layout.alignment: grid.columns === 4 ? Qt.AlignLeft | Qt.AlignVCenter : Qt.AlignLeft
@@ -166,7 +175,7 @@ T.TextField {
                     objectName: "maximumIcon"
                     visible: control.dataInput && control.dataInput.maxtext.length > 0
                     text: GlobalVars.fontIcon_ArrowUp
-                    font.family: GlobalVars.fontAwesome.name
+                    font: control._iconFont
                     color: control.dataInput && control.dataInput.maxalarm ? "red" : control.color
                     Layout.alignment: Qt.AlignLeft
                 }
@@ -182,7 +191,7 @@ T.TextField {
                     objectName: "minimumIcon"
                     visible: control.dataInput && control.dataInput.mintext.length > 0
                     text: GlobalVars.fontIcon_ArrowDown
-                    font.family: GlobalVars.fontAwesome.name
+                    font: control._iconFont
                     color: control.dataInput && control.dataInput.minalarm ? "red" : control.color
                     Layout.alignment: Qt.AlignLeft
                 }
@@ -269,7 +278,8 @@ T.TextField {
         id: suffixLabel
         objectName: "suffixLabel"
         visible: control.suffixText.length > 0
-        x: control.width - control._framePadding - control._trailingWidth - width
+        anchors.right: parent.right
+        anchors.rightMargin: control._framePadding + control._trailingWidth
         y: control.topPadding
         height: control.height - control.topPadding - control.bottomPadding
         text: control.suffixText
@@ -281,7 +291,8 @@ T.TextField {
     Loader {
         id: trailingLoader
         objectName: "trailingLoader"
-        x: control.width - control._framePadding / 2 - width
+        anchors.right: parent.right
+        anchors.rightMargin: control._framePadding / 2
         y: control._frameTop
         active: control.trailingVisible && control.trailingContent !== null
         sourceComponent: control.trailingContent

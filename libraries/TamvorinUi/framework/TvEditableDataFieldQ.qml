@@ -137,12 +137,19 @@ TvDataFieldQ {
             if (control.valueEditable)
                 valueField.forceActiveFocus()
         }
+        property bool _reopen: false
         onAccepted: {
             if (control.inputInvalid) {
-                open()
+                _reopen = true
                 return
             }
             control._commit()
+        }
+        onClosed: {
+            if (_reopen) {
+                _reopen = false
+                open()
+            }
         }
         onRejected: control.cancelEdit()
 

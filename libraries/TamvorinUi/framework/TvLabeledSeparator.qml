@@ -15,6 +15,7 @@ RowLayout {
     TvLabel {
         id: label
         objectName: "separatorLabel"
+        font.pixelSize: TvStyle.textTheme.body2.pixelSize
         font.weight: Font.DemiBold
     }
 

@@ -10,7 +10,8 @@ import QtQuick.Controls.Material
 // The model is a filter proxy over a list of record objects: it offers
 // count, get(index) and setFilterString(text); each record offers "values"
 // (list of strings) and "itemChecked" (bool), and reaches its row as the role
-// "dataObject".
+// "dataObject". The records must be owned on the C++ side (CppOwnership):
+// get() hands a parentless object to the script engine otherwise.
 TvVerticalListView {
     id: control
 
@@ -26,6 +27,11 @@ TvVerticalListView {
     // Second line from the additional values 13 and 12 instead of 1 and 2.
     property bool additionalTextEnabled: false
     property bool isItemMarked: false
+
+    // The view hands the focus to its current row whenever the current row
+    // changes, which the filter does at each keystroke; while the search field
+    // is in use it takes the focus straight back, so typing goes on.
+    property bool _searchInUse: false
 
     signal removeIndexRequested(int index)
     signal itemSelected(int index)
@@ -98,6 +104,7 @@ TvVerticalListView {
     header: Pane {
         id: searchPane
         objectName: "searchPane"
+        property alias searchField: searchField
         width: ListView.view ? ListView.view.width : 0
         height: visible ? implicitHeight : 0
         z: 100
@@ -142,6 +149,12 @@ TvVerticalListView {
                 if (control.model && typeof control.model.setFilterString === "function")
                     control.model.setFilterString(text)
             }
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    control._searchInUse = true
+                else if (!control.activeFocus)
+                    control._searchInUse = false
+            }
         }
     }
 
@@ -163,6 +176,11 @@ TvVerticalListView {
         text: control.itemText(values)
         secondaryText: control.itemSecondaryText(values)
 
+        onActiveFocusChanged: {
+            if (activeFocus && control._searchInUse && control.listControlsEnabled && control.headerItem)
+                control.headerItem.searchField.forceActiveFocus()
+        }
+
         onClicked: {
             if (!control.listControlsEnabled)
                 control.currentIndex = index
@@ -183,6 +201,9 @@ TvVerticalListView {
             checkable: true
             checked: row.dataObject ? row.dataObject.itemChecked : false
             highlighted: checked
+            // Marked rows show the accent colour (the button's own checked
+            // look is a faint grey).
+            backgroundColor: checked && enabled ? TvStyle.accentColor : _computedBackgroundColor
             icon.source: TvIcons.checkboxMarked
             onClicked: {
                 const marked = checked

@@ -5,7 +5,9 @@ import QtQuick
 TvLabel {
     id: control
 
+    // Both set here: a font member set alone would drop the label's font.
     font.family: GlobalVars.fontAwesome.name
+    font.pixelSize: TvStyle.textTheme.body2.pixelSize
     state: "none"
 
     Behavior on color { ColorAnimation { } }
