@@ -1,0 +1,42 @@
+import QtQuick
+import TamvorinUi
+
+// The test root view: an application window with three start applets, two
+// measurement applets and one settings applet, as an edition declares them.
+// scene "values" shows the first applet with values; "stack" the
+// second applet in stack mode; "start" leaves the start-up applet.
+TvApplication {
+    id: root
+
+    property string scene: "start"
+    readonly property var appletOne: measurementApplets[0]
+    readonly property var appletTwo: measurementApplets[1]
+
+    width: 1280
+    height: 800
+    skipDeviceSelectionStartApplet: true
+
+    startApplets: [
+        TestStartApplet { title: "Device selection" },
+        TestStartApplet { title: "Connections" },
+        TestStartApplet { title: "Start" }
+    ]
+    measurementApplets: [
+        TestAppletOne { },
+        TestAppletTwo { }
+    ]
+    settingsApplets: [
+        TestStartApplet { title: "About"; active: false }
+    ]
+
+    Component.onCompleted: {
+        if (scene === "values") {
+            appletOne.appletController.deliverData()
+            appletOne.appletController.workflowState = TvEnums.workflowSettings
+            callDelayedTask(500, function() { root.activateApplicationPage(0) })
+        } else if (scene === "stack") {
+            callDelayedTask(500, function() { root.activateApplicationPage(1) })
+            callDelayedTask(1000, function() { root.currentApplet.useStackSelection = true })
+        }
+    }
+}
