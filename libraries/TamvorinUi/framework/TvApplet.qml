@@ -104,10 +104,15 @@ Page {
     // Delayed work goes through the window's task runner; without a window
     // (an applet shown alone) through a timer of its own.
     function _later(interval, callback) {
+        // A task that comes after this item was destroyed does nothing.
+        const task = function() {
+            if (applet)
+                callback()
+        }
         if (typeof callDelayedTask === "function")
-            callDelayedTask(interval, callback)
+            callDelayedTask(interval, task)
         else
-            _timerComponent.createObject(applet, { interval: interval, task: callback })
+            _timerComponent.createObject(applet, { interval: interval, task: task })
     }
 
     readonly property bool _desktop: GlobalVars.isDesktopMode

@@ -18,6 +18,8 @@ QtObject {
 
     readonly property var _applicationController: typeof ApplicationController !== "undefined"
                                                   ? ApplicationController : null
+    // The applet the last change hid; its pending show step is void.
+    property var _leftApplet: null
 
     function _loaderAt(list, index) {
         return index >= 0 && index < list.length ? list[index] : null
@@ -94,6 +96,7 @@ QtObject {
         const applet = application.currentApplet
         if (!applet)
             return
+        _leftApplet = applet
         applet.opacity = 0
         applet.isAppletChanging = false
         applet.visible = false
@@ -112,9 +115,13 @@ QtObject {
             if (!loader)
                 return
             console.log("Deactivating current applet:", loader.title ? loader.title : "Unknown")
-            if (loader.item && app.stackView.currentItem === loader.item)
+            const applet = loader.item
+            // The stack view lets go of the applet before the loader destroys it.
+            if (applet && app.stackView.find(item => item === applet))
                 app.stackView.clear(StackView.Immediate)
             loader.active = false
+            if (applet && app.currentApplet === applet)
+                app.currentApplet = null
         })
         app.callDelayedTask(effective, function() { navigation.setTargetAppletLoader() })
     }
@@ -198,7 +205,8 @@ QtObject {
         app.startAutoAppletActive = false
 
         const applet = app.currentApplet
-        if (!applet)
+        // A newer request left this applet before it was shown.
+        if (!applet || applet === _leftApplet)
             return
         const stack = app.stackView
         if (stack.currentItem !== applet) {

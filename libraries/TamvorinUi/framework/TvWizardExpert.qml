@@ -135,10 +135,15 @@ Control {
     }
 
     function _later(interval, callback) {
+        // A task that comes after this item was destroyed does nothing.
+        const task = function() {
+            if (wizard)
+                callback()
+        }
         if (typeof callDelayedTask === "function")
-            callDelayedTask(interval, callback)
+            callDelayedTask(interval, task)
         else
-            _timerComponent.createObject(wizard, { interval: interval, task: callback })
+            _timerComponent.createObject(wizard, { interval: interval, task: task })
     }
 
     width: parent ? parent.width : GlobalVars.minApplicationWidth

@@ -31,7 +31,8 @@ void DelayedTaskManager::run(QJSValue callback, const QJSValue &args)
     const QJSValue result = args.isUndefined() || args.isNull() ? callback.call()
                                                                 : callback.call({args});
     if (result.isError())
-        qWarning() << "callDelayedTask callback error" << result.toString();
+        qWarning().noquote() << "callDelayedTask callback error" << result.toString()
+                             << result.property(QStringLiteral("stack")).toString();
 }
 
 } // namespace TamvorinUi

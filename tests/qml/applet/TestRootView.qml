@@ -3,8 +3,9 @@ import TamvorinUi
 
 // The test root view: an application window with three start applets, two
 // measurement applets and one settings applet, as an edition declares them.
-// scene "values" shows the first applet with values; "stack" the
-// second applet in stack mode; "start" leaves the start-up applet.
+// scene "values" shows the first applet with values; "status" the first
+// applet without an instrument; "stack" the second applet in stack mode;
+// "start" leaves the start-up applet.
 TvApplication {
     id: root
 
@@ -34,9 +35,18 @@ TvApplication {
             appletOne.appletController.deliverData()
             appletOne.appletController.workflowState = TvEnums.workflowSettings
             callDelayedTask(500, function() { root.activateApplicationPage(0) })
+        } else if (scene === "status") {
+            callDelayedTask(500, function() { root.activateApplicationPage(0) })
         } else if (scene === "stack") {
+            appletTwo.appletController.deliverData()
+            appletTwo.appletController.workflowState = TvEnums.workflowPostMeasurement
             callDelayedTask(500, function() { root.activateApplicationPage(1) })
-            callDelayedTask(1000, function() { root.currentApplet.useStackSelection = true })
         }
+    }
+
+    // The second applet switches to its stack pages once it is shown.
+    onCurrentAppletChanged: {
+        if (scene === "stack" && currentApplet && currentAppletLoader === appletTwo)
+            currentApplet.useStackSelection = true
     }
 }

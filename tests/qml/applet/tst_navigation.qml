@@ -251,6 +251,32 @@ Item {
             compare(view.currentAppletLoader, view.appletTwo)
         }
 
+        function test_appletLeftBeforeItsShowStepIsNeverShown() {
+            let shownOne = false
+            const one = view.appletOne
+            one.loaded.connect(function() {
+                const applet = one.item
+                applet.visibleChanged.connect(() => { if (applet.visible) shownOne = true })
+            })
+            // The next request comes 60 ms after the setup: before the show
+            // step (100 ms), and its deactivation (75 ms) comes after it.
+            let requested = false
+            view.currentAppletChanged.connect(function() {
+                if (view.currentApplet && view.currentApplet === one.item && !requested) {
+                    requested = true
+                    view.callDelayedTask(60, () => view.activateApplicationPage(1))
+                }
+            })
+            view.activateApplicationPage(0)
+            tryVerify(() => !!view.appletTwo.item && view.currentApplet === view.appletTwo.item
+                      && view.appletTwo.item.visible, 3000)
+            verify(requested)
+            verify(!shownOne)
+            verify(!one.active)
+            compare(view.stackView.depth, 1)
+            compare(view.stackView.currentItem, view.appletTwo.item)
+        }
+
         function test_leavingAnAppletUnloadsItAndKeepsItsController() {
             showApplet(() => view.activateApplicationPage(0), view.appletOne)
             const controller = view.appletOne.appletController

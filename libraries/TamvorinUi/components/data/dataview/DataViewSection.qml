@@ -56,6 +56,10 @@ TvSectionClean {
     title: qsTranslate("TamvorinUi::DataViewSection", "Measurement Data")
     collapsible: true
 
+    // The header's buttons may load after the view: settle the header once
+    // everything exists.
+    Component.onCompleted: handleDataViewVisibilityChanged(!!viewLoader.item && viewLoader.item.visible)
+
     Connections {
         target: section._controller
         ignoreUnknownSignals: true
@@ -117,8 +121,10 @@ TvSectionClean {
             id: holdLoader
             objectName: "holdButtonLoader"
             sourceComponent: section.holdButtonComponent
-            // In this edition an applet may hide the button itself.
-            visible: section._linkEdition ? (!!item && item.visible) : true
+            // In this edition an applet may hide the button itself. While the
+            // header is hidden the button counts as shown: its own visibility
+            // then says nothing of the applet's wish.
+            visible: section._linkEdition ? (!item || !section.header.visible || item.visible) : true
         }
         Loader {
             id: resetMinMaxLoader

@@ -49,10 +49,15 @@ ColumnLayout {
     readonly property var _controller: typeof appletController !== "undefined" ? appletController : null
 
     function _later(interval, callback) {
+        // A task that comes after this item was destroyed does nothing.
+        const task = function() {
+            if (view)
+                callback()
+        }
         if (typeof callDelayedTask === "function")
-            callDelayedTask(interval, callback)
+            callDelayedTask(interval, task)
         else
-            _timerComponent.createObject(view, { interval: interval, task: callback })
+            _timerComponent.createObject(view, { interval: interval, task: task })
     }
 
     spacing: GlobalVars.appLargeSpacing
