@@ -146,9 +146,11 @@ ApplicationWindow {
             return null
         }
         dialog.closed.connect(function() {
-            // Closed by the window's own destruction, it is gone already.
-            if (dialog)
+            // A dialog closed by the window's own destruction is gone already.
+            try {
                 dialog.destroy()
+            } catch (error) {
+            }
         })
         dialog.open()
         dialogOpened(dialog)

@@ -18,16 +18,28 @@ void DelayedTaskManager::callDelayedTask(int interval, const QJSValue &callback,
         return;
     }
     interval = qMax(1, interval);
+    setPendingCount(m_pendingCount + 1);
     emit taskScheduled(interval);
     if (interval < TimerThreshold) {
-        QMetaObject::invokeMethod(this, [callback, args]() { run(callback, args); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, callback, args]() { run(callback, args); }, Qt::QueuedConnection);
         return;
     }
-    QTimer::singleShot(interval, Qt::PreciseTimer, this, [callback, args]() { run(callback, args); });
+    QTimer::singleShot(interval, Qt::PreciseTimer, this, [this, callback, args]() { run(callback, args); });
+}
+
+void DelayedTaskManager::setPendingCount(int count)
+{
+    if (m_pendingCount == count)
+        return;
+    m_pendingCount = count;
+    emit pendingCountChanged(count);
 }
 
 void DelayedTaskManager::run(QJSValue callback, const QJSValue &args)
 {
+    // Counted as run before it runs: a task that schedules the next step
+    // keeps the count above 0.
+    setPendingCount(m_pendingCount - 1);
     const QJSValue result = args.isUndefined() || args.isNull() ? callback.call()
                                                                 : callback.call({args});
     if (result.isError())

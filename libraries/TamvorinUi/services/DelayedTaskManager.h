@@ -17,6 +17,8 @@ class DelayedTaskManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // Tasks scheduled and not yet run; 0 when the user interface has settled.
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
 
 public:
     // Shortest interval that goes through a timer.
@@ -30,13 +32,19 @@ public:
     Q_INVOKABLE void callDelayedTask(int interval, const QJSValue &callback,
                                      const QJSValue &args = QJSValue());
 
+    int pendingCount() const { return m_pendingCount; }
+
 signals:
     // Every accepted request, with the interval used; for diagnostics and
     // tests that check the timing of a sequence.
     void taskScheduled(int interval);
+    void pendingCountChanged(int pendingCount);
 
 private:
-    static void run(QJSValue callback, const QJSValue &args);
+    void run(QJSValue callback, const QJSValue &args);
+    void setPendingCount(int count);
+
+    int m_pendingCount = 0;
 };
 
 } // namespace TamvorinUi

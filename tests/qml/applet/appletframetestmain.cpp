@@ -5,7 +5,7 @@
 #include "ApplicationControllerStandIn.h"
 #include "DataViewInterfaceFakes.h"
 #include "TestEnvironment.h"
-#include "TestHttpServer.h"
+#include "network/TestHttpServer.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>

@@ -30,9 +30,14 @@ Item {
             view.activateApplicationPage(0)
             tryVerify(() => !!view.appletOne.item && view.currentApplet === view.appletOne.item
                       && view.appletOne.item.visible, 3000)
+            tryCompare(view.delayedTaskManager, "pendingCount", 0, 3000)
+            // ... and has slid into place.
+            tryCompare(view.stackView, "busy", false, 3000)
             controller = view.appletOne.appletController
             section = findChild(view.appletOne.item.pages[0], "dataViewSection")
             verify(section)
+            // The window takes clicks once it has shown a frame.
+            waitForRendering(view.contentItem)
         }
 
         function cleanup() {

@@ -50,7 +50,9 @@ Item {
             tryVerify(() => !!loader.item && view.currentApplet === loader.item && loader.item.visible
                       && loader.item.opacity === 1, 3000)
             // The applet shows its first page 50 ms after it became visible.
-            wait(100)
+            tryCompare(view.delayedTaskManager, "pendingCount", 0, 3000)
+            // ... and has slid into place.
+            tryCompare(view.stackView, "busy", false, 3000)
         }
 
         // Records when the old loader goes, the new one comes and its applet
@@ -181,7 +183,7 @@ Item {
             const dialog = dialogSpy.signalArguments[0][0]
             dialog.reject()
             verify(!two.isAppletChanging)
-            wait(500)
+            tryCompare(view.delayedTaskManager, "pendingCount", 0)
             compare(view.currentApplet, two)
             verify(two.visible)
             compare(two.currentAppletPageIndex, 2)
@@ -239,12 +241,12 @@ Item {
             const loadedTitles = []
             for (const loader of [view.appletOne, view.appletTwo])
                 loader.loaded.connect(() => loadedTitles.push(loader.title))
+            // The second request 100 ms after the first, on the same timers.
             view.activateApplicationPage(0)
-            wait(100)
-            view.activateApplicationPage(1)
+            view.callDelayedTask(100, () => view.activateApplicationPage(1))
             tryVerify(() => !!view.appletTwo.item && view.currentApplet === view.appletTwo.item
                       && view.appletTwo.item.visible, 3000)
-            wait(300)
+            tryCompare(view.delayedTaskManager, "pendingCount", 0)
             // The first scheduled setup already took the second target.
             compare(loadedTitles, ["Tightness test"])
             verify(!view.appletOne.active)

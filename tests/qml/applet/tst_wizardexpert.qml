@@ -32,6 +32,8 @@ Item {
         function makeWizard(properties) {
             const wizard = createTemporaryObject(wizardComponent, root, properties || {})
             tryVerify(() => wizard.footersAdded, 1000)
+            // The footers are laid out before anything is clicked.
+            waitForRendering(wizard)
             continueSpy.target = wizard
             continueSpy.clear()
             return wizard
