@@ -26,7 +26,7 @@ packages=(
   qml6-module-qtwebsockets qml6-module-qttest
   libgl-dev libvulkan-dev libxkbcommon-dev
   # third-party libraries
-  libqcustomplot-dev libzxing-dev libbenchmark-dev
+  libqcustomplot-dev libzxing-dev libbenchmark-dev libhidapi-dev
   # fonts: the icon font of the controls, and metric-compatible "Arial" for report field widths
   fonts-font-awesome fonts-liberation2
   # test and run tools

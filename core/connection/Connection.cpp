@@ -49,6 +49,14 @@ void Connection::setScheduler(Scheduler *scheduler)
 {
     m_scheduler = scheduler ? scheduler : Scheduler::system();
     m_blueRadioSerialProtocol->setScheduler(m_scheduler);
+    schedulerChanged();
+}
+
+void Connection::clearQueueAndDisconnectNow()
+{
+    m_commandQueue.clear();
+    if (!m_connectedAddress.isEmpty())
+        disconnectFromDeviceImplementation(m_connectedAddress);
 }
 
 // --- queue ------------------------------------------------------------------

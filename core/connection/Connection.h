@@ -98,6 +98,11 @@ public:
     Scheduler *scheduler() const { return m_scheduler; }
     void setScheduler(Scheduler *scheduler);
 
+    // For closing the application: drops the waiting commands and, when a device is
+    // connected, asks the transport to disconnect it at once, past the queue and
+    // whatever action is running.
+    void clearQueueAndDisconnectNow();
+
     BlueRadioSerialProtocol *blueRadioSerialProtocol() const { return m_blueRadioSerialProtocol.get(); }
 
 public slots:
@@ -164,6 +169,8 @@ protected:
     void setConnectedAddress(const QString &address) { m_connectedAddress = address; }
     // Replaces the list, saves it and emits searchResultListChanged.
     void setSearchResultList(const SearchResultList &searchResultList);
+    // Called after setScheduler, so that a transport moves its own timers along.
+    virtual void schedulerChanged() {}
 
 private:
     void enqueue(ConnectionCommand command);
