@@ -6,6 +6,7 @@
 #include "device/ManualClock.h"
 
 #include "core/connection/ConnectionStaticData.h"
+#include "core/connection/DeviceReplyFraming.h"
 #include "core/device/DeviceM6150Extended.h"
 #include "core/device/DeviceM6150RemoteDisplay.h"
 #include "core/measurement/SelectableDevice.h"
