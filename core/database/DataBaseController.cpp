@@ -1,6 +1,7 @@
 #include "DataBaseController.h"
 
 #include "DatabaseConnection.h"
+#include "DatabaseConnections.h"
 #include "DatabaseFileUpgrade.h"
 #include "DatabaseRecords.h"
 #include "DatabaseSchema.h"
@@ -101,7 +102,7 @@ void inModelThread(DataObjectModel *model, std::function<void()> apply)
 
 DataBaseController::DataBaseController(QObject *parent)
     : QObject(parent)
-    , m_connectionName(connectionBaseName())
+    , m_connections(std::make_unique<DatabaseConnections>(this, connectionBaseName()))
     , m_customers(new DataObjectModel(this))
     , m_orders(new DataObjectModel(this))
     , m_contacts(new DataObjectModel(this))
@@ -123,13 +124,6 @@ DataBaseController::~DataBaseController()
         } while (!worker->wait(20));
         delete worker;
     }
-    QMutexLocker lock(&m_connectionMutex);
-    for (ThreadConnection &entry : m_threadConnections) {
-        QObject::disconnect(entry.finished);
-        delete entry.connection;
-    }
-    m_threadConnections.clear();
-    m_connection.reset();
 }
 
 // --- Opening --------------------------------------------------------------------
@@ -144,31 +138,21 @@ bool DataBaseController::openDatabase(const QString &filePath)
     }
     closeDatabase();
     resetKeyLists();
-    {
-        // The connection name is registered again below.
-        QMutexLocker lock(&m_connectionMutex);
-        m_connection.reset();
-    }
+    // The connection name is registered again below.
+    m_connections->reset();
     applyInstallResult(DatabaseFileUpgrade::installOrUpgrade(filePath));
 
-    auto c = std::make_unique<DatabaseConnection>(m_connectionName, filePath);
-    bool opened = QFileInfo(filePath).isFile() && c->open();
+    const bool opened = QFileInfo(filePath).isFile() && m_connections->open(filePath);
     if (opened) {
         // The save statements are prepared once per connection and reused.
+        DatabaseConnection *c = m_connections->current();
         for (const DatabaseTable &table : DatabaseSchema::tables()) {
             if (!table.keyColumn.isEmpty())
                 c->prepared(QStringLiteral("insert:") + table.name, insertOf(table).sql);
         }
     } else {
-        qWarning() << "Database" << filePath << "cannot be opened:" << c->lastError().text();
+        qWarning() << "Database" << filePath << "cannot be opened:" << m_connections->lastError().text();
     }
-    {
-        QMutexLocker lock(&m_connectionMutex);
-        m_connection = std::move(c);
-        m_filePath = filePath;
-        ++m_generation;
-    }
-    m_open = opened;
     emit databaseOpenChanged();
     return opened;
 }
@@ -179,22 +163,20 @@ void DataBaseController::closeDatabase()
         QMetaObject::invokeMethod(this, [this] { closeDatabase(); }, Qt::BlockingQueuedConnection);
         return;
     }
-    const bool wasOpen = m_open.exchange(false);
-    {
-        QMutexLocker lock(&m_connectionMutex);
-        if (m_connection)
-            m_connection->close();
-        // Connections of other threads are closed and opened again on their next use.
-        ++m_generation;
-    }
+    const bool wasOpen = m_connections->isOpen();
+    m_connections->close();
     if (wasOpen)
         emit databaseOpenChanged();
 }
 
+bool DataBaseController::isOpen() const
+{
+    return m_connections->isOpen();
+}
+
 QString DataBaseController::databaseFilePath() const
 {
-    QMutexLocker lock(&m_connectionMutex);
-    return m_filePath;
+    return m_connections->filePath();
 }
 
 bool DataBaseController::beginTransaction()
@@ -211,14 +193,7 @@ bool DataBaseController::commitTransaction()
 
 QSqlError DataBaseController::lastError() const
 {
-    QMutexLocker lock(&m_connectionMutex);
-    if (QThread::currentThread() != thread()) {
-        if (const auto found = m_threadConnections.constFind(QThread::currentThread());
-            found != m_threadConnections.constEnd()) {
-            return found->connection->lastError();
-        }
-    }
-    return m_connection ? m_connection->lastError() : QSqlError();
+    return m_connections->lastError();
 }
 
 void DataBaseController::resetKeyLists()
@@ -229,52 +204,13 @@ void DataBaseController::resetKeyLists()
 
 void DataBaseController::releaseThreadConnection()
 {
-    QThread *current = QThread::currentThread();
-    if (current == thread())
-        return;
-    QMutexLocker lock(&m_connectionMutex);
-    const auto found = m_threadConnections.find(current);
-    if (found == m_threadConnections.end())
-        return;
-    QObject::disconnect(found->finished);
-    delete found->connection;
-    m_threadConnections.erase(found);
+    if (QThread::currentThread() != thread())
+        m_connections->releaseCurrent();
 }
 
 DatabaseConnection *DataBaseController::connection()
 {
-    if (!m_open)
-        return nullptr;
-    QMutexLocker lock(&m_connectionMutex);
-    QThread *current = QThread::currentThread();
-    if (current == thread())
-        return m_connection && m_connection->isOpen() ? m_connection.get() : nullptr;
-
-    auto found = m_threadConnections.find(current);
-    if (found != m_threadConnections.end() && found->generation == m_generation)
-        return found->connection;
-    if (found != m_threadConnections.end()) {
-        QObject::disconnect(found->finished);
-        delete found->connection;
-        m_threadConnections.erase(found);
-    }
-    static QAtomicInt threadConnections;
-    auto *c = new DatabaseConnection(m_connectionName + QStringLiteral("_thread_")
-                                         + QString::number(threadConnections.fetchAndAddRelaxed(1)),
-                                     m_filePath);
-    if (!c->open()) {
-        qWarning() << "Database connection of a worker thread failed:" << c->lastError().text();
-        delete c;
-        return nullptr;
-    }
-    ThreadConnection entry;
-    entry.connection = c;
-    entry.generation = m_generation;
-    // Runs in the ending thread itself, the only one that may close its connection.
-    entry.finished = connect(
-        current, &QThread::finished, this, [this] { releaseThreadConnection(); }, Qt::DirectConnection);
-    m_threadConnections.insert(current, entry);
-    return c;
+    return m_connections->current();
 }
 
 const DatabaseTable *DataBaseController::knownTable(const QString &table, const QString &column) const
@@ -489,224 +425,183 @@ void DataBaseController::removeFromModel(DataObjectModel *model, const char *key
     });
 }
 
-int DataBaseController::saveCustomer(ContactType *customer, bool updateModelFlag)
+// The common course of a save: choose the key, write it into the object,
+// write the row, hand the object to the controller's thread, update the model.
+int DataBaseController::save(QObject *object, const SaveSpec &spec)
 {
     DatabaseConnection *c = connection();
-    if (!customer || !c)
+    if (!object || !c)
         return -1;
-    const DatabaseTable &t = tableNamed("customers");
+    const DatabaseTable &table = *spec.table;
     KeyChoice k;
     {
         QMutexLocker lock(&m_keyMutex);
-        k = chooseKey(*c, t, ownKeyIfStored(t, customer->customerKey()));
+        if (spec.refuse && spec.refuse(*c)) {
+            spec.setKey(-1);
+            return -1;
+        }
+        k = chooseKey(*c, table, spec.existing);
     }
     if (k.key < 1)
         return -1;
-    customer->setCustomerKey(k.key);
-    if (!writeRow(*c, t, DatabaseRecords::customerValues(*customer, k.key))) {
-        forgetAppendedKey(t, k);
+    spec.setKey(k.key);
+    const bool written = (!spec.beforeWrite || spec.beforeWrite(k.key))
+                         && (spec.insert ? writeRow(*c, table, *spec.insert, spec.cacheKey, spec.values(k.key))
+                                         : writeRow(*c, table, spec.values(k.key)));
+    if (!written) {
+        forgetAppendedKey(table, k);
         return -1;
     }
-    adopt(customer);
-    if (updateModelFlag)
-        updateModel(m_customers, customer, "customerKey", k.key, k.existing);
+    adopt(object);
+    if (spec.model)
+        updateModel(spec.model, object, spec.keyProperty, k.key, k.existing);
     return k.key;
+}
+
+int DataBaseController::saveCustomer(ContactType *customer, bool updateModelFlag)
+{
+    if (!customer)
+        return -1;
+    SaveSpec spec(tableNamed("customers"));
+    spec.existing = ownKeyIfStored(*spec.table, customer->customerKey());
+    spec.setKey = [customer](int key) { customer->setCustomerKey(key); };
+    spec.values = [customer](int key) { return DatabaseRecords::customerValues(*customer, key); };
+    if (updateModelFlag)
+        spec.model = m_customers;
+    spec.keyProperty = "customerKey";
+    return save(customer, spec);
 }
 
 int DataBaseController::saveContact(ContactType *contact, bool updateModelFlag)
 {
-    DatabaseConnection *c = connection();
-    if (!contact || !c)
+    if (!contact)
         return -1;
-    const DatabaseTable &t = tableNamed("contacts");
-    KeyChoice k;
-    {
-        QMutexLocker lock(&m_keyMutex);
-        k = chooseKey(*c, t, ownKeyIfStored(t, contact->contactKey()));
-    }
-    if (k.key < 1)
-        return -1;
-    contact->setContactKey(k.key);
-    if (!writeRow(*c, t, DatabaseRecords::contactValues(*contact, k.key))) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    adopt(contact);
+    SaveSpec spec(tableNamed("contacts"));
+    spec.existing = ownKeyIfStored(*spec.table, contact->contactKey());
+    spec.setKey = [contact](int key) { contact->setContactKey(key); };
+    spec.values = [contact](int key) { return DatabaseRecords::contactValues(*contact, key); };
     if (updateModelFlag)
-        updateModel(m_contacts, contact, "contactKey", k.key, k.existing);
-    return k.key;
+        spec.model = m_contacts;
+    spec.keyProperty = "contactKey";
+    return save(contact, spec);
 }
 
 int DataBaseController::saveOrder(OrderType *order, bool updateModelFlag)
 {
-    DatabaseConnection *c = connection();
-    if (!order || !c)
+    if (!order)
         return -1;
-    const DatabaseTable &t = tableNamed("orders");
-    KeyChoice k;
-    {
-        QMutexLocker lock(&m_keyMutex);
-        k = chooseKey(*c, t, ownKeyIfStored(t, order->orderKey()));
-    }
-    if (k.key < 1)
-        return -1;
-    order->setOrderKey(k.key);
-    if (!writeRow(*c, t, DatabaseRecords::orderValues(*order, k.key))) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    adopt(order);
+    SaveSpec spec(tableNamed("orders"));
+    spec.existing = ownKeyIfStored(*spec.table, order->orderKey());
+    spec.setKey = [order](int key) { order->setOrderKey(key); };
+    spec.values = [order](int key) { return DatabaseRecords::orderValues(*order, key); };
     if (updateModelFlag)
-        updateModel(m_orders, order, "orderKey", k.key, k.existing);
-    return k.key;
+        spec.model = m_orders;
+    spec.keyProperty = "orderKey";
+    return save(order, spec);
 }
 
 int DataBaseController::saveInspection(InspectionType *inspection, bool update)
 {
-    DatabaseConnection *c = connection();
-    if (!inspection || !c)
+    if (!inspection)
         return -1;
-    const DatabaseTable &t = tableNamed("inspection");
-    KeyChoice k;
-    {
-        QMutexLocker lock(&m_keyMutex);
-        if (!update && countEntries(t.name) > 0 && isDuplicateInspection(*c, *inspection)) {
-            inspection->setInspectionKey(-1);
-            return -1;
-        }
-        k = chooseKey(*c, t, update ? ownKeyIfStored(t, inspection->inspectionKey()) : nullptr);
+    SaveSpec spec(tableNamed("inspection"));
+    spec.setKey = [inspection](int key) { inspection->setInspectionKey(key); };
+    spec.values = [inspection](int key) { return DatabaseRecords::inspectionValues(*inspection, key); };
+    spec.keyProperty = "inspectionKey";
+    if (update) {
+        spec.existing = ownKeyIfStored(*spec.table, inspection->inspectionKey());
+    } else {
+        // An import always adds a row, unless the object is stored already;
+        // its contact is written first.
+        spec.refuse = [this, inspection](DatabaseConnection &c) {
+            return countEntries(QStringLiteral("inspection")) > 0 && isDuplicateInspection(c, *inspection);
+        };
+        spec.beforeWrite = [this, inspection](int key) {
+            ContactType *contact = inspection->inspectionContact();
+            return !contact || saveInspectionContact(contact, key) > 0;
+        };
+        spec.model = m_inspections;
     }
-    if (k.key < 1)
-        return -1;
-    inspection->setInspectionKey(k.key);
-
-    if (!update && inspection->inspectionContact()
-        && saveInspectionContact(inspection->inspectionContact(), k.key) < 1) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    if (!writeRow(*c, t, DatabaseRecords::inspectionValues(*inspection, k.key))) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    adopt(inspection);
-    if (!update)
-        updateModel(m_inspections, inspection, "inspectionKey", k.key, k.existing);
-    return k.key;
+    return save(inspection, spec);
 }
 
 // An imported inspection is a duplicate when one stored row carries the same
 // two object serial numbers (a missing number equals an empty one).
 bool DataBaseController::isDuplicateInspection(DatabaseConnection &c, const InspectionType &inspection)
 {
+    const auto text = [](const QString &serial) { return serial.isNull() ? QString(QLatin1String("")) : serial; };
     QSqlQuery q = c.query(QStringLiteral("SELECT EXISTS(SELECT 1 FROM inspection WHERE IFNULL(objectSerial1, '') = ? "
                                          "AND IFNULL(objectSerial2, '') = ? LIMIT 1)"),
-                          { inspection.objectSerial1().isNull() ? QString(QLatin1String("")) : inspection.objectSerial1(),
-                            inspection.objectSerial2().isNull() ? QString(QLatin1String("")) : inspection.objectSerial2() });
+                          { text(inspection.objectSerial1()), text(inspection.objectSerial2()) });
     return q.next() && q.value(0).toInt() == 1;
 }
 
 int DataBaseController::saveInspectionContact(ContactType *contact, int inspectionKey)
 {
-    DatabaseConnection *c = connection();
-    if (!contact || !c)
+    if (!contact)
         return -1;
-    const DatabaseTable &t = tableNamed("contacts");
-    KeyChoice k;
-    {
-        QMutexLocker lock(&m_keyMutex);
-        k = chooseKey(*c, t, storedContactOf(QStringLiteral("inspectionKey"), inspectionKey));
-    }
-    if (k.key < 1)
-        return -1;
-    contact->setContactKey(k.key);
-    DatabaseRecords::Values values = DatabaseRecords::personValues(*contact, k.key);
-    values.insert(QStringLiteral("inspectionKey"), inspectionKey);
-    if (!writeRow(*c, t, inspectionContactInsert(), QStringLiteral("insert:inspectionContact"), values)) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    adopt(contact);
-    updateModel(m_contacts, contact, "contactKey", k.key, k.existing);
-    return k.key;
+    SaveSpec spec(tableNamed("contacts"));
+    spec.existing = storedContactOf(QStringLiteral("inspectionKey"), inspectionKey);
+    spec.setKey = [contact](int key) { contact->setContactKey(key); };
+    spec.values = [contact, inspectionKey](int key) {
+        DatabaseRecords::Values values = DatabaseRecords::personValues(*contact, key);
+        values.insert(QStringLiteral("inspectionKey"), inspectionKey);
+        return values;
+    };
+    spec.insert = &inspectionContactInsert();
+    spec.cacheKey = QStringLiteral("insert:inspectionContact");
+    spec.model = m_contacts;
+    spec.keyProperty = "contactKey";
+    return save(contact, spec);
 }
 
 int DataBaseController::saveMeasObject(MeasLocationType *location, const QByteArray &image)
 {
-    DatabaseConnection *c = connection();
-    if (!location || !c)
+    if (!location)
         return -1;
-    const DatabaseTable &t = tableNamed("measlocation");
-    KeyChoice k;
-    {
-        QMutexLocker lock(&m_keyMutex);
-        k = chooseKey(*c, t, ownKeyIfStored(t, location->measlocKey()));
-    }
-    if (k.key < 1)
-        return -1;
-    location->setMeaslocKey(k.key);
+    SaveSpec spec(tableNamed("measlocation"));
+    spec.existing = ownKeyIfStored(*spec.table, location->measlocKey());
+    spec.setKey = [location](int key) { location->setMeaslocKey(key); };
     // A measuring location is found through its contact row: none is written without one.
-    ContactType *contact = location->measContact();
-    if (!contact || saveMeasLocationContact(contact, k.key) < 1) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    DatabaseRecords::Values values = DatabaseRecords::locationValues(*location, k.key, image);
-    values.remove(QStringLiteral("contactKey"));
-    values.insert(QStringLiteral("locationObject"), QStringLiteral("meas_object"));
-    if (!writeRow(*c, t, values)) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    adopt(location);
-    updateModel(m_locations, location, "measlocKey", k.key, k.existing);
-    return k.key;
+    spec.beforeWrite = [this, location](int key) {
+        ContactType *contact = location->measContact();
+        return contact && saveMeasLocationContact(contact, key) > 0;
+    };
+    spec.values = [location, image](int key) {
+        DatabaseRecords::Values values = DatabaseRecords::locationValues(*location, key, image);
+        values.remove(QStringLiteral("contactKey"));
+        values.insert(QStringLiteral("locationObject"), QStringLiteral("meas_object"));
+        return values;
+    };
+    spec.model = m_locations;
+    spec.keyProperty = "measlocKey";
+    return save(location, spec);
 }
 
 int DataBaseController::saveMeasLocationContact(ContactType *contact, int measlocKey)
 {
-    DatabaseConnection *c = connection();
-    if (!contact || !c)
+    if (!contact)
         return -1;
-    const DatabaseTable &t = tableNamed("contacts");
-    KeyChoice k;
-    {
-        QMutexLocker lock(&m_keyMutex);
-        k = chooseKey(*c, t, storedContactOf(QStringLiteral("measlocKey"), measlocKey));
-    }
-    if (k.key < 1)
-        return -1;
-    contact->setContactKey(k.key);
-    DatabaseRecords::Values values = DatabaseRecords::personValues(*contact, k.key);
-    values.insert(QStringLiteral("measlocKey"), measlocKey);
-    if (!writeRow(*c, t, values)) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    adopt(contact);
-    return k.key;
+    SaveSpec spec(tableNamed("contacts"));
+    spec.existing = storedContactOf(QStringLiteral("measlocKey"), measlocKey);
+    spec.setKey = [contact](int key) { contact->setContactKey(key); };
+    spec.values = [contact, measlocKey](int key) {
+        DatabaseRecords::Values values = DatabaseRecords::personValues(*contact, key);
+        values.insert(QStringLiteral("measlocKey"), measlocKey);
+        return values;
+    };
+    return save(contact, spec);
 }
 
 int DataBaseController::saveMeasLocation(MeasLocationType *location, const QByteArray &image)
 {
-    DatabaseConnection *c = connection();
-    if (!location || !c)
+    if (!location)
         return -1;
-    const DatabaseTable &t = tableNamed("measlocation");
-    KeyChoice k;
-    {
-        QMutexLocker lock(&m_keyMutex);
-        k = chooseKey(*c, t, ownKeyIfStored(t, location->measlocKey()));
-    }
-    if (k.key < 1)
-        return -1;
-    location->setMeaslocKey(k.key);
-    if (!writeRow(*c, t, DatabaseRecords::locationValues(*location, k.key, image))) {
-        forgetAppendedKey(t, k);
-        return -1;
-    }
-    adopt(location);
-    return k.key;
+    SaveSpec spec(tableNamed("measlocation"));
+    spec.existing = ownKeyIfStored(*spec.table, location->measlocKey());
+    spec.setKey = [location](int key) { location->setMeaslocKey(key); };
+    spec.values = [location, image](int key) { return DatabaseRecords::locationValues(*location, key, image); };
+    return save(location, spec);
 }
 
 void DataBaseController::resolveMeasurementKey(MeasurementType *measurement, int &key, int &position)

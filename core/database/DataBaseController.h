@@ -26,6 +26,7 @@ namespace Tamvorin {
 
 class ContactType;
 class DatabaseConnection;
+class DatabaseConnections;
 class DatabaseWorker;
 class InspectionType;
 class MeasLocationType;
@@ -92,7 +93,7 @@ public:
     // every operation then finds the database closed.
     bool openDatabase(const QString &filePath);
     void closeDatabase();
-    bool isOpen() const { return m_open; }
+    bool isOpen() const;
     QString databaseFilePath() const;
     // A transaction on the calling thread's connection; bulk saves run inside one.
     bool beginTransaction();
@@ -258,14 +259,22 @@ private:
         bool existing = false; // the row exists and is replaced
         bool appended = false; // a new key that was added to the key list
     };
-    struct ThreadConnection
-    {
-        DatabaseConnection *connection = nullptr;
-        int generation = 0;
-        QMetaObject::Connection finished;
-    };
     using ExistingKey = std::function<std::optional<int>()>;
     using RowReader = std::function<QObject *(const QSqlQuery &)>;
+    struct SaveSpec
+    {
+        explicit SaveSpec(const DatabaseTable &t) : table(&t) {}
+        const DatabaseTable *table;
+        ExistingKey existing;                          // the key of a stored row to replace
+        std::function<void(int)> setKey;               // writes the chosen key into the object
+        std::function<QHash<QString, QVariant>(int)> values;
+        std::function<bool(DatabaseConnection &)> refuse; // true: not written, -1
+        std::function<bool(int)> beforeWrite;          // false: not written, -1
+        const DatabaseInsert *insert = nullptr;        // another statement than the table's
+        QString cacheKey;
+        DataObjectModel *model = nullptr;
+        const char *keyProperty = nullptr;
+    };
     struct LoadPlan
     {
         const DatabaseTable *table = nullptr;
@@ -284,6 +293,7 @@ private:
     ExistingKey storedContactOf(const QString &linkColumn, int linkKey);
     void forgetAppendedKey(const DatabaseTable &table, const KeyChoice &choice);
     bool keyTaken(DatabaseConnection &c, const DatabaseTable &table, int key);
+    int save(QObject *object, const SaveSpec &spec);
     bool isDuplicateInspection(DatabaseConnection &c, const InspectionType &inspection);
     bool writeRow(DatabaseConnection &c, const DatabaseTable &table, const QHash<QString, QVariant> &values);
     bool writeRow(DatabaseConnection &c, const DatabaseTable &table, const DatabaseInsert &insert,
@@ -307,13 +317,7 @@ private:
     void fillKeyListWhenEmpty(const DatabaseTable &table);
     bool canFill(Tamvorin::DataObjectModel *model) const;
 
-    const QString m_connectionName;
-    mutable QMutex m_connectionMutex; // guards the connections below and m_filePath
-    std::unique_ptr<DatabaseConnection> m_connection; // of the controller's thread
-    QHash<QThread *, ThreadConnection> m_threadConnections;
-    QString m_filePath;
-    int m_generation = 0;
-    std::atomic<bool> m_open{ false };
+    std::unique_ptr<DatabaseConnections> m_connections;
 
     QMutex m_keyMutex; // guards m_keyLists and the choice of keys
     QHash<QString, QList<int>> m_keyLists;

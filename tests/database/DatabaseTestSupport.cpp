@@ -39,6 +39,11 @@ QString value(const QString &databaseFile, const QString &sql)
 bool createFromScript(const QString &databaseFile, const QString &scriptFixture)
 {
     QFile::remove(databaseFile);
+    return applyScript(databaseFile, scriptFixture);
+}
+
+bool applyScript(const QString &databaseFile, const QString &scriptFixture)
+{
     bool ok = false;
     sqlite(databaseFile, QStringLiteral(".read ") + TamvorinTest::fixturePath(scriptFixture), &ok);
     return ok;

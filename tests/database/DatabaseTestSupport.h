@@ -12,8 +12,10 @@ namespace DatabaseTest {
 QStringList sqlite(const QString &databaseFile, const QString &sql, bool *ok = nullptr);
 // The single value of a query (first line), or "<error>".
 QString value(const QString &databaseFile, const QString &sql);
-// Runs a checked-in SQL script (tests/fixtures/...) into a new file.
+// Runs a checked-in SQL script (a fixture path like "database/x.sql") into
+// a new file, or into an existing one.
 bool createFromScript(const QString &databaseFile, const QString &scriptFixture);
+bool applyScript(const QString &databaseFile, const QString &scriptFixture);
 // Copies the shipped database out of the resources to `target`, writable.
 bool copyShippedDatabase(const QString &target);
 
