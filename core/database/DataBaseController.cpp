@@ -296,10 +296,12 @@ DataBaseController::KeyChoice DataBaseController::chooseKey(DatabaseConnection &
                                                              const ExistingKey &existing)
 {
     KeyChoice choice;
-    const int rows = countEntries(table.name);
-    if (rows < 0)
+    // Only whether the table is empty matters; counting every row would make
+    // each save slower the more rows there are.
+    QSqlQuery any = c.query(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1)").arg(DatabaseSchema::quoted(table.name)));
+    if (!any.next())
         return choice;
-    if (rows == 0) {
+    if (any.value(0).toInt() == 0) {
         choice.key = 1;
         return choice;
     }
@@ -514,7 +516,7 @@ int DataBaseController::saveInspection(InspectionType *inspection, bool update)
         // An import always adds a row, unless the object is stored already;
         // its contact is written first.
         spec.refuse = [this, inspection](DatabaseConnection &c) {
-            return countEntries(QStringLiteral("inspection")) > 0 && isDuplicateInspection(c, *inspection);
+            return isDuplicateInspection(c, *inspection);
         };
         spec.beforeWrite = [this, inspection](int key) {
             ContactType *contact = inspection->inspectionContact();

@@ -49,7 +49,9 @@ struct DatabaseTable;
 // Threads: every thread works on its own connection to the file, opened on
 // first use and closed when that thread finishes (or by
 // releaseThreadConnection). Transactions belong to the calling thread's
-// connection. The controller's own models change only in the controller's
+// connection. openDatabase and closeDatabase called from another thread run
+// in the controller's thread and wait for it, so that thread must not wait
+// for the caller meanwhile. The controller's own models change only in the controller's
 // thread: a save from another thread updates them through a queued call.
 // Loads fill a model in the thread it lives in; call them from that thread.
 //

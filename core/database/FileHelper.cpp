@@ -18,6 +18,8 @@
 #include <QtDebug>
 #include <QtEndian>
 
+#include <memory>
+
 namespace Tamvorin {
 
 namespace {
@@ -372,7 +374,8 @@ bool FileHelper::writeTextFile(const QString &filePath, const QString &text, con
 QString FileHelper::saveImage(const QByteArray &bytes, const QString &fileName)
 {
     const QString folder = imagesPath();
-    if (folder.isEmpty() || fileName.isEmpty() || QFileInfo(fileName).fileName() != fileName
+    // Nothing to write leaves an earlier image of that name as it is.
+    if (bytes.isEmpty() || folder.isEmpty() || fileName.isEmpty() || QFileInfo(fileName).fileName() != fileName
         || fileName.contains(QLatin1Char('\\')) || fileName == QLatin1String("..")) {
         return QString();
     }
@@ -381,10 +384,8 @@ QString FileHelper::saveImage(const QByteArray &bytes, const QString &fileName)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    const qint64 written = file.write(bytes);
-    if (!file.commit() || written < 1)
-        return QString();
-    return target;
+    file.write(bytes);
+    return file.commit() ? target : QString();
 }
 
 bool FileHelper::copyFile(const QString &source, const QString &destination)

@@ -334,6 +334,24 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray::fromHex("FFD8FFE000104A464946"));
     }
 
+    void theControllerMayGoWhileAPreparationRuns_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("worker thread") << true;
+        QTest::newRow("event loop") << false;
+    }
+
+    void theControllerMayGoWhileAPreparationRuns()
+    {
+        QFETCH(bool, background);
+        m_db->prepareApplicationObjectModels(background);
+        QVERIFY(m_db->isPreparing());
+        m_db->prepareApplicationObjectModels(background); // ignored while one runs
+        m_db.reset();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void aModelIsFilledOnlyFromItsOwnThread()
     {
         DataObjectModel model;

@@ -4,6 +4,8 @@
 
 #include "core/database/DataBaseController.h"
 #include "core/database/DatabaseFileUpgrade.h"
+#include "core/database/FileHelper.h"
+#include "core/measurement/ContactType.h"
 #include "core/measurement/OrderType.h"
 
 #include <QCryptographicHash>
@@ -237,6 +239,25 @@ private slots:
         QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/missing.db")));
         QVERIFY(!DataBaseController::mergeDatabase(source, m_dir->path()));
         QVERIFY(!DataBaseController::mergeDatabase(m_dir->path() + QStringLiteral("/none.db"), source));
+    }
+
+    void theStartUpSetUpInstallsAndKeepsTheDatabase()
+    {
+        DataBaseController db;
+        QVERIFY(FileHelper::initApplicationData(nullptr, &db));
+        const QString installed = FileHelper::databasePath() + QStringLiteral("/Tamvorin.db");
+        QCOMPARE(DataBaseController::databaseVersion(installed), 6);
+        QCOMPARE(FileHelper::readFile(FileHelper::databasePath() + QStringLiteral("/TamvorinDbImport_Template.csv")),
+                 FileHelper::readFile(QStringLiteral(":/core/database/db/TamvorinDbImport_Template.csv")));
+
+        QVERIFY(db.openDatabase(installed));
+        ContactType customer;
+        QCOMPARE(db.saveCustomer(&customer, false), 1);
+        db.closeDatabase();
+        const QByteArray before = hashOf(installed);
+        QVERIFY(FileHelper::initApplicationData(nullptr, &db));
+        QCOMPARE(hashOf(installed), before);
+        QVERIFY(!QFile::exists(FileHelper::databasePath() + QStringLiteral("/TamvorinTemp.db")));
     }
 
     void theVersionOfAnUnreadableOrMissingFileIsZero()
