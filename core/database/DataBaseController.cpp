@@ -22,8 +22,8 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace Tamvorin {
@@ -74,13 +74,12 @@ QString connectionBaseName()
                   : QStringLiteral("tamvorin_connection_%1").arg(n + 1);
 }
 
-int rowOfKey(DataObjectModel *model, const char *keyProperty, int key, int hint = -1)
+// The row that shows the record of that key. Rows are found by key, not by
+// the key's place in the key list: a list that shows a filtered selection
+// has other row numbers.
+int rowOfKey(DataObjectModel *model, const char *keyProperty, int key)
 {
     const int rows = model->rowCount();
-    if (hint >= 0 && hint < rows) {
-        if (QObject *o = model->get(hint); o && o->property(keyProperty).toInt() == key)
-            return hint;
-    }
     for (int row = 0; row < rows; ++row) {
         QObject *o = model->get(row);
         if (o && o->property(keyProperty).toInt() == key)
@@ -288,10 +287,10 @@ bool DataBaseController::keyTaken(DatabaseConnection &c, const DatabaseTable &ta
     return !q.next() || q.value(0).toInt() != 0;
 }
 
-// The key of a save: 1 in an empty table; the existing key `existing` gives;
-// else one above the highest known key, skipping keys that are taken (the
-// cached list may miss rows that another connection wrote). -1 when the
-// table cannot be read. Call with m_keyMutex held.
+// The key of a save: 1 for the first row; the key of the stored row that
+// `existing` names; else one above the highest known key, skipping keys that
+// are taken (the cached list may miss rows that another connection wrote).
+// -1 when the table cannot be read. Call with m_keyMutex held.
 DataBaseController::KeyChoice DataBaseController::chooseKey(DatabaseConnection &c, const DatabaseTable &table,
                                                              const ExistingKey &existing)
 {
@@ -301,11 +300,15 @@ DataBaseController::KeyChoice DataBaseController::chooseKey(DatabaseConnection &
     QSqlQuery any = c.query(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1)").arg(DatabaseSchema::quoted(table.name)));
     if (!any.next())
         return choice;
-    if (any.value(0).toInt() == 0) {
+    QList<int> &list = keys(table.name);
+    if (any.value(0).toInt() == 0 && list.isEmpty()) {
+        // Noted, so that a save on another connection that does not see this
+        // row yet takes the next key, not this one.
         choice.key = 1;
+        choice.appended = true;
+        list.append(1);
         return choice;
     }
-    QList<int> &list = keys(table.name);
     if (list.isEmpty())
         list = keyList(table.name, table.keyColumn);
     if (list.isEmpty())

@@ -12,10 +12,13 @@
 #include "core/measurement/MeasurementType.h"
 #include "core/measurement/OrderType.h"
 
+#include <QSemaphore>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace Tamvorin;
@@ -508,6 +511,67 @@ private slots:
         QCOMPARE(value(m_file, QStringLiteral("SELECT count(*) FROM customers")), QStringLiteral("20"));
         for (int row = 0; row < model->rowCount(); ++row)
             m_objects.append(model->get(row));
+    }
+
+    void savesOnTwoThreadsAtOnceNeverShareAKey()
+    {
+        std::atomic<bool> importing{ true };
+        QList<int> imported;
+        std::unique_ptr<QThread> importer(QThread::create([this, &imported, &importing] {
+            m_db->beginTransaction();
+            for (int i = 0; i < 200; ++i) {
+                ContactType c;
+                c.setContactName(QStringLiteral("import"));
+                imported.append(m_db->saveCustomer(&c, false));
+            }
+            m_db->commitTransaction();
+            importing = false;
+        }));
+        importer->start();
+        QList<int> typed;
+        while (importing || typed.size() < 5) {
+            ContactType *c = customer(QStringLiteral("typed"));
+            typed.append(m_db->saveCustomer(c, false));
+        }
+        QVERIFY(importer->wait(30000));
+        QVERIFY(!imported.contains(-1));
+        QVERIFY(!typed.contains(-1));
+        QSet<int> keys(imported.cbegin(), imported.cend());
+        keys.unite(QSet<int>(typed.cbegin(), typed.cend()));
+        QCOMPARE(keys.size(), imported.size() + typed.size());
+        QCOMPARE(value(m_file, QStringLiteral("SELECT count(*) FROM customers")),
+                 QString::number(imported.size() + typed.size()));
+    }
+
+    void aKeyTakenInAnOpenTransactionIsNotGivenAgain()
+    {
+        QSemaphore written;
+        QSemaphore resolved;
+        int importedKey = 0;
+        std::unique_ptr<QThread> importer(QThread::create([&] {
+            m_db->beginTransaction();
+            MeasurementType m;
+            int key = -1;
+            int position = -1;
+            m_db->resolveMeasurementKey(&m, key, position);
+            importedKey = m_db->saveMeasurement(&m, QByteArray(), key, position);
+            written.release();
+            resolved.acquire(); // the row stays uncommitted meanwhile
+            m_db->commitTransaction();
+        }));
+        importer->start();
+        written.acquire();
+        // This thread's connection does not see the imported row yet.
+        MeasurementType *typed = make<MeasurementType>();
+        int key = -1;
+        int position = -1;
+        m_db->resolveMeasurementKey(typed, key, position);
+        resolved.release();
+        QVERIFY(importer->wait(30000));
+        QCOMPARE(importedKey, 1);
+        QCOMPARE(key, 2);
+        QCOMPARE(m_db->saveMeasurement(typed, QByteArray(), key, position), 2);
+        QCOMPARE(value(m_file, QStringLiteral("SELECT group_concat(measKey) FROM measurements")), QStringLiteral("1,2"));
     }
 };
 
