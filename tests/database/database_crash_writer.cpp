@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     if (!db.openDatabase(QString::fromLocal8Bit(argv[1])))
         return 3;
     for (int round = 1;; ++round) {
-        const QByteArray data(256 * 1024, char('a' + round % 26));
+        const QByteArray data(128 * 1024, char('a' + round % 26));
         if (!db.beginTransaction())
             return 4;
         int lastCustomer = 0;

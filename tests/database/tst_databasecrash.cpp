@@ -19,14 +19,16 @@ class DatabaseCrashTest : public QObject
 private slots:
     void aKilledWriterLeavesEveryCommittedRow_data()
     {
-        // The writer saves 40 customers with a 256 KiB measurement each per
-        // transaction; beyond about 32 its page cache spills into the file.
+        // Each transaction of the writer rewrites the measurements of the
+        // one before, then saves 40 customers with a 128 KiB measurement
+        // each; its page cache (2 MiB) spills into the file long before the
+        // commit, so the file holds pages of unfinished work when it dies.
         QTest::addColumn<int>("commits");
         QTest::addColumn<int>("savesAfter");
-        QTest::newRow("first transaction, spilled") << 0 << 36;
-        QTest::newRow("after 1 commit, spilled") << 1 << 38;
-        QTest::newRow("after 2 commits, early") << 2 << 3;
-        QTest::newRow("after 3 commits, spilled") << 3 << 33;
+        QTest::newRow("in the first transaction") << 0 << 36;
+        QTest::newRow("late after 1 commit") << 1 << 38;
+        QTest::newRow("early after 2 commits") << 2 << 3;
+        QTest::newRow("late after 3 commits") << 3 << 33;
     }
 
     void aKilledWriterLeavesEveryCommittedRow()
@@ -65,7 +67,7 @@ private slots:
         // Exactly the committed transactions, whole, with their blobs.
         QCOMPARE(value(file, QStringLiteral("SELECT count(*) || '|' || ifnull(max(customerKey), 0) FROM customers")),
                  QStringLiteral("%1|%1").arg(lastCommitted));
-        QCOMPARE(value(file, QStringLiteral("SELECT count(*) FROM measurements WHERE length(measDATA1) = 262144")),
+        QCOMPARE(value(file, QStringLiteral("SELECT count(*) FROM measurements WHERE length(measDATA1) = 131072")),
                  QString::number(lastCommitted));
 
         DataBaseController db;
