@@ -51,9 +51,11 @@ struct DatabaseTable;
 // releaseThreadConnection). Transactions belong to the calling thread's
 // connection. openDatabase and closeDatabase called from another thread run
 // in the controller's thread and wait for it, so that thread must not wait
-// for the caller meanwhile. The controller's own models change only in the controller's
-// thread: a save from another thread updates them through a queued call.
-// Loads fill a model in the thread it lives in; call them from that thread.
+// for the caller meanwhile. The controller's own models change only in the
+// controller's thread: a save from another thread updates them through a
+// queued call. Loads fill a model in the thread it lives in; call them from
+// that thread. The file keeps a rollback journal on disk, so a crash never
+// costs committed rows.
 //
 // Ownership: objects a load puts into a model become children of that model
 // (so QML never collects them); objects a reader returns have no parent and
@@ -66,9 +68,12 @@ struct DatabaseTable;
 // and deletions while the database is closed change nothing.
 //
 // For QML and the application controller (registered centrally later):
-// the model properties below, objectModelsPrepared, databaseOpen, the
-// signals updateCustomerObjectModel and prepareApplicationObjectModelsFinished,
-// and setAsideDatabasePath for the notice that a file was kept aside.
+// the model properties below (register Tamvorin::DataObjectModel* as a QML
+// type), objectModelsPrepared, databaseOpen, the signals
+// updateCustomerObjectModel and prepareApplicationObjectModelsFinished, and
+// setAsideDatabasePath for the notice that a file was kept aside. Start-up:
+// FileHelper::initApplicationData(reportData, &controller), openDatabase,
+// prepareApplicationObjectModels().
 class DataBaseController : public QObject, public ApplicationDatabaseInstaller
 {
     Q_OBJECT
@@ -168,6 +173,11 @@ public:
 
     // --- Loading: each appends the matching rows in key order and returns
     // the model that holds them ----------------------------------------------
+    // Guards (the model is returned unchanged): loadCustomers and loadContacts
+    // without force while the controller's own list of that kind is empty;
+    // loadInspections, loadMeasLocations and loadMeasurements without force,
+    // loadLocationMeasurements and reloadMeasLocations until
+    // objectModelsPrepared (set by a preparation or a customer load with rows).
 
     Tamvorin::DataObjectModel *loadCustomers(Tamvorin::DataObjectModel *model, bool force);
     Tamvorin::DataObjectModel *loadContacts(Tamvorin::DataObjectModel *model, bool force);
