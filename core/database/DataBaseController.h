@@ -175,9 +175,10 @@ public:
     // the model that holds them ----------------------------------------------
     // Guards (the model is returned unchanged): loadCustomers and loadContacts
     // without force while the controller's own list of that kind is empty;
-    // loadInspections, loadMeasLocations and loadMeasurements without force,
-    // loadLocationMeasurements and reloadMeasLocations until
-    // objectModelsPrepared (set by a preparation or a customer load with rows).
+    // loadInspections, loadMeasLocations and loadMeasurements without force
+    // and loadLocationMeasurements until objectModelsPrepared (set by a
+    // preparation or a customer load with rows); reloadMeasLocations until
+    // then while the controller's locations list is empty.
 
     Tamvorin::DataObjectModel *loadCustomers(Tamvorin::DataObjectModel *model, bool force);
     Tamvorin::DataObjectModel *loadContacts(Tamvorin::DataObjectModel *model, bool force);
