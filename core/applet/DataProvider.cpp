@@ -2,6 +2,7 @@
 
 #include "core/device/Clock.h"
 #include "core/device/Device.h"
+#include "core/device/DeviceProvider.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,19 @@ DataProvider::DataProvider(QObject *parent)
         if (!m_firstGroupOfId.contains(it.value()))
             m_firstGroupOfId.insert(it.value(), it.key());
     }
+}
+
+DataProvider::DataProvider(DeviceProvider *deviceProvider, QObject *parent)
+    : DataProvider(parent)
+{
+    m_deviceProvider = deviceProvider;
+    if (deviceProvider) {
+        connect(deviceProvider, &DeviceProvider::deviceChanged, this, &DataProvider::onDeviceChanged);
+        // An instrument that is current already must reach the applet without
+        // waiting for the next change of instrument.
+        onDeviceChanged(deviceProvider->device());
+    }
+    connect(this, &DataProvider::unitChanged, this, &DataProvider::onUnitChanged);
 }
 
 DataProvider::~DataProvider() = default;
@@ -109,6 +123,11 @@ bool DataProvider::isAverageVisible(int index) const
 Device *DataProvider::device() const
 {
     return m_device;
+}
+
+DeviceProvider *DataProvider::deviceProvider() const
+{
+    return m_deviceProvider;
 }
 
 void DataProvider::disconnectDevice()

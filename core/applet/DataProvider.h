@@ -23,6 +23,7 @@ namespace Tamvorin {
 
 class Clock;
 class Device;
+class DeviceProvider;
 
 // Correction of one entity: entity key -> (new name, new value text); an empty
 // text leaves that part as the instrument delivered it.
@@ -59,6 +60,8 @@ public:
     // Without device: the applet hands its data in through onLocalMeasurementDataChanged,
     // or a device is made current with onDeviceChanged.
     explicit DataProvider(QObject *parent = nullptr);
+    // Follows the provider's current device from now on, the one current now included.
+    explicit DataProvider(DeviceProvider *deviceProvider, QObject *parent = nullptr);
     ~DataProvider() override;
 
     // Entity key: qorbsId, id and position, each at least two digits, joined by "_" (05_11_00).
@@ -150,6 +153,7 @@ public:
     int maskingPassesLeft() const { return m_maskingPasses; }
 
     Device *device() const;
+    DeviceProvider *deviceProvider() const;
     QString deviceTypeCode() const { return m_deviceTypeCode; }
     QLocale locale() const { return m_locale; }
 
@@ -194,6 +198,7 @@ private:
 
     QLocale m_locale;
     std::array<QString, 2 * ProjectInformationPairs> m_projectInformation;
+    QPointer<DeviceProvider> m_deviceProvider;
     QPointer<Device> m_device;
     QList<QMetaObject::Connection> m_deviceLinks;
     UnitConverterDefault m_unitConverter;

@@ -2,7 +2,10 @@
 
 #include "DataViewData.h"
 #include "DataViewInterface.h"
+#include "DeviceDataViewInterface.h"
 #include "EditableDataViewInterface.h"
+#include "FilterDataViewInterface.h"
+#include "RawDataViewInterface.h"
 
 #include "core/applet/WorkflowState.h"
 #include "core/measurement/MeasurementMetaTypes.h"
@@ -31,6 +34,9 @@ void registerDataViewQmlTypes()
     qmlRegisterType<DataViewData>(Uri, Major, Minor, "DataViewData");
     qmlRegisterType<DataViewInterface>(Uri, Major, Minor, "DataViewInterface");
     qmlRegisterType<EditableDataViewInterface>(Uri, Major, Minor, "EditableDataViewInterface");
+    qmlRegisterType<FilterDataViewInterface>(Uri, Major, Minor, "FilterDataViewInterface");
+    qmlRegisterType<DeviceDataViewInterface>(Uri, Major, Minor, "DeviceDataViewInterface");
+    qmlRegisterType<RawDataViewInterface>(Uri, Major, Minor, "RawDataViewInterface");
 }
 
 } // namespace TamvorinUi

@@ -3,6 +3,7 @@
 #include "core/connection/Connection.h"
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/device/DeviceProviderSingleton.h"
 #include "core/measurement/SelectableDevice.h"
 
 namespace TamvorinUi {
@@ -30,7 +31,7 @@ void DeviceDataViewInterface::followDeviceProvider(Tamvorin::DeviceProvider *dev
         return;
     connect(deviceProvider, &Tamvorin::DeviceProvider::deviceChanged, this,
             &DeviceDataViewInterface::onDeviceChanged);
-    onDeviceChanged(deviceProvider->currentDevice());
+    onDeviceChanged(deviceProvider->device());
 }
 
 int DeviceDataViewInterface::batteryLevel() const

@@ -2,6 +2,7 @@
 
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/device/DeviceProviderSingleton.h"
 
 namespace TamvorinUi {
 
@@ -28,7 +29,7 @@ void FilterDataViewInterface::followDeviceProvider(Tamvorin::DeviceProvider *dev
         return;
     connect(deviceProvider, &Tamvorin::DeviceProvider::deviceChanged, this,
             [this](Tamvorin::Device *device) { onDeviceChanged(device); });
-    onDeviceChanged(deviceProvider->currentDevice());
+    onDeviceChanged(deviceProvider->device());
 }
 
 void FilterDataViewInterface::onDeviceChanged(const Tamvorin::Device *device)

@@ -2,6 +2,7 @@
 
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/device/DeviceProviderSingleton.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ void RawDataViewInterface::followDeviceProvider(Tamvorin::DeviceProvider *device
     if (!deviceProvider)
         return;
     connect(deviceProvider, &Tamvorin::DeviceProvider::deviceChanged, this, &RawDataViewInterface::onDeviceChanged);
-    onDeviceChanged(deviceProvider->currentDevice());
+    onDeviceChanged(deviceProvider->device());
 }
 
 QString RawDataViewInterface::rawData() const
