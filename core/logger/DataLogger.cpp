@@ -31,6 +31,26 @@ qulonglong DataLogger::loggingTime() const
 void DataLogger::addLoggedConfiguration(const MeasurementValueDescription &description)
 {
     m_loggedData.addDescription(description);
+    m_channelIndexValid = false;
+}
+
+int DataLogger::channelOf(const MeasurementValueDescription &description)
+{
+    if (!m_channelIndexValid) {
+        m_channelsById.clear();
+        for (int channel = 0; channel < m_loggedData.channelCount(); ++channel)
+            m_channelsById[m_loggedData.description(channel).id].append(channel);
+        m_channelIndexValid = true;
+    }
+    const auto candidates = m_channelsById.constFind(description.id);
+    if (candidates == m_channelsById.cend())
+        return -1;
+    // Channels are unique by description equality, so the first match is the only one.
+    for (int channel : *candidates) {
+        if (m_loggedData.description(channel) == description)
+            return channel;
+    }
+    return -1;
 }
 
 void DataLogger::clearLoggedValues()
@@ -44,6 +64,7 @@ void DataLogger::clearLoggedValues()
 void DataLogger::reset()
 {
     m_loggedData.clear();
+    m_channelIndexValid = false;
     m_averageSums.clear();
     m_averageCounts.clear();
     m_configurationsDirty = true;
@@ -98,31 +119,54 @@ void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignor
     const bool intervalApplies = intervalValid && m_loggedData.rowCount() > 0 && !ignoreLoggingInterval;
     const QDateTime lastRowTime = intervalApplies ? m_loggedData.lastDateTime() : QDateTime();
 
+    // Local times are compared through epoch milliseconds; the entities of a
+    // snapshot share few time stamps, and each local-time conversion asks the
+    // system for its time zone, so consecutive equal stamps convert once.
+    QDateTime cachedTime;
+    qint64 cachedMs = 0;
+    auto epochMs = [&cachedTime, &cachedMs](const QDateTime &time) {
+        if (time != cachedTime) {
+            cachedTime = time;
+            cachedMs = time.toMSecsSinceEpoch();
+        }
+        return cachedMs;
+    };
+    // Milliseconds from one time to another; 0 when either is invalid (as QDateTime::msecsTo).
+    auto msecsBetween = [&epochMs](const QDateTime &from, qint64 fromMs, const QDateTime &to) -> qint64 {
+        if (!from.isValid() || !to.isValid())
+            return 0;
+        return epochMs(to) - fromMs;
+    };
+    const qint64 lastRowMs = lastRowTime.isValid() ? lastRowTime.toMSecsSinceEpoch() : 0;
+    qint64 rowTimeMs = 0;
+
     for (const MeasurementEntity &entity : std::as_const(data)) {
         if (!isMeasured(entity))
             continue;
-        for (int channel = 0; channel < channelCount; ++channel) {
-            if (m_loggedData.description(channel) != entity.description)
-                continue;
-            matched = true;
-            // The first entity of a channel in map order wins.
-            if (!std::isnan(row.at(channel)))
-                continue;
-            if (intervalApplies && lastRowTime.msecsTo(entity.dateTime) < intervalMs - m_loggingIntervalTolerance)
-                continue;
-            passed = true;
-            double candidate = missing;
-            if (!rowTime.isValid() || std::abs(rowTime.msecsTo(entity.dateTime)) <= RowTimeSpreadMs) {
-                bool ok = false;
-                const double number = entity.value.toDouble(&ok);
-                if (ok)
-                    candidate = number;
-            }
-            if (!std::isnan(candidate)) {
-                row[channel] = candidate;
-                valued = true;
-                if (!rowTime.isValid())
-                    rowTime = entity.dateTime;
+        const int channel = channelOf(entity.description);
+        if (channel < 0)
+            continue;
+        matched = true;
+        // The first entity of a channel in map order wins.
+        if (!std::isnan(row.at(channel)))
+            continue;
+        if (intervalApplies
+            && msecsBetween(lastRowTime, lastRowMs, entity.dateTime) < intervalMs - m_loggingIntervalTolerance)
+            continue;
+        passed = true;
+        double candidate = missing;
+        if (!rowTime.isValid() || std::abs(msecsBetween(rowTime, rowTimeMs, entity.dateTime)) <= RowTimeSpreadMs) {
+            bool ok = false;
+            const double number = entity.value.toDouble(&ok);
+            if (ok)
+                candidate = number;
+        }
+        if (!std::isnan(candidate)) {
+            row[channel] = candidate;
+            valued = true;
+            if (!rowTime.isValid()) {
+                rowTime = entity.dateTime;
+                rowTimeMs = rowTime.isValid() ? epochMs(rowTime) : 0;
             }
         }
     }

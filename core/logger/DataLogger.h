@@ -4,6 +4,7 @@
 #include "core/measurement/MeasurementEntity.h"
 #include "core/measurement/MeasurementValueDescription.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTime>
@@ -82,6 +83,8 @@ signals:
 private:
     void rebuildAvailableConfigurations(const MeasurementEntityMultiMap &data);
     void applyRow(const QDateTime &rowTime, const QList<double> &row);
+    // The channel whose description equals this one; -1 when there is none.
+    int channelOf(const MeasurementValueDescription &description);
 
     bool m_configurationsDirty = true;
     bool m_loggingActive = false;
@@ -94,6 +97,10 @@ private:
     int m_loggingIntervalTolerance = DefaultLoggingIntervalToleranceMs;
     QList<double> m_averageSums;
     QList<int> m_averageCounts;
+    // Channels by data type id, so a snapshot finds its channels without
+    // comparing every entity with every channel; rebuilt when channels change.
+    QHash<int, QList<int>> m_channelsById;
+    bool m_channelIndexValid = false;
 };
 
 } // namespace Tamvorin
