@@ -56,6 +56,11 @@ QStringList rows(const QString &file, const QString &query)
     return DatabaseTest::sqlite(file, query);
 }
 
+QString backupCustomers()
+{
+    return DatabaseTest::value(DatabaseFileTransfer::backupFile(), "SELECT group_concat(customerName) FROM customers");
+}
+
 QString url(const QString &localFile)
 {
     return QUrl::fromLocalFile(localFile).toString();
@@ -260,7 +265,8 @@ private slots:
         QCOMPARE(m_db->saveCustomer(stored, false), 2);
         delete stored;
 
-        QVERIFY(runCsvImport(writeCsv("customers.csv", { line({ { 0, "Kessel & Co" }, { 2, "Arndt" }, { 6, "Bonn" } }) })));
+        const QString row = line({ { 0, "Kessel & Co" }, { 2, "Arndt" }, { 6, "Bonn" } });
+        QVERIFY(runCsvImport(writeCsv("customers.csv", { row })));
         QCOMPARE(rows(DatabaseFileTransfer::databaseFile(),
                       "SELECT customerKey, customerName, lastName, city, IFNULL(phone, ''), IFNULL(mobile, ''), "
                       "IFNULL(customerNo, ''), IFNULL(contactNo, '') FROM customers ORDER BY customerKey"),
@@ -275,8 +281,7 @@ private slots:
         QVERIFY(!m_actions->lastErrorText().isEmpty());
         QCOMPARE(progress.count(), 0);
         QCOMPARE(sql("SELECT group_concat(customerName) FROM customers"), QStringLiteral("Before"));
-        QCOMPARE(DatabaseTest::value(DatabaseFileTransfer::backupFile(), "SELECT group_concat(customerName) FROM customers"),
-                 QStringLiteral("Before"));
+        QCOMPARE(backupCustomers(), QStringLiteral("Before"));
     }
 
     void failedRowRollsTheWholeImportBackAndTheListsFollow()
@@ -312,7 +317,8 @@ private slots:
     void csvFieldsAreStoredAsTextNotRunAsSql()
     {
         const QString hostile = QStringLiteral("x'), (99, 'y') DROP TABLE customers --");
-        QVERIFY(runCsvImport(writeCsv("hostile.csv", { line({ { 0, hostile }, { 2, "\"Robert'\"" }, { 18, "1' OR '1'='1" } }) })));
+        const QString row = line({ { 0, hostile }, { 2, "\"Robert'\"" }, { 18, "1' OR '1'='1" } });
+        QVERIFY(runCsvImport(writeCsv("hostile.csv", { row })));
         QCOMPARE(sql("SELECT customerName FROM customers"), hostile);
         QCOMPARE(sql("SELECT lastName FROM customers"), QStringLiteral("\"Robert'\""));
         QCOMPARE(sql("SELECT objectSerial1 FROM inspection"), QStringLiteral("1' OR '1'='1"));
@@ -339,8 +345,7 @@ private slots:
 
         QCOMPARE(sql("SELECT group_concat(customerName) FROM customers"), QStringLiteral("Alpha,Beta"));
         // The backup holds the database as it was before the restore.
-        QCOMPARE(DatabaseTest::value(DatabaseFileTransfer::backupFile(), "SELECT group_concat(customerName) FROM customers"),
-                 QStringLiteral("Alpha,Beta,Gamma"));
+        QCOMPARE(backupCustomers(), QStringLiteral("Alpha,Beta,Gamma"));
         QVERIFY(!QFileInfo::exists(DatabaseFileTransfer::restoreTempFile()));
         QCOMPARE(m_db->customersModel()->rowCount(), 2);
 
@@ -348,8 +353,7 @@ private slots:
         waitForActionThread();
         QVERIFY(runRestore(url(DatabaseFileTransfer::backupFile())));
         QCOMPARE(sql("SELECT group_concat(customerName) FROM customers"), QStringLiteral("Alpha,Beta,Gamma"));
-        QCOMPARE(DatabaseTest::value(DatabaseFileTransfer::backupFile(), "SELECT group_concat(customerName) FROM customers"),
-                 QStringLiteral("Alpha,Beta"));
+        QCOMPARE(backupCustomers(), QStringLiteral("Alpha,Beta"));
     }
 
     void restoredFileWithMoreRowsGivesNewCustomersFreeKeys()

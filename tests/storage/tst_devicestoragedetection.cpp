@@ -118,7 +118,8 @@ void TestDeviceStorageDetection::storagePathSearch_data()
     const QStringList hiddenOnly{QStringLiteral(".Trashes/"), QStringLiteral(".hidden")};
 
     QTest::newRow("memory: empty stick is the memory") << QList<QStringList>{files, {}} << 3 << 1 << QString();
-    QTest::newRow("memory: hidden entries do not count") << QList<QStringList>{files, hiddenOnly} << 3 << 1 << QString();
+    QTest::newRow("memory: hidden entries do not count")
+        << QList<QStringList>{files, hiddenOnly} << 3 << 1 << QString();
     QTest::newRow("memory: drive with MEMORY") << QList<QStringList>{files, memory} << 3 << 1 << QString();
     QTest::newRow("memory: first qualifying drive wins") << QList<QStringList>{memory, {}} << 3 << 0 << QString();
     QTest::newRow("memory: only other drives") << QList<QStringList>{files} << 3 << -1 << QString();

@@ -44,9 +44,8 @@ void Actions::importDatabaseFromCsvFile()
     if (success) {
         const QString local = DatabaseFileTransfer::localFileOf(m_path.toString());
         CsvDatabaseImport import(m_database, m_reportData);
-        success = import.run(local, [this](float value, const QString &text) {
-            emit importFromCsvFileProgress(value, text);
-        });
+        success = import.run(local,
+                             [this](float value, const QString &text) { emit importFromCsvFileProgress(value, text); });
         error = import.errorText();
         if (m_database)
             m_database->releaseThreadConnection();

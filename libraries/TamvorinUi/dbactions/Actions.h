@@ -8,7 +8,7 @@
 namespace Tamvorin {
 class DataBaseController;
 class ReportParameterWriter;
-}
+} // namespace Tamvorin
 
 namespace TamvorinUi {
 
@@ -23,8 +23,7 @@ class Actions : public QThread
 
 public:
     // path: the file URL as the file dialog delivered it.
-    Actions(Tamvorin::ReportParameterWriter *reportData, Tamvorin::DataBaseController *database,
-            const QVariant &path);
+    Actions(Tamvorin::ReportParameterWriter *reportData, Tamvorin::DataBaseController *database, const QVariant &path);
 
 signals:
     void importFromDbFileFinished(bool success);

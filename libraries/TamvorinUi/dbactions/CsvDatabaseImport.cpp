@@ -121,7 +121,8 @@ bool CsvDatabaseImport::run(const QString &localFile, const Progress &progress)
     }
     const QList<QStringList> rows = readRows(localFile);
     if (rows.size() < 2) {
-        m_error = QCoreApplication::translate("TamvorinUi::DbActionsPage", "The file holds no datasets below its header line.");
+        m_error = QCoreApplication::translate("TamvorinUi::DbActionsPage",
+                                              "The file holds no datasets below its header line.");
         return false;
     }
 
@@ -164,7 +165,9 @@ bool CsvDatabaseImport::run(const QString &localFile, const Progress &progress)
             delete customer;
         if (key < 1) {
             const QString reason = m_database->lastError().text();
-            return failAndRollBack(QCoreApplication::translate("TamvorinUi::DbActionsPage", "Dataset %1 could not be saved. Nothing was imported.").arg(i)
+            return failAndRollBack(QCoreApplication::translate("TamvorinUi::DbActionsPage",
+                                                               "Dataset %1 could not be saved. Nothing was imported.")
+                                       .arg(i)
                                    + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
         }
 
@@ -191,13 +194,17 @@ bool CsvDatabaseImport::run(const QString &localFile, const Progress &progress)
         }
 
         if (progress)
-            progress(float(i) / float(count), QCoreApplication::translate("TamvorinUi::DbActionsPage", "Dataset %1 of %2 imported").arg(i).arg(count));
+            progress(float(i) / float(count),
+                     QCoreApplication::translate("TamvorinUi::DbActionsPage", "Dataset %1 of %2 imported")
+                         .arg(i)
+                         .arg(count));
     }
 
     if (!m_database->commitTransaction()) {
         const QString reason = m_database->lastError().text();
-        m_error = QCoreApplication::translate("TamvorinUi::DbActionsPage", "The imported datasets could not be stored. Nothing was imported.")
-                  + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
+        m_error = QCoreApplication::translate("TamvorinUi::DbActionsPage",
+                                              "The imported datasets could not be stored. Nothing was imported.")
+            + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
         m_database->releaseThreadConnection();
         return false;
     }

@@ -8,7 +8,7 @@
 namespace Tamvorin {
 class DataBaseController;
 class ReportParameterWriter;
-}
+} // namespace Tamvorin
 
 namespace TamvorinUi {
 

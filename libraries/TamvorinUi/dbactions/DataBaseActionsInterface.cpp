@@ -117,9 +117,9 @@ void DataBaseActionsInterface::rebuildDatabaseLists(bool allModels)
     // Keys cached before the import may be taken in the file now.
     database->resetKeyLists();
     if (allModels) {
-        for (Tamvorin::DataObjectModel *model : { database->ordersModel(), database->contactsModel(),
-                                                  database->locationsModel(), database->measurementsModel(),
-                                                  database->inspectionsModel() })
+        for (Tamvorin::DataObjectModel *model :
+             { database->ordersModel(), database->contactsModel(), database->locationsModel(),
+               database->measurementsModel(), database->inspectionsModel() })
             DataBaseController::clearModel(model);
     }
     if (Tamvorin::DataObjectModel *customers = database->customersModel()) {

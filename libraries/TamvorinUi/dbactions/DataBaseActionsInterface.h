@@ -7,7 +7,7 @@
 namespace Tamvorin {
 class DataBaseController;
 class ReportParameterWriter;
-}
+} // namespace Tamvorin
 
 namespace TamvorinUi {
 
@@ -76,7 +76,10 @@ signals:
     void importRunningChanged();
 
 private:
-    enum class ActionKind { DbFile, Csv };
+    enum class ActionKind {
+        DbFile,
+        Csv
+    };
     void startAction(ActionKind kind, const QString &path);
     void endCurrentAction();
     void setLastErrorText(const QString &text);
@@ -85,7 +88,7 @@ private:
     Tamvorin::ReportParameterWriter *m_reportData = nullptr;
     QPointer<Tamvorin::DataBaseController> m_database;
     QPointer<Actions> m_currentAction; // the running import
-    QPointer<Actions> m_latestAction;  // until its thread has deleted itself
+    QPointer<Actions> m_latestAction; // until its thread has deleted itself
     QString m_lastErrorText;
     bool m_rowsWritten = false; // the running CSV import has reported a stored row
 };

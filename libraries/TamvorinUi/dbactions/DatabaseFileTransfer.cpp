@@ -117,11 +117,14 @@ bool DatabaseFileTransfer::copyReplacing(const QString &source, const QString &t
         return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "No target file was chosen."));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be read.").arg(QFileInfo(source).fileName()));
+        return fail(error,
+                    QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be read.")
+                        .arg(QFileInfo(source).fileName()));
 
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.").arg(target));
+        return fail(error,
+                    QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.").arg(target));
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
         if (out.write(chunk) != chunk.size()) {
@@ -132,7 +135,8 @@ bool DatabaseFileTransfer::copyReplacing(const QString &source, const QString &t
     if (in.error() != QFileDevice::NoError)
         out.cancelWriting();
     if (!out.commit())
-        return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.").arg(target));
+        return fail(error,
+                    QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.").arg(target));
     return true;
 }
 
@@ -155,14 +159,20 @@ bool DatabaseFileTransfer::writeBackup(QString *error)
         return true;
     if (copyReplacing(databaseFile(), backupFile()))
         return true;
-    return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "The backup of the current database could not be written. Nothing was imported."));
+    return fail(
+        error,
+        QCoreApplication::translate("TamvorinUi::DbActionsPage",
+                                    "The backup of the current database could not be written. Nothing was imported."));
 }
 
 bool DatabaseFileTransfer::isProgramDatabase(const QString &filePath, QString *error)
 {
-    const QString refused = QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 is not a database of this program.").arg(QFileInfo(filePath).fileName());
+    const QString refused =
+        QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 is not a database of this program.")
+            .arg(QFileInfo(filePath).fileName());
     if (!QFileInfo(filePath).isFile())
-        return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "The database file cannot be found."));
+        return fail(error,
+                    QCoreApplication::translate("TamvorinUi::DbActionsPage", "The database file cannot be found."));
 
     ReadOnlyConnection connection(filePath);
     if (!connection.database().open())
@@ -179,9 +189,9 @@ bool DatabaseFileTransfer::isProgramDatabase(const QString &filePath, QString *e
     while (query.next())
         tables.insert(query.value(0).toString());
     // Older versions of the schema lack later tables; the upgrade adds them.
-    static const QStringList required{ QStringLiteral("appSettings"), QStringLiteral("customers"),
+    static const QStringList required{ QStringLiteral("appSettings"),  QStringLiteral("customers"),
                                        QStringLiteral("measlocation"), QStringLiteral("contacts"),
-                                       QStringLiteral("inspection"), QStringLiteral("measurements") };
+                                       QStringLiteral("inspection"),   QStringLiteral("measurements") };
     for (const QString &table : required) {
         if (!tables.contains(table))
             return fail(error, refused);
@@ -197,7 +207,8 @@ bool DatabaseFileTransfer::importDatabase(const QString &source, DataBaseControl
     if (!database)
         return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "The database is not available."));
     if (source.isEmpty() || !QFileInfo(source).isFile())
-        return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "The database file cannot be found."));
+        return fail(error,
+                    QCoreApplication::translate("TamvorinUi::DbActionsPage", "The database file cannot be found."));
 
     // The check runs on the copy that is going to replace the database, so
     // the user's file is never opened and exactly the checked bytes go in.
@@ -205,12 +216,15 @@ bool DatabaseFileTransfer::importDatabase(const QString &source, DataBaseControl
     removeWithJournal(temp);
     if (!QFile::copy(source, temp)) {
         removeWithJournal(temp);
-        return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be read.").arg(QFileInfo(source).fileName()));
+        return fail(error,
+                    QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be read.")
+                        .arg(QFileInfo(source).fileName()));
     }
     QFile::setPermissions(temp, QFile::permissions(temp) | ownerReadWrite);
     if (!isProgramDatabase(temp, error)) {
         if (error)
-            *error = QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 is not a database of this program.").arg(QFileInfo(source).fileName());
+            *error = QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 is not a database of this program.")
+                         .arg(QFileInfo(source).fileName());
         removeWithJournal(temp);
         return false;
     }
@@ -227,16 +241,21 @@ bool DatabaseFileTransfer::importDatabase(const QString &source, DataBaseControl
     // A journal left beside the closed file belongs to a write of another
     // program; it would be played back into the restored file.
     if (QFile::exists(target + QStringLiteral("-journal")))
-        fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "The current database is in use by another program."));
+        fail(error,
+             QCoreApplication::translate("TamvorinUi::DbActionsPage",
+                                         "The current database is in use by another program."));
     else if (!renameOver(temp, target))
-        fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "The current database could not be replaced."));
+        fail(error,
+             QCoreApplication::translate("TamvorinUi::DbActionsPage", "The current database could not be replaced."));
     else
         replaced = true;
     removeWithJournal(temp);
 
     const bool opened = database->openDatabase(target);
     if (replaced && !opened)
-        return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage", "The restored database could not be opened."));
+        return fail(
+            error,
+            QCoreApplication::translate("TamvorinUi::DbActionsPage", "The restored database could not be opened."));
     return replaced;
 }
 

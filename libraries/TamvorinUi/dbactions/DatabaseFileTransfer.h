@@ -51,8 +51,7 @@ public:
     // The controller's connection is closed for the rename and opened again
     // on the (new or unchanged) file before this returns. False, with the
     // current database in place, when the source is missing or refused.
-    static bool importDatabase(const QString &source, Tamvorin::DataBaseController *database,
-                               QString *error = nullptr);
+    static bool importDatabase(const QString &source, Tamvorin::DataBaseController *database, QString *error = nullptr);
 
     // Copies `source` to `target` through a temporary file in the target's
     // folder that is renamed over the target at the end.
