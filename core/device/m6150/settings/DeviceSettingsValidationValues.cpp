@@ -70,8 +70,11 @@ QVariant DeviceSettingsValidationValues::headerData(int section, Qt::Orientation
     return QStringLiteral("Step %1").arg(conv::integerOr(m_stepColumn.at(section), 0) + 1);
 }
 
-Qt::ItemFlags DeviceSettingsValidationValues::flags(const QModelIndex &) const
+Qt::ItemFlags DeviceSettingsValidationValues::flags(const QModelIndex &index) const
 {
+    // The root is no cell; Qt's views expect no flags for it.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }
 
