@@ -222,6 +222,9 @@ bool DeviceSettingsServiceDongle::openUart()
     m_serialPort.setFlowControl(QSerialPort::NoFlowControl);
     m_serialPort.setPortName(m_portName);
     m_trace.clear();
+    // Opening twice must not connect twice: each reply would run the chain twice.
+    disconnect(m_readyReadConnection);
+    disconnect(m_readFinishedConnection);
     m_readyReadConnection =
         connect(&m_serialPort, &QSerialPort::readyRead, this, &DeviceSettingsServiceDongle::onReadyRead);
     m_readFinishedConnection =
