@@ -14,6 +14,7 @@ QtObject {
 
     readonly property url alert: _folder + "alert.svg"
     readonly property url alertCircle: _folder + "alert-circle.svg"
+    readonly property url calendar: _folder + "calendar.svg"
     readonly property url check: _folder + "check.svg"
     readonly property url checkCircle: _folder + "check-circle.svg"
     readonly property url checkboxMarked: _folder + "checkbox-marked.svg"

@@ -61,6 +61,8 @@ QtObject {
         property font button
         property font caption
         property font overline
+        property font hint1
+        property font hint2
     }
     component CardMetrics: QtObject {
         property int radius
@@ -139,11 +141,17 @@ QtObject {
         button: style._font(14, Font.Medium, Font.AllUppercase)
         caption: style._font(12, Font.Normal)
         overline: style._font(10, Font.Normal, Font.AllUppercase)
+        // Small texts under icons (tab buttons)
+        hint1: style._font(11, Font.Normal)
+        hint2: style._font(10, Font.Normal)
     }
 
     readonly property CardMetrics card: CardMetrics {
         radius: 4
     }
+
+    // Implicit height of the Material tool bars (tabs, list headers).
+    readonly property int toolBarHeight: 48
 
     readonly property ButtonMetrics rawButton: ButtonMetrics {
         cornerRadius: 4

@@ -33,9 +33,15 @@ T.TextField {
     property int maximumLengthCount: -1
     // The user has edited the text since the field was created.
     property bool edited: false
-    readonly property bool errorState: edited
-                                       && ((maximumLengthCount >= 0 && length > maximumLengthCount)
-                                           || !acceptableInput)
+    // Callers that judge the input themselves (at once, also a text set from
+    // outside) set ownErrorCheck; the field is then in error exactly while
+    // inputError is true.
+    property bool ownErrorCheck: false
+    property bool inputError: false
+    readonly property bool errorState: ownErrorCheck ? inputError
+                                                     : edited
+                                                       && ((maximumLengthCount >= 0 && length > maximumLengthCount)
+                                                           || !acceptableInput)
     readonly property string shownHelperText: errorState && errorText.length > 0 ? errorText : helperText
 
     property bool large: false

@@ -5,7 +5,8 @@ import TamvorinUi
 
 // Every control of the library on one page, for the screenshot tests and for
 // the check that all controls load together. scene "dialog" opens a message
-// box and a page dialog over it.
+// box and a page dialog over it; scene "values" shows the second page: the
+// controls that show and edit measured values and records.
 Rectangle {
     id: gallery
 
@@ -20,6 +21,7 @@ Rectangle {
     // Columns of fixed width: sections take their parent's width, so the
     // columns must not be sized by their content.
     Row {
+        visible: gallery.scene !== "values"
         anchors.fill: parent
         anchors.margins: GlobalVars.appLargeSpacing
         spacing: GlobalVars.appLargeSpacing
@@ -344,6 +346,12 @@ Rectangle {
         }
     }
 
+    GalleryValues {
+        visible: gallery.scene === "values"
+        anchors.fill: parent
+        columnWidth: gallery.columnWidth
+    }
+
     TvToast {
         id: toast
     }
@@ -366,7 +374,7 @@ Rectangle {
                                   "The connected instrument cannot be used with this applet.<br><br>"
                                   + "Connect one of the instruments listed on the start page, or open "
                                   + "<a href=\"https://example.invalid/help\">the connection help</a>.")
-        } else {
+        } else if (scene !== "values") {
             toast.show("Measurement saved")
         }
     }

@@ -18,5 +18,12 @@ Item {
             verify(gallery)
             waitForRendering(gallery)
         }
+
+        function test_valuesPageLoadsWithEveryControl() {
+            const component = Qt.createComponent("Gallery.qml")
+            const gallery = createTemporaryObject(component, root, { scene: "values" })
+            verify(gallery)
+            waitForRendering(gallery)
+        }
     }
 }
