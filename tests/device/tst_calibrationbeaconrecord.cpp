@@ -148,7 +148,7 @@ private slots:
         const QByteArray record = table->validationBeaconRecord(m_settings->deviceSettingsServiceDate(), QString(), 180, 3);
         QCOMPARE(record.mid(26, 2).toHex(' '), hex("2C 01").toHex(' ')); // 30.0 x 10
         QCOMPARE(int(record.at(25)), 20);                                 // 200 / 10
-        QCOMPARE(int(record.at(3)), 158);                                 // 15.8 x 10
+        QCOMPARE(quint8(record.at(3)), quint8(158));                                // 15.8 x 10
     }
 };
 

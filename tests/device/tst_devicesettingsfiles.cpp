@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(readBytes(localSettingsPath()), readBytes(DeviceSettings::ResourceSettingsPath));
         // The local form: LF between lines, each line's CR still at its end, nothing after the last row.
         QByteArray expected = readBytes(DeviceSettings::ResourceValidationPath);
-        expected.replace("\r\n", "\r\n\n");
+        QVERIFY(expected.endsWith("130;;\r\n"));
         expected.chop(1);
         QCOMPARE(readBytes(localValidationPath()), expected);
 

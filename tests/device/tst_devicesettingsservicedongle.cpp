@@ -243,7 +243,7 @@ private slots:
                                   "AT+BLESECPARAM=0,3,16,1,1,0", FactoryChain.last(),
                                   "AT+BLESCANRSPDATA=\"" + QString::fromLatin1(rig.dongle.scanResponseData()) + "\"",
                                   "AT+BLEADVDATA=\"" + QString::fromLatin1(rig.dongle.advertisingData()) + "\""}));
-        QVERIFY(rig.dongle.advertisingData().endsWith("4512000000"));
+        QCOMPARE(rig.dongle.advertisingData(), ServiceDongleProtocol::advertisingPrefix() + "4512" + QByteArray(40, '0'));
 
         const QString trace = rig.trace();
         QVERIFY(trace.contains(QStringLiteral(" Write data to dongle: AT+RST\n")));

@@ -99,6 +99,7 @@ public:
     void setScheduler(Scheduler *scheduler);
     void setPortLister(ServiceDonglePortLister lister);
     ServiceDongleTrace &trace() { return m_trace; }
+    const ServiceDongleTrace &trace() const { return m_trace; }
 
     DongleProcessState currentDongleProcessState() const { return m_currentProcessState; }
     DongleProcessState previousDongleProcessState() const { return m_previousProcessState; }
