@@ -3,7 +3,7 @@
 // Reads commands ended by "\r\n" and answers as the module does.
 //
 //   service_dongle_responder <device> [--mode dongle|modem|okay|silent]
-//       [--log FILE] [--split COMMAND] [--ready-file FILE]
+//       [--log FILE] [--split COMMAND] [--error COMMAND] [--ready-file FILE]
 //
 // Modes:
 //   dongle   the module: "AT+GMR" names the AT version, "AT+RST" answers OK
@@ -13,6 +13,7 @@
 //   silent   never answers
 // --log FILE        every received command is appended to FILE as one line
 // --split COMMAND   the OK of COMMAND comes in two pieces ("\r\nO", then 200 ms later "K\r\n")
+// --error COMMAND   the module refuses COMMAND with ERROR
 // --ready-file FILE after "AT+RST", "ready" is sent only once FILE exists
 #include <cerrno>
 #include <chrono>
@@ -31,6 +32,7 @@ namespace {
 std::string mode = "dongle";
 std::string logPath;
 std::string splitCommand;
+std::string errorCommand;
 std::string readyFile;
 
 bool writeAll(int fd, const std::string &bytes)
@@ -89,6 +91,10 @@ bool answer(int fd, const std::string &command)
         sendOk(fd, command);
         return false;
     }
+    if (command == errorCommand) {
+        writeAll(fd, "\r\nERROR\r\n");
+        return false;
+    }
     if (command == "AT+GMR") {
         writeAll(fd, "AT version:2.4.0.0(s-4c6eb65 - ESP32C3 - May 20 2022 03:12:58)\r\n"
                      "SDK version:qa-test-v4.3.3-20220423\r\n"
@@ -115,6 +121,8 @@ int main(int argc, char **argv)
             logPath = argv[i + 1];
         else if (std::strcmp(argv[i], "--split") == 0)
             splitCommand = argv[i + 1];
+        else if (std::strcmp(argv[i], "--error") == 0)
+            errorCommand = argv[i + 1];
         else if (std::strcmp(argv[i], "--ready-file") == 0)
             readyFile = argv[i + 1];
     }

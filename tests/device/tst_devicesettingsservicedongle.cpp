@@ -430,6 +430,32 @@ private slots:
         QVERIFY(changed.count() >= 2);
     }
 
+    // A refusal counts as one failure and leaves the reply outstanding, so the
+    // next missed second makes three: the port is let go and detection restarts.
+    void refusalWhileTransmittingEndsInCommunicationError()
+    {
+        DongleRig rig;
+        QVERIFY(rig.start({"--error", "AT+BLEADVSTART"}));
+        rig.detectAndOpen();
+        QTRY_COMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleDataTransmit);
+        rig.dongle.setCurrentDongleProcessState(Dongle::DongleForceReset);
+        QTRY_COMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleDataTransmit);
+        QTRY_VERIFY(!rig.dongle.isWaitingForReply());
+        for (int second = 0; second < 5; ++second)
+            QVERIFY(rig.tick());
+        rig.scheduler.advance(Dongle::TimerIntervalMs);
+        QTRY_COMPARE(rig.dongle.currentAtCmdState(), Dongle::at_error);
+        QCOMPARE(rig.dongle.retryCount(), 1);
+        QVERIFY(rig.dongle.isWaitingForReply());
+        rig.scheduler.advance(Dongle::TimerIntervalMs);
+        QCOMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleUartDetect);
+        QCOMPARE(rig.dongle.previousDongleProcessState(), Dongle::DongleCommError);
+        QVERIFY(!rig.dongle.isUartOpen());
+        QVERIFY(rig.dongle.rejectedPorts().isEmpty()); // a known dongle in trouble is not passed by
+        rig.scheduler.advance(Dongle::TimerIntervalMs);
+        QCOMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleUartDetected);
+    }
+
     void traceIsBoundedAndKeepsThePreviousPart()
     {
         QTemporaryDir dir;
