@@ -12,6 +12,19 @@ QString keyPath(int graphIndex, const char *key)
 {
     return QStringLiteral("Graph%1/").arg(graphIndex) + QLatin1String(key);
 }
+
+// Entry by entry with ==, so a NaN entry never counts as equal (QList may
+// compare plain numbers bytewise).
+bool sameRanges(const QList<double> &a, const QList<double> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!(a.at(i) == b.at(i)))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 ChartSettingsType::ChartSettingsType(const QString &settingsGroup, QObject *parent)
@@ -133,8 +146,7 @@ void ChartSettingsType::setIsY2AxisActive(bool active)
 
 void ChartSettingsType::setChartAxisRangeMinimumList(QList<double> list)
 {
-    // QList equality compares with ==, so a NaN entry never counts as equal.
-    if (list == m_chartAxisRangeMinimumList)
+    if (sameRanges(list, m_chartAxisRangeMinimumList))
         return;
     m_chartAxisRangeMinimumList = std::move(list);
     emit chartAxisRangeMinimumListChanged(m_chartAxisRangeMinimumList);
@@ -142,7 +154,7 @@ void ChartSettingsType::setChartAxisRangeMinimumList(QList<double> list)
 
 void ChartSettingsType::setChartAxisRangeMaximumList(QList<double> list)
 {
-    if (list == m_chartAxisRangeMaximumList)
+    if (sameRanges(list, m_chartAxisRangeMaximumList))
         return;
     m_chartAxisRangeMaximumList = std::move(list);
     emit chartAxisRangeMaximumListChanged(m_chartAxisRangeMaximumList);
