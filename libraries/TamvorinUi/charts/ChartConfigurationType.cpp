@@ -60,10 +60,9 @@ ChartConfigurationType::ChartConfigurationType(const QString &settingsGroup, QOb
 
     const ControllerSettingsGroup settings(m_settingsGroup);
     const int storedId = settings.value(QLatin1String(KeyGraphConfigQorbId), Tamvorin::QorbsIdInvalid).toInt();
-    settings.setValue(QLatin1String(KeyGraphConfigQorbId), storedId);
+    settings.setValues({{QLatin1String(KeyGraphConfigQorbId), storedId},
+                        {QLatin1String(KeyGraphConfigQorbName), QString()}});
     m_graphConfigQorbId = storedId;
-
-    settings.setValue(QLatin1String(KeyGraphConfigQorbName), QString());
     m_isGraphConfigQorbNameUnchanged = true;
     m_graphConfigQorbName.clear();
 }
@@ -451,9 +450,9 @@ void ChartConfigurationType::loadStoredGraphSelections()
 
 void ChartConfigurationType::storeGraphSelections(const QList<int> &y1List, const QList<int> &y2List)
 {
-    const ControllerSettingsGroup settings(m_settingsGroup);
-    settings.setValue(QLatin1String(KeyGraphY1Selections), QVariant::fromValue(y1List));
-    settings.setValue(QLatin1String(KeyGraphY2Selections), QVariant::fromValue(y2List));
+    ControllerSettingsGroup(m_settingsGroup)
+        .setValues({{QLatin1String(KeyGraphY1Selections), QVariant::fromValue(y1List)},
+                    {QLatin1String(KeyGraphY2Selections), QVariant::fromValue(y2List)}});
 }
 
 } // namespace TamvorinUi

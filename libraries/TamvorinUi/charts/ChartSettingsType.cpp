@@ -51,6 +51,12 @@ void ChartSettingsType::setScheduler(Tamvorin::Scheduler *scheduler)
 
 void ChartSettingsType::store(const char *key, const QVariant &value) const
 {
+    if (ControllerSettingsGroup::isDefaultGroup(m_settingsGroup))
+        return;
+    if (m_loadSettings) {
+        m_loadSettings->setValue(keyPath(m_graphIndex, key), value);
+        return;
+    }
     ControllerSettingsGroup(m_settingsGroup).setValue(keyPath(m_graphIndex, key), value);
 }
 
@@ -72,6 +78,9 @@ void ChartSettingsType::setGraphIndex(int graphIndex)
 
     QSettings settings;
     settings.beginGroup(m_settingsGroup);
+    // The values read are written back through the same store object: one
+    // write of the settings file per load instead of one per value.
+    m_loadSettings = &settings;
     auto read = [&](const char *key, const QVariant &defaultValue) {
         return settings.value(keyPath(m_graphIndex, key), defaultValue);
     };
@@ -85,6 +94,7 @@ void ChartSettingsType::setGraphIndex(int graphIndex)
     setrangeMaxY2(read(KeyRangeMaxY2, DefaultRangeMaximum).toDouble());
     setCurrentMinY2(read(KeyCurrentMinY2, DefaultRangeMinimum).toDouble());
     setCurrentMaxY2(read(KeyCurrentMaxY2, DefaultRangeMaximum).toDouble());
+    m_loadSettings = nullptr;
     settings.endGroup();
 
     emit graphIndexChanged(m_graphIndex);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSettings;
+
 namespace Tamvorin {
 class Scheduler;
 }
@@ -194,6 +196,8 @@ private:
     double m_currentMinY2 = DefaultRangeMinimum;
     double m_currentMaxY2 = DefaultRangeMaximum;
     QString m_settingsGroup;
+    // The store object of a running load, else null.
+    QSettings *m_loadSettings = nullptr;
     SignalDebouncer *m_axisConfigurationSync;
 };
 

@@ -30,3 +30,19 @@ bool ControllerSettingsGroup::setValue(const QString &key, const QVariant &value
 }
 
 } // namespace TamvorinUi
+
+namespace TamvorinUi {
+
+bool ControllerSettingsGroup::setValues(const QList<QPair<QString, QVariant>> &values) const
+{
+    if (!isWritable())
+        return false;
+    QSettings settings;
+    settings.beginGroup(m_group);
+    for (const auto &value : values)
+        settings.setValue(value.first, value.second);
+    settings.endGroup();
+    return true;
+}
+
+} // namespace TamvorinUi

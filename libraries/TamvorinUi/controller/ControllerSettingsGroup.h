@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -32,6 +34,8 @@ public:
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     // Returns whether the value was written (false for the default group).
     bool setValue(const QString &key, const QVariant &value) const;
+    // Several keys with one write of the settings file.
+    bool setValues(const QList<QPair<QString, QVariant>> &values) const;
 
 private:
     QString m_group;
