@@ -78,8 +78,7 @@ AppletControllerBase::~AppletControllerBase()
     delete m_dataProvider;
     m_dataProvider = nullptr;
     if (m_useLocalDeviceProvider)
-        delete m_deviceProvider;
-    m_deviceProvider = nullptr;
+        delete m_deviceProvider.data();
 }
 
 // --- seams --------------------------------------------------------------------------
@@ -175,6 +174,8 @@ void AppletControllerBase::connectCurrentDevice()
 
 void AppletControllerBase::onDeviceChanged()
 {
+    if (!m_deviceProvider)
+        return;
     m_currentDevice = m_deviceProvider->device();
     m_currentDeviceQorbs = m_deviceProvider->deviceQorbs();
     m_currentDeviceM6150 = m_deviceProvider->deviceM6150();

@@ -6,6 +6,7 @@
 
 #include "core/applet/DataProvider.h"
 #include "core/applet/WorkflowState.h"
+#include "core/device/DeviceProvider.h"
 #include "core/measurement/MeasurementEntity.h"
 #include "core/measurement/MeasurementValueDescription.h"
 #include "core/measurement/SelectableDevice.h"
@@ -23,7 +24,6 @@ class Clock;
 class Device;
 class DeviceData;
 class DeviceM6150Extended;
-class DeviceProvider;
 class DeviceQorbs;
 class Scheduler;
 } // namespace Tamvorin
@@ -410,7 +410,7 @@ private:
     QPointer<QObject> m_applicationControllerObject;
     ApplicationControllerInterface *m_applicationController = nullptr;
     bool m_useLocalDeviceProvider;
-    Tamvorin::DeviceProvider *m_deviceProvider = nullptr;
+    QPointer<Tamvorin::DeviceProvider> m_deviceProvider;
     Tamvorin::DataProvider *m_dataProvider = nullptr;
     SelectableDeviceType m_compatibleSelectableDevice = Tamvorin::SelectableDevice::DeviceType_Unspecified;
     bool m_isVisible = false;
