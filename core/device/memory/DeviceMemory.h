@@ -1,14 +1,14 @@
 #pragma once
 
+#include "DeviceDatabaseEntryList.h"
+#include "DeviceMemoryDataValueList.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace Tamvorin {
-
-class DeviceDatabaseEntryList;
-class DeviceMemoryDataValueList;
 
 // The files an analyser keeps on its storage, as QML lists: the customer
 // database "DATABASE.CSV" (read and written) and the stored measurements,

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/measurement/DataObjectModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 namespace Tamvorin {
-
-class DataObjectModel;
 
 // One memory block of an analyser: a folder of stored measurements under a
 // main tag and seven sub tags (customer, site, ... as entered on the instrument).
