@@ -2,9 +2,12 @@
 
 #include "ConnectionBluetoothQtBc.h"
 #include "ConnectionBluetoothQtBle.h"
+#include "ConnectionDemo.h"
 #include "ConnectionDongleHid.h"
 #include "ConnectionDongleSerial.h"
+#include "ConnectionFile.h"
 #include "ConnectionSerial.h"
+#include "ConnectionStaticData.h"
 
 #include <QHash>
 #include <QMutex>
@@ -63,8 +66,13 @@ Connection *ConnectionFactory::create(ConnectionType type) const
         return new ConnectionDongleSerial;
     case ConnectionType_Serial:
         return new ConnectionSerial;
+    case ConnectionType_Demo:
+        return new ConnectionDemo;
+    case ConnectionType_File:
+        return new ConnectionFile;
+    case ConnectionType_StaticData:
+        return new ConnectionStaticData;
     default:
-        // ConnectionType_Demo, _File and _StaticData come through registerCreator.
         return nullptr;
     }
 }

@@ -23,9 +23,8 @@ public:
     // of that type.
     virtual Connection *create(ConnectionType type) const;
 
-    // Transports built in other parts of the program (demo, file, static data)
-    // register their creator here at start-up; a registered creator also replaces a
-    // built-in one. An empty creator removes the registration.
+    // A registered creator replaces the built-in transport of its type (or adds one
+    // the program does not build itself). An empty creator removes the registration.
     static void registerCreator(ConnectionType type, ConnectionCreator creator);
 };
 

@@ -184,21 +184,25 @@ private slots:
         ConnectionFactory factory;
         QVERIFY(factory.bluetoothTransportsAvailable());
         const QList<ConnectionType> built = {ConnectionType_BluetoothQtBc, ConnectionType_BluetoothQtBle,
-                                             ConnectionType_DongleHid, ConnectionType_DongleSerial,
-                                             ConnectionType_Serial};
+                                             ConnectionType_DongleHid,      ConnectionType_DongleSerial,
+                                             ConnectionType_Serial,         ConnectionType_Demo,
+                                             ConnectionType_File,           ConnectionType_StaticData};
         for (ConnectionType type : built) {
             std::unique_ptr<Connection> connection(factory.create(type));
             QVERIFY(connection);
             QCOMPARE(connection->connectionType(), type);
         }
-        // Transports of other parts come through the registration.
-        QVERIFY(!factory.create(ConnectionType_Demo));
+        QVERIFY(!factory.create(ConnectionType_None));
+        // A registered creator replaces the built-in transport until it is removed.
         ConnectionFactory::registerCreator(ConnectionType_Demo, []() { return new FakeConnection(ConnectionType_Demo); });
         std::unique_ptr<Connection> demo(factory.create(ConnectionType_Demo));
         QVERIFY(demo);
         QCOMPARE(demo->connectionType(), ConnectionType_Demo);
+        QVERIFY(qobject_cast<FakeConnection *>(demo.get()));
         ConnectionFactory::registerCreator(ConnectionType_Demo, {});
-        QVERIFY(!factory.create(ConnectionType_Demo));
+        std::unique_ptr<Connection> builtIn(factory.create(ConnectionType_Demo));
+        QVERIFY(builtIn);
+        QVERIFY(!qobject_cast<FakeConnection *>(builtIn.get()));
     }
 };
 

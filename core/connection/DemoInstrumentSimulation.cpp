@@ -1,0 +1,315 @@
+#include "DemoInstrumentSimulation.h"
+
+#include "StoredDataCommands.h"
+#include "core/measurement/QorbsGattProfile.h"
+#include "core/measurement/QorbsValueRecord.h"
+#include "core/measurement/SelectableDevice.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace Tamvorin {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// What a module tells in its Device Information service, per module "1" to "4".
+struct ModuleInformation
+{
+    const char *serialNumber;
+    const char *hardwareRevision;
+    const char *firmwareRevision;
+    bool littleEndian; // the database marks the type of module "4" big-endian
+};
+constexpr std::array<ModuleInformation, 4> moduleInformation = {{
+        {"A10-00001_333-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        {"A10-00002_385-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        {"A10-00003_280-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
+        {"AA0-00004_421-00000", "0.97_0.98", "1.10.000_XX.0.9.4", false},
+}};
+constexpr char manufacturerName[] = "Quelvaris GmbH";
+constexpr char softwareRevision[] = "1.00_----";
+
+// Index 0..3 of a module address, -1 for every other address.
+int moduleIndex(const QString &address)
+{
+    if (address.size() != 1)
+        return -1;
+    const int index = address.at(0).unicode() - '1';
+    return index >= 0 && index < int(moduleInformation.size()) ? index : -1;
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+int hexDigit(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return 0;
+}
+
+void appendLine(QByteArray &reply, int id, const QString &value)
+{
+    reply += QByteArray::number(id);
+    reply += ';';
+    reply += value.toLatin1();
+    reply += "\r\n";
+}
+
+void appendFixedLines(QByteArray &reply, const char *const *lines, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        reply += lines[i];
+        reply += "\r\n";
+    }
+}
+
+} // namespace
+
+const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::instruments()
+{
+    static const QList<Instrument> list = {
+            {" QORBs DR36", "A10-00001", "1", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs HB88", "A10-00002", "2", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs FY83", "A10-00003", "3", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs WG24", "AA0-00004", "4", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" AZUVANTIX R2", "99999", "12345", "005", SelectableDevice::DeviceType_QorbsDevice_BT},
+            {" DORVANTIX R2x", "06-46-00003", "33445566", "010", SelectableDevice::DeviceType_QorbsDevice_BT},
+            {" M4175 R2", "465099", "1122334455", "001", SelectableDevice::DeviceType_QorbsDevice_BT},
+    };
+    return list;
+}
+
+bool DemoInstrumentSimulation::isModuleAddress(const QString &address)
+{
+    return moduleIndex(address) >= 0;
+}
+
+bool DemoInstrumentSimulation::isAnalyserAddress(const QString &address)
+{
+    return address == QLatin1String("12345") || address == QLatin1String("33445566")
+            || address == QLatin1String("1122334455");
+}
+
+DemoInstrumentSimulation::DemoInstrumentSimulation() = default;
+
+void DemoInstrumentSimulation::reset()
+{
+    m_rampValue = 0.0f;
+    m_rising = true;
+    m_requestCounter = FirstRequestCounter;
+    m_sound = 0;
+    m_battery = FullBattery;
+    m_buttonFlag = 0;
+    m_indicator = 0;
+}
+
+void DemoInstrumentSimulation::startSession(const QDateTime &now)
+{
+    reset();
+    m_connectTime = now;
+}
+
+// --- sensor modules -------------------------------------------------------------------
+
+void DemoInstrumentSimulation::stepRampA()
+{
+    // A leak test pressure: rises in big steps to about 1800, drops back below
+    // 300 in bigger ones, and so on.
+    if (m_rampValue < 300.0f)
+        m_rising = true;
+    if (m_rampValue > 1800.0f) {
+        m_rising = false;
+        m_rampValue -= 113.0f;
+    } else {
+        m_rampValue += m_rising ? 57.0f : -113.0f;
+    }
+}
+
+void DemoInstrumentSimulation::stepRampB()
+{
+    // A slow swing between 0 and 100.
+    if (m_rampValue <= 0.0f)
+        m_rising = true;
+    if (m_rampValue >= 100.0f) {
+        m_rising = false;
+        m_rampValue -= 0.1f;
+    } else {
+        m_rampValue += m_rising ? 0.1f : -0.1f;
+    }
+}
+
+QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) const
+{
+    const int index = moduleIndex(address);
+    if (index < 0)
+        return QByteArray();
+    QorbsValueRecord record;
+    switch (index) {
+    case 0:
+        record.values = {m_rampValue, 99999.0f, 1012.0f, 21.1f};
+        record.statusBytes = {1, 1, 1, 1};
+        break;
+    case 1:
+        record.values = {m_rampValue, 99999.0f, 0.0f, 0.0f};
+        record.statusBytes = {1, 1, 0, 0};
+        break;
+    case 2:
+        record.values = {48.3f, 27.3f, 15.0f, 0.0f};
+        record.statusBytes = {1, 1, 1, 0};
+        break;
+    default:
+        record.values = {0.0f, 5.3f, 70.1f, 0.0f};
+        record.statusBytes = {1, 1, 1, 0};
+        break;
+    }
+    record.bcmStatus = BcmStatus(m_indicator, quint8(m_sound * 16 + m_battery * 2 + m_buttonFlag));
+    return encodeQorbsValueRecord(record, moduleInformation[size_t(index)].littleEndian);
+}
+
+ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBluetoothUuid &characteristic,
+                                             QByteArray &value)
+{
+    value.clear();
+    const int index = moduleIndex(address);
+    if (index < 0)
+        return ErrorType_NotImplemented;
+    const ModuleInformation &module = moduleInformation[size_t(index)];
+
+    if (characteristic == QorbsGatt::ManufacturerNameCharacteristic) {
+        value = manufacturerName;
+    } else if (characteristic == QorbsGatt::SerialNumberCharacteristic) {
+        value = module.serialNumber;
+    } else if (characteristic == QorbsGatt::HardwareRevisionCharacteristic) {
+        value = module.hardwareRevision;
+    } else if (characteristic == QorbsGatt::FirmwareRevisionCharacteristic) {
+        value = module.firmwareRevision;
+    } else if (characteristic == QorbsGatt::SoftwareRevisionCharacteristic) {
+        value = softwareRevision;
+    } else if (characteristic == QorbsGatt::valueCharacteristic(0)) {
+        if (index == 0)
+            stepRampA();
+        else if (index == 1)
+            stepRampB();
+        value = moduleValueRecord(address);
+    } else if (qorbsValueIndex(characteristic) > 0) {
+        // The demo modules deliver everything in their first record.
+    } else {
+        return ErrorType_NotImplemented;
+    }
+    return ErrorType_NoError;
+}
+
+ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByteArray &data)
+{
+    const int index = moduleIndex(address);
+    if (index < 0 || index > 2)
+        return ErrorType_DeviceAccess;
+    if (data.size() < 4)
+        return ErrorType_NotImplemented;
+
+    // The status word of the control packet, high byte first, as four hex digits.
+    const QByteArray digits = data.mid(2, 2).toHex();
+    m_sound = digits.at(0) == '1' ? 0 : quint8(hexDigit(digits.at(0)));
+    if (digits.at(1) == '0')
+        m_buttonFlag = 0;
+    m_indicator = digits.at(2) >= '8' ? quint8(hexDigit(digits.at(2)) * 16 + hexDigit(digits.at(3))) : 0;
+    return ErrorType_NoError;
+}
+
+// --- analysers ------------------------------------------------------------------------
+
+ErrorType DemoInstrumentSimulation::writeSerial(const QString &address, const QByteArray &data,
+                                                const QDateTime &now, quint64 random, QByteArray &reply)
+{
+    reply.clear();
+    if (!isAnalyserAddress(address))
+        return ErrorType_Timeout;
+    if (!isStoredDataRequest(data))
+        return ErrorType_NotImplemented;
+
+    ++m_requestCounter;
+    if (m_requestCounter > LastRequestCounter)
+        m_requestCounter = FirstRequestCounter;
+    const qint64 msSinceConnect = m_connectTime.isValid() ? m_connectTime.msecsTo(now) : 0;
+    reply = analyserReply(address, m_requestCounter, random, msSinceConnect, now);
+    return ErrorType_NoError;
+}
+
+QByteArray DemoInstrumentSimulation::analyserReply(const QString &address, int requestCounter, quint64 random,
+                                                   qint64 msSinceConnect, const QDateTime &now)
+{
+    const double n = requestCounter;
+    const double u = (2000 + double(quint32(random) % 501u)) * 0.01; // 20.00 .. 25.00
+    const double t = n * 0.5;
+    const double a = std::floor(10.0 * std::sin(n)) * 0.1;
+    const double v = std::floor((21.0 - t * 0.5 + u * 0.1) * 10.0) * 0.1;
+    const double w = std::floor(u * 10.0 - v);
+    const double x = std::floor(u * 10.0 - a);
+    const double vv = std::floor(u * 10.0 - t);
+
+    const QString date = now.date().toString(QStringLiteral("dd.MM.yy"));
+    const QString time = now.time().toString(QStringLiteral("hh:mm:ss"));
+
+    QByteArray reply;
+    reply.reserve(512);
+    if (address == QLatin1String("12345")) {
+        static const char *const header[] = {"240;Quelvaris GmbH", "242;1.03.0",     "243;APR 9 2014",
+                                             "244;000000000000000000", "115;10",   "4;1",
+                                             "241;AZUVANTIX R2", "248;01-44-00000"};
+        appendFixedLines(reply, header, int(std::size(header)));
+        appendLine(reply, 1, date);
+        appendLine(reply, 2, time);
+        appendLine(reply, 12, number(u));
+        appendLine(reply, 5, number(t));
+        appendLine(reply, 7, number(a));
+        appendLine(reply, 9, number(t - a));
+        appendLine(reply, 26, number(v));
+        appendLine(reply, 27, number(w));
+    } else if (address == QLatin1String("33445566")) {
+        static const char *const header[] = {"240;Quelvaris GmbH", "242;2.00.8-5",   "243;Oct 18 2016",
+                                             "244;00E20060031BCB6071000000",     "115;10",
+                                             "4;16000200000000", "241;DORVANTIX R2X", "248;06-46-00003",
+                                             "67;No. 2 Oil"};
+        appendFixedLines(reply, header, int(std::size(header)));
+        appendLine(reply, 1, date);
+        appendLine(reply, 2, time);
+        appendLine(reply, 12, number(u));
+        appendLine(reply, 5, number(t));
+        appendLine(reply, 7, number(a));
+        appendLine(reply, 9, number(t - a));
+        appendLine(reply, 26, number(v));
+        appendLine(reply, 27, number(w));
+        appendLine(reply, 42, number(x));
+        appendLine(reply, 54, number(vv));
+        // Values the instrument pads with blanks, as it sends them.
+        static const char *const fixed[] = {"36;  5.3", "62;   11", "65; 2.92", "64;  2.7",  "58; 1292",
+                                            "24; 31.5", "81;    0", "11;  200", "205;   80"};
+        appendFixedLines(reply, fixed, int(std::size(fixed)));
+        appendLine(reply, 132, number(w * 1.01));
+    } else if (address == QLatin1String("1122334455")) {
+        static const char *const header[] = {"240;Quelvaris GmbH", "242;1.03.0",     "243;APR 9 2014",
+                                             "244;000000000000000000", "115;14",   "4;1",
+                                             "241;M4175 R2",       "248;01-44-00000"};
+        appendFixedLines(reply, header, int(std::size(header)));
+        appendLine(reply, 1, date);
+        appendLine(reply, 2, time);
+        // A pressure that swings by 5 around 155 after the connect and then
+        // settles to a small swing around 150.5, never below 150.
+        const double s = std::sin((double(msSinceConnect % 600000) / 1000.0) * 2.0 * pi / 120.0);
+        const double m = msSinceConnect < 91000 ? 155.0 + 5.0 * s : 150.5 + 0.49 * s;
+        const double d = std::round(std::max(150.0, m) * 100.0) / 100.0;
+        appendLine(reply, 12, number(d));
+    }
+    return reply;
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ConnectionTypes.h"
+
+#include <QBluetoothUuid>
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace Tamvorin {
+
+// The instruments of the demo transport: four sensor modules that answer GATT
+// reads and writes like real modules, and three analysers that answer "DATA1"
+// with the text protocol. Only bytes: no timers, no connection, so every value
+// it produces can be checked directly. Some values move per request (a ramp
+// on the modules, a counter and a random number on the analysers) and one
+// follows the time since the connect.
+class DemoInstrumentSimulation
+{
+public:
+    struct Instrument
+    {
+        const char *nameSuffix;   // follows the translated "Demo"
+        const char *serialNumber;
+        const char *address;
+        const char *rssi;
+        int devicePlatform;       // SelectableDevice::SelectableDeviceType
+    };
+    // The seven instruments, in the order a search lists them.
+    static const QList<Instrument> &instruments();
+    static bool isModuleAddress(const QString &address);   // "1" to "4"
+    static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
+    static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
+
+    // Values before any request; see reset().
+    static constexpr int FirstRequestCounter = 10;
+    static constexpr int LastRequestCounter = 40;
+    static constexpr quint8 FullBattery = 7;
+
+    DemoInstrumentSimulation();
+
+    // Ramp at 0 and rising, counter 10, sound 0, battery 7, button 0, indicator 0.
+    // The connect time stays.
+    void reset();
+    // A new connection to one of the instruments: reset() and remember the time.
+    void startSession(const QDateTime &now);
+
+    // A GATT read of a module. Error 7 for analysers, unknown addresses and
+    // characteristics the module does not have. Reading the first value
+    // characteristic moves the ramp of modules "1" and "2" one step.
+    ErrorType readGatt(const QString &address, const QBluetoothUuid &characteristic, QByteArray &value);
+    // A control packet to a module: bytes 2 and 3 (the status word) set sound,
+    // button and indicator, which the next value record echoes. Error 2 for
+    // module "4", analysers and unknown addresses; error 7 for fewer than 4 bytes.
+    ErrorType writeGatt(const QString &address, const QByteArray &data);
+    // A serial command to an analyser: "DATA1" gives the next reply; anything else
+    // error 7. Error 8 (the instrument never answers) for every other address.
+    // random: any uniformly distributed number; its low 32 bits are used.
+    ErrorType writeSerial(const QString &address, const QByteArray &data, const QDateTime &now, quint64 random,
+                          QByteArray &reply);
+
+    // The "DATA1" reply of an analyser for one request, as CR LF lines.
+    // requestCounter 10..40, random: low 32 bits used, msSinceConnect: time since
+    // the connect (drives the slowly settling pressure of "1122334455").
+    static QByteArray analyserReply(const QString &address, int requestCounter, quint64 random,
+                                    qint64 msSinceConnect, const QDateTime &now);
+
+    // The 22-byte value record a module sends now (no ramp step).
+    QByteArray moduleValueRecord(const QString &address) const;
+
+    float rampValue() const { return m_rampValue; }
+    bool isRising() const { return m_rising; }
+    int requestCounter() const { return m_requestCounter; }
+    quint8 sound() const { return m_sound; }
+    quint8 battery() const { return m_battery; }
+    quint8 buttonFlag() const { return m_buttonFlag; }
+    quint8 indicator() const { return m_indicator; }
+    QDateTime connectTime() const { return m_connectTime; }
+
+private:
+    void stepRampA();
+    void stepRampB();
+
+    float m_rampValue = 0.0f;
+    bool m_rising = true;
+    int m_requestCounter = FirstRequestCounter;
+    QDateTime m_connectTime;
+    quint8 m_sound = 0;
+    quint8 m_battery = FullBattery;
+    quint8 m_buttonFlag = 0;
+    quint8 m_indicator = 0;
+};
+
+} // namespace Tamvorin

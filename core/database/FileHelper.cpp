@@ -1,0 +1,500 @@
+#include "FileHelper.h"
+
+#include "ApplicationDatabaseInstaller.h"
+#include "ReportDataFileAccess.h"
+#include "ShippedFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QReadLocker>
+#include <QReadWriteLock>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextCodec>
+#include <QWriteLocker>
+#include <QXmlStreamReader>
+#include <QtDebug>
+#include <QtEndian>
+
+#include <memory>
+
+namespace Tamvorin {
+
+namespace {
+
+struct Paths
+{
+    QString appData;
+    QString templates;
+    QString images;
+    QString database;
+    QString reports;
+    QString moduleFirmware;
+};
+
+QReadWriteLock &pathsLock()
+{
+    static QReadWriteLock lock;
+    return lock;
+}
+
+Paths &paths()
+{
+    static Paths p;
+    return p;
+}
+
+QString readPath(QString Paths::*member)
+{
+    QReadLocker lock(&pathsLock());
+    return paths().*member;
+}
+
+constexpr QFileDevice::Permissions shippedCopyPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The codec of a name, the locale's without one; null (with a warning) for a
+// name the registry does not know.
+QTextCodec *codecFor(const QByteArray &codecName, bool utf8WithoutLocale)
+{
+    if (codecName.isEmpty()) {
+        if (QTextCodec *locale = QTextCodec::codecForLocale())
+            return locale;
+        return utf8WithoutLocale ? QTextCodec::codecForName("UTF-8") : nullptr;
+    }
+    QTextCodec *codec = QTextCodec::codecForName(codecName);
+    if (!codec)
+        qWarning("FileHelper: unknown text codec \"%s\"", codecName.constData());
+    return codec;
+}
+
+// The byte-order mark of a Unicode codec, empty for the others.
+QByteArray byteOrderMark(const QTextCodec *codec)
+{
+    switch (codec->mibEnum()) {
+    case 106: // UTF-8
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    case 1013: // UTF-16BE
+        return QByteArrayLiteral("\xFE\xFF");
+    case 1014: // UTF-16LE
+    case 1015: // UTF-16, which Qt writes in little-endian order without a mark
+        return QByteArrayLiteral("\xFF\xFE");
+    case 1018: // UTF-32BE
+        return QByteArrayLiteral("\x00\x00\xFE\xFF");
+    case 1019: // UTF-32LE
+    case 1017: // UTF-32
+        return QByteArrayLiteral("\xFF\xFE\x00\x00");
+    default:
+        return QByteArray();
+    }
+}
+
+QString folderPath(ShippedFile::Folder folder)
+{
+    switch (folder) {
+    case ShippedFile::Folder::Images:
+        return FileHelper::imagesPath();
+    case ShippedFile::Folder::Database:
+        return FileHelper::databasePath();
+    case ShippedFile::Folder::Templates:
+        return FileHelper::templatesPath();
+    }
+    return QString();
+}
+
+QString targetOf(const ShippedFile &file)
+{
+    return folderPath(file.folder) + QLatin1Char('/') + file.fileName;
+}
+
+QString fileVersion(ReportDataFileAccess *reportData, const QString &filePath)
+{
+    if (!QFile::exists(filePath))
+        return QString();
+    return reportData ? reportData->readFileVersion(filePath) : FileHelper::readFileVersion(filePath);
+}
+
+// Copies never overwrite, so a refresh removes the old copy first.
+bool replaceFromResources(const ShippedFile &file)
+{
+    if (!QFile::exists(file.resource))
+        return true;
+    const QString target = targetOf(file);
+    QFile::remove(target);
+    return FileHelper::copyFromResources(file.resource, target);
+}
+
+// A shipped file that the user may have edited is replaced only when the
+// shipped one carries another FILE_VERSION text.
+bool replaceWhenVersionDiffers(const ShippedFile &file, ReportDataFileAccess *reportData)
+{
+    if (!QFile::exists(file.resource))
+        return true;
+    const QString target = targetOf(file);
+    if (fileVersion(reportData, file.resource) == fileVersion(reportData, target))
+        return true;
+
+    if (file.rule != ShippedFile::Rule::ServiceValues || !QFile::exists(target)) {
+        QFile::remove(target);
+        return FileHelper::copyFromResources(file.resource, target);
+    }
+
+    // The installed file holds the user's service company. Without the report
+    // code it cannot be carried over, so the installed file stays.
+    if (!reportData) {
+        qInfo("FileHelper: keeping %s; the service company cannot be carried over here",
+              qPrintable(QDir::toNativeSeparators(target)));
+        return true;
+    }
+    const QString previous = target + QStringLiteral(".previous");
+    QFile::remove(previous);
+    if (!QFile::rename(target, previous))
+        return false;
+    if (!FileHelper::copyFromResources(file.resource, target)) {
+        QFile::remove(target);
+        QFile::rename(previous, target);
+        return false;
+    }
+    reportData->carryOverServiceCompany(FileHelper::templatesPath()
+                                            + QStringLiteral("/TamvorinReportDataTemplate.xml"),
+                                        previous, target, FileHelper::appDataPath());
+    QFile::remove(previous);
+    return true;
+}
+
+bool isHidden(const QFileInfo &info)
+{
+    return info.isHidden() || info.fileName().startsWith(QLatin1Char('.'));
+}
+
+// The non-hidden entries below `folder`, each folder before its content;
+// hidden folders are not entered, linked folders are not followed.
+void collectEntries(const QString &folder, QList<QFileInfo> &entries)
+{
+    const QFileInfoList list = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                                                          QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo &info : list) {
+        if (isHidden(info))
+            continue;
+        entries.append(info);
+        if (info.isDir() && !info.isSymLink())
+            collectEntries(info.absoluteFilePath(), entries);
+    }
+}
+
+} // namespace
+
+FileHelper::FileHelper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString FileHelper::appDataPath() { return readPath(&Paths::appData); }
+QString FileHelper::templatesPath() { return readPath(&Paths::templates); }
+QString FileHelper::imagesPath() { return readPath(&Paths::images); }
+QString FileHelper::databasePath() { return readPath(&Paths::database); }
+QString FileHelper::reportsPath() { return readPath(&Paths::reports); }
+QString FileHelper::moduleFirmwarePath() { return readPath(&Paths::moduleFirmware); }
+
+bool FileHelper::initApplicationData(ReportDataFileAccess *reportData, ApplicationDatabaseInstaller *database)
+{
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    {
+        QWriteLocker lock(&pathsLock());
+        Paths &p = paths();
+        p.appData = appData;
+        p.templates = appData + QStringLiteral("/templates");
+        p.images = appData + QStringLiteral("/images");
+        p.database = appData + QStringLiteral("/db");
+        p.moduleFirmware = QCoreApplication::applicationDirPath() + QStringLiteral("/FwUpdateQorbsModuleFirmware/firmware");
+    }
+    if (appData.isEmpty())
+        qFatal("Cannot determine settings storage location");
+
+    QDir dir;
+    if (dir.mkpath(appData)) {
+        for (const QString &folder : { imagesPath(), databasePath(), templatesPath(), moduleFirmwarePath() })
+            dir.mkpath(folder);
+
+        for (const ShippedFile &file : ShippedFiles::all()) {
+            if (file.stage != ShippedFile::Stage::ApplicationData || !dir.exists(folderPath(file.folder)))
+                continue;
+            switch (file.rule) {
+            case ShippedFile::Rule::ReplaceAtStart:
+                replaceFromResources(file);
+                break;
+            case ShippedFile::Rule::ReplaceWhenVersionDiffers:
+            case ShippedFile::Rule::ServiceValues:
+                replaceWhenVersionDiffers(file, reportData);
+                break;
+            case ShippedFile::Rule::ApplicationDatabase:
+                if (database)
+                    database->installOrUpgradeDatabase(targetOf(file));
+                break;
+            }
+        }
+        dir.mkdir(appData + QStringLiteral("/reports"));
+    }
+    QWriteLocker lock(&pathsLock());
+    paths().reports = appData + QStringLiteral("/reports");
+    return true;
+}
+
+bool FileHelper::installReportTemplates(ReportDataFileAccess *reportData)
+{
+    QDir dir;
+    if (appDataPath().isEmpty() || !dir.mkpath(appDataPath()) || !dir.mkpath(templatesPath()))
+        return true;
+    for (const ShippedFile &file : ShippedFiles::all()) {
+        if (file.stage != ShippedFile::Stage::ReportTemplates)
+            continue;
+        const bool copied = file.rule == ShippedFile::Rule::ReplaceAtStart
+                                ? replaceFromResources(file)
+                                : replaceWhenVersionDiffers(file, reportData);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+void FileHelper::installObjectValues()
+{
+    if (const ShippedFile *file = ShippedFiles::find(QStringLiteral("ObjectValues.xml"))) {
+        if (!databasePath().isEmpty() && QDir(databasePath()).exists())
+            replaceFromResources(*file);
+    }
+}
+
+QString FileHelper::readFileVersion(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QXmlStreamReader xml(&file);
+    QString version;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("d"))
+            continue;
+        if (xml.attributes().value(QLatin1String("id")) != QLatin1String("FILE_VERSION"))
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        if (!text.isEmpty())
+            version = text;
+    }
+    return version;
+}
+
+bool FileHelper::copyFromResources(const QString &resource, const QString &target)
+{
+    if (!QFile::copy(resource, target))
+        return false;
+    QFile::setPermissions(target, shippedCopyPermissions);
+    return true;
+}
+
+QByteArray FileHelper::readFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString FileHelper::readTextFile(const QString &filePath, const QByteArray &codecName)
+{
+    QTextCodec *codec = codecFor(codecName, false);
+    QFile file(filePath);
+    if (!codec || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return codec->toUnicode(file.readAll());
+}
+
+QList<QStringList> FileHelper::readCsvFile(const QString &filePath, const QByteArray &codecName)
+{
+    QList<QStringList> rows;
+    QTextCodec *codec = codecFor(codecName, true);
+    QFile file(filePath);
+    if (!codec || !file.open(QIODevice::ReadOnly))
+        return rows;
+    // One decoder for the whole file, so that a byte-order mark is dropped once.
+    std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder());
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine();
+        bytes.replace('\n', QByteArray());
+        const QString line = decoder->toUnicode(bytes);
+        if (line.size() > 1)
+            rows.append(line.split(QLatin1Char(';')));
+    }
+    return rows;
+}
+
+bool FileHelper::writeFile(const QString &folder, const QString &fileName, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QSaveFile file(folder + QLatin1Char('/') + fileName);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const qint64 written = file.write(bytes);
+    return file.commit() && written > 0;
+}
+
+bool FileHelper::writeTextFile(const QString &filePath, const QString &text, const QByteArray &codecName,
+                               bool byteOrderMark, bool append)
+{
+    QTextCodec *codec = codecFor(codecName, true);
+    if (!codec)
+        return false;
+    // Codecs of unspecified byte order would add a mark of their own.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
+    if (byteOrderMark)
+        bytes.prepend(::Tamvorin::byteOrderMark(codec));
+
+    if (append) {
+        QFile file(filePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        file.write(bytes);
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    if (!QFileInfo(filePath).absoluteDir().exists())
+        return false;
+    QSaveFile file(filePath);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+QString FileHelper::saveImage(const QByteArray &bytes, const QString &fileName)
+{
+    const QString folder = imagesPath();
+    // Nothing to write leaves an earlier image of that name as it is.
+    if (bytes.isEmpty() || folder.isEmpty() || fileName.isEmpty() || QFileInfo(fileName).fileName() != fileName
+        || fileName.contains(QLatin1Char('\\')) || fileName == QLatin1String("..")) {
+        return QString();
+    }
+    const QString target = folder + QLatin1Char('/') + fileName;
+    QSaveFile file(target);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(bytes);
+    return file.commit() ? target : QString();
+}
+
+bool FileHelper::copyFile(const QString &source, const QString &destination)
+{
+    if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
+        return false;
+    return QFile::copy(source, destination);
+}
+
+QString FileHelper::fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QStringList FileHelper::subdirectoryNames(const QString &folder)
+{
+    QStringList names;
+    const QFileInfoList list = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &info : list) {
+        if (!isHidden(info))
+            names.append(info.baseName());
+    }
+    return names;
+}
+
+bool FileHelper::directoryExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool FileHelper::fileExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool FileHelper::removeDirectory(const QString &path)
+{
+    // QDir("") is the working folder; never remove that or the root by accident.
+    if (path.trimmed().isEmpty())
+        return false;
+    QDir dir(path);
+    if (dir.isRoot() || !dir.exists())
+        return false;
+    return dir.removeRecursively();
+}
+
+QByteArray FileHelper::intListToByteArray(const QList<int> &list)
+{
+    QByteArray bytes(4 * (list.size() + 1), Qt::Uninitialized);
+    uchar *out = reinterpret_cast<uchar *>(bytes.data());
+    qToBigEndian<qint32>(qint32(list.size()), out);
+    for (int value : list) {
+        out += 4;
+        qToBigEndian<qint32>(value, out);
+    }
+    return bytes;
+}
+
+QList<int> FileHelper::intListFromByteArray(const QByteArray &bytes)
+{
+    QList<int> list;
+    if (bytes.size() < 4)
+        return list;
+    const uchar *in = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 count = qFromBigEndian<qint32>(in);
+    const qint64 complete = qMin<qint64>(count, (bytes.size() - 4) / 4);
+    list.reserve(complete > 0 ? complete : 0);
+    for (qint64 i = 0; i < complete; ++i)
+        list.append(qFromBigEndian<qint32>(in + 4 * (i + 1)));
+    return list;
+}
+
+QString FileHelper::copyDirectory(const QString &source, const QString &destination, bool removeSource,
+                                  FileHelper *receiver)
+{
+    const QString base = QFileInfo(source).absoluteFilePath();
+    QList<QFileInfo> entries;
+    collectEntries(base, entries);
+    qint64 fileCount = 0;
+    for (const QFileInfo &entry : entries)
+        fileCount += entry.isFile() ? 1 : 0;
+
+    qint64 copied = 0;
+    for (const QFileInfo &entry : entries) {
+        const QString target = destination + entry.absoluteFilePath().mid(base.size());
+        if (entry.isDir()) {
+            QDir().mkpath(target);
+            continue;
+        }
+        QFile::remove(target);
+        if (fileCount <= 0 || !copyFile(entry.absoluteFilePath(), target))
+            return QString();
+        copied += 100;
+        if (receiver)
+            emit receiver->progressChanged(double(copied / fileCount));
+    }
+
+    if (removeSource)
+        removeDirectory(base);
+    if (copied == 0)
+        return QString();
+
+    const QString info = QString::fromUtf8(readFile(destination + QStringLiteral("FW_INFO.TXT")));
+    if (!info.isEmpty())
+        return info;
+    const QStringList parts = destination.split(QLatin1Char('/'), Qt::KeepEmptyParts);
+    if (parts.size() < 2)
+        return destination;
+    return parts.at(parts.size() - 2);
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,222 @@
+#include "DeviceM6150Base.h"
+
+#include "DeviceM6150Data1Parser.h"
+#include "DeviceM6150RemoteDisplay.h"
+
+#include "core/connection/Connection.h"
+#include "core/connection/DeviceReplyFraming.h"
+
+namespace Tamvorin {
+
+namespace {
+constexpr char data1Command[] = "DATA1";
+constexpr char remoteDisplayCommandPrefix[] = "DISP_";
+} // namespace
+
+// The parse with its rules sent through the device's virtual operations, so
+// that a subclass of the device can replace a rule.
+class DeviceM6150Base::ReplyParser : public DeviceM6150Data1Parser
+{
+public:
+    explicit ReplyParser(DeviceM6150Base &device)
+        : m_device(device)
+    {
+    }
+
+    void normalizeEntry(int &identifier, QString &value, int replyFormat) override
+    {
+        m_device.normalizeEntry(identifier, value, replyFormat);
+    }
+    void normalizeHeaderEntry(int &identifier, QString &value, int replyFormat) override
+    {
+        m_device.normalizeHeaderEntry(identifier, value, replyFormat);
+    }
+    void normalizeFirstGenerationEntry(int &identifier, QString &value, int replyFormat) override
+    {
+        m_device.normalizeFirstGenerationEntry(identifier, value, replyFormat);
+    }
+    void normalizeSecondGenerationEntry(int &identifier, QString &value, int replyFormat) override
+    {
+        m_device.normalizeSecondGenerationEntry(identifier, value, replyFormat);
+    }
+    void formatEntryValue(int &identifier, QString &value) override { m_device.formatEntryValue(identifier, value); }
+    void adjustPressureUnit(MeasurementEntity &entity, int replyFormat) override
+    {
+        m_device.adjustPressureUnit(entity, replyFormat);
+    }
+    void addDerivedEntities(MeasurementEntityMultiHash &reply, int replyFormat) override
+    {
+        m_device.addDerivedEntities(reply, replyFormat);
+    }
+    void applyAveragingTimes(MeasurementEntityMultiHash &reply) override { m_device.applyAveragingTimes(reply); }
+    void convertExtendedEntities(MeasurementEntityMultiHash &reply) override
+    {
+        m_device.convertExtendedEntities(reply);
+    }
+    void applyCombinedMeasurementTitles(MeasurementEntityMultiHash &reply) override
+    {
+        m_device.applyCombinedMeasurementTitles(reply);
+    }
+
+protected:
+    void serialNumberChanged(const QString &serialNumber) override { m_device.setSerialNumber(serialNumber); }
+    void currentQorbsIdChanged(QorbsIdType currentQorbsId) override
+    {
+        emit m_device.currentQorbsIdChanged(currentQorbsId);
+    }
+
+private:
+    DeviceM6150Base &m_device;
+};
+
+DeviceM6150Base::DeviceM6150Base(const SearchResult &searchResult, QObject *parent)
+    : Device(searchResult, parent)
+    , m_parser(std::make_unique<ReplyParser>(*this))
+{
+}
+
+DeviceM6150Base::~DeviceM6150Base() = default;
+
+bool DeviceM6150Base::hasOnlyHeaderData() const
+{
+    return m_parser->hasOnlyHeaderData();
+}
+
+QorbsIdType DeviceM6150Base::currentQorbsId() const
+{
+    return m_parser->currentQorbsId();
+}
+
+const DeviceM6150Status &DeviceM6150Base::status() const
+{
+    return m_parser->status();
+}
+
+void DeviceM6150Base::resetData()
+{
+    m_lastReplyData.clear();
+    Device::resetData();
+}
+
+void DeviceM6150Base::sendCommand(const QByteArray &command)
+{
+    if (Connection *link = connection())
+        link->queueWriteSerial(address(), command);
+}
+
+void DeviceM6150Base::updateDeviceData()
+{
+    sendCommand(data1Command);
+}
+
+void DeviceM6150Base::updateMeasurementData()
+{
+    sendCommand(data1Command);
+}
+
+void DeviceM6150Base::updateRemoteDisplayData()
+{
+    sendCommand(RemoteDisplayScreenCommand);
+}
+
+void DeviceM6150Base::sendRemoteDisplayKey(int key, int x, int y)
+{
+    sendCommand(remoteDisplayKeyCommand(key, x, y));
+}
+
+void DeviceM6150Base::onReceivedSerialDataChanged(QByteArray receivedData, Connection *connection, QString address,
+                                                  QByteArray writtenData)
+{
+    Q_UNUSED(connection)
+    if (address != this->address())
+        return;
+    const int replyFormat = deviceReplyFormat(receivedData, writtenData);
+    setRawData(receivedData);
+    // A request that got no answer (time-out, instrument gone) reports an
+    // empty reply; the last values stay until the next real one.
+    if (writtenData == data1Command && !receivedData.isEmpty())
+        distributeReplyData(m_parser->parse(receivedData, replyFormat, currentDateTime(), this));
+    if (writtenData.contains(remoteDisplayCommandPrefix))
+        setRemoteDisplayData(receivedData);
+}
+
+void DeviceM6150Base::onReceivedGattDataChanged(QByteArray receivedData, Connection *connection, QString address,
+                                                QBluetoothUuid serviceUuid, QBluetoothUuid characteristicUuid,
+                                                QByteArray writtenData)
+{
+    Q_UNUSED(receivedData)
+    Q_UNUSED(connection)
+    Q_UNUSED(address)
+    Q_UNUSED(serviceUuid)
+    Q_UNUSED(characteristicUuid)
+    Q_UNUSED(writtenData)
+}
+
+void DeviceM6150Base::distributeReplyData(const MeasurementEntityMultiHash &reply)
+{
+    m_lastReplyData = reply;
+    MeasurementEntityMultiHash deviceData;
+    MeasurementEntityMultiHash measurementData;
+    for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
+        if (it.value().description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Information)
+            deviceData.insert(it.key(), it.value());
+        else
+            measurementData.insert(it.key(), it.value());
+    }
+    setDeviceData(deviceData);
+    setMeasurementData(measurementData);
+}
+
+// --- the rules: by default those of DeviceM6150ReplyRules, through the parser -----------------
+
+void DeviceM6150Base::normalizeEntry(int &identifier, QString &value, int replyFormat)
+{
+    m_parser->DeviceM6150Data1Parser::normalizeEntry(identifier, value, replyFormat);
+}
+
+void DeviceM6150Base::normalizeHeaderEntry(int &identifier, QString &value, int replyFormat)
+{
+    m_parser->DeviceM6150Data1Parser::normalizeHeaderEntry(identifier, value, replyFormat);
+}
+
+void DeviceM6150Base::normalizeFirstGenerationEntry(int &identifier, QString &value, int replyFormat)
+{
+    m_parser->DeviceM6150Data1Parser::normalizeFirstGenerationEntry(identifier, value, replyFormat);
+}
+
+void DeviceM6150Base::normalizeSecondGenerationEntry(int &identifier, QString &value, int replyFormat)
+{
+    m_parser->DeviceM6150Data1Parser::normalizeSecondGenerationEntry(identifier, value, replyFormat);
+}
+
+void DeviceM6150Base::formatEntryValue(int &identifier, QString &value)
+{
+    m_parser->DeviceM6150Data1Parser::formatEntryValue(identifier, value);
+}
+
+void DeviceM6150Base::adjustPressureUnit(MeasurementEntity &entity, int replyFormat)
+{
+    m_parser->DeviceM6150Data1Parser::adjustPressureUnit(entity, replyFormat);
+}
+
+void DeviceM6150Base::addDerivedEntities(MeasurementEntityMultiHash &reply, int replyFormat)
+{
+    m_parser->DeviceM6150Data1Parser::addDerivedEntities(reply, replyFormat);
+}
+
+void DeviceM6150Base::applyAveragingTimes(MeasurementEntityMultiHash &reply)
+{
+    m_parser->DeviceM6150Data1Parser::applyAveragingTimes(reply);
+}
+
+void DeviceM6150Base::convertExtendedEntities(MeasurementEntityMultiHash &reply)
+{
+    m_parser->DeviceM6150Data1Parser::convertExtendedEntities(reply);
+}
+
+void DeviceM6150Base::applyCombinedMeasurementTitles(MeasurementEntityMultiHash &reply)
+{
+    m_parser->DeviceM6150Data1Parser::applyCombinedMeasurementTitles(reply);
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "DeviceM6150ReplyRules.h"
+
+#include "core/connection/DeviceM6150Status.h"
+#include "core/measurement/Data1Description.h"
+#include "core/measurement/ExtendedData1DescriptionConverter.h"
+#include "core/measurement/MeasurementEntity.h"
+#include "core/measurement/QorbsIdType.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace Tamvorin {
+
+class Device;
+
+// Turns the payload of an analyser's "DATA1" reply (lines of identifier;value,
+// extended values identifier;value;unit) into measurement entities keyed by
+// identifier, with the rules of the instrument's generation applied. Keeps
+// what an analyser's replies carry from one reply to the next: the running
+// measurement application, whether the instrument shows header values only,
+// the decoded status value and the serial number. No transport inside: the
+// analyser device feeds it the replies its connection reports, tests and
+// tools feed it bytes.
+//
+// The rules are virtual operations; by default each runs the rule of the same
+// name in DeviceM6150ReplyRules.
+class DeviceM6150Data1Parser
+{
+public:
+    // Loads the value descriptions and the sensor-module types.
+    DeviceM6150Data1Parser();
+    virtual ~DeviceM6150Data1Parser();
+    DeviceM6150Data1Parser(const DeviceM6150Data1Parser &) = delete;
+    DeviceM6150Data1Parser &operator=(const DeviceM6150Data1Parser &) = delete;
+
+    // One reply: every entity gets the time stamp and the device. Lines with
+    // fewer than two fields are skipped but counted, so an entity's position
+    // is its line number.
+    MeasurementEntityMultiHash parse(const QByteArray &payload, int replyFormat, const QDateTime &timeStamp,
+                                     Device *device = nullptr);
+
+    // The application of the last id-115 line while it was a measurement;
+    // latched until the instrument goes back to a non-measuring application.
+    QorbsIdType currentQorbsId() const { return m_currentQorbsId; }
+    // True until the first id-115 line and whenever the last one named no measurement.
+    bool hasOnlyHeaderData() const { return m_hasOnlyHeaderData; }
+    // The status value of the last reply (all zero before and when it had none).
+    const DeviceM6150Status &status() const { return m_status; }
+    // The serial number of the last reply: its first 248 line (after the rules).
+    QString serialNumber() const { return m_serialNumber; }
+
+    const Data1DescriptionTable &data1Descriptions() const { return m_data1Descriptions; }
+    const ExtendedData1DescriptionConverter &extendedConverter() const { return m_extendedConverter; }
+    const QList<DeviceM6150ReplyRules::SensorTypeName> &sensorTypeNames() const { return m_sensorTypeNames; }
+
+    // The rules, in the order the parse runs them. normalizeEntry runs the
+    // three normalize steps and formatEntryValue, each through its virtual operation.
+    virtual void normalizeEntry(int &identifier, QString &value, int replyFormat);
+    virtual void normalizeHeaderEntry(int &identifier, QString &value, int replyFormat);
+    virtual void normalizeFirstGenerationEntry(int &identifier, QString &value, int replyFormat);
+    virtual void normalizeSecondGenerationEntry(int &identifier, QString &value, int replyFormat);
+    virtual void formatEntryValue(int &identifier, QString &value);
+    virtual void adjustPressureUnit(MeasurementEntity &entity, int replyFormat);
+    virtual void addDerivedEntities(MeasurementEntityMultiHash &reply, int replyFormat);
+    virtual void applyAveragingTimes(MeasurementEntityMultiHash &reply);
+    virtual void convertExtendedEntities(MeasurementEntityMultiHash &reply);
+    virtual void applyCombinedMeasurementTitles(MeasurementEntityMultiHash &reply);
+
+protected:
+    // Called when the parse sets the serial number (to empty at the start of
+    // every reply, then to the first serial-number line) and when the current
+    // application changes.
+    virtual void serialNumberChanged(const QString &serialNumber);
+    virtual void currentQorbsIdChanged(QorbsIdType currentQorbsId);
+
+private:
+    void setSerialNumber(const QString &serialNumber);
+    void readStatus(const QByteArray &payload);
+
+    Data1DescriptionTable m_data1Descriptions;
+    QList<DeviceM6150ReplyRules::SensorTypeName> m_sensorTypeNames;
+    ExtendedData1DescriptionConverter m_extendedConverter;
+    bool m_hasOnlyHeaderData = true;
+    QorbsIdType m_currentQorbsId = QorbsIdInvalid;
+    DeviceM6150Status m_status;
+    QString m_serialNumber;
+};
+
+// The lines of a reply: ends of line are CR LF, CR or LF; empty lines and the
+// text after the last end of line are lines too.
+QList<QStringView> splitReplyLines(QStringView text);
+
+} // namespace Tamvorin

@@ -1,0 +1,403 @@
+#include "TestEnvironment.h"
+
+#include "core/connection/DemoInstrumentSimulation.h"
+#include "core/measurement/QorbsGattProfile.h"
+#include "core/measurement/QorbsValueRecord.h"
+
+#include <QRegularExpression>
+
+using namespace Tamvorin;
+
+namespace {
+
+const QDateTime Connected(QDate(2024, 3, 5), QTime(10, 0, 0));
+
+// The reply's lines as identifier -> value, in order.
+QList<QPair<int, QString>> replyLines(const QByteArray &reply)
+{
+    QList<QPair<int, QString>> lines;
+    const QStringList texts = QString::fromLatin1(reply).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString &text : texts) {
+        const qsizetype separator = text.indexOf(QLatin1Char(';'));
+        lines.append({text.left(separator).toInt(), text.mid(separator + 1)});
+    }
+    return lines;
+}
+
+QString valueOf(const QByteArray &reply, int id)
+{
+    for (const auto &line : replyLines(reply))
+        if (line.first == id)
+            return line.second;
+    return QStringLiteral("<none>");
+}
+
+QByteArray data1(DemoInstrumentSimulation &simulation, const QString &address, quint64 random = 0,
+                 qint64 msAfterConnect = 1000)
+{
+    QByteArray reply;
+    const ErrorType error =
+            simulation.writeSerial(address, "DATA1", Connected.addMSecs(msAfterConnect), random, reply);
+    return error == ErrorType_NoError ? reply : QByteArray("error");
+}
+
+QorbsValueRecord readValues(DemoInstrumentSimulation &simulation, const QString &address)
+{
+    QByteArray value;
+    simulation.readGatt(address, QorbsGatt::valueCharacteristic(0), value);
+    return decodeQorbsValueRecord(value, address != QLatin1String("4"));
+}
+
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray data;
+    for (int b : list)
+        data.append(char(b));
+    return data;
+}
+
+} // namespace
+
+class TestDemoInstrumentSimulation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstReplyAfterConnectUsesCounterEleven();
+    void counterRunsFromElevenToFortyAndBack();
+    void analysersSendTheirLinesInOrder_data();
+    void analysersSendTheirLinesInOrder();
+    void randomPartStaysWithinItsRange_data();
+    void randomPartStaysWithinItsRange();
+    void pressureSettlesAfterTheConnect_data();
+    void pressureSettlesAfterTheConnect();
+    void dateAndTimeFollowTheClock();
+    void analysersAnswerOnlyData1();
+    void modulesRiseAndFallOnEveryRead();
+    void slowRampSwingsBetweenZeroAndHundred();
+    void modulesSendTheirStaticValues_data();
+    void modulesSendTheirStaticValues();
+    void statusWordEchoesControlPackets_data();
+    void statusWordEchoesControlPackets();
+    void controlPacketsAreRefused_data();
+    void controlPacketsAreRefused();
+    void modulesTellTheirDeviceInformation_data();
+    void modulesTellTheirDeviceInformation();
+    void newSessionRestartsTheSimulation();
+};
+
+void TestDemoInstrumentSimulation::firstReplyAfterConnectUsesCounterEleven()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QByteArray reply = data1(simulation, QStringLiteral("12345"), 0);
+    QCOMPARE(simulation.requestCounter(), 11);
+    QCOMPARE(valueOf(reply, 5), QStringLiteral("5.5"));
+    QCOMPARE(valueOf(reply, 7), QStringLiteral("-1"));
+    QCOMPARE(valueOf(reply, 9), QStringLiteral("6.5"));
+    // r = 0: u = 20, v = floor((21 - 2.75 + 2) * 10) * 0.1 = 20.2, W = floor(200 - 20.2)
+    QCOMPARE(valueOf(reply, 12), QStringLiteral("20"));
+    QCOMPARE(valueOf(reply, 26), QStringLiteral("20.2"));
+    QCOMPARE(valueOf(reply, 27), QStringLiteral("179"));
+    QVERIFY(reply.endsWith("\r\n"));
+}
+
+void TestDemoInstrumentSimulation::counterRunsFromElevenToFortyAndBack()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    QList<int> counters;
+    for (int i = 0; i < 32; ++i) {
+        data1(simulation, QStringLiteral("33445566"));
+        counters << simulation.requestCounter();
+    }
+    QCOMPARE(counters.first(), 11);
+    QCOMPARE(counters.at(29), 40);
+    QCOMPARE(counters.at(30), 10);
+    QCOMPARE(counters.at(31), 11);
+}
+
+void TestDemoInstrumentSimulation::analysersSendTheirLinesInOrder_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QString>("deviceType");
+    QTest::newRow("AZUVANTIX R2") << "12345" << QList<int>{240, 242, 243, 244, 115, 4, 241, 248, 1, 2, 12, 5, 7, 9, 26, 27}
+                                  << "AZUVANTIX R2";
+    QTest::newRow("DORVANTIX R2x") << "33445566"
+                                   << QList<int>{240, 242, 243, 244, 115, 4,  241, 248, 67, 1,  2,  12, 5,  7,  9,
+                                                 26,  27,  42,  54,  36,  62, 65,  64,  58, 24, 81, 11, 205, 132}
+                                   << "DORVANTIX R2X";
+    QTest::newRow("M4175 R2") << "1122334455" << QList<int>{240, 242, 243, 244, 115, 4, 241, 248, 1, 2, 12}
+                              << "M4175 R2";
+}
+
+void TestDemoInstrumentSimulation::analysersSendTheirLinesInOrder()
+{
+    QFETCH(QString, address);
+    QFETCH(QList<int>, ids);
+    QFETCH(QString, deviceType);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QByteArray reply = data1(simulation, address, 123456789);
+    QList<int> actual;
+    for (const auto &line : replyLines(reply))
+        actual << line.first;
+    QCOMPARE(actual, ids);
+    QCOMPARE(valueOf(reply, 241), deviceType);
+    QCOMPARE(valueOf(reply, 240), QStringLiteral("Quelvaris GmbH"));
+    QVERIFY(!reply.contains('\n') || reply.count("\r\n") == reply.count('\n'));
+}
+
+void TestDemoInstrumentSimulation::randomPartStaysWithinItsRange_data()
+{
+    QTest::addColumn<quint64>("random");
+    QTest::addColumn<double>("u");
+    QTest::newRow("zero") << quint64(0) << 20.0;
+    QTest::newRow("500") << quint64(500) << 25.0;
+    QTest::newRow("501 wraps") << quint64(501) << 20.0;
+    QTest::newRow("high bits ignored") << (quint64(0xFFFFFFFF) << 32 | 250) << 22.5;
+    QTest::newRow("all ones") << ~quint64(0) << 20.0 + double(0xFFFFFFFFu % 501u) * 0.01;
+}
+
+void TestDemoInstrumentSimulation::randomPartStaysWithinItsRange()
+{
+    QFETCH(quint64, random);
+    QFETCH(double, u);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QByteArray reply = data1(simulation, QStringLiteral("33445566"), random);
+    QCOMPARE(valueOf(reply, 12).toDouble(), u);
+    // CO referenced in mg/kWh follows CO.
+    QCOMPARE(valueOf(reply, 132).toDouble(), valueOf(reply, 27).toDouble() * 1.01);
+}
+
+void TestDemoInstrumentSimulation::pressureSettlesAfterTheConnect_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("pressure");
+    QTest::newRow("at connect") << qint64(0) << "155";
+    QTest::newRow("quarter swing") << qint64(30000) << "160";
+    QTest::newRow("three quarters") << qint64(90000) << "150";
+    QTest::newRow("settled") << qint64(120000) << "150.5";
+    QTest::newRow("settled, top") << qint64(150000) << "150.99";
+    QTest::newRow("settled, bottom") << qint64(210000) << "150.01";
+    QTest::newRow("after ten minutes") << qint64(630000) << "150.99";
+}
+
+void TestDemoInstrumentSimulation::pressureSettlesAfterTheConnect()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, pressure);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QString value = valueOf(data1(simulation, QStringLiteral("1122334455"), 0, ms), 12);
+    QCOMPARE(value, pressure);
+    QVERIFY(value.toDouble() >= 150.0);
+}
+
+void TestDemoInstrumentSimulation::dateAndTimeFollowTheClock()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QByteArray reply = data1(simulation, QStringLiteral("12345"), 0, 3723000);
+    QCOMPARE(valueOf(reply, 1), QStringLiteral("05.03.24"));
+    QCOMPARE(valueOf(reply, 2), QStringLiteral("11:02:03"));
+}
+
+void TestDemoInstrumentSimulation::analysersAnswerOnlyData1()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    QByteArray reply("x");
+    QCOMPARE(simulation.writeSerial(QStringLiteral("12345"), "DISP_000", Connected, 0, reply), ErrorType_NotImplemented);
+    QVERIFY(reply.isEmpty());
+    QCOMPARE(simulation.requestCounter(), 10);
+    QCOMPARE(simulation.writeSerial(QStringLiteral("1"), "DATA1", Connected, 0, reply), ErrorType_Timeout);
+    QCOMPARE(simulation.writeSerial(QStringLiteral("99"), "DATA1", Connected, 0, reply), ErrorType_Timeout);
+    QByteArray value;
+    QCOMPARE(simulation.readGatt(QStringLiteral("12345"), QorbsGatt::valueCharacteristic(0), value),
+             ErrorType_NotImplemented);
+}
+
+void TestDemoInstrumentSimulation::modulesRiseAndFallOnEveryRead()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    QCOMPARE(readValues(simulation, QStringLiteral("1")).values[0], 57.0f);
+    QCOMPARE(readValues(simulation, QStringLiteral("1")).values[0], 114.0f);
+    float previous = 114.0f;
+    float peak = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        const float value = readValues(simulation, QStringLiteral("1")).values[0];
+        peak = qMax(peak, value);
+        previous = value;
+    }
+    QCOMPARE(peak, 1824.0f); // 32 steps of 57 pass 1800
+    // Then it falls by 113 per read until it is below 300, and rises again.
+    QVERIFY(!simulation.isRising());
+    float value = previous;
+    while (value >= 300.0f) {
+        const float next = readValues(simulation, QStringLiteral("1")).values[0];
+        QCOMPARE(next, value - 113.0f);
+        value = next;
+    }
+    QCOMPARE(readValues(simulation, QStringLiteral("1")).values[0], value + 57.0f);
+}
+
+void TestDemoInstrumentSimulation::slowRampSwingsBetweenZeroAndHundred()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    float low = 1000.0f;
+    float high = -1000.0f;
+    bool fell = false;
+    for (int i = 0; i < 2500; ++i) {
+        const float value = readValues(simulation, QStringLiteral("2")).values[0];
+        low = qMin(low, value);
+        high = qMax(high, value);
+        fell = fell || !simulation.isRising();
+    }
+    QVERIFY(fell);
+    QVERIFY(high >= 99.9f && high < 100.2f);
+    QVERIFY(low > -0.2f);
+}
+
+void TestDemoInstrumentSimulation::modulesSendTheirStaticValues_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<QList<int>>("status");
+    QTest::newRow("1") << "1" << QList<float>{57.0f, 99999.0f, 1012.0f, 21.1f} << QList<int>{1, 1, 1, 1};
+    QTest::newRow("2") << "2" << QList<float>{0.1f, 99999.0f, 0.0f, 0.0f} << QList<int>{1, 1, 0, 0};
+    QTest::newRow("3") << "3" << QList<float>{48.3f, 27.3f, 15.0f, 0.0f} << QList<int>{1, 1, 1, 0};
+    QTest::newRow("4 big-endian") << "4" << QList<float>{0.0f, 5.3f, 70.1f, 0.0f} << QList<int>{1, 1, 1, 0};
+}
+
+void TestDemoInstrumentSimulation::modulesSendTheirStaticValues()
+{
+    QFETCH(QString, address);
+    QFETCH(QList<float>, values);
+    QFETCH(QList<int>, status);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    QByteArray raw;
+    QCOMPARE(simulation.readGatt(address, QorbsGatt::valueCharacteristic(0), raw), ErrorType_NoError);
+    QCOMPARE(raw.size(), QorbsValueRecord::Size);
+    const QorbsValueRecord record = decodeQorbsValueRecord(raw, address != QLatin1String("4"));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(record.values[size_t(i)], values.at(i));
+        QCOMPARE(int(record.statusBytes[size_t(i)]), status.at(i));
+    }
+    // Full battery, no sound, no button, indicator off.
+    QCOMPARE(raw.right(2), QByteArray("\x0E\x00", 2));
+    QCOMPARE(record.bcmStatus.batteryPercent(), 100);
+}
+
+void TestDemoInstrumentSimulation::statusWordEchoesControlPackets_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<QByteArray>("statusBytes");
+    QTest::newRow("sound 3, indicator") << bytes({0x04, 0x01, 0x30, 0x95}) << bytes({0x3E, 0x95});
+    QTest::newRow("digit 1 means silence") << bytes({0x04, 0x01, 0x10, 0x20}) << bytes({0x0E, 0x00});
+    QTest::newRow("sound 15, indicator off") << bytes({0x04, 0x01, 0xF1, 0x7F}) << bytes({0xFE, 0x00});
+    QTest::newRow("packet with command") << bytes({0x0B, 0x01, 0x20, 0x81, 0x06, 0xFD, 'Z'}) << bytes({0x2E, 0x81});
+}
+
+void TestDemoInstrumentSimulation::statusWordEchoesControlPackets()
+{
+    QFETCH(QByteArray, packet);
+    QFETCH(QByteArray, statusBytes);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    QCOMPARE(simulation.writeGatt(QStringLiteral("2"), packet), ErrorType_NoError);
+    QByteArray raw;
+    simulation.readGatt(QStringLiteral("2"), QorbsGatt::valueCharacteristic(0), raw);
+    QCOMPARE(raw.right(2), statusBytes);
+}
+
+void TestDemoInstrumentSimulation::controlPacketsAreRefused_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<int>("error");
+    QTest::newRow("too short") << "1" << bytes({0x04, 0x01, 0x30}) << int(ErrorType_NotImplemented);
+    QTest::newRow("module 4") << "4" << bytes({0x04, 0x01, 0x30, 0x95}) << int(ErrorType_DeviceAccess);
+    QTest::newRow("analyser") << "12345" << bytes({0x04, 0x01, 0x30, 0x95}) << int(ErrorType_DeviceAccess);
+    QTest::newRow("module 4, too short") << "4" << bytes({0x04}) << int(ErrorType_DeviceAccess);
+}
+
+void TestDemoInstrumentSimulation::controlPacketsAreRefused()
+{
+    QFETCH(QString, address);
+    QFETCH(QByteArray, packet);
+    QFETCH(int, error);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    QCOMPARE(int(simulation.writeGatt(address, packet)), error);
+    QCOMPARE(int(simulation.sound()), 0);
+}
+
+void TestDemoInstrumentSimulation::modulesTellTheirDeviceInformation_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QBluetoothUuid>("characteristic");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QByteArray>("value");
+    const QBluetoothUuid serial = QorbsGatt::SerialNumberCharacteristic;
+    QTest::newRow("1 serial") << "1" << serial << 0 << QByteArray("A10-00001_333-00000");
+    QTest::newRow("2 serial") << "2" << serial << 0 << QByteArray("A10-00002_385-00000");
+    QTest::newRow("3 serial") << "3" << serial << 0 << QByteArray("A10-00003_280-00000");
+    QTest::newRow("4 serial") << "4" << serial << 0 << QByteArray("AA0-00004_421-00000");
+    QTest::newRow("manufacturer") << "3" << QorbsGatt::ManufacturerNameCharacteristic << 0
+                                  << QByteArray("Quelvaris GmbH");
+    QTest::newRow("1 hardware") << "1" << QorbsGatt::HardwareRevisionCharacteristic << 0 << QByteArray("0.97_1.02");
+    QTest::newRow("4 hardware") << "4" << QorbsGatt::HardwareRevisionCharacteristic << 0 << QByteArray("0.97_0.98");
+    QTest::newRow("1 firmware") << "1" << QorbsGatt::FirmwareRevisionCharacteristic << 0
+                                << QByteArray("1.09.000_XX.0.9.7");
+    QTest::newRow("3 firmware") << "3" << QorbsGatt::FirmwareRevisionCharacteristic << 0
+                                << QByteArray("1.09.000_XX.0.9.4");
+    QTest::newRow("4 firmware") << "4" << QorbsGatt::FirmwareRevisionCharacteristic << 0
+                                << QByteArray("1.10.000_XX.0.9.4");
+    QTest::newRow("boot loader") << "2" << QorbsGatt::SoftwareRevisionCharacteristic << 0 << QByteArray("1.00_----");
+    QTest::newRow("further value") << "1" << QorbsGatt::valueCharacteristic(5) << 0 << QByteArray();
+    QTest::newRow("last value") << "4" << QorbsGatt::valueCharacteristic(9) << 0 << QByteArray();
+    QTest::newRow("control") << "1" << QorbsGatt::controlCharacteristic() << int(ErrorType_NotImplemented)
+                             << QByteArray();
+    QTest::newRow("model number") << "1" << QorbsGatt::ModelNumberCharacteristic << int(ErrorType_NotImplemented)
+                                  << QByteArray();
+}
+
+void TestDemoInstrumentSimulation::modulesTellTheirDeviceInformation()
+{
+    QFETCH(QString, address);
+    QFETCH(QBluetoothUuid, characteristic);
+    QFETCH(int, error);
+    QFETCH(QByteArray, value);
+    DemoInstrumentSimulation simulation;
+    QByteArray actual("x");
+    QCOMPARE(int(simulation.readGatt(address, characteristic, actual)), error);
+    QCOMPARE(actual, value);
+    // The serial numbers name the module types of the description database.
+    if (characteristic == QorbsGatt::SerialNumberCharacteristic)
+        QVERIFY(isQorbsModuleSerialNumber(actual));
+}
+
+void TestDemoInstrumentSimulation::newSessionRestartsTheSimulation()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    readValues(simulation, QStringLiteral("1"));
+    data1(simulation, QStringLiteral("12345"));
+    simulation.writeGatt(QStringLiteral("1"), bytes({0x04, 0x01, 0x30, 0x95}));
+    simulation.startSession(Connected.addSecs(60));
+    QCOMPARE(simulation.rampValue(), 0.0f);
+    QVERIFY(simulation.isRising());
+    QCOMPARE(simulation.requestCounter(), 10);
+    QCOMPARE(int(simulation.sound()), 0);
+    QCOMPARE(int(simulation.indicator()), 0);
+    QCOMPARE(int(simulation.battery()), 7);
+    QCOMPARE(simulation.connectTime(), Connected.addSecs(60));
+}
+
+TAMVORIN_TEST_GUILESS_MAIN(TestDemoInstrumentSimulation)
+#include "tst_demoinstrumentsimulation.moc"

@@ -1,0 +1,367 @@
+// Reading rows and loading list models, with the preparation on the worker.
+#include "DatabaseTestSupport.h"
+#include "TestEnvironment.h"
+
+#include "core/database/DataBaseController.h"
+#include "core/database/FileHelper.h"
+#include "core/measurement/ContactType.h"
+#include "core/measurement/DataObjectModel.h"
+#include "core/measurement/InspectionType.h"
+#include "core/measurement/MeasLocationType.h"
+#include "core/measurement/MeasurementType.h"
+#include "core/measurement/OrderType.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+using namespace Tamvorin;
+
+namespace {
+
+// The keys of a model's rows, read through the property of that name.
+QList<int> keysOf(const DataObjectModel *model, const char *property)
+{
+    QList<int> keys;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        keys.append(model->get(row)->property(property).toInt());
+    return keys;
+}
+
+} // namespace
+
+class DatabaseLoadingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DataBaseController> m_db;
+    QString m_file;
+
+    void prepare(bool background = true)
+    {
+        QSignalSpy finished(m_db.get(), &DataBaseController::prepareApplicationObjectModelsFinished);
+        m_db->prepareApplicationObjectModels(background);
+        QVERIFY(finished.wait(30000));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_file = m_dir->path() + QStringLiteral("/Tamvorin.db");
+        QVERIFY(DatabaseTest::copyShippedDatabase(m_file));
+        if (QByteArray(QTest::currentTestFunction()) != "anEmptyDatabasePreparesNoModels")
+            QVERIFY(DatabaseTest::applyScript(m_file, QStringLiteral("database/sample_rows.sql")));
+        m_db = std::make_unique<DataBaseController>();
+        QVERIFY(m_db->openDatabase(m_file));
+    }
+
+    void cleanup()
+    {
+        m_db.reset();
+        m_dir.reset();
+    }
+
+    void anEmptyDatabasePreparesNoModels()
+    {
+        QSignalSpy update(m_db.get(), &DataBaseController::updateCustomerObjectModel);
+        QSignalSpy finished(m_db.get(), &DataBaseController::prepareApplicationObjectModelsFinished);
+        m_db->prepareApplicationObjectModels(true);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(update.count(), 1);
+        QCOMPARE(update.first().first().toBool(), true);
+        QVERIFY(!m_db->objectModelsPrepared());
+        QCOMPARE(m_db->measurementsModel()->rowCount(), 0);
+    }
+
+    void preparationBuildsTheModels_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("worker thread") << true;
+        QTest::newRow("event loop") << false;
+    }
+
+    void preparationBuildsTheModels()
+    {
+        QFETCH(bool, background);
+        QSignalSpy update(m_db.get(), &DataBaseController::updateCustomerObjectModel);
+        QSignalSpy changed(m_db.get(), &DataBaseController::objectModelsChanged);
+        prepare(background);
+        QVERIFY(m_db->objectModelsPrepared());
+        QCOMPARE(update.count(), 1);
+        QCOMPARE(update.first().first().toBool(), true);
+        QCOMPARE(changed.count(), 1);
+
+        QCOMPARE(keysOf(m_db->ordersModel(), "orderKey"), QList<int>({ 1, 2 }));
+        QCOMPARE(keysOf(m_db->contactsModel(), "contactKey"), QList<int>({ 1, 2, 3, 4, 10, 11 }));
+        QCOMPARE(keysOf(m_db->inspectionsModel(), "inspectionKey"), QList<int>({ 1, 2, 3 }));
+        // Measuring locations without a customer, each with its contact.
+        QCOMPARE(keysOf(m_db->locationsModel(), "measlocKey"), QList<int>({ 2, 3 }));
+        QCOMPARE(keysOf(m_db->measurementsModel(), "measKey"), QList<int>({ 1, 2, 3, 4, 5, 6 }));
+
+        for (DataObjectModel *model : { m_db->ordersModel(), m_db->contactsModel(), m_db->inspectionsModel(),
+                                        m_db->locationsModel(), m_db->measurementsModel() }) {
+            QCOMPARE(model->thread(), thread());
+            QCOMPARE(model->parent(), m_db.get());
+            QObject *row = model->get(0);
+            QCOMPARE(row->thread(), thread());
+            QCOMPARE(row->parent(), model);
+        }
+        auto *location = qobject_cast<MeasLocationType *>(m_db->locationsModel()->get(0));
+        QVERIFY(location->measContact());
+        QCOMPARE(location->measContact()->lastName(), QStringLiteral("Doe"));
+        auto *inspection = qobject_cast<InspectionType *>(m_db->inspectionsModel()->get(0));
+        QVERIFY(inspection->inspectionContact());
+        QCOMPARE(inspection->inspectionContact()->mobile(), QStringLiteral("0160 7"));
+        auto *order = qobject_cast<OrderType *>(m_db->ordersModel()->get(0));
+        QCOMPARE(order->selectedRooms(), QList<int>({ 5, 6 }));
+    }
+
+    void aSecondPreparationReplacesTheModelsWithoutDuplicates()
+    {
+        prepare();
+        QPointer<DataObjectModel> firstOrders = m_db->ordersModel();
+        QPointer<DataObjectModel> firstMeasurements = m_db->measurementsModel();
+        prepare();
+        QCOMPARE(m_db->ordersModel()->rowCount(), 2);
+        QCOMPARE(m_db->measurementsModel()->rowCount(), 6);
+        QVERIFY(m_db->measurementsModel() != firstMeasurements);
+        QTRY_VERIFY(firstOrders.isNull());
+        QTRY_VERIFY(firstMeasurements.isNull());
+    }
+
+    void aCustomersLocationsComeWithReload()
+    {
+        prepare();
+        QSignalSpy changed(m_db.get(), &DataBaseController::objectModelsChanged);
+        DataObjectModel *reloaded = m_db->reloadMeasLocations(m_db->locationsModel(), 3);
+        QCOMPARE(reloaded, m_db->locationsModel());
+        QCOMPARE(changed.count(), 1);
+        // Rows without a customer belong to every customer.
+        QCOMPARE(keysOf(reloaded, "measlocKey"), QList<int>({ 1, 2, 3 }));
+        QCOMPARE(keysOf(m_db->reloadMeasLocations(nullptr, 0), "measlocKey"), QList<int>({ 2, 3 }));
+    }
+
+    void reloadBeforeAnyPreparationReturnsTheGivenModel()
+    {
+        DataObjectModel own;
+        QCOMPARE(m_db->reloadMeasLocations(&own, 3), &own);
+        QCOMPARE(own.rowCount(), 0);
+    }
+
+    void roomsAndMeasuringLocationsStayApart()
+    {
+        QVERIFY(!std::unique_ptr<MeasLocationType>(m_db->readMeasLocation(5, 0)));
+        QVERIFY(!std::unique_ptr<MeasLocationType>(m_db->readMeasLocation(4, 0))); // no contact
+        QVERIFY(!std::unique_ptr<MeasLocationType>(m_db->readProjectRoom(2, 0, 0)));
+        std::unique_ptr<MeasLocationType> room(m_db->readProjectRoom(5, 1, 10));
+        QVERIFY(room);
+        QCOMPARE(room->room(), QStringLiteral("Room 5"));
+        QVERIFY(!room->measContact());
+        QVERIFY(!std::unique_ptr<MeasLocationType>(m_db->readProjectRoom(5, 2, 0)));
+        QVERIFY(std::unique_ptr<MeasLocationType>(m_db->readProjectRoom(6, 2, 99))); // contactKey 0 matches
+        std::unique_ptr<MeasLocationType> location(m_db->readMeasLocation(1, 3));
+        QVERIFY(location);
+        QCOMPARE(location->measComment1(), QStringLiteral("north entrance"));
+        QCOMPARE(location->measContact()->parent(), location.get());
+        QVERIFY(!std::unique_ptr<MeasLocationType>(m_db->readMeasLocation(1, 0)));
+    }
+
+    void readersApplyTheirFilters()
+    {
+        QVERIFY(!std::unique_ptr<InspectionType>(m_db->readInspection(1, 2)));
+        std::unique_ptr<InspectionType> inspection(m_db->readInspection(1, 0));
+        QVERIFY(inspection);
+        QCOMPARE(inspection->inspectionContact()->lastName(), QStringLiteral("Insp"));
+        QCOMPARE(inspection->objectValues(), QByteArrayLiteral("<o>"));
+        QCOMPARE(inspection->objectType(), QString()); // read with readInspectionOf only
+        std::unique_ptr<InspectionType> full(m_db->readInspectionOf(1, 1, 4));
+        QVERIFY(full);
+        QCOMPARE(full->objectType(), QStringLiteral("boiler"));
+        QCOMPARE(full->measLocKey(), 2);
+        QVERIFY(!full->inspectionContact());
+        QVERIFY(!std::unique_ptr<InspectionType>(m_db->readInspectionOf(1, 1, 5)));
+
+        QVERIFY(!std::unique_ptr<OrderType>(m_db->readOrder(1, 2)));
+        QVERIFY(std::unique_ptr<OrderType>(m_db->readOrder(2, 0)));
+        std::unique_ptr<OrderType> emptyOrder(m_db->readOrder(2, 2));
+        QCOMPARE(emptyOrder->selectedRooms(), QList<int>());
+        QCOMPARE(emptyOrder->selectedInspections(), QList<int>());
+
+        QVERIFY(!std::unique_ptr<ContactType>(m_db->readProjectLocation(10, 2)));
+        std::unique_ptr<ContactType> site(m_db->readProjectLocation(11, 0));
+        QVERIFY(site);
+        QCOMPARE(site->contactName(), QStringLiteral("Site South"));
+        QCOMPARE(site->customerKey(), 2);
+        QVERIFY(!std::unique_ptr<ContactType>(m_db->readProjectLocation(1, 0))); // not a project location
+
+        QVERIFY(std::unique_ptr<MeasurementType>(m_db->readMeasurement(4, 0, 1, 1)));
+        QVERIFY(!std::unique_ptr<MeasurementType>(m_db->readMeasurement(4, 0, 2, 0)));
+        QVERIFY(!std::unique_ptr<MeasurementType>(m_db->readMeasurement(99, 0, 0, 0)));
+    }
+
+    void aContactIsReadWithItsTextAsStored()
+    {
+        std::unique_ptr<ContactType> contact(m_db->readContact(2));
+        QVERIFY(contact);
+        QCOMPARE(contact->lastName(), QStringLiteral("Doe"));
+        QCOMPARE(contact->mobile(), QStringLiteral("0171"));
+        QCOMPARE(contact->postCode(), QStringLiteral("01067"));
+        QCOMPARE(contact->phone(), QString());
+        QCOMPARE(contact->contactName(), QString());
+        std::unique_ptr<ContactType> ofInspection(m_db->readInspectionContact(1));
+        QCOMPARE(ofInspection->contactKey(), 4);
+        std::unique_ptr<ContactType> ofLocation(m_db->readMeasLocationContact(3));
+        QCOMPARE(ofLocation->contactKey(), 3);
+    }
+
+    void customersAreLoadedWithEveryField()
+    {
+        DataObjectModel other;
+        // Not forced, with the controller's own list still empty: nothing happens.
+        QCOMPARE(m_db->loadCustomers(&other, false), &other);
+        QCOMPARE(other.rowCount(), 0);
+        QVERIFY(!m_db->objectModelsPrepared());
+
+        DataObjectModel *customers = m_db->loadCustomers(m_db->customersModel(), true);
+        QCOMPARE(keysOf(customers, "customerKey"), QList<int>({ 1, 2, 3 }));
+        QVERIFY(m_db->objectModelsPrepared());
+        auto *first = qobject_cast<ContactType *>(customers->get(0));
+        QCOMPARE(first->contactName(), QStringLiteral("Heizung Ost"));
+        QCOMPARE(first->streetNo(), QStringLiteral("4a"));
+        QCOMPARE(first->phone(), QStringLiteral("0351 0815"));
+        QCOMPARE(first->mobile(), QStringLiteral("0171 1"));
+        QCOMPARE(first->companyNo(), QStringLiteral("0042"));
+        QCOMPARE(first->parent(), customers);
+    }
+
+    void loadsWaitForThePreparationUnlessForced()
+    {
+        DataObjectModel model;
+        m_db->loadMeasurements(&model, false);
+        m_db->loadInspections(&model, false);
+        m_db->loadMeasLocations(&model, false);
+        m_db->loadLocationMeasurements(&model, 2, QStringLiteral("all"));
+        QCOMPARE(model.rowCount(), 0);
+        m_db->loadMeasurements(&model, true);
+        QCOMPARE(model.rowCount(), 6);
+    }
+
+    void locationMeasurementsFollowTheType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("all") << "all" << QList<int>{ 1, 2, 3 };
+        QTest::newRow("flue gas") << "flue gas" << QList<int>{ 1, 3 };
+        QTest::newRow("pressure") << "pressure" << QList<int>{ 2, 3 };
+        QTest::newRow("unknown") << "tightness" << QList<int>{ 3 };
+    }
+
+    void locationMeasurementsFollowTheType()
+    {
+        QFETCH(QString, type);
+        QFETCH(QList<int>, keys);
+        prepare();
+        DataObjectModel model;
+        m_db->loadLocationMeasurements(&model, 2, type);
+        QCOMPARE(keysOf(&model, "measKey"), keys);
+    }
+
+    void repeatedLoadsAddEachRowOnce()
+    {
+        DataObjectModel inspections;
+        m_db->loadInspectionsOf(&inspections, 1, 0);
+        m_db->loadInspectionsOf(&inspections, 1, 0);
+        QCOMPARE(keysOf(&inspections, "inspectionKey"), QList<int>({ 1, 3 }));
+        m_db->loadInspectionsOf(&inspections, 0, 0);
+        QCOMPARE(keysOf(&inspections, "inspectionKey"), QList<int>({ 1, 3, 2 }));
+
+        DataObjectModel measurements;
+        m_db->loadInspectionMeasurements(&measurements, 1, 1);
+        m_db->loadInspectionMeasurements(&measurements, 1, 1);
+        QCOMPARE(keysOf(&measurements, "measKey"), QList<int>({ 4 }));
+        m_db->loadInspectionMeasurements(&measurements, 0, 0);
+        QCOMPARE(keysOf(&measurements, "measKey"), QList<int>({ 4, 6 }));
+
+        DataObjectModel rooms;
+        m_db->loadProjectRooms(&rooms, 1, 10);
+        m_db->loadProjectRooms(&rooms, 1, 10);
+        QCOMPARE(keysOf(&rooms, "measlocKey"), QList<int>({ 5 }));
+    }
+
+    void ordersAndProjectLocationsOfACustomer()
+    {
+        DataObjectModel orders;
+        m_db->loadOrders(&orders, 2);
+        QCOMPARE(keysOf(&orders, "orderKey"), QList<int>({ 2 }));
+        DataObjectModel sites;
+        m_db->loadProjectLocations(&sites, 1, 0);
+        QCOMPARE(keysOf(&sites, "contactKey"), QList<int>({ 10 }));
+        m_db->loadProjectLocations(&sites, 0, 0);
+        QCOMPARE(keysOf(&sites, "contactKey"), QList<int>({ 10, 10, 11 }));
+    }
+
+    void aSavedLocationReplacesTheRowOfItsKey()
+    {
+        prepare();
+        DataObjectModel *locations = m_db->locationsModel();
+        QCOMPARE(keysOf(locations, "measlocKey"), QList<int>({ 2, 3 }));
+        QObject *third = locations->get(1);
+        std::unique_ptr<MeasLocationType> edited(m_db->readMeasLocation(2, 0));
+        edited->setBuilding(QStringLiteral("House A, rebuilt"));
+        QCOMPARE(m_db->saveMeasObject(edited.get(), QByteArray()), 2);
+        QCOMPARE(locations->get(0), edited.get());
+        QCOMPARE(locations->get(1), third);
+    }
+
+    void theLocationPhotoIsExportedToTheImagesFolder()
+    {
+        FileHelper::initApplicationData(nullptr, nullptr);
+        const QString target = FileHelper::imagesPath() + QStringLiteral("/measloc1.jpg");
+        QFile::remove(target);
+        QCOMPARE(m_db->exportMeasLocationImage(99), QString());
+        QCOMPARE(m_db->exportMeasLocationImage(3), QString()); // no photo
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(m_db->exportMeasLocationImage(2), target);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::fromHex("FFD8FFE000104A464946"));
+    }
+
+    void theControllerMayGoWhileAPreparationRuns_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("worker thread") << true;
+        QTest::newRow("event loop") << false;
+    }
+
+    void theControllerMayGoWhileAPreparationRuns()
+    {
+        QFETCH(bool, background);
+        m_db->prepareApplicationObjectModels(background);
+        QVERIFY(m_db->isPreparing());
+        m_db->prepareApplicationObjectModels(background); // ignored while one runs
+        m_db.reset();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void aModelIsFilledOnlyFromItsOwnThread()
+    {
+        DataObjectModel model;
+        QTest::ignoreMessage(QtWarningMsg, "Database: a list model is filled only from the thread it lives in");
+        std::unique_ptr<QThread> other(QThread::create([this, &model] { m_db->loadOrders(&model, 0); }));
+        other->start();
+        QVERIFY(other->wait(30000));
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+TAMVORIN_TEST_GUILESS_MAIN(DatabaseLoadingTest)
+#include "tst_databaseloading.moc"

@@ -1,0 +1,350 @@
+#include "Data1Golden.h"
+#include "TestEnvironment.h"
+
+#include "core/connection/DeviceReplyFraming.h"
+#include "core/device/DeviceM6150Data1Parser.h"
+#include "core/measurement/Units.h"
+
+#include <QRandomGenerator>
+
+using namespace Tamvorin;
+using namespace TamvorinTest;
+
+namespace {
+
+// Records the parser's notifications.
+class RecordingParser : public DeviceM6150Data1Parser
+{
+public:
+    QList<QorbsIdType> qorbsIdChanges;
+    QStringList serialNumbers;
+
+protected:
+    void currentQorbsIdChanged(QorbsIdType id) override { qorbsIdChanges.append(id); }
+    void serialNumberChanged(const QString &serialNumber) override { serialNumbers.append(serialNumber); }
+};
+
+QByteArray lines(std::initializer_list<const char *> list)
+{
+    QByteArray reply;
+    for (const char *line : list) {
+        reply += line;
+        reply += "\r\n";
+    }
+    return reply;
+}
+
+MeasurementEntityMultiHash parseGeneration3(DeviceM6150Data1Parser &parser, const QByteArray &reply)
+{
+    return parser.parse(reply, DeviceReplyFormat_Generation3, goldenTimeStamp());
+}
+
+// The entity of a line (position = line number).
+MeasurementEntity atPosition(const MeasurementEntityMultiHash &reply, int position)
+{
+    for (const MeasurementEntity &entity : reply)
+        if (entity.position == position)
+            return entity;
+    return MeasurementEntity();
+}
+
+} // namespace
+
+class TestDeviceM6150Data1Parser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void repliesOfEachGenerationGiveGoldenEntities_data();
+    void repliesOfEachGenerationGiveGoldenEntities();
+    void firstValidApplicationLatches();
+    void nonMeasuringApplicationMeansHeaderOnly();
+    void linesBeforeFirstApplicationKeepPreviousState();
+    void sensorSerialNeedsAnApplicationLine();
+    void sensorSerialGoesIntoTitles();
+    void firstSerialNumberLineWins();
+    void replyWithoutSerialNumberLeavesItEmpty();
+    void unitFieldCountsOnlyForExtendedIds();
+    void precisionFollowsDecimalPlaces_data();
+    void precisionFollowsDecimalPlaces();
+    void skippedLinesStillCountForPosition();
+    void unknownIdentifierGetsPlaceholderName();
+    void statusValueSelectsCodePage_data();
+    void statusValueSelectsCodePage();
+    void onlyFirstStatusLineCounts();
+    void replyLinesSplitAtEveryLineEnd_data();
+    void replyLinesSplitAtEveryLineEnd();
+    void mutatedRepliesNeverBreakTheParser();
+};
+
+void TestDeviceM6150Data1Parser::repliesOfEachGenerationGiveGoldenEntities_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expectedFormat");
+    QTest::newRow("generation 1") << QStringLiteral("data1_generation1") << 1;
+    QTest::newRow("generation 2") << QStringLiteral("data1_generation2") << 2;
+    QTest::newRow("generation 3") << QStringLiteral("data1_generation3") << 3;
+}
+
+void TestDeviceM6150Data1Parser::repliesOfEachGenerationGiveGoldenEntities()
+{
+    QFETCH(QString, name);
+    QFETCH(int, expectedFormat);
+    const QByteArray reply = readFixture(QStringLiteral("device/%1.txt").arg(name));
+    QVERIFY(!reply.isEmpty());
+
+    DeviceM6150Data1Parser parser;
+    Data1Outcome outcome;
+    outcome.replyFormat = deviceReplyFormat(reply, "DATA1");
+    QCOMPARE(outcome.replyFormat, expectedFormat);
+    splitByCategory(parser.parse(reply, outcome.replyFormat, goldenTimeStamp()), outcome);
+    outcome.serialNumber = parser.serialNumber();
+    outcome.currentQorbsId = parser.currentQorbsId();
+    outcome.hasOnlyHeaderData = parser.hasOnlyHeaderData();
+
+    const QStringList differences = compareWithGolden(outcome.toJson(), QStringLiteral("device/%1.json").arg(name));
+    if (!differences.isEmpty())
+        QFAIL(qPrintable(differences.join(QLatin1Char('\n'))));
+}
+
+void TestDeviceM6150Data1Parser::firstValidApplicationLatches()
+{
+    RecordingParser parser;
+    const auto reply = parseGeneration3(parser, lines({"115;10", "5;20.1", "115;20", "5;21.4"}));
+    QCOMPARE(parser.currentQorbsId(), 10);
+    QCOMPARE(parser.qorbsIdChanges, QList<QorbsIdType>{10});
+    QCOMPARE(atPosition(reply, 2).description.qorbsId, 10);
+    QCOMPARE(atPosition(reply, 4).description.qorbsId, 20);
+    QCOMPARE(reply.count(115), 2);
+
+    // Another application in a later reply does not replace it either.
+    parseGeneration3(parser, lines({"115;23"}));
+    QCOMPARE(parser.currentQorbsId(), 10);
+    QCOMPARE(parser.qorbsIdChanges.size(), 1);
+    QVERIFY(!parser.hasOnlyHeaderData());
+}
+
+void TestDeviceM6150Data1Parser::nonMeasuringApplicationMeansHeaderOnly()
+{
+    RecordingParser parser;
+    QVERIFY(parser.hasOnlyHeaderData());
+    parseGeneration3(parser, lines({"115;10"}));
+    QVERIFY(!parser.hasOnlyHeaderData());
+
+    const auto reply = parseGeneration3(parser, lines({"115;0", "5;20.1"}));
+    QVERIFY(parser.hasOnlyHeaderData());
+    QCOMPARE(parser.currentQorbsId(), QorbsIdInvalid);
+    QCOMPARE(parser.qorbsIdChanges, (QList<QorbsIdType>{10, QorbsIdInvalid}));
+    QCOMPARE(atPosition(reply, 2).description.title, QStringLiteral("General"));
+
+    // Back in a measurement: the next valid application is taken.
+    parseGeneration3(parser, lines({"115;23"}));
+    QCOMPARE(parser.currentQorbsId(), 23);
+    QCOMPARE(parser.qorbsIdChanges.size(), 3);
+}
+
+void TestDeviceM6150Data1Parser::linesBeforeFirstApplicationKeepPreviousState()
+{
+    DeviceM6150Data1Parser parser;
+    auto reply = parseGeneration3(parser, lines({"5;20.1", "115;10"}));
+    QCOMPARE(atPosition(reply, 1).description.qorbsId, QorbsIdInvalid);
+    QCOMPARE(atPosition(reply, 1).description.title, QStringLiteral("General"));
+
+    reply = parseGeneration3(parser, lines({"5;20.1", "115;10"}));
+    QCOMPARE(atPosition(reply, 1).description.qorbsId, QorbsIdInvalid);
+    QCOMPARE(atPosition(reply, 1).description.title, qorbsIdTypeDisplayName(QorbsIdInvalid));
+    QCOMPARE(atPosition(reply, 2).description.title, qorbsIdTypeDisplayName(10));
+}
+
+void TestDeviceM6150Data1Parser::sensorSerialNeedsAnApplicationLine()
+{
+    DeviceM6150Data1Parser parser;
+    const auto reply = parseGeneration3(parser, lines({"248;77", "250;DR36-00015", "115;7", "5;20.1"}));
+    // The module serial is still formatted and becomes an entity, but no value carries it.
+    QCOMPARE(atPosition(reply, 2).value, QStringLiteral("QORBs\u00A0DR36 S/N: 333-00015"));
+    QCOMPARE(atPosition(reply, 4).description.title, qorbsIdTypeDisplayName(7));
+    QCOMPARE(atPosition(reply, 4).description.deviceSerialNumber, QStringLiteral("77"));
+}
+
+void TestDeviceM6150Data1Parser::sensorSerialGoesIntoTitles()
+{
+    DeviceM6150Data1Parser parser;
+    const auto reply = parseGeneration3(
+            parser, lines({"248;77", "115;7", "250;DR36-00015", "250;DR36-00016", "5;20.1", "115;12", "5;21.0"}));
+    const QString module = QStringLiteral("QORBs\u00A0DR36 S/N: 333-00015");
+    QCOMPARE(atPosition(reply, 5).description.title, qorbsIdTypeDisplayName(7) + QLatin1Char(' ') + module);
+    // The first module line of an application counts.
+    QCOMPARE(atPosition(reply, 4).description.title, qorbsIdTypeDisplayName(7) + QLatin1Char(' ') + module);
+    QCOMPARE(atPosition(reply, 7).description.title, qorbsIdTypeDisplayName(12));
+    for (const MeasurementEntity &entity : reply)
+        QCOMPARE(entity.description.deviceSerialNumber, QStringLiteral("77"));
+}
+
+void TestDeviceM6150Data1Parser::firstSerialNumberLineWins()
+{
+    RecordingParser parser;
+    const auto reply = parseGeneration3(parser, lines({"248;111", "248;222"}));
+    QCOMPARE(parser.serialNumber(), QStringLiteral("111"));
+    QCOMPARE(parser.serialNumbers, (QStringList{QString(), QStringLiteral("111")}));
+    QCOMPARE(reply.count(248), 2);
+    QCOMPARE(reply.value(248).value, QStringLiteral("222")); // latest line first
+}
+
+void TestDeviceM6150Data1Parser::replyWithoutSerialNumberLeavesItEmpty()
+{
+    DeviceM6150Data1Parser parser;
+    parseGeneration3(parser, lines({"248;111"}));
+    const auto reply = parseGeneration3(parser, lines({"5;20.1"}));
+    QVERIFY(parser.serialNumber().isEmpty());
+    QVERIFY(reply.value(5).description.deviceSerialNumber.isEmpty());
+}
+
+void TestDeviceM6150Data1Parser::unitFieldCountsOnlyForExtendedIds()
+{
+    DeviceM6150Data1Parser parser;
+    const auto reply = parseGeneration3(parser, lines({"10005;12.3;7", "26;12.3;7", "10006;1", "10007;1;x;9"}));
+    QCOMPARE(reply.value(10005).description.extendedData1UnitId, 7);
+    QCOMPARE(reply.value(26).description.extendedData1UnitId, -1);
+    QCOMPARE(reply.value(26).value, QStringLiteral("12.3"));
+    QCOMPARE(reply.value(10006).description.extendedData1UnitId, -1);
+    QCOMPARE(reply.value(10007).description.extendedData1UnitId, 0);
+}
+
+void TestDeviceM6150Data1Parser::precisionFollowsDecimalPlaces_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("measured, two places") << QByteArray("26;12.30") << 2;
+    QTest::newRow("measured, padded") << QByteArray("36;  5.3") << 1;
+    QTest::newRow("measured, two points") << QByteArray("26;12.3.4") << 0;
+    QTest::newRow("measured, integer") << QByteArray("26;123") << 0;
+    QTest::newRow("setting") << QByteArray("66;3.00") << 2;
+    QTest::newRow("information") << QByteArray("242;1.03") << 0;
+    QTest::newRow("parameter") << QByteArray("74;1.5") << 0;
+}
+
+void TestDeviceM6150Data1Parser::precisionFollowsDecimalPlaces()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, decimals);
+    DeviceM6150Data1Parser parser;
+    const auto reply = parseGeneration3(parser, line + "\r\n");
+    QCOMPARE(reply.size(), 1);
+    QCOMPARE(reply.begin().value().description.precision.decimals(), decimals);
+}
+
+void TestDeviceM6150Data1Parser::skippedLinesStillCountForPosition()
+{
+    DeviceM6150Data1Parser parser;
+    const auto reply = parseGeneration3(parser, QByteArray("\r\nno separator\r\n;\r\n26;4.1"));
+    QCOMPARE(reply.size(), 2);
+    QCOMPARE(reply.value(0).position, 3);
+    QCOMPARE(reply.value(0).description.name, QStringLiteral("(ID 0)"));
+    QCOMPARE(reply.value(26).position, 4);
+}
+
+void TestDeviceM6150Data1Parser::unknownIdentifierGetsPlaceholderName()
+{
+    DeviceM6150Data1Parser parser;
+    const auto reply = parseGeneration3(parser, lines({"9999;x", "abc;y"}));
+    const MeasurementValueDescription unknown = reply.value(9999).description;
+    QCOMPARE(unknown.name, QStringLiteral("(ID 9999)"));
+    QCOMPARE(unknown.unit, int(UNIT_NONE));
+    QCOMPARE(unknown.measurementCategory, 0);
+    QCOMPARE(unknown.boundaryMax, 100.0);
+    QCOMPARE(unknown.alarmMax, 100.0);
+    QCOMPARE(reply.value(0).value, QStringLiteral("y")); // a non-numeric identifier reads as 0
+    QCOMPARE(reply.value(0).description.name, QStringLiteral("(ID 0)"));
+}
+
+void TestDeviceM6150Data1Parser::statusValueSelectsCodePage_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("fuel");
+    QTest::newRow("western") << QByteArray("0000000000000000") << QStringLiteral("Olej opa\u00B3owy");
+    QTest::newRow("central european") << QByteArray("0000000006000000") << QStringLiteral("Olej opa\u0142owy");
+    QTest::newRow("cyrillic") << QByteArray("000000000D000000") << QStringLiteral("Olej opa\u0456owy");
+}
+
+void TestDeviceM6150Data1Parser::statusValueSelectsCodePage()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QString, fuel);
+    DeviceM6150Data1Parser parser;
+    const auto reply = parseGeneration3(parser, "67;Olej opa\xB3owy\r\n4;" + status + "\r\n");
+    QCOMPARE(reply.value(67).value, fuel);
+    QCOMPARE(reply.value(4).value, QString::fromLatin1(status));
+}
+
+void TestDeviceM6150Data1Parser::onlyFirstStatusLineCounts()
+{
+    DeviceM6150Data1Parser parser;
+    parseGeneration3(parser, lines({"4;0000000000000008", "4;0000000006000000"}));
+    QVERIFY(parser.status().hPaShownAsMbar());
+    QCOMPARE(int(parser.status().languageIndex), 0);
+
+    // A reply without status line leaves the record at zero.
+    parseGeneration3(parser, lines({"26;4.1"}));
+    QVERIFY(!parser.status().hPaShownAsMbar());
+}
+
+void TestDeviceM6150Data1Parser::replyLinesSplitAtEveryLineEnd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("mixed ends") << QStringLiteral("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("trailing end") << QStringLiteral("a\r\n") << QStringList{"a", ""};
+    QTest::newRow("lf then cr") << QStringLiteral("\n\r") << QStringList{"", "", ""};
+    QTest::newRow("cr lf lf") << QStringLiteral("\r\n\n") << QStringList{"", "", ""};
+    QTest::newRow("empty") << QString() << QStringList{""};
+}
+
+void TestDeviceM6150Data1Parser::replyLinesSplitAtEveryLineEnd()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QStringList actual;
+    for (QStringView line : splitReplyLines(text))
+        actual << line.toString();
+    QCOMPARE(actual, expected);
+}
+
+void TestDeviceM6150Data1Parser::mutatedRepliesNeverBreakTheParser()
+{
+    // Bytes as a damaged line might deliver them: the parse must end and
+    // every entity must stay within the reply's lines.
+    QList<QByteArray> seeds;
+    for (const char *name : {"data1_generation1", "data1_generation2", "data1_generation3"})
+        seeds << readFixture(QStringLiteral("device/%1.txt").arg(QLatin1String(name)));
+    QRandomGenerator random(4711);
+    DeviceM6150Data1Parser parser;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray reply = seeds.at(round % seeds.size());
+        const int mutations = 1 + int(random.bounded(8));
+        for (int i = 0; i < mutations && !reply.isEmpty(); ++i) {
+            const int at = int(random.bounded(int(reply.size())));
+            switch (random.bounded(4)) {
+            case 0:
+                reply[at] = char(random.bounded(256));
+                break;
+            case 1:
+                reply.remove(at, int(random.bounded(16)));
+                break;
+            case 2:
+                reply.insert(at, QByteArray(int(random.bounded(4)), ";\r\n\0-"[random.bounded(5)]));
+                break;
+            default:
+                reply.insert(at, reply.mid(int(random.bounded(int(reply.size()))), 24));
+                break;
+            }
+        }
+        const int format = 1 + round % 3;
+        const auto entities = parser.parse(reply, format, goldenTimeStamp());
+        const int lineCount = int(reply.count('\n') + reply.count('\r')) + 1;
+        for (const MeasurementEntity &entity : entities)
+            QVERIFY2(entity.position == -1 || (entity.position >= 1 && entity.position <= qMax(lineCount, 3)),
+                     reply.toHex().constData());
+    }
+}
+
+TAMVORIN_TEST_GUILESS_MAIN(TestDeviceM6150Data1Parser)
+#include "tst_devicem6150data1parser.moc"
