@@ -372,6 +372,7 @@ Page {
         }
     }
 
+    // Shown while the applet is shown and its instrument does not suit it.
     TvIncompatibleDeviceDialog {
         id: incompatibleDialog
         applet: applet

@@ -31,11 +31,12 @@ QtObject {
     function resetMinMax() { ++resetMinMaxCalls }
     function resetAvg() { ++resetAvgCalls }
 
-    // A connected instrument that suits the applet and sends values.
+    // A connected instrument that suits the applet and sends values; the
+    // flags change in the order the controller base changes them.
     function deliverData() {
         isConnected = true
-        hasDeviceData = true
         isCompatible = true
+        hasDeviceData = true
         hasMeasurementData = true
     }
 

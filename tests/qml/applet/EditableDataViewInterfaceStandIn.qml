@@ -13,7 +13,6 @@ QtObject {
 
     property int saveCalls: 0
     property int discardCalls: 0
-    property int cancelAllCalls: 0
 
     signal editStarted(int groupIndex, int itemIndex)
     signal editCommitted(int groupIndex, int itemIndex)
@@ -51,14 +50,10 @@ QtObject {
         return true
     }
 
+    // Like the interface: open and unsaved corrections go, saved ones stay.
     function discardChanges() {
         ++discardCalls
         hasUnsavedChanges = false
         dataChangesDiscarded()
-    }
-
-    function cancelAllEdits() {
-        ++cancelAllCalls
-        hasUnsavedChanges = false
     }
 }

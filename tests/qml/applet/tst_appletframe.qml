@@ -232,6 +232,31 @@ Item {
                       && view.currentApplet.visible, 3000)
         }
 
+        function test_incompatibleDialogClosesWhenTheInstrumentSuitsAgain() {
+            const applet = show(0)
+            const controller = applet.appletController
+            controller.isConnected = true
+            controller.hasDeviceData = true
+            const dialog = applet.incompatibleDeviceDialog
+            tryCompare(dialog, "opened", true)
+            controller.isCompatible = true
+            verify(applet.enabled)
+            tryCompare(dialog, "visible", false)
+            // A passing incompatibility (header read, compatibility not yet
+            // decided) leaves nothing over the applet either.
+            controller.isConnected = false
+            controller.isCompatible = false
+            controller.hasDeviceData = false
+            controller.isConnected = true
+            controller.hasDeviceData = true
+            controller.isCompatible = true
+            tryCompare(dialog, "visible", false)
+            // Clicks reach the applet again.
+            const settingsTab = applet.appletTabBar.itemAtIndex(1)
+            mouseClick(settingsTab)
+            tryCompare(applet, "currentAppletPageIndex", 1)
+        }
+
         function test_loaderOffersItsApplet_data() {
             return [
                 { tag: "no home applet, not connected", home: false, connected: false, deviceData: false,

@@ -141,11 +141,11 @@ Item {
 
         function test_editGatesActOnTheSecondOfTwoSignals_data() {
             return [
-                { tag: "commit once", signal: "itemEditCommitted", count: 1, gap: 0, saves: 0, cancels: 0 },
-                { tag: "commit twice", signal: "itemEditCommitted", count: 2, gap: 0, saves: 1, cancels: 0 },
-                { tag: "commit twice, apart", signal: "itemEditCommitted", count: 2, gap: 120, saves: 0, cancels: 0 },
-                { tag: "cancel once", signal: "itemEditCancelled", count: 1, gap: 0, saves: 0, cancels: 0 },
-                { tag: "cancel twice", signal: "itemEditCancelled", count: 2, gap: 0, saves: 0, cancels: 1 }
+                { tag: "commit once", signal: "itemEditCommitted", count: 1, gap: 0, saves: 0, discards: 0 },
+                { tag: "commit twice", signal: "itemEditCommitted", count: 2, gap: 0, saves: 1, discards: 0 },
+                { tag: "commit twice, apart", signal: "itemEditCommitted", count: 2, gap: 120, saves: 0, discards: 0 },
+                { tag: "cancel once", signal: "itemEditCancelled", count: 1, gap: 0, saves: 0, discards: 0 },
+                { tag: "cancel twice", signal: "itemEditCancelled", count: 2, gap: 0, saves: 0, discards: 1 }
             ]
         }
 
@@ -160,9 +160,7 @@ Item {
                 view[data.signal](0, 0)
             }
             compare(source.saveCalls, data.saves)
-            compare(source.cancelAllCalls, data.cancels)
-            // Saved corrections are never thrown away by a cancel.
-            compare(source.discardCalls, 0)
+            compare(source.discardCalls, data.discards)
         }
 
         function test_secondEditRequestSwitchesToTheEditableMode() {
@@ -184,8 +182,7 @@ Item {
             compare(source.saveCalls, 0)
         }
 
-        // A field's dialog: OK saves the correction, Cancel discards only
-        // what is not saved.
+        // A field's dialog: OK saves the correction, Cancel discards it.
         function editThroughTheField(accept) {
             const source = createTemporaryObject(editableInterfaceComponent, root)
             const row = createTemporaryObject(rowComponent, root,
@@ -217,15 +214,14 @@ Item {
         function test_okInTheFieldDialogSavesTheCorrection() {
             const result = editThroughTheField(true)
             compare(result.source.saveCalls, 1)
-            compare(result.source.cancelAllCalls, 0)
+            compare(result.source.discardCalls, 0)
             compare(result.row.valuetext, "0.7")
         }
 
-        function test_cancelInTheFieldDialogKeepsSavedCorrections() {
+        function test_cancelInTheFieldDialogDiscardsTheEdit() {
             const result = editThroughTheField(false)
             compare(result.source.saveCalls, 0)
-            compare(result.source.cancelAllCalls, 1)
-            compare(result.source.discardCalls, 0)
+            compare(result.source.discardCalls, 1)
             compare(result.row.valuetext, "0.5")
         }
     }

@@ -11,7 +11,8 @@ import TamvorinUi
 // lone signal (a field whose row is not wired) changes nothing:
 //   pencil -> the applet switches to its editable data mode;
 //   OK     -> the correction is saved to the data provider;
-//   Cancel -> the corrections not yet saved are discarded (saved ones stay).
+//   Cancel -> the corrections not yet saved are discarded (the interface
+//             keeps those saved earlier).
 ColumnLayout {
     id: view
 
@@ -97,11 +98,11 @@ ColumnLayout {
             dataViewInterface.saveChanges()
     }
 
-    // Corrections saved earlier stay with the data provider: only what is
-    // not saved yet (open edits, committed but unsaved corrections) goes.
+    // The interface throws away what is not saved yet; corrections saved
+    // earlier stay with the data provider.
     onDiscardChangesRequested: {
         if (_controller && _controller.useEditableDataMode && dataViewInterface)
-            dataViewInterface.cancelAllEdits()
+            dataViewInterface.discardChanges()
     }
 
     // The number of groups follows the interface: one group without title
