@@ -4,8 +4,8 @@ import TamvorinUi
 // The test root view: an application window with three start applets, two
 // measurement applets and one settings applet, as an edition declares them.
 // scene "values" shows the first applet with values; "status" the first
-// applet without an instrument; "stack" the second applet in stack mode;
-// "start" leaves the start-up applet.
+// applet without an instrument; "wizard" its settings page; "stack" the
+// second applet in stack mode; "start" leaves the start-up applet.
 TvApplication {
     id: root
 
@@ -35,7 +35,7 @@ TvApplication {
             appletOne.appletController.deliverData()
             appletOne.appletController.workflowState = TvEnums.workflowSettings
             callDelayedTask(500, function() { root.activateApplicationPage(0) })
-        } else if (scene === "status") {
+        } else if (scene === "status" || scene === "wizard") {
             callDelayedTask(500, function() { root.activateApplicationPage(0) })
         } else if (scene === "stack") {
             appletTwo.appletController.deliverData()
@@ -44,9 +44,12 @@ TvApplication {
         }
     }
 
-    // The second applet switches to its stack pages once it is shown.
+    // The second applet switches to its stack pages once it is shown; the
+    // first one turns to its settings page after its first page was shown.
     onCurrentAppletChanged: {
         if (scene === "stack" && currentApplet && currentAppletLoader === appletTwo)
             currentApplet.useStackSelection = true
+        if (scene === "wizard" && currentApplet && currentAppletLoader === appletOne)
+            currentApplet.setCurrentAppletPageIndex(1, 200)
     }
 }

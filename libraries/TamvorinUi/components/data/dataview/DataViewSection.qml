@@ -170,6 +170,8 @@ TvSectionClean {
                                                      && section._controller.isConnected)
                                                     || !section.isStatusViewVisible
             readonly property bool editable: !!section._controller && !!section._controller.showEditableDataView
+            // A hidden view takes no room below the status view.
+            visible: dataViewVisible
             sourceComponent: editable ? editableViewComponent : plainViewComponent
 
             onLoaded: {
