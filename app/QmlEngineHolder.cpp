@@ -1,0 +1,37 @@
+#include "QmlEngineHolder.h"
+
+#include "core/database/FileHelper.h"
+#include "core/device/DeviceProviderSingleton.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace TamvorinApplication {
+
+QmlEngineHolder *QmlEngineHolder::instance()
+{
+    // Never destroyed: QML may still read the context properties while the
+    // engine is torn down.
+    static QmlEngineHolder *holder = new QmlEngineHolder();
+    return holder;
+}
+
+void QmlEngineHolder::setAppPathContextProperty(QQmlEngine *engine)
+{
+    engine->rootContext()->setContextProperty(QStringLiteral("appPath"),
+                                              QVariant(Tamvorin::FileHelper::appDataPath()));
+}
+
+void QmlEngineHolder::initMeasurementInterfaces(const QString &dataPath,
+                                                Tamvorin::DataBaseController *dataBaseController,
+                                                Tamvorin::DeviceProvider *deviceProvider)
+{
+    Q_UNUSED(dataPath)
+    Q_UNUSED(dataBaseController)
+    // [pending: project data] MeasurementInputInterface::setApplicationDataPath(dataPath);
+    // MeasurementDataController: setApplicationDataPath, setDataBaseController,
+    // setReportXmlDataController, setDeviceProviders, in this order.
+    Tamvorin::DeviceProviderSingleton::instance()->setDeviceProvider(deviceProvider);
+}
+
+} // namespace TamvorinApplication
