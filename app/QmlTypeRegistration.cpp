@@ -10,6 +10,18 @@
 #include "QmlEngineHolder.h"
 
 #include "libraries/TamvorinUi/application/DelayedTaskManager.h"
+#include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
+
+#include "core/device/m6150/settings/DeviceSettingAddressData.h"
+#include "core/device/m6150/settings/DeviceSettingCalibrationData.h"
+#include "core/device/m6150/settings/DeviceSettingServiceDate.h"
+#include "core/device/m6150/settings/DeviceSettingUserFuels.h"
+#include "core/device/m6150/settings/DeviceSettings.h"
+#include "core/device/m6150/settings/DeviceSettingsData.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValue.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValueList.h"
+#include "core/device/m6150/settings/DeviceSettingsServiceDongle.h"
+#include "core/device/m6150/settings/DeviceSettingsValidationValues.h"
 
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
@@ -115,10 +127,9 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     MeasurementDataModel, InspectionDataModel
     // [pending: charts] ChartState (+ meta type "ChartState::ChartStateType"),
     //     ChartViewItem, ChartConfigurationType, ChartSettingsType
-    // [pending: applet framework] TamvorinUi::registerDataViewQmlTypes(): WorkflowState
-    //     (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
-    //     EditableDataViewInterface, FilterDataViewInterface, RawDataViewInterface,
-    //     DeviceDataViewInterface
+    // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
+    // EditableDataViewInterface, FilterDataViewInterface, RawDataViewInterface, DeviceDataViewInterface:
+    TamvorinUi::registerDataViewQmlTypes();
 
     // Applet framework and applets.
     // [pending: applet framework] AppletControllerBase, AppletControllerQorbs, AppletControllerM6150
@@ -151,10 +162,17 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController, DataConsoleAppletController
     // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
     //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
-    // [pending: device settings] DeviceSettings, DeviceSettingsDataValue, DeviceSettingsDataValueList,
-    //     DeviceSettingsData, DeviceSettingAddressData, DeviceSettingUserFuels, DeviceSettingServiceDate,
-    //     DeviceSettingsValidationValues, DeviceSettingCalibrationData, DeviceSettingsServiceDongle
-    //     (+ "DeviceSettingsServiceDongle::DongleProcessState")
+    type<Tamvorin::DeviceSettings>("DeviceSettings");
+    type<Tamvorin::DeviceSettingsDataValue>("DeviceSettingsDataValue");
+    type<Tamvorin::DeviceSettingsDataValueList>("DeviceSettingsDataValueList");
+    type<Tamvorin::DeviceSettingsData>("DeviceSettingsData");
+    type<Tamvorin::DeviceSettingAddressData>("DeviceSettingAddressData");
+    type<Tamvorin::DeviceSettingUserFuels>("DeviceSettingUserFuels");
+    type<Tamvorin::DeviceSettingServiceDate>("DeviceSettingServiceDate");
+    type<Tamvorin::DeviceSettingsValidationValues>("DeviceSettingsValidationValues");
+    type<Tamvorin::DeviceSettingCalibrationData>("DeviceSettingCalibrationData");
+    type<Tamvorin::DeviceSettingsServiceDongle>("DeviceSettingsServiceDongle");
+    metaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>("DeviceSettingsServiceDongle::DongleProcessState");
     // [pending: device memory] DeviceMemory, DeviceDatabaseEntryValue, DeviceDatabaseEntryList,
     //     DeviceMemoryDataValue, DeviceMemoryDataValueList, DeviceMemoryMeasurementValue
 

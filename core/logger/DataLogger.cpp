@@ -1,0 +1,217 @@
+#include "DataLogger.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Tamvorin {
+
+namespace {
+
+constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+
+bool isMeasured(const MeasurementEntity &entity)
+{
+    return entity.description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Measured;
+}
+
+} // namespace
+
+DataLogger::DataLogger(int kind, QObject *parent)
+    : QObject(parent)
+    , m_kind(kind)
+{
+}
+
+qulonglong DataLogger::loggingTime() const
+{
+    const QList<qint64> &offsets = m_loggedData.offsetsMs();
+    return offsets.isEmpty() ? 0 : qulonglong(offsets.last());
+}
+
+void DataLogger::addLoggedConfiguration(const MeasurementValueDescription &description)
+{
+    m_loggedData.addDescription(description);
+    m_channelIndexValid = false;
+}
+
+int DataLogger::channelOf(const MeasurementValueDescription &description)
+{
+    if (!m_channelIndexValid) {
+        m_channelsById.clear();
+        for (int channel = 0; channel < m_loggedData.channelCount(); ++channel)
+            m_channelsById[m_loggedData.description(channel).id].append(channel);
+        m_channelIndexValid = true;
+    }
+    const auto candidates = m_channelsById.constFind(description.id);
+    if (candidates == m_channelsById.cend())
+        return -1;
+    // Channels are unique by description equality, so the first match is the only one.
+    for (int channel : *candidates) {
+        if (m_loggedData.description(channel) == description)
+            return channel;
+    }
+    return -1;
+}
+
+void DataLogger::clearLoggedValues()
+{
+    m_loggedData.clearValues();
+    m_lastData.clear();
+    m_averageSums.clear();
+    m_averageCounts.clear();
+}
+
+void DataLogger::reset()
+{
+    m_loggedData.clear();
+    m_channelIndexValid = false;
+    m_averageSums.clear();
+    m_averageCounts.clear();
+    m_configurationsDirty = true;
+}
+
+void DataLogger::updateWithLastData()
+{
+    updateData(m_lastData, true);
+}
+
+void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data)
+{
+    updateData(data, false);
+}
+
+void DataLogger::rebuildAvailableConfigurations(const MeasurementEntityMultiMap &data)
+{
+    m_availableConfigurations.clear();
+    for (const MeasurementEntity &entity : data) {
+        if (isMeasured(entity))
+            m_availableConfigurations.append(entity.description);
+    }
+    // A snapshot without measured values leaves the list to be rebuilt by the next one.
+    if (!m_availableConfigurations.isEmpty())
+        m_configurationsDirty = false;
+    if (m_autoAddConfigurations) {
+        for (const MeasurementValueDescription &description : std::as_const(m_availableConfigurations))
+            addLoggedConfiguration(description);
+    }
+    emit availableConfigurationsChanged(m_availableConfigurations);
+}
+
+void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignoreLoggingInterval)
+{
+    if (m_configurationsDirty)
+        rebuildAvailableConfigurations(data);
+
+    m_lastData = data;
+
+    if (!m_loggingActive)
+        return;
+
+    const int channelCount = m_loggedData.channelCount();
+    QList<double> row(channelCount, missing);
+    QDateTime rowTime;
+    bool matched = false;
+    bool passed = false;
+    bool valued = false;
+
+    const bool intervalValid = m_loggingInterval.isValid();
+    const int intervalMs = intervalValid ? QTime(0, 0).msecsTo(m_loggingInterval) : 0;
+    const bool intervalApplies = intervalValid && m_loggedData.rowCount() > 0 && !ignoreLoggingInterval;
+    const QDateTime lastRowTime = intervalApplies ? m_loggedData.lastDateTime() : QDateTime();
+
+    // Local times are compared through epoch milliseconds; the entities of a
+    // snapshot share few time stamps, and each local-time conversion asks the
+    // system for its time zone, so consecutive equal stamps convert once.
+    QDateTime cachedTime;
+    qint64 cachedMs = 0;
+    auto epochMs = [&cachedTime, &cachedMs](const QDateTime &time) {
+        if (time != cachedTime) {
+            cachedTime = time;
+            cachedMs = time.toMSecsSinceEpoch();
+        }
+        return cachedMs;
+    };
+    // Milliseconds from one time to another; 0 when either is invalid (as QDateTime::msecsTo).
+    auto msecsBetween = [&epochMs](const QDateTime &from, qint64 fromMs, const QDateTime &to) -> qint64 {
+        if (!from.isValid() || !to.isValid())
+            return 0;
+        return epochMs(to) - fromMs;
+    };
+    const qint64 lastRowMs = lastRowTime.isValid() ? lastRowTime.toMSecsSinceEpoch() : 0;
+    qint64 rowTimeMs = 0;
+
+    for (const MeasurementEntity &entity : std::as_const(data)) {
+        if (!isMeasured(entity))
+            continue;
+        const int channel = channelOf(entity.description);
+        if (channel < 0)
+            continue;
+        matched = true;
+        // The first entity of a channel in map order wins.
+        if (!std::isnan(row.at(channel)))
+            continue;
+        if (intervalApplies
+            && msecsBetween(lastRowTime, lastRowMs, entity.dateTime) < intervalMs - m_loggingIntervalTolerance)
+            continue;
+        passed = true;
+        double candidate = missing;
+        if (!rowTime.isValid() || std::abs(msecsBetween(rowTime, rowTimeMs, entity.dateTime)) <= RowTimeSpreadMs) {
+            bool ok = false;
+            const double number = entity.value.toDouble(&ok);
+            if (ok)
+                candidate = number;
+        }
+        if (!std::isnan(candidate)) {
+            row[channel] = candidate;
+            valued = true;
+            if (!rowTime.isValid()) {
+                rowTime = entity.dateTime;
+                rowTimeMs = rowTime.isValid() ? epochMs(rowTime) : 0;
+            }
+        }
+    }
+
+    if (passed && !valued) {
+        // Matched values that are no numbers still mark the moment with a row of NaN.
+        rowTime = data.cbegin()->dateTime;
+    } else if (matched) {
+        if (!valued)
+            return;
+    } else {
+        // Nothing of the table's channels in this snapshot: a row of NaN keeps the time line.
+        if (data.isEmpty())
+            return;
+        rowTime = data.cbegin()->dateTime;
+    }
+
+    applyRow(rowTime, row);
+    emit loggedDataChanged(m_loggedData);
+    emit loggingTimeChanged(loggingTime());
+}
+
+void DataLogger::applyRow(const QDateTime &rowTime, const QList<double> &row)
+{
+    switch (m_kind) {
+    case Kind_EverySample:
+        m_loggedData.appendValues(rowTime, row);
+        break;
+    case Kind_Maximum:
+        m_loggedData.updateMaximum(rowTime, row);
+        break;
+    case Kind_Minimum:
+        m_loggedData.updateMinimum(rowTime, row);
+        break;
+    case Kind_Average:
+        // Every counted sample enters the sum, also one that follows a missing
+        // value, so the mean never mixes a count with a sum that lacks samples.
+        m_loggedData.updateAverage(rowTime, row, m_averageSums, m_averageCounts);
+        break;
+    case Kind_Latest:
+        m_loggedData.replaceValues(rowTime, row);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/measurement/LoggedDataType.h"
+#include "core/measurement/MeasurementEntity.h"
+#include "core/measurement/MeasurementValueDescription.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QTime>
+
+namespace Tamvorin {
+
+// Turns the stream of measured-value snapshots of an applet into a table of
+// logged values. Only measured values (category 1) are logged, one column per
+// channel; a channel is identified by description equality. The kind decides
+// what a row means: every sample, or a single row with the running maximum,
+// minimum, average or the latest sample.
+//
+// Row times are the time stamps of the entities, never the computer's clock,
+// so the interval test follows the instrument's own time.
+// Lives in its owner's thread; no locking, no input or output.
+class DataLogger : public QObject
+{
+    Q_OBJECT
+public:
+    enum Kind {
+        Kind_EverySample = 0,
+        Kind_Maximum = 1,
+        Kind_Minimum = 2,
+        Kind_Average = 3,
+        Kind_Latest = 4,
+    };
+    Q_ENUM(Kind)
+
+    // How much earlier than the interval a row is still accepted.
+    static constexpr int DefaultLoggingIntervalToleranceMs = 250;
+    // An entity further than this from the row's time contributes no value to the row.
+    static constexpr int RowTimeSpreadMs = 50;
+
+    explicit DataLogger(int kind, QObject *parent = nullptr);
+
+    const LoggedDataType &loggedData() const { return m_loggedData; }
+    // Descriptions of the measured values of the snapshot that last rebuilt the list.
+    const QList<MeasurementValueDescription> &availableConfigurations() const { return m_availableConfigurations; }
+    const MeasurementEntityMultiMap &lastData() const { return m_lastData; }
+    int kind() const { return m_kind; }
+
+    // Adds a channel unless an equal one exists; earlier rows get NaN in it.
+    void addLoggedConfiguration(const MeasurementValueDescription &description);
+    // When on, every channel found while the configurations are rebuilt becomes a column.
+    void setAutoAddConfigurations(bool autoAddConfigurations) { m_autoAddConfigurations = autoAddConfigurations; }
+    bool autoAddConfigurations() const { return m_autoAddConfigurations; }
+
+    // Minimum spacing of rows; a null time means no spacing.
+    void setLoggingInterval(const QTime &loggingInterval) { m_loggingInterval = loggingInterval; }
+    QTime loggingInterval() const { return m_loggingInterval; }
+    int loggingIntervalTolerance() const { return m_loggingIntervalTolerance; }
+    // Offset in ms of the last row from the table's start; 0 without rows.
+    qulonglong loggingTime() const;
+
+    void startLogging() { m_loggingActive = true; }
+    void stopLogging() { m_loggingActive = false; }
+    bool isLogging() const { return m_loggingActive; }
+
+    // Drops the rows (channels stay), the last snapshot and the average state. Emits nothing.
+    void clearLoggedValues();
+    // Drops rows and channels and the average state; the channels are rebuilt
+    // from the next snapshot. Logging state, kind, interval and auto-add stay. Emits nothing.
+    void reset();
+    // Logs the last snapshot again, whatever the interval.
+    void updateWithLastData();
+
+public slots:
+    void updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignoreLoggingInterval);
+    void updateData(Tamvorin::MeasurementEntityMultiMap data);
+
+signals:
+    void availableConfigurationsChanged(QList<Tamvorin::MeasurementValueDescription> getAvailableConfigurations);
+    void loggedDataChanged(Tamvorin::LoggedDataType loggedData);
+    void loggingTimeChanged(qulonglong loggingTime);
+
+private:
+    void rebuildAvailableConfigurations(const MeasurementEntityMultiMap &data);
+    void applyRow(const QDateTime &rowTime, const QList<double> &row);
+    // The channel whose description equals this one; -1 when there is none.
+    int channelOf(const MeasurementValueDescription &description);
+
+    bool m_configurationsDirty = true;
+    bool m_loggingActive = false;
+    QList<MeasurementValueDescription> m_availableConfigurations;
+    LoggedDataType m_loggedData;
+    MeasurementEntityMultiMap m_lastData;
+    int m_kind;
+    bool m_autoAddConfigurations = false;
+    QTime m_loggingInterval;
+    int m_loggingIntervalTolerance = DefaultLoggingIntervalToleranceMs;
+    QList<double> m_averageSums;
+    QList<int> m_averageCounts;
+    // Channels by data type id, so a snapshot finds its channels without
+    // comparing every entity with every channel; rebuilt when channels change.
+    QHash<int, QList<int>> m_channelsById;
+    bool m_channelIndexValid = false;
+};
+
+} // namespace Tamvorin

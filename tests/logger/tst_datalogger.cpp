@@ -1,0 +1,331 @@
+#include "TestEnvironment.h"
+
+#include "core/logger/DataLogger.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+
+using namespace Tamvorin;
+
+namespace {
+
+const QDateTime Start(QDate(2024, 3, 1), QTime(9, 0));
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+MeasurementValueDescription channel(int id, const QString &name = QString(),
+                                    int category = MeasurementValueDescription::MeasurementCategory_Measured)
+{
+    MeasurementValueDescription description;
+    description.id = id;
+    description.qorbsId = 5;
+    description.name = name.isEmpty() ? QStringLiteral("Channel %1").arg(id) : name;
+    description.unit = 3;
+    description.measurementCategory = category;
+    return description;
+}
+
+MeasurementEntity entity(int id, const QString &value, qint64 msFromStart,
+                         int category = MeasurementValueDescription::MeasurementCategory_Measured)
+{
+    MeasurementEntity e;
+    e.description = channel(id, QString(), category);
+    e.value = value;
+    e.dateTime = Start.addMSecs(msFromStart);
+    return e;
+}
+
+MeasurementEntityMultiMap snapshot(const QList<MeasurementEntity> &entities)
+{
+    MeasurementEntityMultiMap map;
+    int key = 0;
+    for (const MeasurementEntity &e : entities)
+        map.insert(key++, e);
+    return map;
+}
+
+QString number(double value)
+{
+    return std::isnan(value) ? QStringLiteral("----") : QString::number(value);
+}
+
+} // namespace
+
+class TestDataLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRowStartsTheSeriesAtOffsetZero()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        QSignalSpy rows(&logger, &DataLogger::loggedDataChanged);
+        QSignalSpy times(&logger, &DataLogger::loggingTimeChanged);
+
+        logger.updateData(snapshot({entity(10, QStringLiteral("1.5"), 300)}));
+        logger.updateData(snapshot({entity(10, QStringLiteral("2.5"), 1300)}));
+
+        const LoggedDataType &table = logger.loggedData();
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.startDateTime(), Start.addMSecs(300));
+        QCOMPARE(table.offsetsMs(), (QList<qint64>{0, 1000}));
+        QCOMPARE(table.value(0, 1), 2.5);
+        QCOMPARE(rows.count(), 2);
+        QCOMPARE(times.last().at(0).toULongLong(), 1000ULL);
+        QCOMPARE(logger.loggingTime(), 1000ULL);
+    }
+
+    void intervalDecidesWhichSnapshotsBecomeRows_data()
+    {
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<qint64>("gapMs");
+        QTest::addColumn<bool>("ignoreInterval");
+        QTest::addColumn<int>("rows");
+
+        QTest::newRow("10 s, 9.8 s later: within the tolerance") << 10000 << qint64(9800) << false << 2;
+        QTest::newRow("10 s, 9.7 s later: too early") << 10000 << qint64(9700) << false << 1;
+        QTest::newRow("10 s, 1 s later, interval ignored") << 10000 << qint64(1000) << true << 2;
+        QTest::newRow("100 ms, 10 ms later: below the tolerance") << 100 << qint64(10) << false << 2;
+        QTest::newRow("no interval: every sample") << -1 << qint64(1) << false << 2;
+    }
+
+    void intervalDecidesWhichSnapshotsBecomeRows()
+    {
+        QFETCH(int, intervalMs);
+        QFETCH(qint64, gapMs);
+        QFETCH(bool, ignoreInterval);
+        QFETCH(int, rows);
+
+        DataLogger logger(DataLogger::Kind_EverySample);
+        if (intervalMs >= 0)
+            logger.setLoggingInterval(QTime(0, 0).addMSecs(intervalMs));
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}), false);
+        logger.updateData(snapshot({entity(10, QStringLiteral("2"), gapMs)}), ignoreInterval);
+        QCOMPARE(logger.loggedData().rowCount(), rows);
+    }
+
+    void lastSampleIsLoggedAgainWhateverTheInterval()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.setLoggingInterval(QTime(0, 0, 10));
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
+        logger.updateData(snapshot({entity(10, QStringLiteral("2"), 500)}));
+        QCOMPARE(logger.loggedData().rowCount(), 1);
+
+        logger.updateWithLastData();
+        QCOMPARE(logger.loggedData().rowCount(), 2);
+        QCOMPARE(logger.loggedData().value(0, 1), 2.0);
+        QCOMPARE(logger.loggedData().offsetsMs().last(), qint64(500));
+    }
+
+    void firstEntityOfAChannelWins()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0), entity(10, QStringLiteral("2"), 0)}));
+        QCOMPARE(logger.loggedData().value(0, 0), 1.0);
+    }
+
+    void entityFarFromTheRowTimeContributesNaN_data()
+    {
+        QTest::addColumn<qint64>("offsetOfSecondMs");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("40 ms later") << qint64(40) << true;
+        QTest::newRow("50 ms earlier") << qint64(-50) << true;
+        QTest::newRow("60 ms later") << qint64(60) << false;
+    }
+
+    void entityFarFromTheRowTimeContributesNaN()
+    {
+        QFETCH(qint64, offsetOfSecondMs);
+        QFETCH(bool, taken);
+
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.addLoggedConfiguration(channel(10));
+        logger.addLoggedConfiguration(channel(11));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 1000),
+                                    entity(11, QStringLiteral("2"), 1000 + offsetOfSecondMs)}));
+        QCOMPARE(logger.loggedData().rowCount(), 1);
+        QCOMPARE(!std::isnan(logger.loggedData().value(1, 0)), taken);
+    }
+
+    void matchedTextsThatAreNoNumbersAddARowOfNaN()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(3, QStringLiteral("info"), 200, MeasurementValueDescription::MeasurementCategory_Setting),
+                                    entity(10, QStringLiteral("----"), 700)}));
+        const LoggedDataType &table = logger.loggedData();
+        QCOMPARE(table.rowCount(), 1);
+        QVERIFY(std::isnan(table.value(0, 0)));
+        // The time of the snapshot's first entity, whatever its category.
+        QCOMPARE(table.startDateTime(), Start.addMSecs(200));
+    }
+
+    void snapshotWithoutTheChannelsAddsARowOfNaNEvenInsideTheInterval()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.setLoggingInterval(QTime(0, 0, 10));
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
+        logger.updateData(snapshot({entity(99, QStringLiteral("5"), 100)}));
+        QCOMPARE(logger.loggedData().rowCount(), 2);
+        QVERIFY(std::isnan(logger.loggedData().value(0, 1)));
+
+        QSignalSpy rows(&logger, &DataLogger::loggedDataChanged);
+        logger.updateData(MeasurementEntityMultiMap());
+        QCOMPARE(logger.loggedData().rowCount(), 2);
+        QCOMPARE(rows.count(), 0);
+    }
+
+    void kindsKeepTheirRow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("samples");
+        QTest::addColumn<QStringList>("shown"); // the single row after each sample
+
+        QTest::newRow("maximum") << int(DataLogger::Kind_Maximum) << QStringList{"3", "x", "5", "4"}
+                                 << QStringList{"3", "3", "5", "5"};
+        QTest::newRow("maximum starting without a number") << int(DataLogger::Kind_Maximum)
+                                                           << QStringList{"x", "7", "2"}
+                                                           << QStringList{"----", "7", "7"};
+        QTest::newRow("minimum") << int(DataLogger::Kind_Minimum) << QStringList{"3", "x", "5", "1"}
+                                 << QStringList{"3", "3", "3", "1"};
+        QTest::newRow("latest") << int(DataLogger::Kind_Latest) << QStringList{"3", "8", "x"}
+                                << QStringList{"3", "8", "----"};
+        QTest::newRow("average: first sample shown, not averaged")
+                << int(DataLogger::Kind_Average) << QStringList{"10", "20", "30", "40", "50", "60"}
+                << QStringList{"10", "20", "30", "40", "35", "40"};
+        // A sample that follows a missing value is summed as well as counted:
+        // (20 + 30 + 40 + 50) / 4.
+        QTest::newRow("average after a missing first value")
+                << int(DataLogger::Kind_Average) << QStringList{"x", "20", "30", "40", "50"}
+                << QStringList{"----", "20", "30", "40", "35"};
+    }
+
+    void kindsKeepTheirRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, samples);
+        QFETCH(QStringList, shown);
+
+        DataLogger logger(kind);
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        QSignalSpy times(&logger, &DataLogger::loggingTimeChanged);
+        for (int i = 0; i < samples.size(); ++i) {
+            logger.updateData(snapshot({entity(10, samples.at(i), 1000 * i)}));
+            QCOMPARE(logger.loggedData().rowCount(), 1);
+            QCOMPARE(number(logger.loggedData().value(0, 0)), shown.at(i));
+            QCOMPARE(logger.loggedData().startDateTime(), Start.addMSecs(1000 * i));
+        }
+        QCOMPARE(times.count(), samples.size());
+        for (const QList<QVariant> &signal : std::as_const(times))
+            QCOMPARE(signal.at(0).toULongLong(), 0ULL);
+    }
+
+    void unknownKindAddsNoRowButSignals()
+    {
+        DataLogger logger(9);
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        QSignalSpy rows(&logger, &DataLogger::loggedDataChanged);
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
+        QCOMPARE(logger.loggedData().rowCount(), 0);
+        QCOMPARE(rows.count(), 1);
+    }
+
+    void snapshotWithoutMeasuredValuesKeepsConfigurationsToRebuild()
+    {
+        DataLogger logger(DataLogger::Kind_Maximum);
+        logger.setAutoAddConfigurations(true);
+        QSignalSpy available(&logger, &DataLogger::availableConfigurationsChanged);
+
+        logger.updateData(snapshot({entity(3, QStringLiteral("1"), 0, MeasurementValueDescription::MeasurementCategory_Setting)}));
+        QCOMPARE(available.count(), 1);
+        QVERIFY(available.at(0).at(0).value<QList<MeasurementValueDescription>>().isEmpty());
+        QCOMPARE(logger.loggedData().channelCount(), 0);
+
+        logger.updateData(snapshot({entity(20, QStringLiteral("1"), 0), entity(10, QStringLiteral("2"), 0)}));
+        QCOMPARE(available.count(), 2);
+        QCOMPARE(logger.availableConfigurations().size(), 2);
+
+        // Rebuilt: no further signal until the next reset.
+        logger.updateData(snapshot({entity(30, QStringLiteral("1"), 0)}));
+        QCOMPARE(available.count(), 2);
+        QCOMPARE(logger.loggedData().channelCount(), 2);
+    }
+
+    void resetRebuildsTheChannelsInSnapshotOrder()
+    {
+        DataLogger logger(DataLogger::Kind_Minimum);
+        logger.setAutoAddConfigurations(true);
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
+        QCOMPARE(logger.loggedData().channelCount(), 1);
+
+        logger.reset();
+        QCOMPARE(logger.loggedData().channelCount(), 0);
+        QCOMPARE(logger.loggedData().rowCount(), 0);
+        QVERIFY(logger.isLogging());
+        QCOMPARE(logger.lastData().size(), 1);
+
+        logger.updateData(snapshot({entity(30, QStringLiteral("3"), 0), entity(20, QStringLiteral("2"), 0)}));
+        QCOMPARE(logger.loggedData().channelCount(), 2);
+        QCOMPARE(logger.loggedData().description(0).id, 30);
+        QCOMPARE(logger.loggedData().description(1).id, 20);
+        QCOMPARE(logger.loggedData().value(1, 0), 2.0);
+    }
+
+    void loggingOffKeepsTheLastSnapshotOnly()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.addLoggedConfiguration(channel(10));
+        QSignalSpy rows(&logger, &DataLogger::loggedDataChanged);
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
+        QCOMPARE(rows.count(), 0);
+        QCOMPARE(logger.loggedData().rowCount(), 0);
+        QCOMPARE(logger.lastData().size(), 1);
+    }
+
+    void clearingValuesKeepsTheChannels()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.addLoggedConfiguration(channel(10));
+        logger.addLoggedConfiguration(channel(10)); // equal channel: not added twice
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
+        logger.clearLoggedValues();
+        QCOMPARE(logger.loggedData().channelCount(), 1);
+        QCOMPARE(logger.loggedData().rowCount(), 0);
+        QVERIFY(!logger.loggedData().startDateTime().isValid());
+        QVERIFY(logger.lastData().isEmpty());
+        QCOMPARE(logger.loggingTime(), 0ULL);
+    }
+
+    void channelAddedLaterHasNaNInEarlierRows()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0), entity(11, QStringLiteral("5"), 0)}));
+        logger.addLoggedConfiguration(channel(11));
+        logger.updateData(snapshot({entity(10, QStringLiteral("2"), 1000), entity(11, QStringLiteral("6"), 1000)}));
+        QVERIFY(std::isnan(logger.loggedData().value(1, 0)));
+        QCOMPARE(logger.loggedData().value(1, 1), 6.0);
+    }
+};
+
+TAMVORIN_TEST_GUILESS_MAIN(TestDataLogger)
+#include "tst_datalogger.moc"
