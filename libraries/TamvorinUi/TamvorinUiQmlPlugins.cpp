@@ -3,3 +3,4 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(TamvorinUiPlugin)
+Q_IMPORT_QML_PLUGIN(TamvorinUiDbActionsPlugin)

@@ -1,0 +1,22 @@
+#include "UsbSerialPortLister.h"
+
+#include <QSerialPortInfo>
+
+namespace Tamvorin {
+
+QList<UsbSerialPort> systemUsbSerialPorts()
+{
+    QList<UsbSerialPort> ports;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    ports.reserve(infos.size());
+    for (const QSerialPortInfo &info : infos) {
+        UsbSerialPort port;
+        port.portName = info.portName();
+        port.hasVendorIdentifier = info.hasVendorIdentifier();
+        port.vendorIdentifier = info.vendorIdentifier();
+        ports.append(port);
+    }
+    return ports;
+}
+
+} // namespace Tamvorin
