@@ -1,5 +1,7 @@
 #include "QmlEngineHolder.h"
 
+#include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+
 #include "core/database/FileHelper.h"
 #include "core/device/DeviceProviderSingleton.h"
 
@@ -20,6 +22,12 @@ void QmlEngineHolder::setAppPathContextProperty(QQmlEngine *engine)
 {
     engine->rootContext()->setContextProperty(QStringLiteral("appPath"),
                                               QVariant(Tamvorin::FileHelper::appDataPath()));
+}
+
+void QmlEngineHolder::initDataBaseActionsInterface(Tamvorin::DataBaseController *dataBaseController)
+{
+    TamvorinUi::DataBaseActionsInterface::instance()->setDatabaseController(dataBaseController);
+    // [pending: report data] ->setReportDataHolder(reportXmlDataController)
 }
 
 void QmlEngineHolder::initMeasurementInterfaces(const QString &dataPath,

@@ -33,6 +33,10 @@ public:
     // initLocationInputInterface(dataPath, dataBaseController,
     // reportXmlDataController) join here with the project data interfaces.
 
+    // Hands the database to the database actions (backup, restore, CSV
+    // import). [pending: report data] the report data writer follows.
+    void initDataBaseActionsInterface(Tamvorin::DataBaseController *dataBaseController);
+
     // Hands the data path, the database and the providers to the measurement
     // interfaces and the device provider to DeviceProviderSingleton.
     // [pending: report data, device header, project data] the report data

@@ -11,6 +11,7 @@
 
 #include "libraries/TamvorinUi/application/DelayedTaskManager.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
+#include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
 
 #include "core/device/m6150/settings/DeviceSettingAddressData.h"
 #include "core/device/m6150/settings/DeviceSettingCalibrationData.h"
@@ -113,7 +114,7 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Application-wide data interfaces.
     // [pending: project data] context.object("serviceInterface", ServiceCompanyInputInterface::getInstance());
-    // [pending: database actions] context.object("dbActionsInterface", DataBaseActionsInterface::instance());
+    context.object(QStringLiteral("dbActionsInterface"), TamvorinUi::DataBaseActionsInterface::instance());
     // [pending: project data] context.object("customerInterface", CustomerInputInterface::getInstance());
     // [pending: project data] context.object("locationInterface", LocationInputInterface::getInstance());
     // [pending: project data] context.object("measurementInterface", MeasurementInputInterface::getInstance());

@@ -80,6 +80,7 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
     // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initDataBaseActionsInterface(dataBaseController());
     holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), deviceProvider());
 
     if (m_databaseOpened)
