@@ -32,13 +32,15 @@ void QmlEngineHolder::initDataBaseActionsInterface(Tamvorin::DataBaseController 
 
 void QmlEngineHolder::initMeasurementInterfaces(const QString &dataPath,
                                                 Tamvorin::DataBaseController *dataBaseController,
-                                                Tamvorin::DeviceProvider *deviceProvider)
+                                                Tamvorin::DeviceProvider *deviceProvider,
+                                                Tamvorin::DeviceDataProvider *deviceDataProvider)
 {
     Q_UNUSED(dataPath)
     Q_UNUSED(dataBaseController)
+    Q_UNUSED(deviceDataProvider)
     // [pending: project data] MeasurementInputInterface::setApplicationDataPath(dataPath);
     // MeasurementDataController: setApplicationDataPath, setDataBaseController,
-    // setReportXmlDataController, setDeviceProviders, in this order.
+    // setReportXmlDataController, setDeviceProviders(deviceProvider, deviceDataProvider), in this order.
     Tamvorin::DeviceProviderSingleton::instance()->setDeviceProvider(deviceProvider);
 }
 

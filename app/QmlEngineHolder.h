@@ -7,6 +7,7 @@
 
 namespace Tamvorin {
 class DataBaseController;
+class DeviceDataProvider;
 class DeviceProvider;
 } // namespace Tamvorin
 
@@ -39,11 +40,12 @@ public:
 
     // Hands the data path, the database and the providers to the measurement
     // interfaces and the device provider to DeviceProviderSingleton.
-    // [pending: report data, device header, project data] the report data
-    // writer and the device data provider join the arguments, the measurement
-    // input interface and the measurement data controller the receivers.
+    // [pending: report data, project data] the report data writer joins the
+    // arguments, the measurement input interface and the measurement data
+    // controller the receivers.
     void initMeasurementInterfaces(const QString &dataPath, Tamvorin::DataBaseController *dataBaseController,
-                                   Tamvorin::DeviceProvider *deviceProvider);
+                                   Tamvorin::DeviceProvider *deviceProvider,
+                                   Tamvorin::DeviceDataProvider *deviceDataProvider);
 
     // Registers the QML types, meta types and context properties of the
     // program on the engine; once, before the root QML file is loaded.

@@ -10,9 +10,11 @@
 #include "QmlEngineHolder.h"
 
 #include "libraries/TamvorinUi/application/DelayedTaskManager.h"
+#include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
 
+#include "core/device/DeviceData.h"
 #include "core/device/m6150/settings/DeviceSettingAddressData.h"
 #include "core/device/m6150/settings/DeviceSettingCalibrationData.h"
 #include "core/device/m6150/settings/DeviceSettingServiceDate.h"
@@ -23,6 +25,13 @@
 #include "core/device/m6150/settings/DeviceSettingsDataValueList.h"
 #include "core/device/m6150/settings/DeviceSettingsServiceDongle.h"
 #include "core/device/m6150/settings/DeviceSettingsValidationValues.h"
+#include "core/device/memory/DeviceDatabaseEntryList.h"
+#include "core/device/memory/DeviceDatabaseEntryValue.h"
+#include "core/device/memory/DeviceMemory.h"
+#include "core/device/memory/DeviceMemoryDataValue.h"
+#include "core/device/memory/DeviceMemoryDataValueList.h"
+#include "core/device/memory/DeviceMemoryMeasurementValue.h"
+#include "core/device/memory/LoggedFileData.h"
 
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
@@ -108,7 +117,7 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     metaType<Tamvorin::InspectionType *>("InspectionType*");
     type<Tamvorin::FilterProxyModel>("FilterProxyModel");
     metaType<Tamvorin::FilterProxyModel *>("FilterProxyModel*");
-    // [pending: device header] type<Tamvorin::DeviceData>("DeviceData");
+    type<Tamvorin::DeviceData>("DeviceData");
     // [pending: media items] type<TamvorinUi::ImagePickerInterface>("ImagePickerInterface");
     // [pending: media items] type<TamvorinUi::FilePickerInterface>("FilePickerInterface");
 
@@ -126,14 +135,15 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::MeasLocationType>("RoomType");
     // [pending: project data] OrderDataModel, LocationDataModel, RoomDataModel,
     //     MeasurementDataModel, InspectionDataModel
-    // [pending: charts] ChartState (+ meta type "ChartState::ChartStateType"),
-    //     ChartViewItem, ChartConfigurationType, ChartSettingsType
+    // [pending: charts] ChartViewItem
     // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
     // EditableDataViewInterface, FilterDataViewInterface, RawDataViewInterface, DeviceDataViewInterface:
     TamvorinUi::registerDataViewQmlTypes();
 
     // Applet framework and applets.
-    // [pending: applet framework] AppletControllerBase, AppletControllerQorbs, AppletControllerM6150
+    // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
+    // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
+    TamvorinUi::registerControllerQmlTypes();
     // [pending: pressure, gas and air applets] AirFlowAppletController, AirQualityAppletController,
     //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"), FourPaTestAppletController,
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
@@ -152,7 +162,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     RemoteControlAppletController
 
     // Data logger.
-    // [pending: data logger] DataLoggerAppletController, LoggedFileData, LogProcessList,
+    type<Tamvorin::LoggedFileData>("LoggedFileData");
+    // [pending: data logger] DataLoggerAppletController, LogProcessList,
     //     LogProcessContentDataList, DataLoggerTableViewInterface, FileInfoViewInterface,
     //     StorageContentViewInterface, DataLoggerConfigAppletController, AvailableQorbsSensType,
     //     AvailableQorbsSensorDataType, LoggerConfigStartTriggerType, LoggerConfigStopTriggerType,
@@ -174,8 +185,12 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::DeviceSettingCalibrationData>("DeviceSettingCalibrationData");
     type<Tamvorin::DeviceSettingsServiceDongle>("DeviceSettingsServiceDongle");
     metaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>("DeviceSettingsServiceDongle::DongleProcessState");
-    // [pending: device memory] DeviceMemory, DeviceDatabaseEntryValue, DeviceDatabaseEntryList,
-    //     DeviceMemoryDataValue, DeviceMemoryDataValueList, DeviceMemoryMeasurementValue
+    type<Tamvorin::DeviceMemory>("DeviceMemory");
+    type<Tamvorin::DeviceDatabaseEntryValue>("DeviceDatabaseEntryValue");
+    type<Tamvorin::DeviceDatabaseEntryList>("DeviceDatabaseEntryList");
+    type<Tamvorin::DeviceMemoryDataValue>("DeviceMemoryDataValue");
+    type<Tamvorin::DeviceMemoryDataValueList>("DeviceMemoryDataValueList");
+    type<Tamvorin::DeviceMemoryMeasurementValue>("DeviceMemoryMeasurementValue");
 
     // Media: the QR-code applet loads its camera item from this address.
     // [pending: media items] the barcode scanner type of the media items.

@@ -81,7 +81,8 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     holder->initDataBaseActionsInterface(dataBaseController());
-    holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), deviceProvider());
+    holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), deviceProvider(),
+                                      deviceDataProvider());
 
     if (m_databaseOpened)
         dataBaseController()->prepareApplicationObjectModels(true);

@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
 TAMVORIN_CMAKE_ARGS=(-DTAMVORIN_BUILD_TESTS=OFF)
-configure_and_build "$top/build/app" RelWithDebInfo tamvorin-link
+configure_and_build "$top/build/app" Release tamvorin-link
 program="$top/build/app/bin/tamvorin-link"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display found; starting the program on a virtual X server (xvfb-run)" >&2

@@ -2,7 +2,11 @@
 
 #include "libraries/TamvorinUi/application/ApplicationController.h"
 
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+
 #include "core/connection/ConnectionProvider.h"
+#include "core/device/Device.h" // DeviceDataProvider.h needs the full Device
+#include "core/device/DeviceDataProvider.h"
 #include "core/device/DeviceProvider.h"
 
 #include <QGuiApplication>
@@ -37,6 +41,8 @@ private slots:
     void desktopPlatformAnswers();
     void memoryWarningWithoutEngineDoesNothing();
     void providersAreReleasedWithTheController();
+    void appletControllersReachItThroughTheirInterface();
+    void shareServiceSavesIntoTheDataFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -68,6 +74,8 @@ void tst_ApplicationController::freshControllerHasDocumentedDefaults()
                  SelectableDevice::DeviceType_Unspecified }));
     QVERIFY(c.connectionProvider());
     QVERIFY(c.deviceProvider());
+    QVERIFY(c.deviceDataProvider());
+    QCOMPARE(c.deviceDataProvider()->deviceProvider(), c.deviceProvider());
     QVERIFY(c.excludedConnectionTypes().isEmpty());
     QCOMPARE(c.getSupport(), ApplicationController::supportAddress());
     QCOMPARE(c.getSupportMail(), ApplicationController::supportMailAddress());
@@ -267,15 +275,43 @@ void tst_ApplicationController::providersAreReleasedWithTheController()
 {
     QPointer<Tamvorin::ConnectionProvider> connections;
     QPointer<Tamvorin::DeviceProvider> devices;
+    QPointer<Tamvorin::DeviceDataProvider> header;
     {
         ApplicationController c(qApp, nullptr, QStringLiteral("Tamvorin_link"));
         connections = c.connectionProvider();
         devices = c.deviceProvider();
+        header = c.deviceDataProvider();
     }
-    QVERIFY(connections && devices);
+    QVERIFY(connections && devices && header);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!connections);
     QVERIFY(!devices);
+    QVERIFY(!header);
+}
+
+void tst_ApplicationController::appletControllersReachItThroughTheirInterface()
+{
+    ApplicationController c(qApp, nullptr, QStringLiteral("Tamvorin_link"));
+    QObject *object = &c;
+    auto *application = qobject_cast<TamvorinUi::ApplicationControllerInterface *>(object);
+    QVERIFY(application);
+    c.checkExtendedModePassword(QStringLiteral("kemvusaript"));
+    QVERIFY(application->adminMode());
+    QCOMPARE(application->adminModeType(), TamvorinUi::ApplicationControllerInterface::RawValueLogAdminModeType);
+    // Reports cannot be made yet: nothing is written and the caller is told so.
+    QVERIFY(!application->createPdfReport(QVariant(), QStringLiteral("Title"), QStringLiteral("report.pdf"), true,
+                                          true, false));
+}
+
+void tst_ApplicationController::shareServiceSavesIntoTheDataFolder()
+{
+    ApplicationController c(qApp, nullptr, QStringLiteral("Tamvorin_link"));
+    QVERIFY(!c.fileShareService()); // no data folder yet
+    c.prepareApplicationData(false);
+    auto *share = dynamic_cast<TamvorinUi::FolderShareService *>(c.fileShareService());
+    QVERIFY(share);
+    QCOMPARE(share->folder(), c.getApplicationDataPath() + QStringLiteral("/exports"));
+    QVERIFY(!c.getApplicationDataPath().isEmpty());
 }
 
 TAMVORIN_TEST_GUI_MAIN(tst_ApplicationController)

@@ -2,9 +2,12 @@
 
 #include "ExtendedModeAccessCodes.h"
 
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
 #include "core/device/Device.h"
+#include "core/device/DeviceDataProvider.h"
 #include "core/device/DeviceProvider.h"
 
 #include <QGuiApplication>
@@ -36,6 +39,7 @@ ApplicationController::ApplicationController(QObject *application, QObject *view
     , m_selectableDeviceTypes(Tamvorin::defaultSelectableDeviceTypes())
     , m_connectionProvider(new Tamvorin::ConnectionProvider(m_excludedConnectionTypes))
     , m_deviceProvider(new Tamvorin::DeviceProvider())
+    , m_deviceDataProvider(new Tamvorin::DeviceDataProvider(m_deviceProvider))
     , m_deviceInfo(QStringLiteral("standard"))
 {
     const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
@@ -46,6 +50,7 @@ ApplicationController::ApplicationController(QObject *application, QObject *view
 ApplicationController::~ApplicationController()
 {
     // Devices and connections may still be referenced by queued signals.
+    m_deviceDataProvider->deleteLater();
     m_deviceProvider->deleteLater();
     m_connectionProvider->deleteLater();
 }
@@ -81,6 +86,31 @@ void ApplicationController::prepareApplicationData(bool withDatabase)
     Tamvorin::FileHelper::installReportTemplates(nullptr);
     m_applicationDataPath = Tamvorin::FileHelper::appDataPath();
     m_reportsPath = Tamvorin::FileHelper::reportsPath();
+    m_shareService = std::make_unique<FolderShareService>(FolderShareService::defaultFolder(), nullptr);
+}
+
+FileShareService *ApplicationController::fileShareService()
+{
+    return m_shareService.get();
+}
+
+void ApplicationController::openPdfReport(QString pdfFileName, QString subject)
+{
+    Q_UNUSED(pdfFileName)
+    Q_UNUSED(subject)
+}
+
+bool ApplicationController::createPdfReport(QVariant appletControllerVariant, QString reportTitle,
+                                            QString pdfFileName, bool enableTableLayout, bool standartReportTitle,
+                                            bool extendedReport)
+{
+    Q_UNUSED(appletControllerVariant)
+    Q_UNUSED(reportTitle)
+    Q_UNUSED(pdfFileName)
+    Q_UNUSED(enableTableLayout)
+    Q_UNUSED(standartReportTitle)
+    Q_UNUSED(extendedReport)
+    return false;
 }
 
 void ApplicationController::applyMediaPermissions()

@@ -4,6 +4,8 @@
 #include "Permissions.h"
 #include "TranslatorSet.h"
 
+#include "libraries/TamvorinUi/controller/ApplicationControllerInterface.h"
+
 #include "core/connection/ConnectionTypes.h"
 #include "core/database/DataBaseController.h"
 #include "core/measurement/SelectableDevice.h"
@@ -14,14 +16,19 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class QQmlEngine;
 
 namespace Tamvorin {
 class ConnectionProvider;
+class DeviceDataProvider;
 class DeviceProvider;
 } // namespace Tamvorin
 
 namespace TamvorinUi {
+
+class FolderShareService;
 
 // The application-wide controller that QML sees as "ApplicationController".
 // It owns the long-lived services of the program (connection and device
@@ -32,9 +39,10 @@ namespace TamvorinUi {
 //
 // Every setter stores and emits its change signal only when the value
 // changes. Everything runs in the GUI thread.
-class ApplicationController : public QObject
+class ApplicationController : public QObject, public ApplicationControllerInterface
 {
     Q_OBJECT
+    Q_INTERFACES(TamvorinUi::ApplicationControllerInterface)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(int height READ height WRITE setHeight NOTIFY heightChanged)
@@ -71,7 +79,7 @@ public:
 
     // --- Invokable, not virtual -------------------------------------------------
     Q_INVOKABLE QString getStandardPicturesPath() const;
-    Q_INVOKABLE QString getApplicationDataPath() const { return m_applicationDataPath; }
+    Q_INVOKABLE QString getApplicationDataPath() const override { return m_applicationDataPath; }
     // The folder where PDF reports are written.
     Q_INVOKABLE QString getApplicationPdfPath() const { return m_reportsPath; }
     Q_INVOKABLE QString getApplicationImagePath() const;
@@ -105,10 +113,15 @@ public:
     Q_INVOKABLE virtual QStringList readAppVersionFromFile(const QString &fileName) const;
     // The file as UTF-8 text; empty when it cannot be read.
     Q_INVOKABLE virtual QString readStringFromFile(const QString &fileName) const;
-    // [pending: PDF reports] openPdfReport(pdfFileName, subject) and
-    // createPdfReport(appletController, reportTitle, pdfFileName,
-    // enableTableLayout, standartReportTitle, extendedReport) join here with
-    // the report library.
+    // [pending: PDF reports] opens the report in the desktop's viewer once
+    // reports can be made; until then there is nothing to open.
+    Q_INVOKABLE virtual void openPdfReport(QString pdfFileName = QString(), QString subject = QString()) override;
+    // [pending: PDF reports] renders the applet's report with the report
+    // library; until it is part of the program nothing is written and the
+    // result is false, which the applets tell the user.
+    Q_INVOKABLE virtual bool createPdfReport(QVariant appletControllerVariant, QString reportTitle = QString(),
+                                             QString pdfFileName = QString(), bool enableTableLayout = false,
+                                             bool standartReportTitle = true, bool extendedReport = false) override;
     // [pending: project data] writeDataToMultiMemory() joins here with the
     // measurement input interface.
     // Opens the platform's settings of the program; nothing to open on the desktop.
@@ -140,8 +153,8 @@ public:
     Q_INVOKABLE virtual QString getDisclaimer() const;
     Q_INVOKABLE virtual QString getPrivacyPolicy() const;
     Q_INVOKABLE virtual QString getAcknowledgements() const;
-    Q_INVOKABLE virtual bool adminMode() const;
-    Q_INVOKABLE virtual int adminModeType() const;
+    Q_INVOKABLE virtual bool adminMode() const override;
+    Q_INVOKABLE virtual int adminModeType() const override;
     Q_INVOKABLE virtual int dbUsageMode() const;
 
     // Lays out the application data folder and places the shipped files and
@@ -159,9 +172,12 @@ public:
     // --- For the edition and the view --------------------------------------
     Tamvorin::ConnectionProvider *connectionProvider() const { return m_connectionProvider; }
     Tamvorin::DeviceProvider *deviceProvider() const { return m_deviceProvider; }
-    // [pending: device header] deviceDataProvider() joins with the device data provider.
-    // [pending: report data] reportXmlDataController() and shareUtils() join
-    // with the report data writer and the share service.
+    Tamvorin::DeviceDataProvider *deviceDataProvider() const { return m_deviceDataProvider; }
+    // The applets' share service: saves into "exports" of the application
+    // data folder; null before prepareApplicationData.
+    // [pending: report data] the share utility of the program replaces it.
+    FileShareService *fileShareService() override;
+    // [pending: report data] reportXmlDataController() joins with the report data writer.
     Tamvorin::DataBaseController *dataBaseController() { return &m_dataBaseController; }
     Tamvorin::Permissions &permissions() { return m_permissions; }
     QList<Tamvorin::SelectableDevice::SelectableDeviceType> selectableDeviceTypes() const
@@ -227,7 +243,8 @@ private:
     // Installed before anything else can ask for a translation, removed last.
     TranslatorSet m_translators;
     LegalTexts m_legalTexts;
-    // [pending: report data] Tamvorin::ShareUtils m_shareUtils;
+    // [pending: report data] the program's share utility takes its place.
+    std::unique_ptr<FolderShareService> m_shareService;
     Tamvorin::Permissions m_permissions;
     QString m_applicationDataPath;
     QString m_reportsPath;
@@ -235,7 +252,7 @@ private:
     QList<Tamvorin::SelectableDevice::SelectableDeviceType> m_selectableDeviceTypes;
     Tamvorin::ConnectionProvider *m_connectionProvider = nullptr;
     Tamvorin::DeviceProvider *m_deviceProvider = nullptr;
-    // [pending: device header] Tamvorin::DeviceDataProvider *m_deviceDataProvider;
+    Tamvorin::DeviceDataProvider *m_deviceDataProvider = nullptr;
     // [pending: report data] Tamvorin::ReportXmlDataController m_reportXmlDataController;
     Tamvorin::DataBaseController m_dataBaseController;
     bool m_disclaimerAccepted = false;

@@ -1,0 +1,10 @@
+#include "LoggedFileData.h"
+
+namespace Tamvorin {
+
+LoggedFileData::LoggedFileData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,10 @@
+#include "LoggedFileType.h"
+
+namespace Tamvorin {
+
+LoggedFileType::LoggedFileType(QObject *parent)
+    : QObject(parent)
+{
+}
+
+} // namespace Tamvorin

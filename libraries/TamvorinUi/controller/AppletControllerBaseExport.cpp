@@ -1,0 +1,157 @@
+// Raw-value log, export and sharing of AppletControllerBase.
+
+#include "AppletControllerBase.h"
+
+#include "ApplicationControllerInterface.h"
+#include "ControllerSettingsGroup.h"
+#include "FileShareService.h"
+
+#include "core/applet/DataProvider.h"
+#include "core/database/FileHelper.h"
+#include "core/logger/DataLogger.h"
+#include "core/logger/LoggedDataCsv.h"
+
+#include <QDebug>
+#include <QThreadPool>
+
+namespace TamvorinUi {
+
+namespace {
+
+QString rawValueLogText(const QList<QStringList> &rows)
+{
+    QString text;
+    for (const QStringList &row : rows) {
+        text += row.join(QLatin1Char(';'));
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool writeRawValueLogFile(const QString &path, const QString &text)
+{
+    const bool written = Tamvorin::FileHelper::writeTextFile(path, text, QByteArrayLiteral("UTF-16LE"), true, false);
+    if (!written)
+        qWarning() << "Raw-value log could not be written to" << path;
+    return written;
+}
+
+} // namespace
+
+// --- raw-value log ------------------------------------------------------------------
+
+QString AppletControllerBase::writeRawValueLog()
+{
+    const QString folder = applicationDataPath();
+    if (folder.isEmpty())
+        return QString();
+    // One reading of the clock, so date and time of the name belong together.
+    const QDateTime time = now();
+    const QString path = folder + QLatin1Char('/') + time.toString(QStringLiteral("yyyyMMdd"))
+        + time.toString(QStringLiteral("_HHmmss_")) + QLatin1String(RawValueLogSuffix);
+    return writeRawValueLogFile(path, rawValueLogText(m_dataProvider->rawValueTable())) ? path : QString();
+}
+
+void AppletControllerBase::startRawValueLogWriter()
+{
+    const QString folder = applicationDataPath();
+    if (folder.isEmpty())
+        return;
+    const QDateTime time = now();
+    const QString path = folder + QLatin1Char('/') + time.toString(QStringLiteral("yyyyMMdd"))
+        + time.toString(QStringLiteral("_HHmmss_")) + QLatin1String(RawValueLogSuffix);
+    // The writer works on a copy: the table may be emptied or refilled while it runs.
+    const QList<QStringList> rows = m_dataProvider->rawValueTable();
+    QThreadPool::globalInstance()->start([path, rows]() { writeRawValueLogFile(path, rawValueLogText(rows)); });
+}
+
+// --- export settings ----------------------------------------------------------------
+
+void AppletControllerBase::setCurrentExportFormatName(QString exportFormatName)
+{
+    if (exportFormatName == m_currentExportFormatName)
+        return;
+    m_currentExportFormatName = exportFormatName;
+    emit currentExportFormatNameChanged(m_currentExportFormatName);
+    ControllerSettingsGroup(settingsGroupName()).setValue(QLatin1String(KeyExportFormatName), m_currentExportFormatName);
+}
+
+void AppletControllerBase::reportExportProblem(const QString &text)
+{
+    setExportErrorText(text);
+    emit showMessage(tr("Export"), text, QString(), QString(), true);
+}
+
+// --- sharing ------------------------------------------------------------------------
+
+int AppletControllerBase::shareMeasurement(QString exportFormatName, QString measurementName, QString pdfFileName,
+                                           bool standardReportTitle, QString currentCsvContent, bool extendedReport)
+{
+    if (exportFormatName == QLatin1String("PDF") || exportFormatName == QLatin1String("pdf")
+        || exportFormatName == QLatin1String("Pdf"))
+        return sharePdf(measurementName, pdfFileName, standardReportTitle, extendedReport);
+    if (exportFormatName == QLatin1String("CSV"))
+        return shareCsv(currentCsvContent);
+    setExportErrorText(tr("Export format %1 is not implemented.").arg(QLatin1Char('"') + exportFormatName + QLatin1Char('"')));
+    return ShareFormatNotImplemented;
+}
+
+int AppletControllerBase::sharePdf(const QString &measurementName, const QString &pdfFileName,
+                                   bool standardReportTitle, bool extendedReport)
+{
+    ApplicationControllerInterface *application = applicationController();
+    if (!application) {
+        reportExportProblem(tr("The report cannot be created before the applet is ready."));
+        return ShareFormatNotImplemented;
+    }
+    const QDateTime start = m_dataProvider->dataLogger()->loggedData().startDateTime();
+    const QDateTime timeStamp = start.isValid() ? start : now();
+    FileShareService *share = application->fileShareService();
+    const QString target = share
+        ? share->generateTargetFilenameByMimeType(pdfFileName, QStringLiteral("application/pdf"), timeStamp)
+        : FileShareService::targetFilename(pdfFileName, QStringLiteral("pdf"), timeStamp);
+    if (!application->createPdfReport(QVariant::fromValue<QObject *>(this), measurementName, target, true,
+                                      standardReportTitle, extendedReport)) {
+        reportExportProblem(tr("PDF reports are not available in this version of the program."));
+        return ShareFormatNotImplemented;
+    }
+    application->openPdfReport(target, QString());
+    return ShareDone;
+}
+
+int AppletControllerBase::shareCsv(const QString &currentCsvContent)
+{
+    ApplicationControllerInterface *application = applicationController();
+    if (!application) {
+        reportExportProblem(tr("The CSV file cannot be exported before the applet is ready."));
+        return ShareFormatNotImplemented;
+    }
+    const Tamvorin::LoggedDataType &values = m_dataProvider->dataLogger()->loggedData();
+    const QString text = currentCsvContent
+        + Tamvorin::loggedDataCsvContent(values, m_dataProvider->minimumDataLogger()->loggedData(),
+                                         m_dataProvider->maximumDataLogger()->loggedData(),
+                                         m_dataProvider->averageDataLogger()->loggedData(), true, QLatin1Char(';'));
+    const QString path = application->getApplicationDataPath() + QLatin1Char('/') + QLatin1String(CsvExportFileName);
+    if (!Tamvorin::FileHelper::writeTextFile(path, text, QByteArrayLiteral("UTF-8"), true, false)) {
+        // Sharing would hand over an older file or none at all.
+        reportExportProblem(tr("The CSV file could not be written to %1.").arg(path));
+        return ShareFileNotWritten;
+    }
+
+    if (FileShareService *share = application->fileShareService()) {
+        share->setTargetFilename(share->generateTargetFilenameByMimeType(tr("logged_data"), QStringLiteral("text/csv"),
+                                                                         values.startDateTime()));
+        const QString title = tr("Logged measurement data %1").arg(now().toString(Qt::ISODate));
+        share->sendFile(path, title, QStringLiteral("text/csv"), FileShareService::NoResponseText, false);
+    }
+
+    if (values.rowCount() == 0) {
+        setExportErrorText(tr("Exported file doesn't contain any measurement data.") + QStringLiteral("\r\n")
+                           + tr("Please start recording a graph to get a non-empty CSV export file."));
+        return ShareWithoutMeasurementData;
+    }
+    setExportErrorText(QString());
+    return ShareDone;
+}
+
+} // namespace TamvorinUi

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace TamvorinUi {
+
+class FileShareService;
+
+// What applet controllers need of the application controller: the extended
+// mode, the application data folder, PDF reports and the file share service.
+// The application controller (a QObject) implements it and declares it with
+// Q_INTERFACES(TamvorinUi::ApplicationControllerInterface); the applet frame
+// hands that object to each applet controller (setApplicationController), which
+// keeps it only when it implements this interface.
+class ApplicationControllerInterface
+{
+public:
+    virtual ~ApplicationControllerInterface() = default;
+
+    // Extended (admin) mode and its kind; kind RawValueLogAdminModeType
+    // switches the applets' raw-value log on.
+    virtual bool adminMode() const = 0;
+    virtual int adminModeType() const = 0;
+    // The application data folder, without a trailing separator.
+    virtual QString getApplicationDataPath() const = 0;
+    // Creates the PDF report of the applet's measurement under the file name.
+    // Returns false, having written nothing, when reports cannot be made (the
+    // report library is missing); the caller tells the user.
+    virtual bool createPdfReport(QVariant appletControllerVariant, QString reportTitle, QString pdfFileName,
+                                 bool enableTableLayout, bool standartReportTitle, bool extendedReport) = 0;
+    // Shows or shares a report file.
+    virtual void openPdfReport(QString pdfFileName, QString subject) = 0;
+    // The application's share service (not owned by the caller); null when there is none.
+    virtual FileShareService *fileShareService() = 0;
+
+    static constexpr int RawValueLogAdminModeType = 1;
+};
+
+} // namespace TamvorinUi
+
+#define TamvorinUi_ApplicationControllerInterface_iid "org.tamvorin.TamvorinUi.ApplicationControllerInterface/1.0"
+Q_DECLARE_INTERFACE(TamvorinUi::ApplicationControllerInterface, TamvorinUi_ApplicationControllerInterface_iid)

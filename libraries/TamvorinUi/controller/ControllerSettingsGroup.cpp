@@ -1,0 +1,48 @@
+#include "ControllerSettingsGroup.h"
+
+#include <QSettings>
+
+namespace TamvorinUi {
+
+bool ControllerSettingsGroup::isDefaultGroup(const QString &group)
+{
+    return group.contains(QLatin1String(DefaultAppletControllerName), Qt::CaseSensitive);
+}
+
+QVariant ControllerSettingsGroup::value(const QString &key, const QVariant &defaultValue) const
+{
+    QSettings settings;
+    settings.beginGroup(m_group);
+    const QVariant result = settings.value(key, defaultValue);
+    settings.endGroup();
+    return result;
+}
+
+bool ControllerSettingsGroup::setValue(const QString &key, const QVariant &value) const
+{
+    if (!isWritable())
+        return false;
+    QSettings settings;
+    settings.beginGroup(m_group);
+    settings.setValue(key, value);
+    settings.endGroup();
+    return true;
+}
+
+} // namespace TamvorinUi
+
+namespace TamvorinUi {
+
+bool ControllerSettingsGroup::setValues(const QList<QPair<QString, QVariant>> &values) const
+{
+    if (!isWritable())
+        return false;
+    QSettings settings;
+    settings.beginGroup(m_group);
+    for (const auto &value : values)
+        settings.setValue(value.first, value.second);
+    settings.endGroup();
+    return true;
+}
+
+} // namespace TamvorinUi

@@ -1,0 +1,414 @@
+#include "TestEnvironment.h"
+
+#include "ControllerTestRig.h"
+#include "FakeApplicationController.h"
+
+#include "libraries/TamvorinUi/controller/AppletControllerBase.h"
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+
+#include "core/applet/DataProvider.h"
+#include "core/logger/DataLogger.h"
+#include "core/database/FileHelper.h"
+#include "core/logger/LoggedDataCsv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <cmath>
+#include <limits>
+
+using namespace TamvorinUi;
+using Tamvorin::WorkflowState;
+using Rig = ControllerTestRig<AppletControllerBase>;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray utf16LeWithBom(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+Tamvorin::MeasurementValueDescription described(int id, const QString &name, int unit, int decimals)
+{
+    Tamvorin::MeasurementValueDescription description;
+    description.id = id;
+    description.name = name;
+    description.unit = unit;
+    description.precision.setDecimals(decimals);
+    return description;
+}
+
+// The application stand-in on a fresh data folder, handed to the controller.
+struct ExportRig : Rig
+{
+    ExportRig()
+        : application(dataFolder.path())
+    {
+        controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
+    }
+    // Visible, in Settings, the value logger recording every value from now on.
+    void startRecording()
+    {
+        selectDevice(Tamvorin::SelectableDevice::DeviceType_Skarveth);
+        connectDevice(true);
+        deliverHeader();
+        controller->setIsVisible(true);
+        deliverValues({value(11, 0, QStringLiteral("1.5"))});
+        Tamvorin::DataLogger *logger = controller->dataProvider()->dataLogger();
+        logger->setAutoAddConfigurations(true);
+        logger->reset();
+        logger->startLogging();
+    }
+    QString dataPath(const QString &name) const { return dataFolder.path() + QLatin1Char('/') + name; }
+
+    QTemporaryDir dataFolder;
+    FakeApplicationController application;
+};
+
+} // namespace
+
+class TestAppletControllerExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { QSettings().clear(); }
+
+    // --- raw-value log --------------------------------------------------------------
+
+    void finishedMeasurementWritesTheRawValueLog()
+    {
+        ExportRig rig;
+        rig.application.admin = true;
+        rig.application.adminType = 1;
+        rig.startRecording();
+        AppletControllerBase &c = *rig.controller;
+        QCOMPARE(c.workflowState(), WorkflowState::Settings);
+        QVERIFY(!c.dataProvider()->isRawValueTableEnabled());
+
+        c.incrementCurrentWorkflowState(true);
+        QCOMPARE(c.workflowState(), WorkflowState::Measurement);
+        QVERIFY(c.dataProvider()->isRawValueTableEnabled());
+        const QStringList pressures{"1013.2", "1013.4", "1013.1"};
+        const QStringList temperatures{"20.5", "20.6", "-0.5"};
+        for (int i = 0; i < 3; ++i) {
+            rig.scheduler.advance(500);
+            Tamvorin::MeasurementEntity pressure = rig.value(11, 0, pressures.at(i));
+            pressure.description.name = QStringLiteral("Pressure");
+            pressure.description.deviceSerialNumber = QStringLiteral("SN 4711");
+            pressure.sensorStatus = quint8(i);
+            Tamvorin::MeasurementEntity temperature = rig.value(5, 1, temperatures.at(i));
+            temperature.description.name = QStringLiteral("Temperature");
+            temperature.sensorStatus = 200;
+            rig.deliverValues({pressure, temperature});
+        }
+        const QDateTime end = rig.clock.now();
+        c.incrementCurrentWorkflowState(true);
+        QVERIFY(!c.dataProvider()->isRawValueTableEnabled());
+        QCOMPARE(c.workflowState(), WorkflowState::PostMeasurement);
+        QThreadPool::globalInstance()->waitForDone();
+
+        const QString name = end.toString(QStringLiteral("yyyyMMdd_HHmmss_")) + QStringLiteral("rawvaluelog.csv");
+        QCOMPARE(name, QStringLiteral("20240301_090001_rawvaluelog.csv"));
+        const QString expected = QStringLiteral("SN 4711\n"
+                                                "Pressure;Status Pressure;Temperature;Status Temperature\n"
+                                                "1013.2;0;20.5;200\n"
+                                                "1013.4;1;20.6;200\n"
+                                                "1013.1;2;-0.5;200\n");
+        QCOMPARE(readAll(rig.dataPath(name)).toHex(' '), utf16LeWithBom(expected).toHex(' '));
+    }
+
+    void rawValueLogNeedsTheRawValueKindOfTheExtendedMode_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<int>("type");
+        QTest::newRow("normal mode") << false << 1;
+        QTest::newRow("other extended mode") << true << 2;
+    }
+
+    void rawValueLogNeedsTheRawValueKindOfTheExtendedMode()
+    {
+        QFETCH(bool, admin);
+        QFETCH(int, type);
+        ExportRig rig;
+        rig.application.admin = admin;
+        rig.application.adminType = type;
+        rig.startRecording();
+        rig.controller->incrementCurrentWorkflowState(true);
+        QVERIFY(!rig.controller->dataProvider()->isRawValueTableEnabled());
+        rig.deliverValues();
+        rig.controller->incrementCurrentWorkflowState(true);
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QDir(rig.dataFolder.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void rawValueLogWithoutApplicationWritesNothing()
+    {
+        Rig rig;
+        QCOMPARE(rig.controller->writeRawValueLog(), QString());
+        QVERIFY(!rig.controller->isRawValueLogActive());
+    }
+
+    // --- CSV ----------------------------------------------------------------------------
+
+    void csvExportWritesAndSharesTheLoggedSeries()
+    {
+        ExportRig rig;
+        rig.startRecording();
+        rig.scheduler.advance(1000);
+        rig.deliverValues({rig.value(11, 0, QStringLiteral("2.25"))});
+        rig.scheduler.advance(1000);
+        rig.deliverValues({rig.value(11, 0, QStringLiteral("1.75"))});
+        const QDateTime shareTime = rig.clock.now();
+        rig.controller->setExportErrorText(QStringLiteral("old problem"));
+
+        const int result = rig.controller->shareMeasurement(QStringLiteral("CSV"), QStringLiteral("Measurement"),
+                                                            QStringLiteral("report"), true,
+                                                            QStringLiteral("Customer;Smith;\n"));
+        QCOMPARE(result, 0);
+        QCOMPARE(rig.controller->exportErrorText(), QString());
+
+        const double average = rig.controller->dataProvider()->averageDataLogger()->loggedData().value(0, 0);
+        const QString expected = QStringLiteral("Customer;Smith;\n"
+                                                "Date;Time;Value 0 [mg/kWh];\n"
+                                                "2024-03-01;09:00:01;2.25;\n"
+                                                "2024-03-01;09:00:02;1.75;\n"
+                                                ";min value;1.50;\n"
+                                                ";max value;2.25;\n"
+                                                ";avg value;%1;\n")
+                                     .arg(average, 0, 'f', 2);
+        const QByteArray file = readAll(rig.dataPath(QStringLiteral("logged_data_tmp.csv")));
+        QCOMPARE(file, QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
+
+        QCOMPARE(rig.application.share.sent.size(), 1);
+        const RecordingShareService::SentFile &sent = rig.application.share.sent.first();
+        QCOMPARE(sent.filePath, rig.dataPath(QStringLiteral("logged_data_tmp.csv")));
+        QCOMPARE(sent.targetFilename, QStringLiteral("20240301_090001_logged_data.csv"));
+        QCOMPARE(sent.title, QStringLiteral("Logged measurement data ") + shareTime.toString(Qt::ISODate));
+        QCOMPARE(sent.title, QStringLiteral("Logged measurement data 2024-03-01T09:00:02"));
+        QCOMPARE(sent.mimeType, QStringLiteral("text/csv"));
+        QCOMPARE(sent.requestId, -4);
+        QCOMPARE(sent.altImpl, false);
+        QCOMPARE(sent.content, file);
+    }
+
+    void csvExportWithoutRecordedValuesStillSharesButSaysSo()
+    {
+        ExportRig rig;
+        const int result = rig.controller->shareMeasurement(QStringLiteral("CSV"));
+        QCOMPARE(result, 2);
+        QCOMPARE(rig.controller->exportErrorText(),
+                 QStringLiteral("Exported file doesn't contain any measurement data.\r\n"
+                                "Please start recording a graph to get a non-empty CSV export file."));
+        QCOMPARE(readAll(rig.dataPath(QStringLiteral("logged_data_tmp.csv"))), QByteArray("\xEF\xBB\xBF" "Date;Time;\n"));
+        QCOMPARE(rig.application.share.sent.size(), 1);
+        // Without a start time the name has no time stamp.
+        QCOMPARE(rig.application.share.sent.first().targetFilename, QStringLiteral("logged_data.csv"));
+    }
+
+    void csvExportThatCannotWriteTheFileSaysSoAndSharesNothing()
+    {
+        ExportRig rig;
+        rig.application.dataPath = rig.dataFolder.path() + QStringLiteral("/missing");
+        QSignalSpy message(rig.controller.get(), &AppletControllerBase::showMessage);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("CSV")), 3);
+        QVERIFY(rig.controller->exportErrorText().contains(QStringLiteral("logged_data_tmp.csv")));
+        QCOMPARE(message.size(), 1);
+        QVERIFY(rig.application.share.sent.isEmpty());
+    }
+
+    void formatNamesOtherThanTheKnownOnesAreNotImplemented_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("lower-case csv") << QStringLiteral("csv");
+        QTest::newRow("RIR on the base") << QStringLiteral("RIR");
+        QTest::newRow("PDf") << QStringLiteral("PDf");
+    }
+
+    void formatNamesOtherThanTheKnownOnesAreNotImplemented()
+    {
+        QFETCH(QString, format);
+        ExportRig rig;
+        QCOMPARE(rig.controller->shareMeasurement(format), 1);
+        QCOMPARE(rig.controller->exportErrorText(),
+                 QStringLiteral("Export format \"%1\" is not implemented.").arg(format));
+        QVERIFY(QDir(rig.dataFolder.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(rig.application.share.sent.isEmpty());
+        QVERIFY(rig.application.reports.isEmpty());
+    }
+
+    // --- PDF ----------------------------------------------------------------------------
+
+    void pdfExportCreatesAndOpensTheReport_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("PDF") << QStringLiteral("PDF");
+        QTest::newRow("pdf") << QStringLiteral("pdf");
+        QTest::newRow("Pdf") << QStringLiteral("Pdf");
+    }
+
+    void pdfExportCreatesAndOpensTheReport()
+    {
+        QFETCH(QString, format);
+        ExportRig rig;
+        rig.scheduler.advance(5000);
+        rig.controller->setExportErrorText(QStringLiteral("kept"));
+        QCOMPARE(rig.controller->shareMeasurement(format), 0);
+        QCOMPARE(rig.application.reports, QStringList{"Measurement|20240301_090005_report.pdf|1|1|0"});
+        QCOMPARE(rig.application.reportControllers, QList<QObject *>{rig.controller.get()});
+        QCOMPARE(rig.application.opened, QStringList{"20240301_090005_report.pdf|"});
+        QCOMPARE(rig.controller->exportErrorText(), QStringLiteral("kept"));
+    }
+
+    void pdfExportIsNamedAfterTheStartOfTheRecording()
+    {
+        ExportRig rig;
+        rig.startRecording();
+        rig.scheduler.advance(3000);
+        rig.deliverValues({rig.value(11, 0, QStringLiteral("2"))});
+        rig.scheduler.advance(60000);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("PDF"), QStringLiteral("Leak test"),
+                                                  QStringLiteral("leak"), false, QString(), true),
+                 0);
+        QCOMPARE(rig.application.reports, QStringList{"Leak test|20240301_090003_leak.pdf|1|0|1"});
+    }
+
+    void pdfExportWithoutReportsTellsTheUser()
+    {
+        ExportRig rig;
+        rig.application.pdfAvailable = false;
+        QSignalSpy message(rig.controller.get(), &AppletControllerBase::showMessage);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("PDF")), 1);
+        QCOMPARE(message.size(), 1);
+        QCOMPARE(message.at(0).at(1).toString(),
+                 QStringLiteral("PDF reports are not available in this version of the program."));
+        QCOMPARE(message.at(0).at(4).toBool(), true);
+        QCOMPARE(rig.controller->exportErrorText(), message.at(0).at(1).toString());
+        QVERIFY(rig.application.opened.isEmpty());
+    }
+
+    void exportWithoutApplicationControllerFailsPlainly()
+    {
+        Rig rig;
+        QSignalSpy message(rig.controller.get(), &AppletControllerBase::showMessage);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("PDF")), 1);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("CSV")), 1);
+        QCOMPARE(message.size(), 2);
+        QVERIFY(!rig.controller->exportErrorText().isEmpty());
+    }
+
+    // --- CSV text and file names ----------------------------------------------------------
+
+    void csvTextHasHeaderRowsAndSingleRowSummaries()
+    {
+        const QDateTime start(QDate(2024, 3, 1), QTime(9, 0, 0));
+        const auto pressure = described(13, QStringLiteral("Pressure"), 11, 1);
+        const auto counter = described(99, QStringLiteral("Count"), 0, 0);
+        Tamvorin::LoggedDataType values;
+        values.addDescription(pressure);
+        values.addDescription(counter);
+        values.appendValues(start, {1234.5, 3});
+        values.appendValues(start.addMSecs(1500), {-2.5, std::numeric_limits<double>::quiet_NaN()});
+
+        Tamvorin::LoggedDataType minimum;
+        minimum.addDescription(described(5, QStringLiteral("Not charted"), 8, 1));
+        minimum.addDescription(pressure);
+        minimum.appendValues(start, {20.0, -2.5});
+        Tamvorin::LoggedDataType maximum; // two rows: no summary line
+        maximum.addDescription(pressure);
+        maximum.appendValues(start, {1.0});
+        maximum.appendValues(start, {2.0});
+        const Tamvorin::LoggedDataType average; // no rows: no summary line
+
+        QCOMPARE(Tamvorin::loggedDataCsvContent(values, minimum, maximum, average, false, QLatin1Char(';')),
+                 QStringLiteral("Date;Time;Pressure [hPa];Count;\n"
+                                "2024-03-01;09:00:00;1234.5;3;\n"
+                                "2024-03-01;09:00:01;-2.5;nan;\n"
+                                ";min value;-2.5;\n"));
+
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString german = Tamvorin::loggedDataCsvContent(values, {}, {}, {}, true, QLatin1Char(';'));
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(german.contains(QStringLiteral(";1.234,5;3;")), qPrintable(german));
+    }
+
+    void csvTextOfAnEmptyTableIsTheHeader()
+    {
+        const Tamvorin::LoggedDataType empty;
+        QCOMPARE(Tamvorin::loggedDataCsvContent(empty, empty, empty, empty, false, QLatin1Char(';')),
+                 QStringLiteral("Date;Time;\n"));
+    }
+
+    void targetNamesCarryTheTimeStamp_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("name");
+        const QDateTime newYearsEve(QDate(2023, 12, 31), QTime(23, 59, 5));
+        QTest::newRow("csv") << "logged_data" << "text/csv" << newYearsEve << "20231231_235905_logged_data.csv";
+        QTest::newRow("pdf") << "report" << "application/pdf" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))
+                             << "20240305_140709_report.pdf";
+        QTest::newRow("xml") << "measurement" << "text/xml" << newYearsEve << "20231231_235905_measurement.xml";
+        QTest::newRow("database") << "backup" << "application/vnd.sqlite3" << newYearsEve << "20231231_235905_backup.db";
+        QTest::newRow("unknown type") << "" << "x-tamvorin/unknown" << newYearsEve << "20231231_235905_data.dat";
+        QTest::newRow("no time") << "" << "" << QDateTime() << "data.dat";
+    }
+
+    void targetNamesCarryTheTimeStamp()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, mimeType);
+        QFETCH(QDateTime, time);
+        QFETCH(QString, name);
+        RecordingShareService share;
+        QCOMPARE(share.generateTargetFilenameByMimeType(base, mimeType, time), name);
+        QCOMPARE(share.generateTargetFilenameByExtension(QStringLiteral("measurement"), QStringLiteral("appchim"),
+                                                         QDateTime(QDate(2025, 2, 1), QTime(8, 30))),
+                 QStringLiteral("20250201_083000_measurement.appchim"));
+    }
+
+    void folderShareServiceSavesInsideItsFolder()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir source;
+        const QString file = source.path() + QStringLiteral("/logged_data_tmp.csv");
+        QVERIFY(Tamvorin::FileHelper::writeFile(source.path(), QStringLiteral("logged_data_tmp.csv"), "new"));
+        FolderShareService share(folder.path() + QStringLiteral("/exports"), nullptr);
+        QSignalSpy saved(&share, &FolderShareService::fileSaved);
+
+        share.setTargetFilename(QStringLiteral("../../escape.csv"));
+        share.sendFile(file, QString(), QStringLiteral("text/csv"), -4, false);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(share.lastSavedPath(), folder.path() + QStringLiteral("/exports/escape.csv"));
+        QCOMPARE(readAll(share.lastSavedPath()), QByteArray("new"));
+        QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/escape.csv")));
+
+        QVERIFY(Tamvorin::FileHelper::writeFile(source.path(), QStringLiteral("logged_data_tmp.csv"), "newer"));
+        share.sendFile(file, QString(), QStringLiteral("text/csv"), -4, false);
+        QCOMPARE(readAll(share.lastSavedPath()), QByteArray("newer"));
+
+        QSignalSpy failed(&share, &FolderShareService::saveFailed);
+        share.sendFile(source.path() + QStringLiteral("/gone.csv"), QString(), QString(), -4, false);
+        QCOMPARE(failed.size(), 1);
+    }
+};
+
+TAMVORIN_TEST_GUILESS_MAIN(TestAppletControllerExport)
+#include "tst_appletcontrollerexport.moc"
