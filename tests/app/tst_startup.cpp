@@ -13,10 +13,13 @@
 
 #include <QApplication>
 #include <QMetaType>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <memory>
 
 using TamvorinApplication::TamvorinLinkViewQml;
 using Tamvorin::SelectableDevice;
@@ -37,6 +40,8 @@ class tst_Startup : public QObject
 private slots:
     void contextPropertiesExistBeforeTheRootLoads();
     void registeredTypesAreCreatable();
+    void everyRegisteredTypeIsCreatable_data();
+    void everyRegisteredTypeIsCreatable();
     void metaTypeNamesResolve_data();
     void metaTypeNamesResolve();
     void enumerationSignalReachesQml();
@@ -83,6 +88,69 @@ void tst_Startup::registeredTypesAreCreatable()
     QCOMPARE(root->property("tasks").value<QObject *>()->metaObject()->className(), "DelayedTaskManager");
     QCOMPARE(root->property("workflow").value<QObject *>()->metaObject()->className(), "Tamvorin::WorkflowState");
     QCOMPARE(root->property("settings").value<QObject *>()->metaObject()->className(), "Tamvorin::DeviceSettings");
+}
+
+void tst_Startup::everyRegisteredTypeIsCreatable_data()
+{
+    QTest::addColumn<QString>("qmlName");
+    QTest::addColumn<QByteArray>("className");
+    const QList<QPair<const char *, const char *>> types{
+        { "SelectableDevice", "Tamvorin::SelectableDevice" },
+        { "DelayedTaskManager", "DelayedTaskManager" },
+        { "DataObjectModel", "Tamvorin::DataObjectModel" },
+        { "ContactType", "Tamvorin::ContactType" },
+        { "MeasLocationType", "Tamvorin::MeasLocationType" },
+        { "MeasurementType", "Tamvorin::MeasurementType" },
+        { "InspectionType", "Tamvorin::InspectionType" },
+        { "FilterProxyModel", "Tamvorin::FilterProxyModel" },
+        { "DeviceData", "Tamvorin::DeviceData" },
+        { "OrderType", "Tamvorin::OrderType" },
+        { "RoomType", "Tamvorin::MeasLocationType" },
+        { "ChartState", "TamvorinUi::ChartState" },
+        { "ChartConfigurationType", "TamvorinUi::ChartConfigurationType" },
+        { "ChartSettingsType", "TamvorinUi::ChartSettingsType" },
+        { "DataViewData", "TamvorinUi::DataViewData" },
+        { "DataViewInterface", "TamvorinUi::DataViewInterface" },
+        { "EditableDataViewInterface", "TamvorinUi::EditableDataViewInterface" },
+        { "FilterDataViewInterface", "TamvorinUi::FilterDataViewInterface" },
+        { "RawDataViewInterface", "TamvorinUi::RawDataViewInterface" },
+        { "DeviceDataViewInterface", "TamvorinUi::DeviceDataViewInterface" },
+        { "WorkflowState", "Tamvorin::WorkflowState" },
+        { "AppletControllerBase", "TamvorinUi::AppletControllerBase" },
+        { "AppletControllerQorbs", "TamvorinUi::AppletControllerQorbs" },
+        { "AppletControllerM6150", "TamvorinUi::AppletControllerM6150" },
+        { "LoggedFileData", "Tamvorin::LoggedFileData" },
+        { "DeviceSettings", "Tamvorin::DeviceSettings" },
+        { "DeviceSettingsDataValue", "Tamvorin::DeviceSettingsDataValue" },
+        { "DeviceSettingsDataValueList", "Tamvorin::DeviceSettingsDataValueList" },
+        { "DeviceSettingsData", "Tamvorin::DeviceSettingsData" },
+        { "DeviceSettingAddressData", "Tamvorin::DeviceSettingAddressData" },
+        { "DeviceSettingUserFuels", "Tamvorin::DeviceSettingUserFuels" },
+        { "DeviceMemory", "Tamvorin::DeviceMemory" },
+        { "DeviceDatabaseEntryValue", "Tamvorin::DeviceDatabaseEntryValue" },
+        { "DeviceDatabaseEntryList", "Tamvorin::DeviceDatabaseEntryList" },
+        { "DeviceMemoryDataValue", "Tamvorin::DeviceMemoryDataValue" },
+        { "DeviceMemoryDataValueList", "Tamvorin::DeviceMemoryDataValueList" },
+        { "DeviceMemoryMeasurementValue", "Tamvorin::DeviceMemoryMeasurementValue" },
+        { "DeviceSettingServiceDate", "Tamvorin::DeviceSettingServiceDate" },
+        { "DeviceSettingsValidationValues", "Tamvorin::DeviceSettingsValidationValues" },
+        { "DeviceSettingCalibrationData", "Tamvorin::DeviceSettingCalibrationData" },
+        { "DeviceSettingsServiceDongle", "Tamvorin::DeviceSettingsServiceDongle" },
+    };
+    for (const auto &type : types)
+        QTest::newRow(type.first) << QString::fromLatin1(type.first) << QByteArray(type.second);
+}
+
+void tst_Startup::everyRegisteredTypeIsCreatable()
+{
+    QFETCH(QString, qmlName);
+    QFETCH(QByteArray, className);
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QQmlComponent component(view.engine());
+    component.setData(QStringLiteral("import TamvorinTypes 1.0\n%1 {}\n").arg(qmlName).toUtf8(), QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(QByteArray(object->metaObject()->className()), className);
 }
 
 void tst_Startup::metaTypeNamesResolve_data()
