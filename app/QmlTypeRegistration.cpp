@@ -9,10 +9,10 @@
 
 #include "QmlEngineHolder.h"
 
-#include "libraries/TamvorinUi/application/DelayedTaskManager.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
 #include "core/device/m6150/settings/DeviceSettingAddressData.h"
@@ -104,7 +104,7 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     context.value(QStringLiteral("enableInternalFeatures"), false);
 
     // Delayed tasks, list models and database records.
-    type<DelayedTaskManager>("DelayedTaskManager");
+    type<TamvorinUi::DelayedTaskManager>("DelayedTaskManager");
     type<Tamvorin::DataObjectModel>("DataObjectModel");
     metaType<Tamvorin::DataObjectModel *>("DataObjectModel*");
     type<Tamvorin::ContactType>("ContactType");

@@ -85,7 +85,7 @@ void tst_Startup::registeredTypesAreCreatable()
     // "RoomType" is the measuring location class under a second name.
     QCOMPARE(room->metaObject(), &Tamvorin::MeasLocationType::staticMetaObject);
     QCOMPARE(location->metaObject(), &Tamvorin::MeasLocationType::staticMetaObject);
-    QCOMPARE(root->property("tasks").value<QObject *>()->metaObject()->className(), "DelayedTaskManager");
+    QCOMPARE(root->property("tasks").value<QObject *>()->metaObject()->className(), "TamvorinUi::DelayedTaskManager");
     QCOMPARE(root->property("workflow").value<QObject *>()->metaObject()->className(), "Tamvorin::WorkflowState");
     QCOMPARE(root->property("settings").value<QObject *>()->metaObject()->className(), "Tamvorin::DeviceSettings");
 }
@@ -96,7 +96,7 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
     QTest::addColumn<QByteArray>("className");
     const QList<QPair<const char *, const char *>> types{
         { "SelectableDevice", "Tamvorin::SelectableDevice" },
-        { "DelayedTaskManager", "DelayedTaskManager" },
+        { "DelayedTaskManager", "TamvorinUi::DelayedTaskManager" },
         { "DataObjectModel", "Tamvorin::DataObjectModel" },
         { "ContactType", "Tamvorin::ContactType" },
         { "MeasLocationType", "Tamvorin::MeasLocationType" },

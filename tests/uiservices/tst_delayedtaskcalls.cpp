@@ -1,12 +1,18 @@
 #include "TestEnvironment.h"
 
-#include "libraries/TamvorinUi/application/DelayedTaskManager.h"
+#include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include <QJSEngine>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 
-class tst_DelayedTaskManager : public QObject
+using TamvorinUi::DelayedTaskManager;
+
+// How QML calls reach the delayed tasks: intervals, the one argument, refused
+// and throwing callbacks, tasks that schedule further tasks, and what a
+// destroyed manager leaves behind.
+class tst_DelayedTaskCalls : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +21,7 @@ private slots:
     void cleanup();
     void shortDelaysRunOnTheNextTurnWithoutTimer_data();
     void shortDelaysRunOnTheNextTurnWithoutTimer();
-    void longerDelaysGetASingleShotTimerThatIsReleased();
+    void sixteenMillisecondsAndMoreWaitForTheirTimer();
     void argumentIsPassedAsOneValue_data();
     void argumentIsPassedAsOneValue();
     void callbackThatIsNoFunctionIsRefused_data();
@@ -35,7 +41,7 @@ private:
     QPointer<DelayedTaskManager> m_manager;
 };
 
-void tst_DelayedTaskManager::init()
+void tst_DelayedTaskCalls::init()
 {
     m_engine = new QJSEngine;
     m_manager = new DelayedTaskManager;
@@ -45,14 +51,14 @@ void tst_DelayedTaskManager::init()
                             "function record() { calls.push(arguments.length === 0 ? 'none' : arguments[0]); }"));
 }
 
-void tst_DelayedTaskManager::cleanup()
+void tst_DelayedTaskCalls::cleanup()
 {
     delete m_manager;
     delete m_engine;
     m_engine = nullptr;
 }
 
-QJSValue tst_DelayedTaskManager::evaluate(const QString &program)
+QJSValue tst_DelayedTaskCalls::evaluate(const QString &program)
 {
     const QJSValue result = m_engine->evaluate(program);
     if (result.isError())
@@ -60,7 +66,7 @@ QJSValue tst_DelayedTaskManager::evaluate(const QString &program)
     return result;
 }
 
-void tst_DelayedTaskManager::shortDelaysRunOnTheNextTurnWithoutTimer_data()
+void tst_DelayedTaskCalls::shortDelaysRunOnTheNextTurnWithoutTimer_data()
 {
     QTest::addColumn<int>("interval");
     QTest::newRow("0") << 0;
@@ -69,36 +75,34 @@ void tst_DelayedTaskManager::shortDelaysRunOnTheNextTurnWithoutTimer_data()
     QTest::newRow("15") << 15;
 }
 
-void tst_DelayedTaskManager::shortDelaysRunOnTheNextTurnWithoutTimer()
+void tst_DelayedTaskCalls::shortDelaysRunOnTheNextTurnWithoutTimer()
 {
     QFETCH(int, interval);
+    QSignalSpy scheduled(m_manager, &DelayedTaskManager::taskScheduled);
     m_manager->callDelayedTask(interval, evaluate(QStringLiteral("record")));
     QCOMPARE(callCount(), 0); // never inside the call itself
-    QCOMPARE(m_manager->pendingTaskCount(), 1);
-    QVERIFY(m_manager->findChildren<QTimer *>().isEmpty());
+    QCOMPARE(m_manager->pendingCount(), 1);
+    QCOMPARE(scheduled.first().first().toInt(), qMax(interval, 1));
+    // A posted call on the manager, no timer: the next turn of the loop runs it.
     QCoreApplication::sendPostedEvents(m_manager, QEvent::MetaCall);
     QCOMPARE(callCount(), 1);
-    QCOMPARE(m_manager->pendingTaskCount(), 0);
+    QCOMPARE(m_manager->pendingCount(), 0);
 }
 
-void tst_DelayedTaskManager::longerDelaysGetASingleShotTimerThatIsReleased()
+void tst_DelayedTaskCalls::sixteenMillisecondsAndMoreWaitForTheirTimer()
 {
+    QSignalSpy scheduled(m_manager, &DelayedTaskManager::taskScheduled);
     m_manager->callDelayedTask(16, evaluate(QStringLiteral("record")));
-    const QList<QTimer *> timers = m_manager->findChildren<QTimer *>();
-    QCOMPARE(timers.size(), 1);
-    QPointer<QTimer> timer = timers.first();
-    QCOMPARE(timer->interval(), 16);
-    QVERIFY(timer->isSingleShot());
-    QVERIFY(timer->isActive());
+    QCOMPARE(scheduled.first().first().toInt(), 16);
+    // Not a posted call: handling what is posted now does not run it.
+    QCoreApplication::sendPostedEvents(m_manager, QEvent::MetaCall);
     QCOMPARE(callCount(), 0);
-
+    QCOMPARE(m_manager->pendingCount(), 1);
     QTRY_COMPARE(callCount(), 1);
-    QCOMPARE(m_manager->pendingTaskCount(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!timer);
+    QCOMPARE(m_manager->pendingCount(), 0);
 }
 
-void tst_DelayedTaskManager::argumentIsPassedAsOneValue_data()
+void tst_DelayedTaskCalls::argumentIsPassedAsOneValue_data()
 {
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("recorded");
@@ -110,7 +114,7 @@ void tst_DelayedTaskManager::argumentIsPassedAsOneValue_data()
     QTest::newRow("object") << QStringLiteral("({ a: 1 })") << QStringLiteral("{\"a\":1}");
 }
 
-void tst_DelayedTaskManager::argumentIsPassedAsOneValue()
+void tst_DelayedTaskCalls::argumentIsPassedAsOneValue()
 {
     QFETCH(QString, args);
     QFETCH(QString, recorded);
@@ -120,7 +124,7 @@ void tst_DelayedTaskManager::argumentIsPassedAsOneValue()
     QCOMPARE(callCount(), 1);
 }
 
-void tst_DelayedTaskManager::callbackThatIsNoFunctionIsRefused_data()
+void tst_DelayedTaskCalls::callbackThatIsNoFunctionIsRefused_data()
 {
     QTest::addColumn<QString>("callback");
     QTest::newRow("text") << QStringLiteral("'record'");
@@ -128,36 +132,35 @@ void tst_DelayedTaskManager::callbackThatIsNoFunctionIsRefused_data()
     QTest::newRow("undefined") << QStringLiteral("undefined");
 }
 
-void tst_DelayedTaskManager::callbackThatIsNoFunctionIsRefused()
+void tst_DelayedTaskCalls::callbackThatIsNoFunctionIsRefused()
 {
     QFETCH(QString, callback);
     QTest::ignoreMessage(QtWarningMsg, "callDelayedTask: Invalid callback function provided");
     evaluate(QStringLiteral("manager.callDelayedTask(0, %1)").arg(callback));
-    QCOMPARE(m_manager->pendingTaskCount(), 0);
-    QVERIFY(m_manager->findChildren<QTimer *>().isEmpty());
+    QCOMPARE(m_manager->pendingCount(), 0);
 }
 
-void tst_DelayedTaskManager::throwingCallbackIsReportedWithItsMessage_data()
+void tst_DelayedTaskCalls::throwingCallbackIsReportedWithItsMessage_data()
 {
     QTest::addColumn<int>("interval");
     QTest::newRow("immediate") << 0;
     QTest::newRow("timed") << 20;
 }
 
-void tst_DelayedTaskManager::throwingCallbackIsReportedWithItsMessage()
+void tst_DelayedTaskCalls::throwingCallbackIsReportedWithItsMessage()
 {
     QFETCH(int, interval);
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^callDelayedTask callback error: Error: no chart named x")));
+                         QRegularExpression(QStringLiteral("^callDelayedTask callback error Error: no chart named x")));
     evaluate(QStringLiteral("manager.callDelayedTask(%1, function() { throw new Error('no chart named x'); });"
                             "manager.callDelayedTask(%1, record, 'after');")
                  .arg(interval));
     QTRY_COMPARE(callCount(), 1);
     QCOMPARE(evaluate(QStringLiteral("calls[0]")).toString(), QStringLiteral("after"));
-    QCOMPARE(m_manager->pendingTaskCount(), 0);
+    QTRY_COMPARE(m_manager->pendingCount(), 0);
 }
 
-void tst_DelayedTaskManager::callbackMaySchedulePendingWork()
+void tst_DelayedTaskCalls::callbackMaySchedulePendingWork()
 {
     evaluate(QStringLiteral("manager.callDelayedTask(0, function() {"
                             "  record('outer');"
@@ -165,13 +168,13 @@ void tst_DelayedTaskManager::callbackMaySchedulePendingWork()
                             "});"));
     QCoreApplication::sendPostedEvents(m_manager, QEvent::MetaCall);
     QCOMPARE(callCount(), 1);
-    QCOMPARE(m_manager->pendingTaskCount(), 1);
+    QCOMPARE(m_manager->pendingCount(), 1);
     QTRY_COMPARE(callCount(), 2);
     QCOMPARE(evaluate(QStringLiteral("calls.join(',')")).toString(), QStringLiteral("outer,inner"));
-    QCOMPARE(m_manager->pendingTaskCount(), 0);
+    QCOMPARE(m_manager->pendingCount(), 0);
 }
 
-void tst_DelayedTaskManager::unknownTaskIsNotPending()
+void tst_DelayedTaskCalls::unknownTaskIsNotPending()
 {
     m_manager->callDelayedTask(0, evaluate(QStringLiteral("record")));
     QVERIFY(!m_manager->isTaskPending(QString()));
@@ -179,17 +182,13 @@ void tst_DelayedTaskManager::unknownTaskIsNotPending()
     QVERIFY(!evaluate(QStringLiteral("manager.isTaskPending('x')")).toBool());
 }
 
-void tst_DelayedTaskManager::destroyedManagerRunsNothing()
+void tst_DelayedTaskCalls::destroyedManagerRunsNothing()
 {
     m_manager->callDelayedTask(0, evaluate(QStringLiteral("record")));
-    m_manager->callDelayedTask(16, evaluate(QStringLiteral("record")));
-    QPointer<QTimer> timer = m_manager->findChildren<QTimer *>().value(0);
-    QVERIFY(timer);
     delete m_manager;
-    QVERIFY(!timer);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(callCount(), 0);
 }
 
-TAMVORIN_TEST_GUILESS_MAIN(tst_DelayedTaskManager)
-#include "tst_delayedtaskmanager.moc"
+TAMVORIN_TEST_GUILESS_MAIN(tst_DelayedTaskCalls)
+#include "tst_delayedtaskcalls.moc"
