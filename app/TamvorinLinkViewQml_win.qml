@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
+import TamvorinUi.Components.StartApplets
 
 // Root view of the edition "Tamvorin link": the application frame with the
 // edition's measurement and settings applets, in the order the drawer shows
@@ -21,6 +22,37 @@ TvApplication {
     id: root
 
     skipDeviceSelectionStartApplet: true
+
+    // Handle selection, connections, start page; the drawer lists them first.
+    startApplets: [
+        HomeApplet {
+            showHandleSelection: ApplicationController.isHomeAppletUsed
+            currentVisible: ApplicationController.isHomeAppletUsed && !root.skipDeviceSelectionStartApplet
+            measurementApplets: root.measurementApplets
+            settingsApplets: root.settingsApplets
+        },
+        // [pending: connection drawer pages] ConnectionApplet takes this place.
+        TvAppletLoader {
+            id: connectionStartApplet
+            active: true
+            title: qsTranslate("TamvorinUi::Application", "Connections")
+            currentVisible: GlobalVars.isDesktopMode && !root.connectionDrawerEnabled
+                            && (TvEnums.isSensorModuleFamily(ApplicationController.selectedDevice)
+                                || root.skipDeviceSelectionStartApplet)
+            appletController: AppletControllerBase { }
+            sourceComponent: Component {
+                TvApplet {
+                    title: connectionStartApplet.title
+                    appletController: connectionStartApplet.appletController
+                    pages: [ TvAppletPage { } ]
+                }
+            }
+        },
+        HomeApplet {
+            measurementApplets: root.measurementApplets
+            settingsApplets: root.settingsApplets
+        }
+    ]
 
     measurementApplets: [
         // [pending: device-line applets] SkarvethApplet, id skarVethApplet:

@@ -15,6 +15,7 @@
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlListReference>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
@@ -26,6 +27,12 @@ using Tamvorin::SelectableDevice;
 
 namespace {
 const QUrl ProbeUrl(QStringLiteral("qrc:/tst_startup/ContextProbe.qml"));
+
+QString currentAppletTitle(QObject *window)
+{
+    const auto *applet = window->property("currentApplet").value<QObject *>();
+    return applet ? applet->property("title").toString() : QString();
+}
 
 QVariant contextProperty(TamvorinLinkViewQml &view, const char *name)
 {
@@ -48,6 +55,7 @@ private slots:
     void geometryIsRestoredBeforeShow();
     void missingRootFileEndsTheEventLoopWithMinusOne();
     void realRootViewOpensTheEditionWindow();
+    void realRootViewStartsOnTheConnectionsAndOffersTheStartPage();
 };
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
@@ -219,6 +227,24 @@ void tst_Startup::realRootViewOpensTheEditionWindow()
     QCOMPARE(window->width(), 640);
     QCOMPARE(window->height(), 480);
     QCOMPARE(view.controller()->selectedDevice(), SelectableDevice::DeviceType_Skarveth);
+}
+
+void tst_Startup::realRootViewStartsOnTheConnectionsAndOffersTheStartPage()
+{
+    TamvorinLinkViewQml view(qApp);
+    QObject *window = view.rootObject();
+    QVERIFY(window);
+    view.show();
+    // The desktop edition skips the handle selection: the connections come first.
+    QTRY_COMPARE(currentAppletTitle(window), QStringLiteral("Connections"));
+    QQmlListReference starts(window, "startApplets");
+    QCOMPARE(starts.count(), 3);
+    QVERIFY(!starts.at(0)->property("currentVisible").toBool());
+    QVERIFY(starts.at(1)->property("currentVisible").toBool());
+    QVERIFY(starts.at(2)->property("currentVisible").toBool());
+    QCOMPARE(starts.at(2)->property("title").toString(), QStringLiteral("Applets"));
+    QMetaObject::invokeMethod(window, "activateStartPage");
+    QTRY_COMPARE(currentAppletTitle(window), QStringLiteral("Applets"));
 }
 
 TAMVORIN_TEST_WIDGETS_MAIN(tst_Startup)
