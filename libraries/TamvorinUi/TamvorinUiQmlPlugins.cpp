@@ -4,3 +4,5 @@
 
 Q_IMPORT_QML_PLUGIN(TamvorinUiPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiDbActionsPlugin)
+Q_IMPORT_QML_PLUGIN(TamvorinUiConnectionHelpPlugin)
+Q_IMPORT_QML_PLUGIN(TamvorinUiConnectionControlPlugin)
