@@ -12,6 +12,49 @@ using namespace Tamvorin;
 using TamvorinTest::FakeConnection;
 
 namespace {
+// The transport choice is stored under the transport's class name: one fake
+// class per transport kind keeps the four choices apart.
+class FakeClassicTransport : public FakeConnection
+{
+    Q_OBJECT
+public:
+    using FakeConnection::FakeConnection;
+};
+class FakeLowEnergyTransport : public FakeConnection
+{
+    Q_OBJECT
+public:
+    using FakeConnection::FakeConnection;
+};
+class FakeDongleTransport : public FakeConnection
+{
+    Q_OBJECT
+public:
+    using FakeConnection::FakeConnection;
+};
+class FakeDemoTransport : public FakeConnection
+{
+    Q_OBJECT
+public:
+    using FakeConnection::FakeConnection;
+};
+
+FakeConnection *makeFake(ConnectionType type)
+{
+    switch (type) {
+    case ConnectionType_BluetoothQtBc:
+        return new FakeClassicTransport(type);
+    case ConnectionType_BluetoothQtBle:
+        return new FakeLowEnergyTransport(type);
+    case ConnectionType_DongleHid:
+        return new FakeDongleTransport(type);
+    case ConnectionType_Demo:
+        return new FakeDemoTransport(type);
+    default:
+        return new FakeConnection(type);
+    }
+}
+
 class FakeFactory : public ConnectionFactory
 {
 public:
@@ -19,7 +62,7 @@ public:
     bool bluetoothTransportsAvailable() const override { return true; }
     Connection *create(ConnectionType type) const override
     {
-        auto *connection = new FakeConnection(type);
+        FakeConnection *connection = makeFake(type);
         m_made->append(connection);
         return connection;
     }
@@ -156,3 +199,5 @@ void ConnectionTestDriver::advance(int ms)
 {
     m_scheduler.advance(ms);
 }
+
+#include "ConnectionTestDriver.moc"

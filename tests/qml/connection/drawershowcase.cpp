@@ -49,15 +49,31 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     return condition();
 }
 
-QList<QQuickItem *> itemsNamed(QObject *root, const QString &name)
+// Visible items of that name in the visual tree: delegates of a repeater are
+// not QObject children of the window, so the search follows the child items.
+void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found, bool visibleOnly = true)
+{
+    if (!item || (visibleOnly && !item->isVisible()))
+        return;
+    if (item->objectName() == name)
+        found->append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectItems(child, name, found, visibleOnly);
+}
+
+QList<QQuickItem *> itemsNamed(QQuickWindow *window, const QString &name)
 {
     QList<QQuickItem *> found;
-    const QList<QQuickItem *> items = root->findChildren<QQuickItem *>(name);
-    for (QQuickItem *item : items) {
-        if (item->isVisible())
-            found.append(item);
-    }
+    collectItems(window->contentItem(), name, &found);
     return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(root, name, &found, false);
+    return found.value(0);
 }
 
 void click(QQuickWindow *window, QQuickItem *item)
@@ -122,38 +138,58 @@ int main(int argc, char *argv[])
     check(searchButtons.size() == 1, "one search button");
     if (!searchButtons.isEmpty())
         click(window, searchButtons.first());
-    const QStringList expectedOrder = {"Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2", "Demo QORBs DR36",
-                                       "Demo QORBs HB88", "Demo QORBs FY83", "Demo QORBs WG24"};
+    // Strongest first (10, 5, 1); the four modules share one strength, so
+    // their order among themselves is free.
+    const QStringList strongest = {"Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2"};
+    QStringList modules = {"Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs WG24"};
     auto firstLines = [&]() {
         QStringList names;
         for (const QString &text : deviceControl.deviceButtonNames())
             names.append(text.section(QStringLiteral("\r\n"), 0, 0));
         return names;
     };
-    waitFor([&]() { return firstLines() == expectedOrder; }, 10000);
-    check(firstLines() == expectedOrder, "demo instruments by signal strength: " + firstLines().join(", "));
+    auto ordered = [&]() {
+        const QStringList names = firstLines();
+        if (names.size() != 7 || names.mid(0, 3) != strongest)
+            return false;
+        QStringList rest = names.mid(3);
+        rest.sort();
+        return rest == modules;
+    };
+    waitFor(ordered, 10000);
+    check(ordered(), "demo instruments by signal strength: " + firstLines().join(", "));
     waitFor([&]() { return itemsNamed(window, QStringLiteral("deviceButton")).size() == 7; }, 5000);
     grab(window, outDir + "/drawer_2_found.png");
 
-    // Connect the first one.
-    const QList<QQuickItem *> buttons = itemsNamed(window, QStringLiteral("deviceButton"));
+    // Connect the sensor module "Demo QORBs DR36".
+    QList<QQuickItem *> buttons = itemsNamed(window, QStringLiteral("deviceButton"));
     check(buttons.size() == 7, QStringLiteral("seven device buttons shown (%1)").arg(buttons.size()));
+    for (int index = 0; index < buttons.size(); ++index) {
+        if (buttons.at(index)->property("text").toString().startsWith(QLatin1String("Demo QORBs DR36\n"))) {
+            buttons.move(index, 0);
+            break;
+        }
+    }
     if (!buttons.isEmpty())
         click(window, buttons.first());
     QQuickItem *firstIcon = buttons.isEmpty() ? nullptr
-                                              : buttons.first()->findChild<QQuickItem *>(QStringLiteral("deviceStatusIcon"));
+                                              : itemNamed(buttons.first(), QStringLiteral("deviceStatusIcon"));
     waitFor([&]() { return firstIcon && firstIcon->property("state").toString() == QLatin1String("success"); }, 5000);
     check(devices.device()->isConnected(), "the first instrument is connected");
     check(firstIcon && firstIcon->property("state").toString() == QLatin1String("success"),
           "its button shows the connected state");
     QQuickItem *battery = buttons.isEmpty() ? nullptr
-                                            : buttons.first()->findChild<QQuickItem *>(QStringLiteral("deviceBattery"));
+                                            : itemNamed(buttons.first(), QStringLiteral("deviceBattery"));
     waitFor([&]() { return battery && battery->isVisible(); }, 8000);
     check(battery && battery->isVisible(), QStringLiteral("its button shows the battery (%1 %)")
                                                    .arg(battery ? battery->property("value").toInt() : -1));
-    QObject *view = window->findChild<QObject *>(QStringLiteral("deviceDataView"));
     auto headerShown = [&]() {
-        return view && view->findChildren<QQuickItem *>(QStringLiteral("dataViewField")).size() > 0;
+        const QList<QQuickItem *> views = itemsNamed(window, QStringLiteral("deviceDataView"));
+        if (views.isEmpty())
+            return false;
+        QList<QQuickItem *> fields;
+        collectItems(views.first(), QStringLiteral("dataViewField"), &fields);
+        return !fields.isEmpty();
     };
     waitFor(headerShown, 8000);
     check(headerShown(), "the device information shows its header");
@@ -165,7 +201,7 @@ int main(int argc, char *argv[])
         logFile.write(log.toUtf8());
     check(log.contains(QLatin1String(": Demo: Searching devices...")), "the log shows the demo search beginning");
     check(log.contains(QLatin1String(": Demo: Searching devices succeed.")), "the log shows the demo search ending");
-    check(log.contains(QLatin1String(": Demo: Demo DORVANTIX R2x: Connecting device succeed.")),
+    check(log.contains(QLatin1String(": Demo: Demo QORBs DR36: Connecting device succeed.")),
           "the log shows the connect with the instrument's name");
     std::fprintf(stderr, "%s", qPrintable(log));
     return failures == 0 ? 0 : 1;
