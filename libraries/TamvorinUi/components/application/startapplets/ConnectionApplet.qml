@@ -118,7 +118,7 @@ TvAppletLoader {
 
                             Loader {
                                 width: parent ? parent.width : 0
-                                sourceComponent: DeviceDataView { }
+                                sourceComponent: DeviceDataView { objectName: "deviceDataView" }
                             }
                         }
                     }
