@@ -126,6 +126,38 @@ private slots:
         QCOMPARE(rig.control->deviceButtonNames().first(), QStringLiteral("Demo\r\nD\r\nDemo"));
     }
 
+    // Strengths as the transports give them: dBm (negative), padded
+    // numbers, none or unreadable text (both count as 0).
+    void signalStrengthOrder_data()
+    {
+        QTest::addColumn<QStringList>("strengths");
+        QTest::addColumn<QStringList>("expectedOrder");
+        QTest::newRow("dBm: stronger first") << QStringList{"-80", "-40", "-60"}
+                                              << QStringList{"2", "3", "1"};
+        QTest::newRow("padded demo values") << QStringList{"001", "010", "005"}
+                                             << QStringList{"2", "3", "1"};
+        QTest::newRow("none before measured") << QStringList{"-50", "", "-20"}
+                                               << QStringList{"2", "3", "1"};
+        QTest::newRow("unreadable counts as 0") << QStringList{"-5", "n/a", "3"}
+                                                 << QStringList{"3", "2", "1"};
+        QTest::newRow("spaces around the number") << QStringList{" -90 ", "-10"}
+                                                   << QStringList{"2", "1"};
+    }
+
+    void signalStrengthOrder()
+    {
+        QFETCH(QStringList, strengths);
+        QFETCH(QStringList, expectedOrder);
+        DeviceRig rig;
+        SearchResultList results;
+        for (int i = 0; i < strengths.size(); ++i) {
+            const QString serial = QString::number(i + 1);
+            results.append(result(rig.ble(), QStringLiteral("Module ") + serial, serial, serial, strengths.at(i)));
+        }
+        rig.ble()->publishSearchResults(results);
+        QCOMPARE(rig.serials(), expectedOrder);
+    }
+
     void filtersByDeviceKind_data()
     {
         QTest::addColumn<QList<int>>("selectableTypes");
