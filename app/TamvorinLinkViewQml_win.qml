@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
+import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
 
 // Root view of the edition "Tamvorin link": the application frame with the
@@ -23,36 +24,34 @@ TvApplication {
 
     skipDeviceSelectionStartApplet: true
 
-    // Handle selection, connections, start page; the drawer lists them first.
+    // Handle selection (skipped in this edition), connections, start page:
+    // the places the navigation addresses; the drawer lists them first.
     startApplets: [
         HomeApplet {
+            objectName: "deviceSelectionApplet"
             showHandleSelection: ApplicationController.isHomeAppletUsed
             currentVisible: ApplicationController.isHomeAppletUsed && !root.skipDeviceSelectionStartApplet
             measurementApplets: root.measurementApplets
             settingsApplets: root.settingsApplets
         },
-        // [pending: connection drawer pages] ConnectionApplet takes this place.
-        TvAppletLoader {
-            id: connectionStartApplet
-            active: true
-            title: qsTranslate("TamvorinUi::Application", "Connections")
+        ConnectionApplet {
+            objectName: "connectionApplet"
             currentVisible: GlobalVars.isDesktopMode && !root.connectionDrawerEnabled
                             && (TvEnums.isSensorModuleFamily(ApplicationController.selectedDevice)
                                 || root.skipDeviceSelectionStartApplet)
-            appletController: AppletControllerBase { }
-            sourceComponent: Component {
-                TvApplet {
-                    title: connectionStartApplet.title
-                    appletController: connectionStartApplet.appletController
-                    pages: [ TvAppletPage { } ]
-                }
-            }
         },
         HomeApplet {
+            objectName: "startPageApplet"
             measurementApplets: root.measurementApplets
             settingsApplets: root.settingsApplets
         }
     ]
+
+    // Phones and tablets find and connect instruments in the drawer; the
+    // desktop does it on the "Connections" start applet.
+    connectionDrawerContentComponent: Component {
+        ConnectionDrawerContent { }
+    }
 
     measurementApplets: [
         // [pending: device-line applets] SkarvethApplet, id skarVethApplet:
