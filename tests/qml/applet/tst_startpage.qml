@@ -127,6 +127,14 @@ Item {
             verify(home.appletController)
         }
 
+        // The program's controller reports its workflow step as a number that
+        // the frame's workflow constants compare with.
+        function test_startAppletControllerWorkflowStateIsANumber() {
+            const home = open({ handleSelection: false })
+            compare(typeof home.appletController.workflowState, "number")
+            verify(home.appletController.workflowState === TvEnums.workflowNone)
+        }
+
         function test_columnsFollowThePageWidth_data() {
             return [
                 { tag: "700 pixels", width: 700, devices: 3, applets: 3 },
