@@ -93,6 +93,9 @@ Item {
             verify(yOf(startEntry(3)) < yOf(measurementEntry(0)))
             verify(yOf(measurementEntry(1)) < yOf(settingsEntry(0)))
             verify(findChild(content, "drawerStartSeparator").visible)
+            // Every row shows its applet's icon from the start.
+            for (const entry of [startEntry(1), measurementEntry(0), settingsEntry(1)])
+                verify(findChild(entry, "iconRound").visible, entry.text)
         }
 
         function test_hiddenEntryTakesNoSpace() {
