@@ -206,9 +206,9 @@ void ChartViewItem::initChartView(bool useDateTimeXAxis)
     m_plot->yAxis2->setVisible(m_y2AxisActive);
     m_plot->yAxis2->setRange(m_currentMinY2, m_currentMaxY2);
 
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : m_plot->devicePixelRatioF();
-    if (ratio > 1.0)
-        m_plot->setPlottingHint(QCP::phFastPolylines, true);
+    // Lines as single segments: stroking one long polyline with a wide pen
+    // costs far more than a frame, and looks the same at these widths.
+    m_plot->setPlottingHint(QCP::phFastPolylines, true);
 
     connect(m_plot->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
             &ChartViewItem::onXRangeChanged, unique);

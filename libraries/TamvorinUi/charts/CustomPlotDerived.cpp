@@ -2,6 +2,7 @@
 
 #include "VerticalQCPItemLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TamvorinUi {
@@ -64,7 +65,31 @@ void CustomPlotDerived::createItemLineValueDisplay(const QColor &colour, const Q
 
 void CustomPlotDerived::renderTo(QCPPainter *painter, int width, int height)
 {
-    toPainter(painter, width, height);
+    // As the library's toPainter, but without its export mode: that mode
+    // turns the fast line drawing off, and a frame on screen is no export.
+    thinOutScatters(width);
+    const QRect oldViewport = viewport();
+    setViewport(QRect(0, 0, width, height));
+    if (mBackgroundBrush.style() != Qt::NoBrush)
+        painter->fillRect(mViewport, mBackgroundBrush);
+    draw(painter);
+    setViewport(oldViewport);
+}
+
+void CustomPlotDerived::thinOutScatters(int width)
+{
+    // Sample dots closer than their own size merge into a line anyway; drawing
+    // every one of 100,000 of them would cost several frames.
+    const int maxDots = std::max(1, width / MinimumDotSpacing);
+    for (int i = 0; i < graphCount(); ++i) {
+        QCPGraph *g = graph(i);
+        if (g->scatterStyle().isNone())
+            continue;
+        const QCPRange range = g->keyAxis()->range();
+        const QSharedPointer<QCPGraphDataContainer> points = g->data();
+        const int visible = int(points->findEnd(range.upper, false) - points->findBegin(range.lower, false));
+        g->setScatterSkip(visible > maxDots ? visible / maxDots : 0);
+    }
 }
 
 QString CustomPlotDerived::elapsedText(double seconds)

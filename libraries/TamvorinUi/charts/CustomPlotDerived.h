@@ -34,7 +34,8 @@ public:
     double timeOffset() const { return m_timeOffset; }
 
     // Renders the whole plot at width x height logical pixels into an active
-    // painter (the library's own painter type); lays the plot out first.
+    // painter (the library's own painter type) for the screen; lays the plot
+    // out first. Images for files use the library's export (toPixmap).
     void renderTo(QCPPainter *painter, int width, int height);
     // Lays the plot out for its current size without drawing, so that pixel
     // and coordinate conversions are right before the first paint.
@@ -52,6 +53,11 @@ public slots:
     void onXAxisRangeChanged(const QCPRange &newRange);
 
 private:
+    // Pixels between two drawn sample dots at the least.
+    static constexpr int MinimumDotSpacing = 3;
+    // Draws only every n-th sample dot where more dots are visible than fit.
+    void thinOutScatters(int width);
+
     QList<QColor> m_graphColors;
     double m_timeOffset = 0.0;
 };
