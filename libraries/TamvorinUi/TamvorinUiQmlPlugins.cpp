@@ -4,3 +4,4 @@
 
 Q_IMPORT_QML_PLUGIN(TamvorinUiPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiDbActionsPlugin)
+Q_IMPORT_QML_PLUGIN(TamvorinUiChartsPlugin)

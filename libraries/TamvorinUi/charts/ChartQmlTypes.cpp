@@ -3,6 +3,7 @@
 #include "ChartViewItem.h"
 
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
+#include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 
 #include "core/measurement/LoggedDataType.h"
 #include "core/measurement/MeasurementValueDescription.h"
@@ -18,6 +19,7 @@ void registerChartQmlTypes()
         return;
     registered = true;
 
+    registerDataViewQmlTypes();
     registerControllerQmlTypes();
     qRegisterMetaType<Tamvorin::LoggedDataType>("Tamvorin::LoggedDataType");
     qRegisterMetaType<QList<Tamvorin::MeasurementValueDescription>>();
