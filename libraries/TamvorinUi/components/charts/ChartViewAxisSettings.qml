@@ -37,6 +37,8 @@ ColumnLayout {
         ignoreUnknownSignals: true
         function onChartViewCreated(chartIndex) {
             callDelayedTask(16, function() {
+                if (typeof graphViewPage === "undefined" || !graphViewPage || !graphViewPage.chartViewList)
+                    return
                 var view = graphViewPage.chartViewList[chartIndex]
                 if (!view)
                     return

@@ -14,7 +14,7 @@ ColumnLayout {
     property int oldAvailableConfigurationLength: 0
     property var chartAutoScaleList: []
     readonly property int maxChartCount: 4
-    readonly property int chartCount: currentChartConfiguration ? currentChartConfiguration.chartCount : 0
+    readonly property int currentChartCount: currentChartConfiguration ? currentChartConfiguration.chartCount : 0
     readonly property bool externalLogger: appletController ? appletController.isExternalLoggerUsed : false
     readonly property string appletTitle: typeof applet !== "undefined" && applet ? applet.title : ""
     property alias generalSettings: generalSettings
@@ -81,9 +81,13 @@ ColumnLayout {
         generalSettings.autoScale = all
     }
 
+    // The settings list grows at once, the announced chart count a moment
+    // later: quick clicks count the list.
+    readonly property int settingsCount: currentChartConfiguration && currentChartConfiguration.chartSettingsList
+                                         ? currentChartConfiguration.chartSettingsList.length : 0
     function addGraph() {
-        if (chartCount < maxChartCount)
-            currentChartConfiguration.insertChartSettingsInCollection(chartCount)
+        if (settingsCount < maxChartCount)
+            currentChartConfiguration.insertChartSettingsInCollection(settingsCount)
     }
 
     Connections {
@@ -100,24 +104,28 @@ ColumnLayout {
         function onAvailableConfigurationChanged() {
             var length = configurationRoot.currentChartConfiguration.availableConfiguration.length
             if (configurationRoot.externalLogger && length !== configurationRoot.oldAvailableConfigurationLength) {
-                configurationRoot.initializeAutoScaleList(configurationRoot.chartCount)
+                configurationRoot.initializeAutoScaleList(configurationRoot.currentChartCount)
                 configurationRoot.oldAvailableConfigurationLength = length
             }
         }
         function onChartCountChanged(chartCount) {
             console.debug("ChartViewConfiguration: Chart count changed: " + chartCount)
             configurationRoot.initializeAutoScaleList(chartCount)
-            configurationRoot.chartCountChanged()
+            configurationRoot.currentChartCountChanged()
         }
         function onChartSettingsInserted(index) {
             var views = configurationRoot.chartViews()
             var existing = 0
             for (var i = 0; i < views.length; ++i)
                 if (views[i]) ++existing
-            // The count already includes the new chart: up to four get a view.
-            if (configurationRoot.chartCount <= configurationRoot.maxChartCount
-                    && existing < configurationRoot.chartCount && !views[index]) {
-                callDelayedTask(10, function() { graphViewPage.createChartViewComponent(index) })
+            // The count (read now: its announcement comes later) already
+            // includes the new chart; up to four get a view.
+            var count = configurationRoot.currentChartConfiguration.chartCount
+            if (count <= configurationRoot.maxChartCount && existing < count && !views[index]) {
+                callDelayedTask(10, function() {
+                    if (typeof graphViewPage !== "undefined" && graphViewPage)
+                        graphViewPage.createChartViewComponent(index)
+                })
             } else if (views[index]) {
                 console.debug("ChartViewConfiguration: Chart settings updated: " + index)
                 views[index].chart.setChartSettings(configurationRoot.currentChartConfiguration.chartSettingsList[index])
@@ -125,10 +133,10 @@ ColumnLayout {
         }
         function onChartSettingsRemoved(index) {
             callDelayedTask(1, function() {
-                if (configurationRoot.chartCount >= 1) {
+                if (configurationRoot.currentChartConfiguration.chartCount >= 1 && typeof graphViewPage !== "undefined" && graphViewPage) {
                     graphViewPage.destroyChartViewComponent(index)
                     chartRepeater.model = 0
-                    chartRepeater.model = Qt.binding(function() { return configurationRoot.chartCount })
+                    chartRepeater.model = Qt.binding(function() { return configurationRoot.currentChartCount })
                 }
             })
         }
@@ -153,7 +161,7 @@ ColumnLayout {
 
     Repeater {
         id: chartRepeater
-        model: configurationRoot.chartCount
+        model: configurationRoot.currentChartCount
         TvSubSection {
             Layout.fillWidth: true
             Layout.leftMargin: GlobalVars.appMediumSpacing
@@ -178,7 +186,7 @@ ColumnLayout {
         TvElevatedButton {
             objectName: "addGraphButton"
             text: qsTranslate("TamvorinUi::ChartView", "Add graph")
-            enabled: configurationRoot.chartCount < configurationRoot.maxChartCount
+            enabled: configurationRoot.settingsCount < configurationRoot.maxChartCount
             onClicked: configurationRoot.addGraph()
         }
     }

@@ -114,7 +114,7 @@ Page {
             chartView = view
         }
         callDelayedTask(25, function() {
-            if (!view)
+            if (!view || !graphViewPage || !controller || !chartConfiguration)
                 return
             chartConfiguration.isItemLineValueDisplayVisible = controller.isExternalLoggerUsed
             chartConfiguration.isItemLineValueDisplayInteractive = controller.isExternalLoggerUsed
@@ -176,7 +176,10 @@ Page {
         enabled: !!graphViewPage.controller
         function onWorkflowStateChanged(workflowState, oldWorkflowState) {
             var state = workflowState
-            callDelayedTask(100, function() { graphViewPage.showWorkflowState(state) })
+            callDelayedTask(100, function() {
+                if (graphViewPage)
+                    graphViewPage.showWorkflowState(state)
+            })
         }
     }
 
