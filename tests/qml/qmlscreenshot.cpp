@@ -5,14 +5,20 @@
 //   tamvorin_qml_screenshot <page.qml> <out.png> [--size WxH] [--scene NAME] [--delay MS]
 //
 // The page may declare a string property "scene" to show one of its views.
+// Its root may be an item (shown in a window of the given size) or a window
+// of its own (an application window), which is then resized and shown.
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickView>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -63,23 +69,39 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    // Destroyed in reverse order: the page, then its window, then the engine.
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> ownWindow;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    QVariantMap initialProperties;
     if (!scene.isEmpty())
-        view.setInitialProperties({{QStringLiteral("scene"), scene}});
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
-    if (view.status() != QQuickView::Ready || !view.rootObject()) {
-        std::fprintf(stderr, "cannot load %s\n", qPrintable(page));
+        initialProperties.insert(QStringLiteral("scene"), scene);
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(initialProperties));
+    if (!root) {
+        std::fprintf(stderr, "cannot load %s: %s\n", qPrintable(page), qPrintable(component.errorString()));
         return 1;
     }
-    view.resize(size);
-    view.show();
+
+    QQuickWindow *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        if (!item) {
+            std::fprintf(stderr, "%s has neither an item nor a window as root\n", qPrintable(page));
+            return 1;
+        }
+        ownWindow = std::make_unique<QQuickWindow>();
+        window = ownWindow.get();
+        item->setParentItem(window->contentItem());
+        item->setSize(size);
+    }
+    window->resize(size);
+    window->show();
 
     int result = 0;
     // Lets the page settle (fonts, images, opening animations) before grabbing.
     QTimer::singleShot(delay, &app, [&]() {
-        const QImage image = view.grabWindow();
+        const QImage image = window->grabWindow();
         QDir().mkpath(QFileInfo(output).absolutePath());
         if (image.isNull() || !image.save(output)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(output));

@@ -311,11 +311,12 @@ T.TextField {
         wrapMode: Text.WordWrap
     }
 
-    // The frame is cut open behind the title while the title is up.
+    // The frame is cut open behind the title while the title is up. Its
+    // width is left to the field, which keeps it at its own: a binding of
+    // its own was dropped when a layout resized the field.
     background: TvOutlineFrame {
         objectName: "frame"
         y: control._frameTop
-        width: control.width
         height: control._frameHeight
         radius: TvStyle.card.radius
         borderWidth: 1

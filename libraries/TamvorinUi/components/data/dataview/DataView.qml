@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import TamvorinUi
+
+// The measured values of a data-view interface: one subsection per group,
+// a grid of data fields in each, one field per row of the group.
+ColumnLayout {
+    id: view
+
+    // The interface shown (groupTitles, groupDataInputList); by default the
+    // enclosing applet controller's.
+    property var dataViewInterface: typeof appletController !== "undefined" && appletController
+                                    ? appletController.dataViewInterface : null
+    property var groupTitles: dataViewInterface ? dataViewInterface.groupTitles : undefined
+    property var groupDataInputList: dataViewInterface ? dataViewInterface.groupDataInputList : undefined
+    // Large fields: large font, statistics shown.
+    property bool large: false
+    property bool collapsible: false
+    property bool collapsed: false
+    // Every group is shown while it is -1; any other value hides them all.
+    property int visibleGroupIndex: -1
+    property int columns: large ? (width < GlobalVars.maxPhoneWidth ? 1 : 2)
+                                : (width < GlobalVars.maxPhoneWidth ? 2 : 4)
+    readonly property bool isEmpty: !!groupTitles && groupTitles.length === 0
+    readonly property alias groupRepeater: groupRepeater
+
+    function _groupCount() {
+        return groupTitles ? groupTitles.length : 0
+    }
+
+    spacing: GlobalVars.appLargeSpacing
+    width: parent ? parent.width : implicitWidth
+
+    // Every update rebuilds the groups, also when their number stayed.
+    Connections {
+        target: view.dataViewInterface
+        ignoreUnknownSignals: true
+        function onGroupTitlesChanged() {
+            groupRepeater.model = 0
+            groupRepeater.model = view._groupCount()
+        }
+    }
+
+    Repeater {
+        id: groupRepeater
+        model: view._groupCount()
+
+        delegate: TvSubSectionClean {
+            id: group
+            required property int index
+            readonly property int groupIndex: index
+            readonly property var dataInputList: view.groupDataInputList && view.groupDataInputList[index]
+                                                 ? view.groupDataInputList[index] : []
+            objectName: "dataViewGroup"
+            Layout.fillWidth: true
+            title: view.groupTitles && view.groupTitles[index] !== undefined ? view.groupTitles[index] : ""
+            collapsible: view.collapsible || dataInputList.length > 1
+            collapsed: view.collapsed
+            visible: view.visibleGroupIndex === -1
+
+            GridLayout {
+                id: grid
+                objectName: "dataViewGrid"
+                width: parent ? parent.width : 0
+                columns: group.dataInputList.length === 0 ? 1 : Math.min(group.dataInputList.length, view.columns)
+                columnSpacing: GlobalVars.appLargeSpacing
+                rowSpacing: 0
+
+                TvLabel {
+                    objectName: "noDataLabel"
+                    visible: group.dataInputList.length === 0
+                    Layout.columnSpan: grid.columns
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTranslate("TamvorinUi::DataView", "No data")
+                }
+
+                Repeater {
+                    model: group.dataInputList
+                    delegate: TvDataFieldQ {
+                        required property var modelData
+                        objectName: "dataViewField"
+                        large: view.large
+                        dataInput: modelData
+                        Layout.preferredWidth: 1
+                        Layout.fillWidth: true
+                        Layout.topMargin: GlobalVars.appLargeSpacing
+                    }
+                }
+            }
+        }
+    }
+}

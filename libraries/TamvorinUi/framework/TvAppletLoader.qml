@@ -1,0 +1,56 @@
+import QtQuick
+
+// Root of every applet file: what the application needs to know of an applet
+// before it exists (title, icons, whether it is offered, its controller), and
+// the loader that creates the applet (a TvApplet) when the user opens it.
+// The controller is created with the loader and outlives the applet.
+Loader {
+    id: loader
+
+    property string title
+    property string appletIconSource: TvIcons.source("apps")
+    property string appletIconSourceHighlighted: appletIconSource
+    // Written by the applet's entry in the applet drawer.
+    property bool highlighted: false
+    readonly property string iconSource: highlighted ? appletIconSourceHighlighted : appletIconSource
+    // Whether the applet is offered in the drawer, on the start page and in
+    // the list of compatible applets; editions add conditions of their own.
+    property bool currentVisible: isAppletLoaderVisible
+    // The applet's controller (an AppletControllerBase or a subclass); each
+    // applet file creates its own.
+    property var appletController: null
+
+    // The application controller and the window's switches, by plain name;
+    // absent where the loader is used outside the application.
+    readonly property var _applicationController: typeof ApplicationController !== "undefined"
+                                                  ? ApplicationController : null
+    readonly property bool _skipDeviceSelection: typeof skipDeviceSelectionStartApplet !== "undefined"
+                                                 && skipDeviceSelectionStartApplet
+
+    readonly property bool isAppletLoaderVisible: {
+        const app = _applicationController
+        const controller = appletController
+        if (!app || !app.isHomeAppletUsed) {
+            // Hidden only while a connected instrument that sent its header
+            // data does not suit the applet.
+            return !!controller && (!controller.isConnected || !controller.hasDeviceData
+                                    || controller.isCompatible)
+        }
+        if (_skipDeviceSelection)
+            return true
+        if (!controller)
+            return false
+        const selected = app.selectedDevice
+        const compatible = controller.compatibleSelectableDevice
+        const familyMatches = selected === compatible || compatible === TvEnums.deviceTypeUnspecified
+        if (selected !== TvEnums.deviceTypeNone && familyMatches && controller.isCompatible)
+            return true
+        return selected === TvEnums.deviceTypeQorbsDeviceUsb && familyMatches
+    }
+
+    active: false
+    asynchronous: false
+    visible: currentVisible
+
+    onCurrentVisibleChanged: visible = currentVisible
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// A page of an applet that does not scroll: its content fills it.
+Page {
+    id: page
+
+    default property alias pageContent: pane.contentData
+    property int contentPadding: GlobalVars.space9
+
+    padding: 0
+
+    Pane {
+        id: pane
+        objectName: "appletPagePane"
+        anchors.fill: parent
+        padding: page.contentPadding
+    }
+}

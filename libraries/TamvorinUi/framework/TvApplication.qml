@@ -1,0 +1,583 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Material
+import TamvorinUi.Services
+
+// The main window of every edition: tool bar, applet drawer on the left,
+// connection drawer on the right, the stack view with the shown applet,
+// messages, dialogs, delayed tasks and the update-availability check.
+// Everything inside the window is created in its context, so the whole user
+// interface reaches these properties and functions by their plain names
+// (showInfo, showMessage, callDelayedTask, appletColumns, currentApplet, the
+// activate... functions of the navigation).
+//
+// An edition's root file declares one TvApplication, fills startApplets (the
+// device selection, the connection page and the start page, in this order),
+// measurementApplets and settingsApplets with TvAppletLoaders, and may
+// replace the default tool bar, drawer contents and dialogs through the
+// ...Component properties.
+ApplicationWindow {
+    id: application
+
+    readonly property var _applicationController: typeof ApplicationController !== "undefined"
+                                                  ? ApplicationController : null
+    readonly property bool _homeAppletUsed: !!_applicationController && _applicationController.isHomeAppletUsed
+
+    // Applet collections
+    property list<Loader> startApplets
+    property list<Loader> measurementApplets
+    property list<Loader> settingsApplets
+    // The device selection start applet is replaced by the connection applet.
+    property bool skipDeviceSelectionStartApplet: false
+    // Set only by the navigation.
+    property Loader currentAppletLoader: null
+    property var currentApplet: null
+
+    // Working state of the navigation
+    property string targetAppletType
+    property int targetAppletIndex: -1
+    property Loader targetAppletLoader: null
+
+    // Drawers cover the applet instead of pushing it aside.
+    readonly property bool overlapMode: GlobalVars.isPhoneMode ? width < GlobalVars.maxPhoneWidth
+                                      : GlobalVars.isTabletMode ? width < GlobalVars.maxTabletWidth
+                                      : width - (applicationDrawer.visible ? applicationDrawer.width : 0)
+                                        - (connectionDrawer.visible ? connectionDrawer.width : 0)
+                                        < GlobalVars.maxPhoneWidth
+    readonly property bool isApplicationDrawerOpenedOnStartup: GlobalVars.isDesktopMode
+                                                               && width - applicationDrawer.width < GlobalVars.maxPhoneWidth
+    readonly property bool isConnectionHandlingOpenedOnStartup: {
+        if (GlobalVars.isDesktopMode || _homeAppletUsed)
+            return false
+        const name = Qt.application.displayName
+        return name.includes("Tamvorin link") || name === "Tamvorin pulse" || name === "Tamvorin proof"
+    }
+    property bool connectionDrawerEnabled: !(_homeAppletUsed || GlobalVars.isDesktopMode)
+    readonly property int applicationColumns: width < GlobalVars.maxPhoneWidth ? 1 : 2
+    readonly property int appletColumns: stackView.width < GlobalVars.maxPhoneWidth ? 1 : 2
+
+    // Set by the dialogs while a modal one is shown.
+    property bool isModalDialogVisible: false
+    property bool showQuitApplicationDialog: false
+    property bool startAutoAppletActive: false
+    property bool storeProjectMeasurement: false
+    property bool measurementStored: false
+    property bool storeMeasurementCollection: false
+
+    // Texts of the about pages
+    property string description: _applicationController ? _applicationController.description : ""
+    property string imprint: _applicationController ? _applicationController.imprint : ""
+    property string copyright: _applicationController ? _applicationController.copyright : ""
+    property string support: _applicationController ? _applicationController.support : ""
+    property string supportMail: _applicationController ? _applicationController.supportMail : ""
+    property string disclaimer: _applicationController ? _applicationController.disclaimer : ""
+    property string privacyPolicy: _applicationController ? _applicationController.privacyPolicy : ""
+    property string acknowledgments: _applicationController ? _applicationController.acknowledgements : ""
+
+    property alias updateAvailableCheck: updateCheck
+    readonly property var titleLabel: headerLoader.item ? headerLoader.item.titleLabel : null
+    // Menus of the tool bar: those of the shown applet.
+    property var shareMenu: null
+    property var contextMenu: null
+    property alias applicationDrawer: applicationDrawer
+    property alias connectionDrawer: connectionDrawer
+    readonly property var applicationDrawerContent: drawerContentLoader.item
+    readonly property alias stackView: stackView
+    readonly property alias toast: toast
+    readonly property alias busyIndicator: busyIndicator
+    readonly property alias delayedTaskManager: delayedTaskManager
+
+    // Safe areas: the insets that keep content clear of a mobile system's
+    // bars. The desktop has none.
+    property int safeTop: 0
+    property int safeBottom: 0
+    property int safeLeft: 0
+    property int safeRight: 0
+    readonly property int screenOrientation: Screen.primaryOrientation
+    readonly property int screenOrientationFull: Screen.orientation
+    property int screenPaddingStatusbar: 0
+    property int screenPaddingNavbar: 0
+    property int screenPaddingTop: 0
+    property int screenPaddingLeft: 0
+    property int screenPaddingRight: 0
+    property int screenPaddingBottom: 0
+
+    // Replaceable parts: the edition's own tool bar, drawer contents and
+    // dialogs take the place of the defaults.
+    property Component toolBarComponent: Component { TvApplicationToolBar { } }
+    property Component applicationDrawerContentComponent: Component { TvApplicationDrawerContent { } }
+    property Component applicationDrawerFooterComponent: null
+    property Component connectionDrawerContentComponent: null
+    property Component messageDialog: Component { TvDialogFlickableText { } }
+    property Component confirmAppletChangeDialogComponent: dialogs.confirmAppletChange
+    property Component aboutDialogComponent: dialogs.about
+    property Component privacyDialogComponent: dialogs.privacy
+    property Component extendedModeDialogComponent: dialogs.extendedMode
+    property Component confirmQuitDialogComponent: dialogs.confirmQuit
+    property Component permissionsChangedDialogComponent: dialogs.permissionsChanged
+    property Component projectManagementDialogComponent: null
+    property Component measurementCollectionDialog: null
+
+    signal disclaimerAccepted()
+    // Every dialog the window opens (messages, confirmations, the
+    // disclaimer), right after it was opened.
+    signal dialogOpened(var dialog)
+
+    // Messages and dialogs
+
+    function showInfo(text) {
+        toast.show(text)
+    }
+
+    function showMessage(title, text) {
+        return openDialogFromComponent(messageDialog, {
+            title: title !== undefined ? title : "",
+            text: text !== undefined ? text : ""
+        })
+    }
+
+    // Creates a dialog over the window, opens it and destroys it once closed.
+    function openDialogFromComponent(component, properties) {
+        if (!component)
+            return null
+        const dialog = component.createObject(application, properties ? properties : {})
+        if (!dialog) {
+            console.warn("Cannot create dialog:", component.errorString())
+            return null
+        }
+        dialog.closed.connect(function() {
+            // A dialog closed by the window's own destruction is gone already.
+            try {
+                dialog.destroy()
+            } catch (error) {
+            }
+        })
+        dialog.open()
+        dialogOpened(dialog)
+        return dialog
+    }
+
+    function showDisclaimer() {
+        const dialog = openDialogFromComponent(aboutDialogComponent, { dialogText: disclaimer })
+        if (!dialog)
+            return
+        dialog.accepted.connect(function() {
+            if (application._applicationController)
+                application._applicationController.onDisclaimerAccepted()
+            application.disclaimerAccepted()
+        })
+    }
+
+    function showPrivacyPolicy() {
+        openDialogFromComponent(privacyDialogComponent, { dialogText: privacyPolicy })
+    }
+
+    function setBusy(value) {
+        busyIndicator.running = value
+    }
+
+    function extendedModeRequest() {
+        const dialog = openDialogFromComponent(extendedModeDialogComponent)
+        const controller = _applicationController
+        if (!dialog || !controller)
+            return
+        dialog.accepted.connect(function() {
+            if (controller.checkExtendedModePassword(dialog.adminPasswordText)) {
+                if (controller.adminMode)
+                    application.showInfo(qsTranslate("Applet::About", "Extended mode enabled!"))
+                if (controller.dbUsageMode === 1)
+                    application.showInfo(qsTranslate("Applet::About", "Project management mode enabled!"))
+            } else {
+                application.showInfo(qsTranslate("Applet::About", "Extended mode disabled!\nWrong password!"))
+            }
+        })
+        dialog.rejected.connect(function() {
+            controller.checkExtendedModePassword("")
+            application.showInfo(qsTranslate("Applet::About", "Extended mode disabled!"))
+        })
+    }
+
+    function showProjectManagementDialog() {
+        if (projectManagementDialogComponent)
+            projectManagementLoader.active = true
+    }
+
+    function closeProjectManagementDialog() {
+        if (projectManagementLoader.active && projectManagementLoader.item)
+            projectManagementLoader.item.close()
+    }
+
+    function callDelayedTask(interval, callback, args) {
+        delayedTaskManager.callDelayedTask(interval, callback, args)
+    }
+
+    // The back key: the previous page of the applet, else the start page
+    // (device selection on the desktop); on a mobile start page it quits.
+    function defaultKeyEventHandler(event) {
+        console.log("defaultKeyEventHandler")
+        if (event.key !== Qt.Key_Back)
+            return
+        event.accepted = true
+        const startPage = startApplets.length > 2 ? startApplets[2] : null
+        if (!GlobalVars.isDesktopMode && currentApplet && startPage && currentApplet.title === startPage.title) {
+            if (showQuitApplicationDialog) {
+                const dialog = openDialogFromComponent(confirmQuitDialogComponent)
+                if (dialog)
+                    dialog.accepted.connect(function() { Qt.quit() })
+            } else {
+                Qt.quit()
+            }
+            return
+        }
+        if (currentApplet && currentApplet.currentAppletPageIndex > 0)
+            currentApplet.setCurrentAppletPageIndex(currentApplet.currentAppletPageIndex - 1)
+        else if (GlobalVars.isDesktopMode)
+            activateDeviceSelectionPage()
+        else
+            activateStartPage()
+    }
+
+    // Navigation between applets (TvAppletNavigation)
+
+    function activateDeviceSelectionPage() { navigation.confirmAppletChange("deviceSelection", 0) }
+    function activateConnectionPage() { navigation.confirmAppletChange("connection", 1) }
+    function activateStartPage() { navigation.confirmAppletChange("start", 2) }
+    function activateApplicationPage(index) { navigation.confirmAppletChange("application", index) }
+    function activateSettingsPage(index) { navigation.confirmAppletChange("settings", index) }
+    function setSelectedDeviceType(deviceType) { navigation.setSelectedDeviceType(deviceType) }
+    function getCompatibleApplets() { return navigation.getCompatibleApplets() }
+
+    // Window
+
+    visible: _applicationController ? _applicationController.visible : true
+    title: _applicationController ? _applicationController.appTitle : Qt.application.displayName
+    x: _applicationController ? _applicationController.posX : 0
+    y: _applicationController ? _applicationController.posY : 0
+    width: 800
+    height: 600
+    minimumWidth: GlobalVars.minApplicationWidth
+    minimumHeight: GlobalVars.minApplicationHeight
+    flags: Qt.Window
+    visibility: Window.AutomaticVisibility
+    color: TvStyle.primaryColor
+
+    Material.theme: TvStyle.darkTheme ? Material.Dark : Material.Light
+    Material.primary: TvStyle.primaryColor
+    Material.accent: TvStyle.accentColor
+    Material.background: TvStyle.backgroundColor
+    Material.foreground: TvStyle.foregroundColor
+
+    onXChanged: if (_applicationController) _applicationController.posX = x
+    onYChanged: if (_applicationController) _applicationController.posY = y
+    onWidthChanged: if (_applicationController) _applicationController.width = width
+    onHeightChanged: if (_applicationController) _applicationController.height = height
+
+    Component.onCompleted: {
+        TvStyle.darkTheme = false
+        TvStyle.primaryColorLight = GlobalVars.colorChromeMedium
+        TvStyle.accentColorLight = GlobalVars.colorCobalt
+        TvStyle.accentColorDark = GlobalVars.colorSkyBlue
+        if (!GlobalVars.isDesktopMode && _applicationController && _applicationController.isHomeAppletUsed)
+            _applicationController.isHomeAppletUsed = false
+        if (GlobalVars.isDesktopMode)
+            activateDeviceSelectionPage()
+        else
+            activateStartPage()
+        if (isConnectionHandlingOpenedOnStartup && !connectionDrawerEnabled)
+            activateConnectionPage()
+    }
+
+    Connections {
+        target: application._applicationController
+        ignoreUnknownSignals: true
+
+        function onSelectedDeviceChanged() {
+            navigation.onSelectedDeviceChanged(application._applicationController.selectedDevice)
+        }
+        function onRequestNewMediaPermissions(requestMediaPermissions) {
+            console.log("Request new media permissions: " + requestMediaPermissions)
+            if (!requestMediaPermissions)
+                return
+            const dialog = application.openDialogFromComponent(application.permissionsChangedDialogComponent)
+            if (dialog)
+                dialog.accepted.connect(function() { application._applicationController.openAppSettings() })
+        }
+        function onWidthChanged(width) {
+            if (width > 0)
+                application.width = width
+        }
+        function onHeightChanged(height) {
+            if (height > 0)
+                application.height = height
+        }
+        function onShowDisclaimer() {
+            if (!application._applicationController.getDisclaimerAccepted())
+                application.showDisclaimer()
+        }
+        function onShowPrivacyPolicy() {
+            if (!application._applicationController.getDisclaimerAccepted())
+                application.showPrivacyPolicy()
+        }
+        function onSetBusy(busy) {
+            application.setBusy(busy)
+        }
+    }
+
+    TvAppletNavigation {
+        id: navigation
+        application: application
+    }
+
+    DelayedTaskManager {
+        id: delayedTaskManager
+    }
+
+    TvUpdateAvailableCheck {
+        id: updateCheck
+        application: application
+    }
+
+    TvApplicationDialogs {
+        id: dialogs
+    }
+
+    Page {
+        id: page
+        objectName: "applicationPage"
+        anchors.fill: parent
+        anchors.topMargin: application.safeTop
+        anchors.bottomMargin: application.safeBottom
+        anchors.leftMargin: application.safeLeft
+        anchors.rightMargin: application.safeRight
+        clip: true
+        background: Rectangle { color: TvStyle.primaryColor }
+
+        header: Loader {
+            id: headerLoader
+            objectName: "applicationToolBarLoader"
+            sourceComponent: application.toolBarComponent
+            onLoaded: {
+                application._bind(item, "applicationDrawer", () => applicationDrawer)
+                application._bind(item, "connectionDrawer", () => connectionDrawer)
+                application._bind(item, "connectionDrawerEnabled", () => application.connectionDrawerEnabled)
+                application._bind(item, "showProjectManagementDialog",
+                                  () => function() { application.showProjectManagementDialog() })
+                application._bind(item, "defaultKeyEventHandler",
+                                  () => function(event) { application.defaultKeyEventHandler(event) })
+                application._bind(item, "shareMenu", () => application.shareMenu)
+                application._bind(item, "contextMenu", () => application.contextMenu)
+            }
+        }
+
+        StackView {
+            id: stackView
+            objectName: "applicationStackView"
+            anchors.fill: parent
+            anchors.leftMargin: !GlobalVars.isPhoneMode && !application.overlapMode && applicationDrawer.visible
+                                ? (applicationDrawer.minify ? applicationDrawer.minifiedWidth : applicationDrawer.width)
+                                : 0
+            anchors.rightMargin: !GlobalVars.isPhoneMode && !application.overlapMode && connectionDrawer.visible
+                                 ? connectionDrawer.width : 0
+            focus: true
+            clip: true
+            Keys.onReleased: event => application.defaultKeyEventHandler(event)
+
+            Behavior on anchors.leftMargin {
+                NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+            }
+            Behavior on anchors.rightMargin {
+                NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+            }
+
+            // A new applet slides in from the right and fades in.
+            replaceEnter: Transition {
+                ParallelAnimation {
+                    NumberAnimation { property: "x"; from: stackView.width; to: 0; duration: 200; easing.type: Easing.OutCubic }
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
+                }
+            }
+            replaceExit: Transition {
+                NumberAnimation { property: "opacity"; to: 0; duration: 200; easing.type: Easing.OutCubic }
+            }
+            // Whatever ends a transition early, the shown applet is opaque.
+            onBusyChanged: {
+                if (!busy && currentItem)
+                    currentItem.opacity = 1
+            }
+        }
+
+        BusyIndicator {
+            id: busyIndicator
+            objectName: "applicationBusyIndicator"
+            anchors.centerIn: parent
+            scale: 4
+            running: false
+            visible: running
+            z: 10
+        }
+    }
+
+    Drawer {
+        id: applicationDrawer
+        objectName: "applicationDrawer"
+
+        property bool minify: false
+        property bool contentLoaded: false
+        readonly property int minifiedWidth: GlobalVars.iconButtonWidthSmall + 2 * GlobalVars.appLargeSpacing
+
+        edge: Qt.LeftEdge
+        y: application.safeTop + page.header.height
+        height: page.height - page.header.height
+        width: GlobalVars.isDesktopMode ? GlobalVars.drawerWidth
+                                        : Math.max(0.3 * page.width, GlobalVars.minApplicationWidth)
+        leftMargin: application.safeLeft
+        leftPadding: application.safeLeft
+        leftInset: application.safeLeft
+        rightMargin: 0
+        interactive: GlobalVars.isDesktopMode || GlobalVars.isTabletMode
+        modal: GlobalVars.isDesktopMode || GlobalVars.isTabletMode ? application.overlapMode : true
+        closePolicy: !GlobalVars.isDesktopMode && modal ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                                                        : Popup.NoAutoClose
+        onOpened: contentLoaded = true
+        onMinifyChanged: {
+            if (opened)
+                position = minify ? minifiedWidth / width : 1.0
+        }
+
+        background: Rectangle {
+            color: TvStyle.backgroundColor
+            TvElevationEffect {
+                z: -1
+                anchors.fill: parent
+                source: parent
+                elevation: GlobalVars.elevation3
+                visible: applicationDrawer.position > 0 && applicationDrawer.visible
+            }
+        }
+
+        Loader {
+            id: drawerFooterLoader
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            sourceComponent: application.applicationDrawerFooterComponent
+            onLoaded: {
+                application._bind(item, "isHomeAppletUsed", () => application._homeAppletUsed)
+                application._bind(item, "minify", () => applicationDrawer.minify)
+                if (item.minifyToggled)
+                    item.minifyToggled.connect(function() { applicationDrawer.minify = !applicationDrawer.minify })
+            }
+        }
+
+        Loader {
+            id: drawerContentLoader
+            objectName: "applicationDrawerContentLoader"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: drawerFooterLoader.item && drawerFooterLoader.item.visible ? drawerFooterLoader.top
+                                                                                     : parent.bottom
+            visible: applicationDrawer.contentLoaded
+            sourceComponent: application.applicationDrawerContentComponent
+            onLoaded: {
+                application._bind(item, "pageHeight", () => drawerContentLoader.height)
+                application._bind(item, "minifyDrawer", () => applicationDrawer.minify)
+                application._bind(item, "drawerWidth", () => applicationDrawer.width)
+                application._bind(item, "startApplets", () => application.startApplets)
+                application._bind(item, "measurementApplets", () => application.measurementApplets)
+                application._bind(item, "settingsApplets", () => application.settingsApplets)
+            }
+        }
+
+        Component.onCompleted: {
+            if (application.isApplicationDrawerOpenedOnStartup && !application.overlapMode)
+                open()
+            else
+                close()
+        }
+    }
+
+    Drawer {
+        id: connectionDrawer
+        objectName: "connectionDrawer"
+
+        property bool contentLoaded: false
+
+        edge: Qt.RightEdge
+        y: application.safeTop + page.header.height
+        height: page.height - page.header.height
+        width: !application.connectionDrawerEnabled ? 0
+               : GlobalVars.isDesktopMode ? GlobalVars.drawerWidth
+               : Math.max(0.3 * application.width, GlobalVars.minApplicationWidth)
+        rightMargin: application.safeRight
+        rightPadding: application.safeRight
+        rightInset: application.safeRight
+        leftMargin: 0
+        interactive: application.connectionDrawerEnabled
+        onOpened: contentLoaded = true
+        // Keys keep reaching the window's handler through the tool bar.
+        onActiveFocusChanged: {
+            if (activeFocus && headerLoader.item)
+                headerLoader.item.forceActiveFocus()
+        }
+
+        background: Rectangle {
+            color: TvStyle.backgroundColor
+            TvElevationEffect {
+                z: -1
+                anchors.fill: parent
+                source: parent
+                elevation: GlobalVars.elevation3
+                visible: connectionDrawer.position > 0 && connectionDrawer.visible
+            }
+        }
+
+        Loader {
+            objectName: "connectionDrawerContentLoader"
+            anchors.fill: parent
+            asynchronous: true
+            active: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
+                    && !!application.connectionDrawerContentComponent
+            sourceComponent: application.connectionDrawerContentComponent
+        }
+
+        Component.onCompleted: {
+            if (application.isConnectionHandlingOpenedOnStartup && application.connectionDrawerEnabled)
+                open()
+            else
+                close()
+        }
+    }
+
+    Loader {
+        id: projectManagementLoader
+        active: false
+        asynchronous: true
+        sourceComponent: application.projectManagementDialogComponent
+        onLoaded: {
+            application._bind(item, "currentApplet", () => application.currentApplet)
+            application._bind(item, "storeProjectMeasurement", () => application.storeProjectMeasurement)
+            if (application.currentApplet)
+                item.parent = application.currentApplet
+            if (item.projectManagementDialogClosed) {
+                item.projectManagementDialogClosed.connect(function() {
+                    application.storeProjectMeasurement = false
+                    application.measurementStored = !!item.measurementStored
+                    projectManagementLoader.active = false
+                })
+            }
+            item.open()
+        }
+    }
+
+    TvToast {
+        id: toast
+        objectName: "applicationToast"
+    }
+
+    // Binds a property of a replaceable part when the part has it.
+    function _bind(item, name, value) {
+        if (item && name in item)
+            item[name] = Qt.binding(value)
+    }
+}

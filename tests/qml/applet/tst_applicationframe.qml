@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import TamvorinUi
+
+// The application window of the test root view: columns and drawers by
+// width, the back key, messages, the disclaimer, the extended mode, the busy
+// indicator and the delayed tasks.
+Item {
+    id: testRoot
+    width: 200
+    height: 200
+
+    Component {
+        id: rootViewComponent
+        TestRootView { }
+    }
+
+    SignalSpy { id: dialogSpy; signalName: "dialogOpened" }
+
+    TestCase {
+        name: "ApplicationFrame"
+        when: windowShown
+
+        property var view: null
+
+        function init() {
+            ApplicationController.isHomeAppletUsed = false
+            ApplicationController.disclaimerAccepted = false
+            ApplicationController.adminMode = false
+            view = createTemporaryObject(rootViewComponent, testRoot)
+            tryVerify(() => view.currentApplet && view.currentApplet.visible, 3000)
+            // The window takes clicks once it has shown a frame.
+            waitForRendering(view.contentItem)
+            dialogSpy.target = view
+            dialogSpy.clear()
+        }
+
+        function cleanup() {
+            view = null
+        }
+
+        function lastDialog() {
+            return dialogSpy.signalArguments[dialogSpy.count - 1][0]
+        }
+
+        function test_columnsAndOverlapFollowTheWidth() {
+            view.width = 960
+            verify(!view.applicationDrawer.visible)
+            verify(!view.overlapMode)
+            compare(view.applicationColumns, 2)
+            compare(view.appletColumns, 2)
+            // 960 less the 280-pixel drawer leaves 680: the drawer covers the applet.
+            view.applicationDrawer.open()
+            tryCompare(view.applicationDrawer, "opened", true)
+            verify(view.overlapMode)
+            verify(view.applicationDrawer.modal)
+            compare(view.stackView.anchors.leftMargin, 0)
+            view.applicationDrawer.close()
+            tryCompare(view.applicationDrawer, "visible", false)
+            // At 1100 it leaves 820 and sits beside the applet.
+            view.width = 1100
+            view.applicationDrawer.open()
+            tryCompare(view.applicationDrawer, "opened", true)
+            verify(!view.overlapMode)
+            verify(!view.applicationDrawer.modal)
+            tryCompare(view.stackView.anchors, "leftMargin", 280)
+            compare(view.appletColumns, 2)
+            view.applicationDrawer.minify = true
+            tryCompare(view.stackView.anchors, "leftMargin", 56)
+            view.applicationDrawer.close()
+        }
+
+        function test_desktopHasNoConnectionDrawer() {
+            verify(!view.connectionDrawerEnabled)
+            compare(view.connectionDrawer.width, 0)
+            verify(!findChild(view.contentItem, "connectionDrawerButton").visible)
+        }
+
+        function test_drawerListsTheOfferedApplets() {
+            const content = view.applicationDrawerContent
+            verify(content)
+            compare(content.count, 2)
+            view.applicationDrawer.open()
+            tryCompare(view.applicationDrawer, "opened", true)
+            verify(view.applicationDrawer.contentLoaded)
+            view.applicationDrawer.close()
+        }
+
+        function test_windowSizeAndPositionGoToTheController() {
+            // The window reports its new size when the platform has applied it.
+            view.width = 1000
+            tryCompare(ApplicationController, "width", 1000)
+            ApplicationController.height = 700
+            tryCompare(view, "height", 700)
+        }
+
+        function test_backKeyShowsThePreviousPageThenTheDeviceSelection() {
+            view.activateApplicationPage(0)
+            tryVerify(() => !!view.appletOne.item && view.currentApplet === view.appletOne.item
+                      && view.appletOne.item.visible, 3000)
+            const applet = view.currentApplet
+            tryCompare(view.delayedTaskManager, "pendingCount", 0, 3000)
+            // ... and has slid into place.
+            tryCompare(view.stackView, "busy", false, 3000)
+            applet.setCurrentAppletPageIndex(2, 0)
+            tryCompare(applet, "currentAppletPageIndex", 2)
+            view.defaultKeyEventHandler({ key: Qt.Key_Back, accepted: false })
+            tryCompare(applet, "currentAppletPageIndex", 1)
+            const other = { key: Qt.Key_A, accepted: false }
+            view.defaultKeyEventHandler(other)
+            verify(!other.accepted)
+            applet.setCurrentAppletPageIndex(0, 0)
+            tryCompare(applet, "currentAppletPageIndex", 0)
+            const back = { key: Qt.Key_Back, accepted: false }
+            view.defaultKeyEventHandler(back)
+            verify(back.accepted)
+            // The device selection of this edition is the connection page.
+            tryVerify(() => view.currentAppletLoader === view.startApplets[1] && view.currentApplet
+                      && view.currentApplet.visible, 3000)
+        }
+
+        function test_showMessageOpensAMessageDialog() {
+            const dialog = view.showMessage("Update available", "See <a href=\"https://x.example\">here</a>")
+            compare(dialogSpy.count, 1)
+            tryCompare(dialog, "opened", true)
+            compare(dialog.title, "Update available")
+            verify(view.isModalDialogVisible)
+            verify(findChild(dialog.contentItem, "messageLabel").text.includes("href"))
+            dialog.close()
+            tryCompare(view, "isModalDialogVisible", false)
+        }
+
+        function test_controllerMessagesAreIgnored() {
+            ApplicationController.emitShowMessage()
+            wait(50)
+            compare(dialogSpy.count, 0)
+        }
+
+        function test_disclaimerUntilItIsAccepted() {
+            let accepted = 0
+            view.disclaimerAccepted.connect(() => ++accepted)
+            ApplicationController.emitShowDisclaimer()
+            compare(dialogSpy.count, 1)
+            const dialog = lastDialog()
+            tryCompare(dialog, "opened", true)
+            verify(findChild(dialog.contentItem, "messageLabel").text.includes("Use at your own risk."))
+            dialog.accept()
+            verify(ApplicationController.disclaimerAccepted)
+            compare(accepted, 1)
+            ApplicationController.emitShowDisclaimer()
+            compare(dialogSpy.count, 1)
+        }
+
+        function test_extendedModeRequest_data() {
+            return [
+                { tag: "right code", password: "1234", accept: true, info: "Extended mode enabled!", admin: true },
+                { tag: "wrong code", password: "0000", accept: true, info: "Extended mode disabled!\nWrong password!",
+                  admin: false },
+                { tag: "refused", password: "1234", accept: false, info: "Extended mode disabled!", admin: false,
+                  sent: "" }
+            ]
+        }
+
+        function test_extendedModeRequest(data) {
+            view.extendedModeRequest()
+            const dialog = lastDialog()
+            tryCompare(dialog, "opened", true)
+            dialog.adminPasswordText = data.password
+            if (data.accept)
+                dialog.accept()
+            else
+                dialog.reject()
+            compare(view.toast.text, data.info)
+            compare(ApplicationController.adminMode, data.admin)
+            compare(ApplicationController.lastPassword, data.sent !== undefined ? data.sent : data.password)
+        }
+
+        function test_busyIndicatorFollowsTheController() {
+            ApplicationController.emitSetBusy(true)
+            verify(view.busyIndicator.running)
+            verify(view.busyIndicator.visible)
+            ApplicationController.emitSetBusy(false)
+            verify(!view.busyIndicator.visible)
+        }
+
+        function test_delayedTaskPassesItsArgument() {
+            let received = []
+            view.callDelayedTask(20, value => received.push(value), 42)
+            view.callDelayedTask(1, () => received.push("soon"))
+            tryCompare(received, "length", 2)
+            compare(received, ["soon", 42])
+            ignoreWarning("callDelayedTask: Invalid callback function provided")
+            view.callDelayedTask(10, "not a function")
+        }
+    }
+}
