@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import TamvorinUi
+import TamvorinUi.Components.DataView
 import TamvorinTypes 1.0
 import "ChartFormat.js" as ChartFormat
 
@@ -11,17 +12,8 @@ import "ChartFormat.js" as ChartFormat
 // slider, a side panel and the marker and layout buttons. It keeps the chart
 // views in chart order, sizes them to the free height, forwards their images
 // and marks its tab with the measurement state.
-Page {
+TvAppletPage {
     id: graphViewPage
-
-    // --- page frame (as the applet pages have it) ---------------------------
-    property url iconSource: TvIcons.source("chart-line")
-    property int contentPadding: GlobalVars.space9
-    readonly property alias flickable: pageFlickable
-    readonly property alias scrollBar: pageScrollBar
-    property bool showMeasurementState: false
-    property string tabBarIconState: "none"
-    property int currentPageIndex: -1
 
     // --- configuration --------------------------------------------------------
     property var controller: typeof appletController !== "undefined" ? appletController : null
@@ -36,8 +28,6 @@ Page {
     property bool settingsButtonEnabled: !!controller && controller.workflowState !== WorkflowState.None
     property var specialButtonComponent: null
     property var dataSelectionComponent: null
-    // The applet's data view; applets that have one put it here.
-    property Component dataViewComponent: null
 
     // --- chart management -----------------------------------------------------
     readonly property Component tempChartViewComponent: chartViewFactory
@@ -56,7 +46,7 @@ Page {
     property Component currentLogLabelComponent: defaultCurrentLogLabel
     property Component dragRangeSliderComponent: defaultRangeSlider
 
-    readonly property alias dataView: dataViewLoader
+    readonly property alias dataView: dataViewItem
     readonly property alias chartLayout: chartGrid
     readonly property alias startGraphButton: startButtonLoader.item
     readonly property alias graphSettingsButton: settingsButtonLoader.item
@@ -81,7 +71,7 @@ Page {
 
     title: chartConfiguration && chartConfiguration.chartCount > 1 ? qsTranslate("TamvorinUi::ChartView", "Graphs")
                                                                    : (chartView ? chartView.title : "")
-    padding: 0
+    iconSource: TvIcons.source("chart-line")
 
     function createChartViewComponent(index) {
         if (index === undefined)
@@ -253,82 +243,68 @@ Page {
     }
 
     // --- body -------------------------------------------------------------------
-    Flickable {
-        id: pageFlickable
-        anchors.fill: parent
-        contentWidth: width
-        contentHeight: body.implicitHeight + 2 * graphViewPage.contentPadding
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: TvScrollBar { id: pageScrollBar }
+    RowLayout {
+        id: body
+        width: parent ? parent.width : 0
+        spacing: GlobalVars.appMediumSpacing
 
-        RowLayout {
-            id: body
-            x: graphViewPage.contentPadding
-            y: graphViewPage.contentPadding
-            width: pageFlickable.width - 2 * graphViewPage.contentPadding
-            spacing: GlobalVars.appMediumSpacing
+        Pane {
+            id: sidePanel
+            visible: graphViewPage.externalLogger || graphViewPage.showDataSelectionComponent
+            padding: 0
+            Layout.preferredWidth: 1.2 * GlobalVars.width278
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: graphViewPage.flickable.contentY
+            // Divides by the number of chart views only once there is one.
+            Layout.preferredHeight: graphViewPage.chartVisible && graphViewPage.chartViewCount > 0
+                    ? (chartGrid.implicitHeight / graphViewPage.chartViewCount) * chartGrid.visibleGraphsOnPage
+                    : graphViewPage.availableHeight - 2 * graphViewPage.contentPadding
+            Loader {
+                id: dataSelectionLoader
+                anchors.fill: parent
+                asynchronous: true
+                active: sidePanel.visible && !(typeof applet !== "undefined" && applet && applet.isAppletChanging)
+                visible: status === Loader.Ready
+                sourceComponent: graphViewPage.dataSelectionComponent
+            }
+        }
 
-            Pane {
-                id: sidePanel
-                visible: graphViewPage.externalLogger || graphViewPage.showDataSelectionComponent
-                padding: 0
-                Layout.preferredWidth: 1.2 * GlobalVars.width278
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: pageFlickable.contentY
-                // Divides by the number of chart views only once there is one.
-                Layout.preferredHeight: graphViewPage.chartVisible && graphViewPage.chartViewCount > 0
-                        ? (chartGrid.implicitHeight / graphViewPage.chartViewCount) * chartGrid.visibleGraphsOnPage
-                        : graphViewPage.availableHeight - 2 * graphViewPage.contentPadding - controlBar.height
-                Loader {
-                    id: dataSelectionLoader
-                    anchors.fill: parent
-                    asynchronous: true
-                    active: sidePanel.visible && !(typeof applet !== "undefined" && applet && applet.isAppletChanging)
-                    visible: status === Loader.Ready
-                    sourceComponent: graphViewPage.dataSelectionComponent
-                }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: GlobalVars.appLargeSpacing
+
+            DataView {
+                id: dataViewItem
+                objectName: "graphDataView"
+                Layout.fillWidth: true
             }
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                spacing: GlobalVars.appLargeSpacing
-
-                Loader {
-                    id: dataViewLoader
-                    Layout.fillWidth: true
-                    active: graphViewPage.dataViewComponent !== null
-                    visible: active
-                    sourceComponent: graphViewPage.dataViewComponent
+            GridLayout {
+                id: chartGrid
+                objectName: "chartLayout"
+                property int visibleGraphsOnPage: 1
+                readonly property int computedGraphHeight: {
+                    var h = graphViewPage.availableHeight - 2 * graphViewPage.contentPadding
+                    if (typeof applet !== "undefined" && applet && applet.footer)
+                        h -= applet.footer.height
+                    h -= controlBar.height
+                    if (dataViewItem.visible)
+                        h -= dataViewItem.height + GlobalVars.space6
+                    if (loggerHeader.visible)
+                        h -= loggerHeader.height
+                    var count = graphViewPage.chartViewCount
+                    h -= count > 1 ? (count / columns + 1) * columnSpacing : 2 * columnSpacing
+                    return Math.floor(h)
                 }
-
-                GridLayout {
-                    id: chartGrid
-                    objectName: "chartLayout"
-                    property int visibleGraphsOnPage: 1
-                    readonly property int computedGraphHeight: {
-                        var h = graphViewPage.availableHeight - 2 * graphViewPage.contentPadding
-                        if (typeof applet !== "undefined" && applet && applet.footer)
-                            h -= applet.footer.height
-                        h -= controlBar.height
-                        if (dataViewLoader.visible)
-                            h -= dataViewLoader.height + GlobalVars.space6
-                        if (loggerHeader.visible)
-                            h -= loggerHeader.height
-                        var count = graphViewPage.chartViewCount
-                        h -= count > 1 ? (count / columns + 1) * columnSpacing : 2 * columnSpacing
-                        return Math.floor(h)
-                    }
-                    Layout.fillWidth: true
-                    columns: 1
-                    columnSpacing: GlobalVars.appLargeSpacing
-                    rowSpacing: GlobalVars.appMediumSpacing
-                    onComputedGraphHeightChanged: graphViewPage.applyGraphHeights()
-                    onVisibleGraphsOnPageChanged: {
-                        console.debug("GraphViewPage: Visible graphs on page changed to:", visibleGraphsOnPage)
-                        graphViewPage.applyGraphHeights()
-                    }
+                Layout.fillWidth: true
+                columns: 1
+                columnSpacing: GlobalVars.appLargeSpacing
+                rowSpacing: GlobalVars.appMediumSpacing
+                onComputedGraphHeightChanged: graphViewPage.applyGraphHeights()
+                onVisibleGraphsOnPageChanged: {
+                    console.debug("GraphViewPage: Visible graphs on page changed to:", visibleGraphsOnPage)
+                    graphViewPage.applyGraphHeights()
                 }
             }
         }
