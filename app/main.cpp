@@ -1,22 +1,28 @@
+#include "Startup.h"
+#include "TamvorinLinkViewQml.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QElapsedTimer>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tamvorin link"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tamvorin link"));
-    QApplication::setApplicationVersion(QStringLiteral("2.4.0.6"));
-    QApplication::setOrganizationName(QStringLiteral("Quelvaris GmbH"));
-    QApplication::setOrganizationDomain(QStringLiteral("quelvaris.com"));
+    QElapsedTimer started;
+    started.start();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tamvorin link"));
-    auto *label = new QLabel(QObject::tr("Tamvorin link is starting up."), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(1280, 720);
-    window.show();
-    return app.exec();
+    TamvorinApplication::attachParentConsole();
+
+    QApplication application(argc, argv);
+    TamvorinApplication::setApplicationIdentity();
+    const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
+    TamvorinApplication::selectGraphicsBackend();
+
+    int exitCode = 0;
+    {
+        TamvorinApplication::TamvorinLinkViewQml view(&application);
+        view.show();
+        if (options.quitAfterFirstFrame)
+            TamvorinApplication::quitAfterFirstFrame(view.rootObject(), started.elapsed());
+        exitCode = QApplication::exec();
+    }
+    return exitCode;
 }

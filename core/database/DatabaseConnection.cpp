@@ -69,9 +69,13 @@ bool DatabaseConnection::begin()
 {
     if (!m_open || m_inTransaction)
         return false;
-    m_inTransaction = m_database.transaction();
+    // IMMEDIATE takes the write lock at once: a deferred transaction that reads
+    // first and writes later can meet another writer in a lock upgrade, which
+    // SQLite answers with "database is locked" without waiting.
+    QSqlQuery begin(m_database);
+    m_inTransaction = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!m_inTransaction)
-        m_error = m_database.lastError();
+        m_error = begin.lastError();
     return m_inTransaction;
 }
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QTimer>
+#include <QUuid>
 
 namespace TamvorinUi {
 
@@ -18,13 +19,15 @@ void DelayedTaskManager::callDelayedTask(int interval, const QJSValue &callback,
         return;
     }
     interval = qMax(1, interval);
+    const QString id = QUuid::createUuid().toString(QUuid::WithBraces);
+    m_pendingTasks.insert(id);
     setPendingCount(m_pendingCount + 1);
     emit taskScheduled(interval);
     if (interval < TimerThreshold) {
-        QMetaObject::invokeMethod(this, [this, callback, args]() { run(callback, args); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, id, callback, args]() { run(id, callback, args); }, Qt::QueuedConnection);
         return;
     }
-    QTimer::singleShot(interval, Qt::PreciseTimer, this, [this, callback, args]() { run(callback, args); });
+    QTimer::singleShot(interval, Qt::PreciseTimer, this, [this, id, callback, args]() { run(id, callback, args); });
 }
 
 void DelayedTaskManager::setPendingCount(int count)
@@ -35,7 +38,7 @@ void DelayedTaskManager::setPendingCount(int count)
     emit pendingCountChanged(count);
 }
 
-void DelayedTaskManager::run(QJSValue callback, const QJSValue &args)
+void DelayedTaskManager::run(const QString &id, QJSValue callback, const QJSValue &args)
 {
     // Counted as run before it runs: a task that schedules the next step
     // keeps the count above 0.
@@ -45,6 +48,7 @@ void DelayedTaskManager::run(QJSValue callback, const QJSValue &args)
     if (result.isError())
         qWarning().noquote() << "callDelayedTask callback error" << result.toString()
                              << result.property(QStringLiteral("stack")).toString();
+    m_pendingTasks.remove(id);
 }
 
 } // namespace TamvorinUi

@@ -2,6 +2,8 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QSet>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace TamvorinUi {
@@ -10,9 +12,11 @@ namespace TamvorinUi {
 // the application window (callDelayedTask). Intervals of 16 ms and more go
 // through a precise single-shot timer, so that a task never runs early;
 // shorter ones (values below 2 count as 1) run at the next turn of the event
-// loop. Pending tasks are dropped with the manager.
+// loop. Pending tasks are dropped with the manager. A callback that throws is
+// reported with its message; the other tasks run all the same.
 //
-// QML: DelayedTaskManager of the module TamvorinUi.Services.
+// QML: DelayedTaskManager of the module TamvorinUi.Services, and of the
+// program's module "TamvorinTypes" 1.0.
 class DelayedTaskManager : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,9 @@ class DelayedTaskManager : public QObject
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
 
 public:
+    enum TaskStatus { Pending = 0, Finished = 1 };
+    Q_ENUM(TaskStatus)
+
     // Shortest interval that goes through a timer.
     static constexpr int TimerThreshold = 16;
 
@@ -32,6 +39,11 @@ public:
     Q_INVOKABLE void callDelayedTask(int interval, const QJSValue &callback,
                                      const QJSValue &args = QJSValue());
 
+    // Whether the task of that identifier is scheduled and its callback has
+    // not returned yet. Every task gets a fresh identifier (a UUID in braces),
+    // which stays inside the manager: any other text answers false.
+    Q_INVOKABLE bool isTaskPending(const QString &id) const { return m_pendingTasks.contains(id); }
+
     int pendingCount() const { return m_pendingCount; }
 
 signals:
@@ -41,10 +53,11 @@ signals:
     void pendingCountChanged(int pendingCount);
 
 private:
-    void run(QJSValue callback, const QJSValue &args);
+    void run(const QString &id, QJSValue callback, const QJSValue &args);
     void setPendingCount(int count);
 
     int m_pendingCount = 0;
+    QSet<QString> m_pendingTasks;
 };
 
 } // namespace TamvorinUi

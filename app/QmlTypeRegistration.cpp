@@ -1,0 +1,203 @@
+// The program's QML vocabulary, in one place: every class that QML creates or
+// whose enumerations QML reads is registered here, creatable, in the module
+// "TamvorinTypes" 1.0 under its class name without namespace; and the context
+// properties of the application-wide data interfaces are set here.
+//
+// Adding a type is one line in the list below (plus its include). A line
+// marked [pending: ...] names a type whose class joins the program later;
+// it becomes a registration when that class exists.
+
+#include "QmlEngineHolder.h"
+
+#include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
+#include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
+#include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/services/DelayedTaskManager.h"
+
+#include "core/device/DeviceData.h"
+#include "core/device/m6150/settings/DeviceSettingAddressData.h"
+#include "core/device/m6150/settings/DeviceSettingCalibrationData.h"
+#include "core/device/m6150/settings/DeviceSettingServiceDate.h"
+#include "core/device/m6150/settings/DeviceSettingUserFuels.h"
+#include "core/device/m6150/settings/DeviceSettings.h"
+#include "core/device/m6150/settings/DeviceSettingsData.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValue.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValueList.h"
+#include "core/device/m6150/settings/DeviceSettingsServiceDongle.h"
+#include "core/device/m6150/settings/DeviceSettingsValidationValues.h"
+#include "core/device/memory/DeviceDatabaseEntryList.h"
+#include "core/device/memory/DeviceDatabaseEntryValue.h"
+#include "core/device/memory/DeviceMemory.h"
+#include "core/device/memory/DeviceMemoryDataValue.h"
+#include "core/device/memory/DeviceMemoryDataValueList.h"
+#include "core/device/memory/DeviceMemoryMeasurementValue.h"
+#include "core/device/memory/LoggedFileData.h"
+
+#include "core/measurement/ContactType.h"
+#include "core/measurement/DataObjectModel.h"
+#include "core/measurement/FilterProxyModel.h"
+#include "core/measurement/InspectionType.h"
+#include "core/measurement/MeasLocationType.h"
+#include "core/measurement/MeasurementMetaTypes.h"
+#include "core/measurement/MeasurementType.h"
+#include "core/measurement/OrderType.h"
+#include "core/measurement/SelectableDevice.h"
+
+#include <QMetaType>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
+
+namespace TamvorinApplication {
+
+const char *const QmlEngineHolder::TypesUri = "TamvorinTypes";
+const QString QmlEngineHolder::QrCodeItemFile =
+    QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml");
+
+namespace {
+template <typename T>
+void type(const char *qmlName)
+{
+    qmlRegisterType<T>(QmlEngineHolder::TypesUri, 1, 0, qmlName);
+}
+
+// Makes `name` resolve to T in signal, slot and property signatures.
+template <typename T>
+void metaType(const char *name)
+{
+    qRegisterMetaType<T>(name);
+}
+
+// Context properties of the root context. Objects that C++ owns are marked
+// so, so that QML never collects one it was handed.
+class ContextProperties
+{
+public:
+    explicit ContextProperties(QQmlEngine *engine)
+        : m_context(engine->rootContext())
+    {
+    }
+    void object(const QString &name, QObject *object)
+    {
+        if (object)
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        m_context->setContextProperty(name, object);
+    }
+    void value(const QString &name, const QVariant &value) { m_context->setContextProperty(name, value); }
+
+private:
+    QQmlContext *m_context;
+};
+} // namespace
+
+void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
+{
+    m_engine = engine;
+    ContextProperties context(engine);
+
+    // Measurement data model.
+    Tamvorin::registerMeasurementMetaTypes(); // "Tamvorin::MeasurementEntityMultiMap" among them
+    type<Tamvorin::SelectableDevice>("SelectableDevice");
+    metaType<Tamvorin::SelectableDevice::SelectableDeviceType>("SelectableDevice::SelectableDeviceType");
+
+    // Internal features (controls for the maker's own staff) stay hidden in this edition.
+    context.value(QStringLiteral("enableInternalFeatures"), false);
+
+    // Delayed tasks, list models and database records.
+    type<TamvorinUi::DelayedTaskManager>("DelayedTaskManager");
+    type<Tamvorin::DataObjectModel>("DataObjectModel");
+    metaType<Tamvorin::DataObjectModel *>("DataObjectModel*");
+    type<Tamvorin::ContactType>("ContactType");
+    metaType<Tamvorin::ContactType *>("ContactType*");
+    type<Tamvorin::MeasLocationType>("MeasLocationType");
+    metaType<Tamvorin::MeasLocationType *>("MeasLocationType*");
+    type<Tamvorin::MeasurementType>("MeasurementType");
+    metaType<Tamvorin::MeasurementType *>("MeasurementType*");
+    type<Tamvorin::InspectionType>("InspectionType");
+    metaType<Tamvorin::InspectionType *>("InspectionType*");
+    type<Tamvorin::FilterProxyModel>("FilterProxyModel");
+    metaType<Tamvorin::FilterProxyModel *>("FilterProxyModel*");
+    type<Tamvorin::DeviceData>("DeviceData");
+    // [pending: media items] type<TamvorinUi::ImagePickerInterface>("ImagePickerInterface");
+    // [pending: media items] type<TamvorinUi::FilePickerInterface>("FilePickerInterface");
+
+    // Application-wide data interfaces.
+    // [pending: project data] context.object("serviceInterface", ServiceCompanyInputInterface::getInstance());
+    context.object(QStringLiteral("dbActionsInterface"), TamvorinUi::DataBaseActionsInterface::instance());
+    // [pending: project data] context.object("customerInterface", CustomerInputInterface::getInstance());
+    // [pending: project data] context.object("locationInterface", LocationInputInterface::getInstance());
+    // [pending: project data] context.object("measurementInterface", MeasurementInputInterface::getInstance());
+    // [pending: project data] context.object("measurementDataController", MeasurementDataController::getInstance());
+    // [pending: project data] context.object("projectInterface", ProjectManagementInterface::getInstance());
+
+    // Orders, project lists, charts and the applet framework's views.
+    type<Tamvorin::OrderType>("OrderType");
+    type<Tamvorin::MeasLocationType>("RoomType");
+    // [pending: project data] OrderDataModel, LocationDataModel, RoomDataModel,
+    //     MeasurementDataModel, InspectionDataModel
+    // [pending: charts] ChartViewItem
+    // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
+    // EditableDataViewInterface, FilterDataViewInterface, RawDataViewInterface, DeviceDataViewInterface:
+    TamvorinUi::registerDataViewQmlTypes();
+
+    // Applet framework and applets.
+    // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
+    // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
+    TamvorinUi::registerControllerQmlTypes();
+    // [pending: pressure, gas and air applets] AirFlowAppletController, AirQualityAppletController,
+    //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"), FourPaTestAppletController,
+    //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
+    //     HumidityAppletController, LeakageRateAppletController, VolDeterminationState
+    //     (+ "VolDeterminationState::VolDeterminationStateType"), LoadTestAppletController,
+    //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
+    //     PressureTestSettingsValue, PressureAppletController, TightnessAppletController
+    // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
+    //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
+    //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,
+    //     TemperatureProfileAppletController, ThermalDisinfectionAppletController,
+    //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",
+    //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
+    //     "WqCalibrationStateType")
+    // [pending: device-line applets] SkarvethAppletController, QrCodeAppletController, CustomInputValue,
+    //     RemoteControlAppletController
+
+    // Data logger.
+    type<Tamvorin::LoggedFileData>("LoggedFileData");
+    // [pending: data logger] DataLoggerAppletController, LogProcessList,
+    //     LogProcessContentDataList, DataLoggerTableViewInterface, FileInfoViewInterface,
+    //     StorageContentViewInterface, DataLoggerConfigAppletController, AvailableQorbsSensType,
+    //     AvailableQorbsSensorDataType, LoggerConfigStartTriggerType, LoggerConfigStopTriggerType,
+    //     LoggerConfigAlertTriggerType, LoggerConfigDataType
+
+    // Device line, device settings and firmware.
+    // [pending: device-line applets] DeviceMemorySkarvethAppletController,
+    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController, DataConsoleAppletController
+    // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
+    //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
+    type<Tamvorin::DeviceSettings>("DeviceSettings");
+    type<Tamvorin::DeviceSettingsDataValue>("DeviceSettingsDataValue");
+    type<Tamvorin::DeviceSettingsDataValueList>("DeviceSettingsDataValueList");
+    type<Tamvorin::DeviceSettingsData>("DeviceSettingsData");
+    type<Tamvorin::DeviceSettingAddressData>("DeviceSettingAddressData");
+    type<Tamvorin::DeviceSettingUserFuels>("DeviceSettingUserFuels");
+    type<Tamvorin::DeviceSettingServiceDate>("DeviceSettingServiceDate");
+    type<Tamvorin::DeviceSettingsValidationValues>("DeviceSettingsValidationValues");
+    type<Tamvorin::DeviceSettingCalibrationData>("DeviceSettingCalibrationData");
+    type<Tamvorin::DeviceSettingsServiceDongle>("DeviceSettingsServiceDongle");
+    metaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>("DeviceSettingsServiceDongle::DongleProcessState");
+    type<Tamvorin::DeviceMemory>("DeviceMemory");
+    type<Tamvorin::DeviceDatabaseEntryValue>("DeviceDatabaseEntryValue");
+    type<Tamvorin::DeviceDatabaseEntryList>("DeviceDatabaseEntryList");
+    type<Tamvorin::DeviceMemoryDataValue>("DeviceMemoryDataValue");
+    type<Tamvorin::DeviceMemoryDataValueList>("DeviceMemoryDataValueList");
+    type<Tamvorin::DeviceMemoryMeasurementValue>("DeviceMemoryMeasurementValue");
+
+    // Media: the QR-code applet loads its camera item from this address.
+    // [pending: media items] the barcode scanner type of the media items.
+    context.value(QStringLiteral("qrCodeItemFile"), QrCodeItemFile);
+    // [pending: update check] the download type of the application frame, if it is a C++ type.
+
+    engine->addImportPath(QStringLiteral("qrc:///"));
+}
+
+} // namespace TamvorinApplication

@@ -1,0 +1,95 @@
+#include "Startup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace TamvorinApplication {
+
+namespace {
+constexpr int FirstFrameTimeoutMs = 60000;
+
+bool openGlAvailable()
+{
+    QOpenGLContext context;
+    return context.create();
+}
+} // namespace
+
+void attachParentConsole()
+{
+}
+
+void selectGraphicsBackend()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    if (!openGlAvailable()) {
+        qInfo("No OpenGL available: Qt Quick draws with the software renderer.");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tamvorin link"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tamvorin link"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.4.0.6"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelvaris GmbH"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quelvaris.com"));
+}
+
+StartupOptions parseStartupOptions(const QCoreApplication &application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TamvorinApplication", "Companion program for portable measuring instruments."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption quitOption(
+        QStringLiteral("quit-after-load"),
+        QCoreApplication::translate("TamvorinApplication", "Quit as soon as the window shows its first frame."));
+    parser.addOption(quitOption);
+    parser.process(application);
+
+    StartupOptions options;
+    options.quitAfterFirstFrame =
+        parser.isSet(quitOption) || qEnvironmentVariable("TAMVORIN_QUIT_AFTER_LOAD") == QLatin1String("1");
+    return options;
+}
+
+void quitAfterFirstFrame(QObject *root, qint64 startedMs)
+{
+    // Without a root object the view already ends the event loop with -1.
+    if (!root)
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        return;
+    }
+    auto *timer = new QElapsedTimer;
+    timer->start();
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, qApp,
+        [timer, startedMs]() {
+            std::printf("tamvorin-link: first frame %lld ms after start\n",
+                        static_cast<long long>(startedMs + timer->elapsed()));
+            std::fflush(stdout);
+            delete timer;
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
+    QTimer::singleShot(FirstFrameTimeoutMs, qApp, [] {
+        std::fprintf(stderr, "tamvorin-link: the window showed no frame\n");
+        QCoreApplication::exit(2);
+    });
+}
+
+} // namespace TamvorinApplication

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+class QObject;
+
+namespace TamvorinApplication {
+
+// Sends the program's diagnostic output to the console of the process that
+// started it. On Linux a program started from a terminal writes there
+// anyway, so there is nothing to attach.
+void attachParentConsole();
+
+// Chooses the Qt Quick graphics back end: the platform's default, or the
+// software renderer when no OpenGL context can be created (a remote session,
+// a machine without a GL driver). A back end chosen through QT_QUICK_BACKEND
+// or QSG_RHI_BACKEND is left alone. Call after the application object
+// exists and before the first window.
+void selectGraphicsBackend();
+
+// Name, display name, version, organisation name and domain: the keys under
+// which the settings and the application data folder are kept.
+void setApplicationIdentity();
+
+struct StartupOptions
+{
+    // Quit with 0 as soon as the window has shown its first frame (tests,
+    // start-time measurements); prints the time since start.
+    bool quitAfterFirstFrame = false;
+};
+
+// Reads the command line (--help, --version, --quit-after-load) and the
+// environment switch TAMVORIN_QUIT_AFTER_LOAD=1. Ends the process for
+// --help, --version and unknown options.
+StartupOptions parseStartupOptions(const QCoreApplication &application);
+
+// For quitAfterFirstFrame: quits after the first frame of `root` (a window),
+// right away when `root` is another object, not at all without one (the
+// view ends the loop with -1 then), and with exit code 2 when no frame
+// comes within a minute. `startedMs` is the time already spent since start.
+void quitAfterFirstFrame(QObject *root, qint64 startedMs);
+
+} // namespace TamvorinApplication

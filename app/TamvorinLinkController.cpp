@@ -1,0 +1,227 @@
+#include "TamvorinLinkController.h"
+
+#include "QmlEngineHolder.h"
+
+#include "libraries/TamvorinUi/application/ApplicationViewQml.h"
+#include "libraries/TamvorinUi/application/WindowPlacement.h"
+
+#include "core/connection/ConnectionProvider.h"
+#include "core/database/FileHelper.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+namespace TamvorinApplication {
+
+const QString TamvorinLinkController::SettingsGroup = QStringLiteral("TamvorinLink");
+const QString TamvorinLinkController::ProductFileName = QStringLiteral("Tamvorin_link");
+const QString TamvorinLinkController::DatabaseFileName = QStringLiteral("/Tamvorin.db");
+const QString TamvorinLinkController::ServiceMarkerFile = QStringLiteral("SERVICE.BIN");
+const QString TamvorinLinkController::AdminMarkerFile = QStringLiteral("ADMIN.BIN");
+
+namespace {
+const QString SizeKey = QStringLiteral("size");
+const QString AvailableSizeKey = QStringLiteral("availableSize");
+const QString PositionKey = QStringLiteral("position");
+const QString DisclaimerKey = QStringLiteral("disclaimerAccepted");
+const QString MediaPermissionsKey = QStringLiteral("mediaPermissions");
+const QSize DefaultSize(640, 480);
+const QPoint DefaultPosition(200, 200);
+
+bool markerFileExists(const QString &name)
+{
+    // Only the file's presence counts; its content is never read.
+    return QFileInfo::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
+}
+
+QSize primaryAvailableVirtualSize()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? QSize() : screens.constFirst()->availableVirtualSize();
+}
+
+QList<QRect> availableScreenGeometries()
+{
+    QList<QRect> geometries;
+    for (const QScreen *screen : QGuiApplication::screens())
+        geometries.append(screen->availableGeometry());
+    return geometries;
+}
+} // namespace
+
+TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *view)
+    : TamvorinUi::ApplicationController(application, view, ProductFileName)
+{
+    setExcludedConnectionTypes({});
+    setSelectableDeviceTypes({ Tamvorin::SelectableDevice::DeviceType_QorbsDevice_BT,
+                               Tamvorin::SelectableDevice::DeviceType_QorbsDevice_USB,
+                               Tamvorin::SelectableDevice::DeviceType_Skarveth,
+                               Tamvorin::SelectableDevice::DeviceType_Unspecified });
+    setSelectedDevice(Tamvorin::SelectableDevice::DeviceType_Skarveth);
+    setIsHomeAppletUsed(true);
+    prepareApplicationData(false);
+
+    if (markerFileExists(ServiceMarkerFile)) {
+        m_serviceMode = true;
+        emit serviceModeChanged();
+    }
+    setAdminMode(markerFileExists(AdminMarkerFile));
+
+    // Opening installs the shipped database when there is none yet (first
+    // start) and upgrades an older one; a failure is reported once the user
+    // interface is ready.
+    m_databaseOpened = dataBaseController()->openDatabase(Tamvorin::FileHelper::databasePath() + DatabaseFileName);
+
+    QmlEngineHolder *holder = QmlEngineHolder::instance();
+    // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
+    // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initDataBaseActionsInterface(dataBaseController());
+    holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), deviceProvider(),
+                                      deviceDataProvider());
+
+    if (m_databaseOpened)
+        dataBaseController()->prepareApplicationObjectModels(true);
+
+    if (auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view)) {
+        connect(applicationView, &TamvorinUi::ApplicationViewQml::uiReady, this, &TamvorinLinkController::onUiReady);
+        connect(applicationView, &TamvorinUi::ApplicationViewQml::userInteraction, this,
+                &TamvorinLinkController::onUserInteraction);
+    }
+    if (auto *coreApplication = qobject_cast<QCoreApplication *>(application))
+        connect(coreApplication, &QCoreApplication::aboutToQuit, this, &TamvorinLinkController::onAboutToQuit);
+}
+
+TamvorinLinkController::~TamvorinLinkController() = default;
+
+void TamvorinLinkController::setServiceMode(bool serviceMode)
+{
+    if (m_serviceMode == serviceMode)
+        return;
+    m_serviceMode = serviceMode;
+    emit serviceModeChanged();
+}
+
+void TamvorinLinkController::onUiReady()
+{
+    restoreWindowGeometry();
+    {
+        QSettings settings;
+        settings.beginGroup(SettingsGroup);
+        setDisclaimerAccepted(settings.value(DisclaimerKey, false).toBool());
+        settings.endGroup();
+    }
+    fillAboutTexts();
+
+    if (getDisclaimerAccepted()) {
+        applyMediaPermissions();
+    } else {
+        emit showDisclaimer();
+        emit showPrivacyPolicy();
+    }
+    reportDatabaseState();
+}
+
+void TamvorinLinkController::restoreWindowGeometry()
+{
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    const QSize size = settings.value(SizeKey, DefaultSize).toSize();
+    setWidth(size.width());
+    setHeight(size.height());
+    const QSize storedAvailable = settings.value(AvailableSizeKey, QSize(0, 0)).toSize();
+    // Fewer or smaller screens than when the position was saved: start at the default place.
+    QPoint position = primaryAvailableVirtualSize().width() < storedAvailable.width()
+                          ? DefaultPosition
+                          : settings.value(PositionKey, DefaultPosition).toPoint();
+    position = TamvorinUi::clampWindowPosition(position, size, availableScreenGeometries());
+    setPosX(position.x());
+    setPosY(position.y());
+    settings.endGroup();
+}
+
+void TamvorinLinkController::fillAboutTexts()
+{
+    setAppTitle(QStringLiteral("Tamvorin link"));
+    setDescription(tr("Companion program for the portable measuring instruments of Quelvaris: live values, "
+                      "data logger, instrument memory, instrument settings and firmware updates."));
+    setCopyright(QStringLiteral("Copyright \u00A9 Quelvaris GmbH"));
+    // The legal texts are read from the resources by their getters.
+    setImprint(getImprint());
+    setSupport(getSupport());
+    setSupportMail(getSupportMail());
+    setDisclaimer(getDisclaimer());
+    setPrivacyPolicy(getPrivacyPolicy());
+    setAcknowledgements(getAcknowledgements());
+}
+
+void TamvorinLinkController::reportDatabaseState()
+{
+    Tamvorin::DataBaseController *database = dataBaseController();
+    QString title;
+    QString text;
+    QString informative;
+    QString details;
+    if (!m_databaseOpened) {
+        title = tr("Database");
+        text = tr("The database could not be opened.");
+        informative = tr("Customers, locations and measurements can neither be shown nor stored until the "
+                         "problem is solved. If it persists, contact support by e-mail.");
+        details = Tamvorin::FileHelper::databasePath() + DatabaseFileName;
+        const QString error = database->lastError().text();
+        if (!error.trimmed().isEmpty())
+            details += QLatin1Char('\n') + error;
+    } else if (!database->setAsideDatabasePath().isEmpty()) {
+        title = tr("Database");
+        text = tr("The database file could not be read completely and was replaced.");
+        informative = tr("The previous file was kept at %1.").arg(database->setAsideDatabasePath());
+    } else {
+        return;
+    }
+    // Posted, so that the window is shown when the message dialog opens.
+    QTimer::singleShot(0, this, [this, title, text, informative, details]() {
+        emit showMessage(title, text, informative, details, true);
+    });
+}
+
+void TamvorinLinkController::onDisclaimerAccepted()
+{
+    setDisclaimerAccepted(true);
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    settings.setValue(DisclaimerKey, true);
+    settings.endGroup();
+}
+
+void TamvorinLinkController::applyMediaPermissions()
+{
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    permissions().setState(settings.value(MediaPermissionsKey, 0).toInt());
+    settings.setValue(MediaPermissionsKey, permissions().permissionState());
+    settings.endGroup();
+    emit requestNewMediaPermissions(false);
+}
+
+void TamvorinLinkController::onUserInteraction(bool userInteraction)
+{
+    if (auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view()))
+        applicationView->handleUserInteraction(userInteraction);
+}
+
+void TamvorinLinkController::onAboutToQuit()
+{
+    connectionProvider()->disconnectAll();
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    settings.setValue(AvailableSizeKey, primaryAvailableVirtualSize());
+    settings.setValue(SizeKey, QSize(width(), height()));
+    settings.setValue(PositionKey, QPoint(posX(), posY()));
+    settings.endGroup();
+}
+
+} // namespace TamvorinApplication

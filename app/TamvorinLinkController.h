@@ -1,0 +1,63 @@
+#pragma once
+
+#include "libraries/TamvorinUi/application/ApplicationController.h"
+
+namespace TamvorinApplication {
+
+// The application controller of the edition "Tamvorin link" (QML:
+// "ApplicationController"). On construction it chooses the edition's device
+// families, prepares the application data folder, reads the marker files
+// "SERVICE.BIN" (service mode) and "ADMIN.BIN" (admin mode) beside the
+// executable, opens "Tamvorin.db" (a first start installs the shipped
+// database) and starts building the database lists. Window geometry, the
+// accepted disclaimer and the media permissions live in the settings group
+// "TamvorinLink": restored when the user interface is ready, the geometry
+// saved when the application quits.
+class TamvorinLinkController : public TamvorinUi::ApplicationController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool serviceMode READ serviceMode WRITE setServiceMode NOTIFY serviceModeChanged)
+
+public:
+    static const QString SettingsGroup;
+    static const QString ProductFileName;
+    static const QString DatabaseFileName;
+    static const QString ServiceMarkerFile;
+    static const QString AdminMarkerFile;
+
+    // application: its aboutToQuit saves the geometry; view: the
+    // ApplicationViewQml whose uiReady and userInteraction reach this object.
+    TamvorinLinkController(QObject *application, QObject *view);
+    ~TamvorinLinkController() override;
+
+    bool serviceMode() const { return m_serviceMode; }
+    void setServiceMode(bool serviceMode);
+
+    void applyMediaPermissions() override;
+
+    // Whether the database file could be opened at start-up.
+    bool isDatabaseOpen() const { return m_databaseOpened; }
+
+public slots:
+    // Restores the window geometry and the disclaimer state, fills the about
+    // texts and asks for the disclaimer until it has been accepted. Reports a
+    // database that could not be opened or had to be replaced.
+    virtual void onUiReady();
+    virtual void onDisclaimerAccepted();
+    virtual void onUserInteraction(bool userInteraction);
+    // Disconnects the instruments, then saves the window geometry.
+    virtual void onAboutToQuit();
+
+signals:
+    void serviceModeChanged();
+
+private:
+    void restoreWindowGeometry();
+    void fillAboutTexts();
+    void reportDatabaseState();
+
+    bool m_serviceMode = false;
+    bool m_databaseOpened = false;
+};
+
+} // namespace TamvorinApplication

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import TamvorinTypes 1.0
+import TamvorinUi
+
+// Root view of the edition "Tamvorin link": the application frame with the
+// edition's measurement and settings applets, in the order the drawer shows
+// them, and the rules under which each is offered. The rules are bindings,
+// so switching the extended mode at run time or connecting an instrument
+// changes the offer at once. Each applet joins the lists below when it
+// exists; the rule it gets is written beside its place.
+//
+// Terms of the rules: service mode and admin mode are
+// ApplicationController.serviceMode and .adminMode; desktop is
+// GlobalVars.isDesktopMode; windows is Qt.platform.os === "windows";
+// "Skarveth connected" is skarVethApplet.appletController.isConnected.
+// An applet bound to the Skarveth line sets its controller's
+// compatibleSelectableDevice to SelectableDevice.DeviceType_Skarveth in its
+// Component.onCompleted.
+TvApplication {
+    id: root
+
+    skipDeviceSelectionStartApplet: true
+
+    measurementApplets: [
+        // [pending: device-line applets] SkarvethApplet, id skarVethApplet:
+        //     currentVisible: isAppletLoaderVisible && (!serviceMode || adminMode)
+        // [pending: device-line applets] RemoteControlApplet:
+        //     currentVisible: windows && !adminMode && !serviceMode
+        // [pending: device-line applets] RemoteControlInternalApplet:
+        //     currentVisible: windows && adminMode
+        // [pending: data logger] DataLoggerApplet, bound to Skarveth:
+        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
+        // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
+        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
+        // [pending: device-line applets] CustomerDbSkarvethApplet, bound to Skarveth:
+        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
+        // [pending: device settings] DeviceSettingsSkarvethApplet, bound to Skarveth:
+        //     currentVisible: isAppletLoaderVisible && desktop
+        // [pending: device settings] CalibrationSettingsSkarvethApplet, bound to Skarveth:
+        //     currentVisible: isAppletLoaderVisible && desktop && serviceMode
+    ]
+
+    settingsApplets: [
+        // [pending: firmware update] FwUpdateDorvantixV1Applet, bound to Skarveth:
+        //     currentVisible: desktop; enabled: !Skarveth connected
+        // [pending: firmware update] FwUpdateV1BleModuleApplet, bound to Skarveth:
+        //     currentVisible: desktop && serviceMode; enabled: !Skarveth connected
+        // [pending: firmware update] FwUpdateM2150Applet:
+        //     currentVisible: desktop && serviceMode; enabled: !Skarveth connected
+        // [pending: about and settings pages] ContactDataApplet:
+        //     currentVisible: adminMode || !serviceMode
+        // [pending: device-line applets] DataConsoleApplet:
+        //     currentVisible: adminMode
+        // [pending: about and settings pages] AboutApplet (the loader's default visibility)
+    ]
+
+    Component.onCompleted: {
+        ApplicationController.selectedDevice = SelectableDevice.DeviceType_Skarveth
+        if (ApplicationController.serviceMode) {
+            // Service work starts on the start page and never asks for updates.
+            root.activateStartPage()
+        } else {
+            root.callDelayedTask(2000, function() { root.updateAvailableCheck.start() })
+        }
+    }
+
+    // Problems the controller finds at start-up (the database) are shown in
+    // the frame's message dialog.
+    Connections {
+        target: ApplicationController
+        function onShowMessage(title, text, informativeText, detailedText, warning) {
+            var parts = [text]
+            if (informativeText.length > 0)
+                parts.push(informativeText)
+            if (detailedText.length > 0)
+                parts.push(detailedText)
+            root.showMessage(title, parts.join("\n\n"))
+        }
+    }
+}

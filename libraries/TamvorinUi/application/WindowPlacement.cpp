@@ -1,0 +1,64 @@
+#include "WindowPlacement.h"
+
+#include <QtGlobal>
+
+#include <limits>
+
+namespace TamvorinUi {
+
+namespace {
+qint64 area(const QRect &rect)
+{
+    return rect.isValid() ? qint64(rect.width()) * rect.height() : 0;
+}
+
+qint64 squaredDistance(const QPoint &point, const QRect &rect)
+{
+    const qint64 dx = point.x() < rect.left() ? rect.left() - point.x()
+                    : point.x() > rect.right() ? point.x() - rect.right() : 0;
+    const qint64 dy = point.y() < rect.top() ? rect.top() - point.y()
+                    : point.y() > rect.bottom() ? point.y() - rect.bottom() : 0;
+    return dx * dx + dy * dy;
+}
+} // namespace
+
+QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QList<QRect> &screens)
+{
+    if (screens.isEmpty())
+        return position;
+
+    const int width = qMax(size.width(), 1);
+    const int height = qMax(size.height(), 1);
+    const QRect topEdge(position, QSize(width, qMin(height, GripHeight)));
+
+    // The screen the window's top edge overlaps most, else the nearest.
+    const QRect *target = nullptr;
+    qint64 bestOverlap = 0;
+    for (const QRect &screen : screens) {
+        const qint64 overlap = area(screen.intersected(topEdge));
+        if (overlap > bestOverlap) {
+            bestOverlap = overlap;
+            target = &screen;
+        }
+    }
+    if (!target) {
+        qint64 bestDistance = std::numeric_limits<qint64>::max();
+        for (const QRect &screen : screens) {
+            const qint64 distance = squaredDistance(topEdge.center(), screen);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                target = &screen;
+            }
+        }
+    }
+
+    const int gripWidth = qMin(width, GripWidth);
+    const int gripHeight = qMin(height, GripHeight);
+    const int minX = target->left() - width + gripWidth;
+    const int maxX = qMax(minX, target->left() + target->width() - gripWidth);
+    const int minY = target->top();
+    const int maxY = qMax(minY, target->top() + target->height() - gripHeight);
+    return QPoint(qBound(minX, position.x(), maxX), qBound(minY, position.y(), maxY));
+}
+
+} // namespace TamvorinUi

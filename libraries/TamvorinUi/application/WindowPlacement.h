@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace TamvorinUi {
+
+// Where a restored window may go: a stored position from another screen
+// set-up (a monitor unplugged, a lower resolution) must not leave the window
+// where the user cannot grab it. The window's top edge is kept on the screen
+// it overlaps most (the nearest one when it overlaps none), with at least
+// GripWidth pixels of it inside horizontally and GripHeight pixels of it
+// inside vertically. A position that already satisfies this is kept exactly.
+// `screens` are the available geometries of the screens; without screens the
+// position is kept.
+QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QList<QRect> &screens);
+
+constexpr int GripWidth = 120;
+constexpr int GripHeight = 40;
+
+} // namespace TamvorinUi

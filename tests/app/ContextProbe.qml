@@ -1,0 +1,26 @@
+import QtQuick
+import TamvorinTypes 1.0
+
+// Stands in for the root view: its bindings are evaluated while it loads, so
+// they show what the view has published before loading the root file.
+Item {
+    readonly property bool controllerSeen: ApplicationController !== null
+    readonly property int selectedDeviceAtLoad: ApplicationController.selectedDevice
+    readonly property bool skarvethSelected: ApplicationController.selectedDevice === SelectableDevice.DeviceType_Skarveth
+    readonly property bool serviceModeAtLoad: ApplicationController.serviceMode
+    readonly property var internalFeatures: enableInternalFeatures
+    readonly property string appPathAtLoad: appPath
+    readonly property string qrCodeItemFileAtLoad: qrCodeItemFile
+    readonly property bool dbActionsSeen: dbActionsInterface !== null
+    property QtObject room: RoomType {}
+    property QtObject location: MeasLocationType {}
+    property QtObject tasks: DelayedTaskManager {}
+    property QtObject workflow: WorkflowState {}
+    property QtObject settings: DeviceSettings {}
+    property int lastSelectedDevice: -1
+
+    Connections {
+        target: ApplicationController
+        function onSelectedDeviceChanged(device) { lastSelectedDevice = device }
+    }
+}

@@ -1,0 +1,86 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+// Starts the program itself, as a user would, on the offscreen platform with
+// a home folder of its own.
+class tst_ProgramStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void versionNamesTheProgram();
+    void startsShowsItsWindowAndQuitsCleanly_data();
+    void startsShowsItsWindowAndQuitsCleanly();
+
+private:
+    static QProcessEnvironment environment(const QString &home);
+};
+
+QProcessEnvironment tst_ProgramStart::environment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("TAMVORIN_QUIT_AFTER_LOAD"));
+    return env;
+}
+
+void tst_ProgramStart::versionNamesTheProgram()
+{
+    QTemporaryDir home;
+    QProcess program;
+    program.setProcessEnvironment(environment(home.path()));
+    program.start(QStringLiteral(TAMVORIN_PROGRAM), { QStringLiteral("--version") });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput().trimmed(), QByteArray("Tamvorin link 2.4.0.6"));
+}
+
+void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly_data()
+{
+    QTest::addColumn<bool>("byEnvironment");
+    QTest::newRow("--quit-after-load") << false;
+    QTest::newRow("TAMVORIN_QUIT_AFTER_LOAD=1") << true;
+}
+
+void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
+{
+    QFETCH(bool, byEnvironment);
+    QTemporaryDir home;
+    QProcessEnvironment env = environment(home.path());
+    QStringList arguments;
+    if (byEnvironment)
+        env.insert(QStringLiteral("TAMVORIN_QUIT_AFTER_LOAD"), QStringLiteral("1"));
+    else
+        arguments << QStringLiteral("--quit-after-load");
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TAMVORIN_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray errors = program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, errors.constData());
+    QVERIFY2(program.readAllStandardOutput().contains("first frame"), errors.constData());
+    QVERIFY2(!errors.contains("qrc:/"), errors.constData()); // no QML warnings
+
+    // Organisation and application name place the settings and the data.
+    const QString settingsFile = home.path() + QStringLiteral("/.config/Quelvaris GmbH/Tamvorin link.conf");
+    QVERIFY2(QFile::exists(settingsFile), qPrintable(settingsFile));
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("TamvorinLink/size")).toSize(), QSize(640, 480));
+    QCOMPARE(settings.value(QStringLiteral("TamvorinLink/position")).toPoint(), QPoint(200, 200));
+    QVERIFY(QFile::exists(home.path() + QStringLiteral("/.local/share/Quelvaris GmbH/Tamvorin link/db/Tamvorin.db")));
+}
+
+TAMVORIN_TEST_GUILESS_MAIN(tst_ProgramStart)
+#include "tst_programstart.moc"

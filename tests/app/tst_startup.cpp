@@ -1,0 +1,225 @@
+#include "TestEnvironment.h"
+
+#include "app/QmlEngineHolder.h"
+#include "app/TamvorinLinkViewQml.h"
+
+#include "core/database/FileHelper.h"
+#include "core/measurement/ContactType.h"
+#include "core/measurement/DataObjectModel.h"
+#include "core/measurement/FilterProxyModel.h"
+#include "core/measurement/InspectionType.h"
+#include "core/measurement/MeasLocationType.h"
+#include "core/measurement/MeasurementType.h"
+
+#include <QApplication>
+#include <QMetaType>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+using TamvorinApplication::TamvorinLinkViewQml;
+using Tamvorin::SelectableDevice;
+
+namespace {
+const QUrl ProbeUrl(QStringLiteral("qrc:/tst_startup/ContextProbe.qml"));
+
+QVariant contextProperty(TamvorinLinkViewQml &view, const char *name)
+{
+    return view.engine()->rootContext()->contextProperty(QString::fromLatin1(name));
+}
+} // namespace
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contextPropertiesExistBeforeTheRootLoads();
+    void registeredTypesAreCreatable();
+    void everyRegisteredTypeIsCreatable_data();
+    void everyRegisteredTypeIsCreatable();
+    void metaTypeNamesResolve_data();
+    void metaTypeNamesResolve();
+    void enumerationSignalReachesQml();
+    void geometryIsRestoredBeforeShow();
+    void missingRootFileEndsTheEventLoopWithMinusOne();
+    void realRootViewOpensTheEditionWindow();
+};
+
+void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
+{
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QObject *root = view.rootObject();
+    QVERIFY(root);
+    QVERIFY(root->property("controllerSeen").toBool());
+    QVERIFY(root->property("skarvethSelected").toBool());
+    QCOMPARE(root->property("serviceModeAtLoad").toBool(), false);
+    QCOMPARE(root->property("internalFeatures"), QVariant(false));
+    QCOMPARE(root->property("appPathAtLoad").toString(), Tamvorin::FileHelper::appDataPath());
+    QVERIFY(!Tamvorin::FileHelper::appDataPath().isEmpty());
+    QCOMPARE(root->property("qrCodeItemFileAtLoad").toString(),
+             QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml"));
+    QVERIFY(root->property("dbActionsSeen").toBool());
+
+    QCOMPARE(contextProperty(view, "ApplicationController").value<QObject *>(), view.controller());
+    for (const char *name : { "ApplicationController", "enableInternalFeatures", "appPath", "qrCodeItemFile",
+                              "dbActionsInterface" })
+        QVERIFY2(contextProperty(view, name).isValid(), name);
+    // [pending: connection drawer] "ConnectionController", "DeviceController", "StatusViewController".
+    QCOMPARE(QQmlEngine::objectOwnership(view.controller()), QQmlEngine::CppOwnership);
+    QCOMPARE(TamvorinApplication::QmlEngineHolder::instance()->engine(), view.engine());
+}
+
+void tst_Startup::registeredTypesAreCreatable()
+{
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QObject *root = view.rootObject();
+    QVERIFY(root);
+    auto *room = root->property("room").value<QObject *>();
+    auto *location = root->property("location").value<QObject *>();
+    QVERIFY(room && location);
+    // "RoomType" is the measuring location class under a second name.
+    QCOMPARE(room->metaObject(), &Tamvorin::MeasLocationType::staticMetaObject);
+    QCOMPARE(location->metaObject(), &Tamvorin::MeasLocationType::staticMetaObject);
+    QCOMPARE(root->property("tasks").value<QObject *>()->metaObject()->className(), "TamvorinUi::DelayedTaskManager");
+    QCOMPARE(root->property("workflow").value<QObject *>()->metaObject()->className(), "Tamvorin::WorkflowState");
+    QCOMPARE(root->property("settings").value<QObject *>()->metaObject()->className(), "Tamvorin::DeviceSettings");
+}
+
+void tst_Startup::everyRegisteredTypeIsCreatable_data()
+{
+    QTest::addColumn<QString>("qmlName");
+    QTest::addColumn<QByteArray>("className");
+    const QList<QPair<const char *, const char *>> types{
+        { "SelectableDevice", "Tamvorin::SelectableDevice" },
+        { "DelayedTaskManager", "TamvorinUi::DelayedTaskManager" },
+        { "DataObjectModel", "Tamvorin::DataObjectModel" },
+        { "ContactType", "Tamvorin::ContactType" },
+        { "MeasLocationType", "Tamvorin::MeasLocationType" },
+        { "MeasurementType", "Tamvorin::MeasurementType" },
+        { "InspectionType", "Tamvorin::InspectionType" },
+        { "FilterProxyModel", "Tamvorin::FilterProxyModel" },
+        { "DeviceData", "Tamvorin::DeviceData" },
+        { "OrderType", "Tamvorin::OrderType" },
+        { "RoomType", "Tamvorin::MeasLocationType" },
+        { "ChartState", "TamvorinUi::ChartState" },
+        { "ChartConfigurationType", "TamvorinUi::ChartConfigurationType" },
+        { "ChartSettingsType", "TamvorinUi::ChartSettingsType" },
+        { "DataViewData", "TamvorinUi::DataViewData" },
+        { "DataViewInterface", "TamvorinUi::DataViewInterface" },
+        { "EditableDataViewInterface", "TamvorinUi::EditableDataViewInterface" },
+        { "FilterDataViewInterface", "TamvorinUi::FilterDataViewInterface" },
+        { "RawDataViewInterface", "TamvorinUi::RawDataViewInterface" },
+        { "DeviceDataViewInterface", "TamvorinUi::DeviceDataViewInterface" },
+        { "WorkflowState", "Tamvorin::WorkflowState" },
+        { "AppletControllerBase", "TamvorinUi::AppletControllerBase" },
+        { "AppletControllerQorbs", "TamvorinUi::AppletControllerQorbs" },
+        { "AppletControllerM6150", "TamvorinUi::AppletControllerM6150" },
+        { "LoggedFileData", "Tamvorin::LoggedFileData" },
+        { "DeviceSettings", "Tamvorin::DeviceSettings" },
+        { "DeviceSettingsDataValue", "Tamvorin::DeviceSettingsDataValue" },
+        { "DeviceSettingsDataValueList", "Tamvorin::DeviceSettingsDataValueList" },
+        { "DeviceSettingsData", "Tamvorin::DeviceSettingsData" },
+        { "DeviceSettingAddressData", "Tamvorin::DeviceSettingAddressData" },
+        { "DeviceSettingUserFuels", "Tamvorin::DeviceSettingUserFuels" },
+        { "DeviceMemory", "Tamvorin::DeviceMemory" },
+        { "DeviceDatabaseEntryValue", "Tamvorin::DeviceDatabaseEntryValue" },
+        { "DeviceDatabaseEntryList", "Tamvorin::DeviceDatabaseEntryList" },
+        { "DeviceMemoryDataValue", "Tamvorin::DeviceMemoryDataValue" },
+        { "DeviceMemoryDataValueList", "Tamvorin::DeviceMemoryDataValueList" },
+        { "DeviceMemoryMeasurementValue", "Tamvorin::DeviceMemoryMeasurementValue" },
+        { "DeviceSettingServiceDate", "Tamvorin::DeviceSettingServiceDate" },
+        { "DeviceSettingsValidationValues", "Tamvorin::DeviceSettingsValidationValues" },
+        { "DeviceSettingCalibrationData", "Tamvorin::DeviceSettingCalibrationData" },
+        { "DeviceSettingsServiceDongle", "Tamvorin::DeviceSettingsServiceDongle" },
+    };
+    for (const auto &type : types)
+        QTest::newRow(type.first) << QString::fromLatin1(type.first) << QByteArray(type.second);
+}
+
+void tst_Startup::everyRegisteredTypeIsCreatable()
+{
+    QFETCH(QString, qmlName);
+    QFETCH(QByteArray, className);
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QQmlComponent component(view.engine());
+    component.setData(QStringLiteral("import TamvorinTypes 1.0\n%1 {}\n").arg(qmlName).toUtf8(), QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(QByteArray(object->metaObject()->className()), className);
+}
+
+void tst_Startup::metaTypeNamesResolve_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("id");
+    QTest::newRow("selectable device") << QByteArray("SelectableDevice::SelectableDeviceType")
+                                       << qMetaTypeId<SelectableDevice::SelectableDeviceType>();
+    QTest::newRow("list model") << QByteArray("DataObjectModel*") << qMetaTypeId<Tamvorin::DataObjectModel *>();
+    QTest::newRow("contact") << QByteArray("ContactType*") << qMetaTypeId<Tamvorin::ContactType *>();
+    QTest::newRow("location") << QByteArray("MeasLocationType*") << qMetaTypeId<Tamvorin::MeasLocationType *>();
+    QTest::newRow("measurement") << QByteArray("MeasurementType*") << qMetaTypeId<Tamvorin::MeasurementType *>();
+    QTest::newRow("inspection") << QByteArray("InspectionType*") << qMetaTypeId<Tamvorin::InspectionType *>();
+    QTest::newRow("proxy model") << QByteArray("FilterProxyModel*") << qMetaTypeId<Tamvorin::FilterProxyModel *>();
+}
+
+void tst_Startup::metaTypeNamesResolve()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, id);
+    TamvorinApplication::QmlEngineHolder::instance(); // registration ran in an earlier test
+    QCOMPARE(QMetaType::fromName(name).id(), id);
+    for (const char *other : { "Tamvorin::MeasurementEntityMultiMap", "WorkflowState::WorkflowStateType",
+                               "DeviceSettingsServiceDongle::DongleProcessState" })
+        QVERIFY2(QMetaType::fromName(other).isValid(), other);
+}
+
+void tst_Startup::enumerationSignalReachesQml()
+{
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QObject *root = view.rootObject();
+    QVERIFY(root);
+    view.controller()->setSelectedDevice(SelectableDevice::DeviceType_QorbsModule);
+    QCOMPARE(root->property("lastSelectedDevice").toInt(), int(SelectableDevice::DeviceType_QorbsModule));
+}
+
+void tst_Startup::geometryIsRestoredBeforeShow()
+{
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    // uiReady has run the controller's restore inside the constructor.
+    QCOMPARE(view.controller()->width(), 640);
+    QCOMPARE(view.controller()->posY(), 200);
+    QVERIFY(!view.controller()->visible());
+    view.show();
+    QVERIFY(view.controller()->visible());
+}
+
+void tst_Startup::missingRootFileEndsTheEventLoopWithMinusOne()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed to load component")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Missing\\.qml.*No such file")));
+    TamvorinLinkViewQml view(qApp, QUrl(QStringLiteral("qrc:/tst_startup/Missing.qml")));
+    QVERIFY(!view.rootObject());
+    view.show();
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), -1);
+}
+
+void tst_Startup::realRootViewOpensTheEditionWindow()
+{
+    TamvorinLinkViewQml view(qApp);
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    QVERIFY(window);
+    view.show();
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(window->width(), 640);
+    QCOMPARE(window->height(), 480);
+    QCOMPARE(view.controller()->selectedDevice(), SelectableDevice::DeviceType_Skarveth);
+}
+
+TAMVORIN_TEST_WIDGETS_MAIN(tst_Startup)
+#include "tst_startup.moc"

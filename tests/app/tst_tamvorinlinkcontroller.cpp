@@ -1,0 +1,263 @@
+#include "TestEnvironment.h"
+
+#include "app/QmlEngineHolder.h"
+#include "app/TamvorinLinkController.h"
+
+#include "core/database/FileHelper.h"
+#include "core/device/DeviceProviderSingleton.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+using TamvorinApplication::TamvorinLinkController;
+using Tamvorin::SelectableDevice;
+
+namespace {
+void store(const QString &key, const QVariant &value)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("TamvorinLink/") + key, value);
+}
+
+QVariant stored(const QString &key)
+{
+    return QSettings().value(QStringLiteral("TamvorinLink/") + key);
+}
+
+QSize screenSize()
+{
+    return QGuiApplication::primaryScreen()->availableVirtualSize();
+}
+} // namespace
+
+class tst_TamvorinLinkController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void editionChoicesAreSet();
+    void firstStartInstallsTheDatabase();
+    void databaseThatCannotBeOpenedIsReported();
+    void firstStartRestoresDefaultsAndAsksForTheDisclaimer();
+    void storedGeometryIsRestored_data();
+    void storedGeometryIsRestored();
+    void acceptedDisclaimerAppliesMediaPermissions();
+    void acceptingTheDisclaimerIsStored();
+    void quitSavesTheGeometry();
+    void aboutTextsAreFilledWhenTheUiIsReady();
+    void serviceModeEmitsOnlyOnChange();
+    void deviceProviderIsHandedToTheSingleton();
+};
+
+void tst_TamvorinLinkController::init()
+{
+    QSettings().clear();
+}
+
+void tst_TamvorinLinkController::editionChoicesAreSet()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    QCOMPARE(c.selectableDeviceTypes(),
+             (QList<SelectableDevice::SelectableDeviceType>{
+                 SelectableDevice::DeviceType_QorbsDevice_BT, SelectableDevice::DeviceType_QorbsDevice_USB,
+                 SelectableDevice::DeviceType_Skarveth, SelectableDevice::DeviceType_Unspecified }));
+    QCOMPARE(c.selectedDevice(), SelectableDevice::DeviceType_Skarveth);
+    QVERIFY(c.isHomeAppletUsed());
+    QVERIFY(c.excludedConnectionTypes().isEmpty());
+    QCOMPARE(c.serviceMode(), false);
+    QCOMPARE(c.adminMode(), false);
+    QCOMPARE(c.dbUsageMode(), -1);
+    QCOMPARE(c.getApplicationDataPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCOMPARE(c.getApplicationPdfPath(), c.getApplicationDataPath() + QStringLiteral("/reports"));
+    QCOMPARE(c.getApplicationImagePath(), c.getApplicationDataPath() + QStringLiteral("/images"));
+    QVERIFY(QDir(c.getApplicationPdfPath()).exists());
+}
+
+void tst_TamvorinLinkController::firstStartInstallsTheDatabase()
+{
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(dataFolder).removeRecursively();
+
+    TamvorinLinkController c(qApp, nullptr);
+    const QString file = dataFolder + QStringLiteral("/db/Tamvorin.db");
+    QVERIFY(c.isDatabaseOpen());
+    QVERIFY(c.dataBaseController()->isOpen());
+    QCOMPARE(QFileInfo(c.dataBaseController()->databaseFilePath()).absoluteFilePath(), QFileInfo(file).absoluteFilePath());
+    // The shipped database, not an empty file: its tables are there.
+    QCOMPARE(c.dataBaseController()->countEntries(QStringLiteral("customers")), 0);
+    QCOMPARE(c.dataBaseController()->countEntries(QStringLiteral("measurements")), 0);
+    QSignalSpy prepared(c.dataBaseController(), &Tamvorin::DataBaseController::prepareApplicationObjectModelsFinished);
+    QVERIFY(prepared.count() == 1 || prepared.wait(10000));
+
+    QSignalSpy messages(&c, &TamvorinLinkController::showMessage);
+    c.onUiReady();
+    QCoreApplication::processEvents();
+    QCOMPARE(messages.count(), 0);
+}
+
+void tst_TamvorinLinkController::databaseThatCannotBeOpenedIsReported()
+{
+    // A folder where the database file belongs can neither be opened nor replaced.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/db/Tamvorin.db");
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
+    {
+        TamvorinLinkController c(qApp, nullptr);
+        QVERIFY(!c.isDatabaseOpen());
+        QSignalSpy messages(&c, &TamvorinLinkController::showMessage);
+        c.onUiReady();
+        QCOMPARE(messages.count(), 0); // posted, so that it opens over the shown window
+        QVERIFY(messages.wait(5000));
+        QCOMPARE(messages.count(), 1);
+        const QList<QVariant> message = messages.first();
+        QCOMPARE(message.at(0).toString(), QStringLiteral("Database"));
+        QCOMPARE(message.at(1).toString(), QStringLiteral("The database could not be opened."));
+        QVERIFY(!message.at(2).toString().isEmpty());
+        QVERIFY(message.at(3).toString().startsWith(file));
+        QCOMPARE(message.at(4).toBool(), true);
+    }
+    QVERIFY(QDir(file).removeRecursively());
+}
+
+void tst_TamvorinLinkController::firstStartRestoresDefaultsAndAsksForTheDisclaimer()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    QList<QByteArray> order;
+    connect(&c, &TamvorinLinkController::showDisclaimer, this, [&] { order << "disclaimer"; });
+    connect(&c, &TamvorinLinkController::showPrivacyPolicy, this, [&] { order << "privacy"; });
+    QSignalSpy permissions(&c, &TamvorinLinkController::requestNewMediaPermissions);
+    QSignalSpy widths(&c, &TamvorinLinkController::widthChanged);
+
+    c.onUiReady();
+    QCOMPARE(c.width(), 640);
+    QCOMPARE(c.height(), 480);
+    QCOMPARE(c.posX(), 200);
+    QCOMPARE(c.posY(), 200);
+    QCOMPARE(widths.count(), 1);
+    QVERIFY(!c.getDisclaimerAccepted());
+    QCOMPARE(order, (QList<QByteArray>{ "disclaimer", "privacy" }));
+    QCOMPARE(permissions.count(), 0);
+}
+
+void tst_TamvorinLinkController::storedGeometryIsRestored_data()
+{
+    QTest::addColumn<QSize>("availableSize");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QPoint>("expected");
+    const QSize screen = screenSize();
+    QTest::newRow("same screen: exact position") << screen << QPoint(40, 30) << QPoint(40, 30);
+    QTest::newRow("narrower screen then: exact position") << QSize(screen.width() - 100, 300) << QPoint(10, 20)
+                                                         << QPoint(10, 20);
+    QTest::newRow("wider screen then: default place")
+        << QSize(screen.width() + 1920, screen.height()) << QPoint(2500, 100) << QPoint(200, 200);
+    QTest::newRow("below the screen: pulled up") << screen << QPoint(50, 5000)
+                                                 << QPoint(50, screen.height() - 40);
+    QTest::newRow("left of the screen: pulled in") << screen << QPoint(-3000, 50) << QPoint(-500 + 120, 50);
+}
+
+void tst_TamvorinLinkController::storedGeometryIsRestored()
+{
+    QFETCH(QSize, availableSize);
+    QFETCH(QPoint, position);
+    QFETCH(QPoint, expected);
+    store(QStringLiteral("size"), QSize(500, 400));
+    store(QStringLiteral("availableSize"), availableSize);
+    store(QStringLiteral("position"), position);
+
+    TamvorinLinkController c(qApp, nullptr);
+    c.onUiReady();
+    QCOMPARE(QSize(c.width(), c.height()), QSize(500, 400));
+    QCOMPARE(QPoint(c.posX(), c.posY()), expected);
+}
+
+void tst_TamvorinLinkController::acceptedDisclaimerAppliesMediaPermissions()
+{
+    store(QStringLiteral("disclaimerAccepted"), true);
+    store(QStringLiteral("mediaPermissions"), 3);
+    TamvorinLinkController c(qApp, nullptr);
+    QSignalSpy disclaimer(&c, &TamvorinLinkController::showDisclaimer);
+    QSignalSpy permissions(&c, &TamvorinLinkController::requestNewMediaPermissions);
+    c.onUiReady();
+    QVERIFY(c.getDisclaimerAccepted());
+    QCOMPARE(disclaimer.count(), 0);
+    QCOMPARE(permissions.count(), 1);
+    QCOMPARE(permissions.first().first().toBool(), false);
+    QCOMPARE(c.permissions().state(), 3);
+    QCOMPARE(stored(QStringLiteral("mediaPermissions")).toInt(), 0);
+}
+
+void tst_TamvorinLinkController::acceptingTheDisclaimerIsStored()
+{
+    {
+        TamvorinLinkController c(qApp, nullptr);
+        c.onUiReady();
+        QSignalSpy permissions(&c, &TamvorinLinkController::requestNewMediaPermissions);
+        c.onDisclaimerAccepted();
+        QVERIFY(c.getDisclaimerAccepted());
+        QCOMPARE(stored(QStringLiteral("disclaimerAccepted")).toBool(), true);
+        QCOMPARE(permissions.count(), 0); // applied at the next start
+    }
+    TamvorinLinkController next(qApp, nullptr);
+    QSignalSpy disclaimer(&next, &TamvorinLinkController::showDisclaimer);
+    next.onUiReady();
+    QCOMPARE(disclaimer.count(), 0);
+}
+
+void tst_TamvorinLinkController::quitSavesTheGeometry()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    c.onUiReady();
+    c.setWidth(900);
+    c.setHeight(700);
+    c.setPosX(-20);
+    c.setPosY(35);
+    c.onAboutToQuit();
+    QCOMPARE(stored(QStringLiteral("size")).toSize(), QSize(900, 700));
+    QCOMPARE(stored(QStringLiteral("position")).toPoint(), QPoint(-20, 35));
+    QCOMPARE(stored(QStringLiteral("availableSize")).toSize(), screenSize());
+
+    TamvorinLinkController next(qApp, nullptr);
+    next.onUiReady();
+    QCOMPARE(QSize(next.width(), next.height()), QSize(900, 700));
+    QCOMPARE(QPoint(next.posX(), next.posY()), QPoint(-20, 35));
+}
+
+void tst_TamvorinLinkController::aboutTextsAreFilledWhenTheUiIsReady()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    QSignalSpy acknowledgements(&c, &TamvorinLinkController::acknowledgementsChanged);
+    QSignalSpy privacy(&c, &TamvorinLinkController::privacyPolicyChanged);
+    c.onUiReady();
+    QCOMPARE(c.appTitle(), QStringLiteral("Tamvorin link"));
+    QVERIFY(!c.getDescription().isEmpty());
+    QVERIFY(c.getCopyright().contains(QStringLiteral("Quelvaris GmbH")));
+    QCOMPARE(acknowledgements.count(), 1);
+    QCOMPARE(acknowledgements.first().first().toString(), c.getAcknowledgements());
+    QCOMPARE(privacy.count(), 1);
+    QVERIFY(c.getDisclaimer().startsWith(QStringLiteral("Tamvorin link")));
+}
+
+void tst_TamvorinLinkController::serviceModeEmitsOnlyOnChange()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    QSignalSpy spy(&c, &TamvorinLinkController::serviceModeChanged);
+    c.setProperty("serviceMode", true);
+    c.setServiceMode(true);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(c.serviceMode());
+}
+
+void tst_TamvorinLinkController::deviceProviderIsHandedToTheSingleton()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    QCOMPARE(Tamvorin::DeviceProviderSingleton::instance()->deviceProvider(), c.deviceProvider());
+}
+
+TAMVORIN_TEST_GUI_MAIN(tst_TamvorinLinkController)
+#include "tst_tamvorinlinkcontroller.moc"

@@ -1,0 +1,56 @@
+#include "TestEnvironment.h"
+
+#include "libraries/TamvorinUi/application/WindowPlacement.h"
+
+using TamvorinUi::clampWindowPosition;
+
+using Screens = QList<QRect>;
+Q_DECLARE_METATYPE(Screens)
+
+class tst_WindowPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void positionIsKeptOrClamped_data();
+    void positionIsKeptOrClamped();
+};
+
+void tst_WindowPlacement::positionIsKeptOrClamped_data()
+{
+    QTest::addColumn<Screens>("screens");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+
+    const Screens one{ QRect(0, 0, 1920, 1040) };
+    const Screens two{ QRect(0, 0, 1920, 1040), QRect(1920, 0, 2560, 1400) };
+    const QSize window(640, 480);
+
+    QTest::newRow("default place") << one << QPoint(200, 200) << window << QPoint(200, 200);
+    QTest::newRow("bottom part below the screen is allowed") << one << QPoint(100, 900) << window << QPoint(100, 900);
+    QTest::newRow("partly left of the screen is allowed") << one << QPoint(-400, 100) << window << QPoint(-400, 100);
+    QTest::newRow("second screen kept") << two << QPoint(3000, 300) << window << QPoint(3000, 300);
+    QTest::newRow("second screen unplugged") << one << QPoint(3000, 300) << window << QPoint(1920 - 120, 300);
+    QTest::newRow("far below") << one << QPoint(200, 5000) << window << QPoint(200, 1040 - 40);
+    QTest::newRow("above the top") << one << QPoint(200, -30) << window << QPoint(200, 0);
+    QTest::newRow("far left") << one << QPoint(-3000, 100) << window << QPoint(-640 + 120, 100);
+    QTest::newRow("far up and left") << one << QPoint(-5000, -5000) << window << QPoint(-640 + 120, 0);
+    QTest::newRow("window smaller than the grip") << one << QPoint(5000, 5000) << QSize(60, 20)
+                                                  << QPoint(1920 - 60, 1040 - 20);
+    QTest::newRow("screen not at the origin") << Screens{ QRect(-1280, 200, 1280, 800) } << QPoint(200, 200) << window
+                                              << QPoint(-120, 200);
+    QTest::newRow("no screens") << Screens{} << QPoint(-5000, 7000) << window << QPoint(-5000, 7000);
+}
+
+void tst_WindowPlacement::positionIsKeptOrClamped()
+{
+    QFETCH(Screens, screens);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+    QCOMPARE(clampWindowPosition(position, size, screens), expected);
+}
+
+TAMVORIN_TEST_GUILESS_MAIN(tst_WindowPlacement)
+#include "tst_windowplacement.moc"
