@@ -114,6 +114,17 @@ ChartTestRoot {
             tryCompare(page, "title", "Graphs")
         }
 
+        function test_pendingChartCallsAreDroppedWithThePage() {
+            var page = createPage()
+            page.isSelectionPossible = true
+            page.chartViewConfigurationDialog.open()
+            tryCompare(page.chartViewConfigurationDialog, "opened", true)
+            findChild(page.chartViewConfigurationDialog.dialogContent, "addGraphButton").clicked()
+            page.destroy() // the new chart's view is still to be made
+            wait(100)
+            verify(root.appletController.chartConfiguration)
+        }
+
         function test_addGraphOnlyInTheGenericApplet() {
             root.applet.title = "Pressure"
             var page = createPage()

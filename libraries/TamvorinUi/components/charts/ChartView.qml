@@ -12,6 +12,9 @@ import TamvorinTypes 1.0
 TvSectionClean {
     id: chartViewRoot
 
+    // Delayed calls that are dropped with this item.
+    ChartDelayedTasks { id: delayedTasks }
+
     property int currentViewIndex: 0
     property bool enableStateHandling: true
     property bool advancedModeActive: false
@@ -27,6 +30,8 @@ TvSectionClean {
                                             && (appletController.isExternalLoggerUsed
                                                 || appletController.useLocalDeviceProvider)
     property alias settingsDialog: settingsDialog
+    // Height of the section around the chart (title bar, paddings, margins).
+    readonly property real chromeHeight: topPadding + bottomPadding + 2 * GlobalVars.space2
 
     signal chartViewConfigured()
     signal chartViewImageChanged(string graphImage, int graphIndex)
@@ -51,7 +56,7 @@ TvSectionClean {
     }
 
     function setChartConfiguration() {
-        callDelayedTask(staggerMs(), function() {
+        delayedTasks.call(staggerMs(), function() {
             if (!chartItem)
                 return
             chartItem.isItemLineValueDisplayVisible = appletController.isExternalLoggerUsed
@@ -84,7 +89,7 @@ TvSectionClean {
     function saveChartToPng() {
         if (!visible)
             return
-        callDelayedTask(staggerMs(), function() {
+        delayedTasks.call(staggerMs(), function() {
             graphUrl = chartItem.saveChartToPng(imageName)
             console.debug(graphUrl)
             chartViewRoot.chartViewImageChanged(graphUrl, currentViewIndex)
@@ -95,7 +100,7 @@ TvSectionClean {
     function resetGraph() {
         if (!chartItem)
             return
-        callDelayedTask(staggerMs(), function() {
+        delayedTasks.call(staggerMs(), function() {
             chartItem.reset()
             chartViewRoot.chartViewResetImages(currentViewIndex)
             if (chartConfiguration)
@@ -118,7 +123,7 @@ TvSectionClean {
         function onWorkflowStateChanged(workflowState, oldWorkflowState) {
             if (workflowState === WorkflowState.PreMeasurement || workflowState === WorkflowState.Measurement) {
                 chartItem.setChartSettings(chartViewRoot.settingsAt(chartViewRoot.currentViewIndex))
-                callDelayedTask(32, function() { chartViewRoot.startGraph() })
+                delayedTasks.call(32, function() { chartViewRoot.startGraph() })
             } else if (workflowState === WorkflowState.PostMeasurement || workflowState === WorkflowState.Error) {
                 chartViewRoot.stopGraph()
             }
@@ -156,7 +161,7 @@ TvSectionClean {
                 chartItem.setChartSettings(chartViewRoot.settingsAt(chartViewRoot.currentViewIndex))
                 break
             case ChartState.CHART_STATE_READY:
-                callDelayedTask(10, function() { chartViewRoot.startGraph() })
+                delayedTasks.call(10, function() { chartViewRoot.startGraph() })
                 break
             case ChartState.CHART_STATE_START:
                 console.debug("Start showing data: " + new Date().toLocaleTimeString() + " on chart "
@@ -165,13 +170,15 @@ TvSectionClean {
                 chartItem.setLoggedData()
                 break
             case ChartState.CHART_STATE_RUNNING:
-                callDelayedTask(32, function() { chartViewRoot.stopGraph() })
+                delayedTasks.call(32, function() { chartViewRoot.stopGraph() })
                 break
             case ChartState.CHART_STATE_STOP:
                 console.debug("Stop showing data: " + new Date().toLocaleTimeString() + " on chart "
                               + chartViewRoot.currentViewIndex)
                 if (appletController.isExternalLoggerUsed && chartViewRoot.currentViewIndex === 0) {
-                    callDelayedTask(100, function() { appletController.loggedDataLoadingInProgress = false })
+                    // The controller outlives this view: its flag is reset even when the view goes.
+                    var controller = appletController
+                    callDelayedTask(100, function() { controller.loggedDataLoadingInProgress = false })
                 }
                 break
             default:
@@ -249,7 +256,7 @@ TvSectionClean {
             if (chartItem.chartState === ChartState.CHART_STATE_STOP) {
                 chartViewRoot.saveChartToPng()
                 chartViewRoot.chartViewSettingsChanged()
-                callDelayedTask(50, function() { settingsDialog.close() })
+                delayedTasks.call(50, function() { settingsDialog.close() })
             } else {
                 settingsDialog.close()
             }

@@ -10,6 +10,9 @@ import TamvorinTypes 1.0
 TvVerticalListView {
     id: axisConfigurationRoot
 
+    // Delayed calls that are dropped with this item.
+    ChartDelayedTasks { id: delayedTasks }
+
     property int configIndex: 0
     property var currentChartItem: null
     property var currentChartSettings: appletController ? appletController.chartSettings : null
@@ -87,7 +90,7 @@ TvVerticalListView {
         target: typeof graphViewPage !== "undefined" ? graphViewPage : null
         ignoreUnknownSignals: true
         function onChartViewCreated(chartIndex) {
-            callDelayedTask(16, function() {
+            delayedTasks.call(16, function() {
                 if (typeof graphViewPage === "undefined" || !graphViewPage || !graphViewPage.chartViewList)
                     return
                 var view = graphViewPage.chartViewList[chartIndex]

@@ -9,6 +9,9 @@ import "ChartFormat.js" as ChartFormat
 ColumnLayout {
     id: axisSettingsRoot
 
+    // Delayed calls that are dropped with this item.
+    ChartDelayedTasks { id: delayedTasks }
+
     property var currentChartItem: null
     property var currentChartSettings: appletController ? appletController.chartSettings : null
     property var currentChartConfiguration: appletController ? appletController.chartConfiguration : null
@@ -36,7 +39,7 @@ ColumnLayout {
         target: typeof graphViewPage !== "undefined" ? graphViewPage : null
         ignoreUnknownSignals: true
         function onChartViewCreated(chartIndex) {
-            callDelayedTask(16, function() {
+            delayedTasks.call(16, function() {
                 if (typeof graphViewPage === "undefined" || !graphViewPage || !graphViewPage.chartViewList)
                     return
                 var view = graphViewPage.chartViewList[chartIndex]

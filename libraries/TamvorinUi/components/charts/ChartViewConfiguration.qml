@@ -9,6 +9,9 @@ import TamvorinTypes 1.0
 ColumnLayout {
     id: configurationRoot
 
+    // Delayed calls that are dropped with this item.
+    ChartDelayedTasks { id: delayedTasks }
+
     property var currentChartItem: null
     property var currentChartConfiguration: appletController ? appletController.chartConfiguration : null
     property int oldAvailableConfigurationLength: 0
@@ -122,19 +125,20 @@ ColumnLayout {
             // includes the new chart; up to four get a view.
             var count = configurationRoot.currentChartConfiguration.chartCount
             if (count <= configurationRoot.maxChartCount && existing < count && !views[index]) {
-                callDelayedTask(10, function() {
-                    if (typeof graphViewPage !== "undefined" && graphViewPage)
-                        graphViewPage.createChartViewComponent(index)
-                })
+                // The page makes the view: this dialog may be closed before.
+                if (typeof graphViewPage !== "undefined" && graphViewPage)
+                    graphViewPage.createChartViewLater(index)
             } else if (views[index]) {
                 console.debug("ChartViewConfiguration: Chart settings updated: " + index)
                 views[index].chart.setChartSettings(configurationRoot.currentChartConfiguration.chartSettingsList[index])
             }
         }
         function onChartSettingsRemoved(index) {
-            callDelayedTask(1, function() {
-                if (configurationRoot.currentChartConfiguration.chartCount >= 1 && typeof graphViewPage !== "undefined" && graphViewPage) {
-                    graphViewPage.destroyChartViewComponent(index)
+            var configuration = configurationRoot.currentChartConfiguration
+            if (typeof graphViewPage !== "undefined" && graphViewPage)
+                graphViewPage.destroyChartViewLater(index, configuration)
+            delayedTasks.call(1, function() {
+                if (configuration.chartCount >= 1) {
                     chartRepeater.model = 0
                     chartRepeater.model = Qt.binding(function() { return configurationRoot.currentChartCount })
                 }
@@ -145,7 +149,7 @@ ColumnLayout {
         }
         function onChartAxisSelectionReset() {
             if (configurationRoot.chartViews().length > 0)
-                callDelayedTask(10, function() { configurationRoot.configureGraphFromAxisSelection() })
+                delayedTasks.call(10, function() { configurationRoot.configureGraphFromAxisSelection() })
         }
     }
 

@@ -15,6 +15,9 @@ import "ChartFormat.js" as ChartFormat
 TvAppletPage {
     id: graphViewPage
 
+    // Delayed calls that are dropped with this page.
+    ChartDelayedTasks { id: delayedTasks }
+
     // --- configuration --------------------------------------------------------
     property var controller: typeof appletController !== "undefined" ? appletController : null
     property bool autoGenerateChartView: true
@@ -103,7 +106,7 @@ TvAppletPage {
             chartViewComponent = tempChartViewComponent
             chartView = view
         }
-        callDelayedTask(25, function() {
+        delayedTasks.call(25, function() {
             if (!view || !graphViewPage || !controller || !chartConfiguration)
                 return
             chartConfiguration.isItemLineValueDisplayVisible = controller.isExternalLoggerUsed
@@ -115,6 +118,19 @@ TvAppletPage {
             graphViewPage.chartViewCreated(index)
         })
         return view
+    }
+
+    // The settings dialog asks for these; the page keeps the pending call,
+    // so closing the dialog at once loses no chart view.
+    function createChartViewLater(index) {
+        delayedTasks.call(10, function() { graphViewPage.createChartViewComponent(index) })
+    }
+
+    function destroyChartViewLater(index, configuration) {
+        delayedTasks.call(1, function() {
+            if (configuration && configuration.chartCount >= 1)
+                graphViewPage.destroyChartViewComponent(index)
+        })
     }
 
     function destroyChartViewComponent(index) {
@@ -166,7 +182,7 @@ TvAppletPage {
         enabled: !!graphViewPage.controller
         function onWorkflowStateChanged(workflowState, oldWorkflowState) {
             var state = workflowState
-            callDelayedTask(100, function() {
+            delayedTasks.call(100, function() {
                 if (graphViewPage)
                     graphViewPage.showWorkflowState(state)
             })
@@ -285,14 +301,14 @@ TvAppletPage {
                 objectName: "chartLayout"
                 property int visibleGraphsOnPage: 1
                 readonly property int computedGraphHeight: {
+                    // The page's available height already leaves out its header and
+                    // control bar; the applet's tab bar lies outside the page.
                     var h = graphViewPage.availableHeight - 2 * graphViewPage.contentPadding
-                    if (typeof applet !== "undefined" && applet && applet.footer)
-                        h -= applet.footer.height
-                    h -= controlBar.height
                     if (dataViewItem.visible)
                         h -= dataViewItem.height + GlobalVars.space6
-                    if (loggerHeader.visible)
-                        h -= loggerHeader.height
+                    // The chart's own section takes its title bar and paddings.
+                    if (graphViewPage.chartView)
+                        h -= graphViewPage.chartView.chromeHeight
                     var count = graphViewPage.chartViewCount
                     h -= count > 1 ? (count / columns + 1) * columnSpacing : 2 * columnSpacing
                     return Math.floor(h)
