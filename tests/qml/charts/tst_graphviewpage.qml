@@ -89,6 +89,9 @@ ChartTestRoot {
             compare(page.chartViewCount, 0)
             var height = page.availableHeight - 2 * page.contentPadding - page.footer.height
             verify(isFinite(height))
+            var panel = findChild(page, "graphSidePanel")
+            verify(panel.visible)
+            tryVerify(function() { return isFinite(panel.height) && panel.height > 0 })
             page.prepareGraphViewPage(true)
             tryCompare(page, "chartViewCount", 1)
         }

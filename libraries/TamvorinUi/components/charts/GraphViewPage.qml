@@ -266,6 +266,7 @@ TvAppletPage {
 
         Pane {
             id: sidePanel
+            objectName: "graphSidePanel"
             visible: graphViewPage.externalLogger || graphViewPage.showDataSelectionComponent
             padding: 0
             Layout.preferredWidth: 1.2 * GlobalVars.width278
