@@ -130,6 +130,7 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "ChartState", "TamvorinUi::ChartState" },
         { "ChartConfigurationType", "TamvorinUi::ChartConfigurationType" },
         { "ChartSettingsType", "TamvorinUi::ChartSettingsType" },
+        { "ChartViewItem", "TamvorinUi::ChartViewItem" },
         { "DataViewData", "TamvorinUi::DataViewData" },
         { "DataViewInterface", "TamvorinUi::DataViewInterface" },
         { "EditableDataViewInterface", "TamvorinUi::EditableDataViewInterface" },
