@@ -348,6 +348,28 @@ private slots:
         QCOMPARE(item.plot()->graphCount(), 0);
     }
 
+    void newChannelsKeepTheChosenAxesAndTheChartIsReadyAgain()
+    {
+        LiveChart chart;
+        ChartViewItem &item = chart.item;
+        chart.offer({pressure()}, {QStringLiteral("Pressure")});
+        QCOMPARE(item.chartState(), ChartState::CHART_STATE_READY);
+        // The instrument names its channels anew while nobody has started.
+        QSignalSpy states(&item, &ChartViewItem::chartStateChanged);
+        emit chart.logger()->availableConfigurationsChanged({pressure(), temperature(QStringLiteral("T1"), 5)});
+        QVERIFY(!states.isEmpty());
+        QCOMPARE(item.chartState(), ChartState::CHART_STATE_READY);
+        QCOMPARE(item.selectedConfigurationNamesY1(), QStringList{QStringLiteral("Pressure")});
+        item.start();
+        chart.measure(pressure(), QStringLiteral("1"), 0);
+        QCOMPARE(item.chartState(), ChartState::CHART_STATE_RUNNING);
+        const int graphs = item.plot()->graphCount();
+        // Announced again unchanged (a logger reset): the chart keeps drawing.
+        emit chart.logger()->availableConfigurationsChanged({pressure(), temperature(QStringLiteral("T1"), 5)});
+        QCOMPARE(item.chartState(), ChartState::CHART_STATE_RUNNING);
+        QCOMPARE(item.plot()->graphCount(), graphs);
+    }
+
     void rowsBeforeTheStartAreIgnored()
     {
         LiveChart chart;

@@ -285,8 +285,12 @@ void ChartViewItem::unsetChartSettings()
 
 void ChartViewItem::setAvailableConfigurations(QList<Tamvorin::MeasurementValueDescription> configurations)
 {
-    m_availableConfigurations = configurations;
     const bool stored = isStoredDataChart();
+    // The value logger announces its channels again after each reset; the
+    // same channels are no reason to stop a chart that is drawing them.
+    if (!stored && isStartedState(m_chartState) && configurations == m_availableConfigurations)
+        return;
+    m_availableConfigurations = configurations;
     if (!stored && m_chartState == ChartState::CHART_STATE_AVAILABLE) {
         m_chartState = ChartState::CHART_STATE_READY;
         emit chartStateChanged(m_chartState);
@@ -307,6 +311,12 @@ void ChartViewItem::setAvailableConfigurations(QList<Tamvorin::MeasurementValueD
         const QList<ChartSettingsType *> list = m_appletController->chartSettingsList();
         if (m_chartSettingsIndex >= 0 && m_chartSettingsIndex < list.size())
             setChartSettings(list.at(m_chartSettingsIndex));
+    }
+    // Axes chosen before the channels changed stay chosen: match them against
+    // the new channels, so the chart is ready again without choosing anew.
+    if (m_chartState == ChartState::CHART_STATE_AVAILABLE) {
+        applySelectedNames(1);
+        applySelectedNames(2);
     }
     emit availableConfigurationsChanged(m_availableConfigurations);
 }

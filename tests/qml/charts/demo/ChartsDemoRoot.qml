@@ -13,6 +13,7 @@ TvApplication {
     property int step: 0
     property string imageUrl: ""
     property var page: null
+    property bool loggerReset: false
 
     width: 1280
     height: 800
@@ -61,7 +62,7 @@ TvApplication {
             switch (root.step) {
             case 0: // the controller enters Settings on the module's first values, and
                     // their channels reach the chart configuration a second later
-                if (root.page && chart && root.controller.workflowState === WorkflowState.Settings
+                if (root.loggerReset && root.page && chart && root.controller.workflowState === WorkflowState.Settings
                         && root.controller.chartConfiguration.availableConfiguration.length > 1
                         && root.controller.chartConfiguration.availableConfigurationNames.indexOf("Unknown") < 0) {
                     root.controller.chartSettings.isY2AxisActive = true
@@ -69,10 +70,19 @@ TvApplication {
                     root.page.chartView.setChartConfiguration()
                     root.log("channels " + root.controller.chartConfiguration.availableConfigurationNames
                              + " / " + root.controller.chartConfiguration.availableConfigurationUnits)
+                    ticks = 0
                     root.step = 1
                 }
                 break
             case 1: // the start button is enabled once the chart is ready
+                // New channels after the axes were chosen put the chart back to
+                // "available": choose the axes again, as a user would.
+                if (chart.chartState === ChartState.CHART_STATE_AVAILABLE && ticks >= 8) {
+                    root.log("channels changed after the axes were chosen; choosing again")
+                    ticks = 0
+                    root.step = 0
+                    break
+                }
                 if (root.page.startGraphButton && root.page.startGraphButton.enabled
                         && chart.chartState === ChartState.CHART_STATE_READY) {
                     root.log("chart names " + chart.selectedConfigurationNamesY1 + " | " + chart.selectedConfigurationNamesY2

@@ -133,6 +133,10 @@ int main(int argc, char *argv[])
                                 : nullptr;
         if (controller && controller->dataProvider())
             controller->dataProvider()->dataLogger()->reset();
+        // The script starts the measurement only after this reset, which
+        // would otherwise clear a chart that already runs.
+        if (root)
+            root->setProperty("loggerReset", true);
     });
     // A run that hangs ends with an error instead of never.
     QTimer::singleShot(90000, &app, []() {
