@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
+import applets.measurement
 
 // Root view of the edition "Tamvorin link": the application frame with the
 // edition's measurement and settings applets, in the order the drawer shows
@@ -23,8 +24,11 @@ TvApplication {
     skipDeviceSelectionStartApplet: true
 
     measurementApplets: [
-        // [pending: device-line applets] SkarvethApplet, id skarVethApplet:
-        //     currentVisible: isAppletLoaderVisible && (!serviceMode || adminMode)
+        SkarvethApplet {
+            id: skarVethApplet
+            currentVisible: isAppletLoaderVisible
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+        }
         // [pending: device-line applets] RemoteControlApplet:
         //     currentVisible: windows && !adminMode && !serviceMode
         // [pending: device-line applets] RemoteControlInternalApplet:

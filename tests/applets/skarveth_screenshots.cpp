@@ -1,0 +1,189 @@
+// The road of a technician, in the program's real root view on a virtual
+// display: connect the demo analyser "33445566" as the connection drawer does
+// (demo transport searched, its device picked), open the live-data applet,
+// let the values come in, and write screenshots of its data page and graph page.
+//
+//   tamvorin_skarveth_screenshots <output folder>
+//
+// Writes skarveth_data.png and skarveth_graph.png. Exits non-zero when the
+// applet is not reached, no values arrive, or the QML engine warns.
+
+#include "app/Startup.h"
+#include "app/TamvorinLinkController.h"
+#include "app/TamvorinLinkViewQml.h"
+
+#include "core/connection/Connection.h"
+#include "core/connection/ConnectionProvider.h"
+#include "core/device/Device.h"
+#include "core/device/DeviceProvider.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString DemoAnalyser = QStringLiteral("33445566");
+int warningCount = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The machine has no Bluetooth adapter and no way to the update server;
+    // Qt and the update check say so, and that is no fault of the view.
+    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
+        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
+    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
+    if (counted)
+        ++warningCount;
+    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
+                 context.category ? context.category : "");
+}
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void runFor(int ms)
+{
+    waitFor([]() { return false; }, ms);
+}
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "skarveth screenshots: %s\n", what);
+    return 1;
+}
+
+QObject *findByName(QObject *root, const char *name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    if (QObject *found = root->findChild<QObject *>(QLatin1String(name)))
+        return found;
+    // Items of a window hang below its content item.
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        return findByName(window->contentItem(), name);
+    return nullptr;
+}
+
+bool save(QQuickWindow *window, const QString &path)
+{
+    const QImage image = window->grabWindow();
+    if (image.isNull() || !image.save(path))
+        return false;
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(countWarnings);
+    QApplication application(argc, argv);
+    TamvorinApplication::setApplicationIdentity();
+    if (application.arguments().size() < 2)
+        return fail("usage: tamvorin_skarveth_screenshots <output folder>");
+    const QDir output(application.arguments().at(1));
+    if (!QDir().mkpath(output.path()))
+        return fail("the output folder cannot be made");
+
+    // A technician who accepted the disclaimer long ago, at a known window size.
+    {
+        QSettings settings;
+        settings.clear();
+        settings.beginGroup(TamvorinApplication::TamvorinLinkController::SettingsGroup);
+        settings.setValue(QStringLiteral("disclaimerAccepted"), true);
+    }
+
+    TamvorinApplication::TamvorinLinkViewQml view(&application);
+    view.show();
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    if (!window)
+        return fail("the root view is no window");
+    window->resize(1400, 900);
+    if (!waitFor([window]() { return window->isExposed(); }, 10000))
+        return fail("the window was not shown");
+
+    // The connection drawer: Demo on, search, press the analyser's button.
+    Tamvorin::Connection *demo = nullptr;
+    for (Tamvorin::Connection *connection : view.controller()->connectionProvider()->connections()) {
+        if (connection->connectionType() == Tamvorin::ConnectionType_Demo)
+            demo = connection;
+    }
+    if (!demo)
+        return fail("the demo transport is missing");
+    runFor(500); // the provider resets its transports first
+    demo->queueSearchDevices();
+    Tamvorin::SearchResult analyser;
+    if (!waitFor(
+            [&]() {
+                for (const Tamvorin::SearchResult &result : demo->searchResultList()) {
+                    if (result.address == DemoAnalyser)
+                        analyser = result;
+                }
+                return !analyser.address.isEmpty();
+            },
+            10000))
+        return fail("the demo search did not list the analyser");
+    Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
+    devices->createDevice(analyser);
+    devices->device()->connectDevice();
+    if (!waitFor([devices]() { return devices->device()->isConnected(); }, 10000))
+        return fail("the demo analyser did not connect");
+
+    // The start page's way into the applet: the first measurement applet.
+    QMetaObject::invokeMethod(window, "activateApplicationPage", Q_ARG(QVariant, QVariant(0)));
+    QObject *applet = nullptr;
+    if (!waitFor(
+            [&]() {
+                applet = findByName(window, "skarvethApplet");
+                return applet && applet->property("visible").toBool();
+            },
+            10000))
+        return fail("the live-data applet did not open");
+    auto *controller = applet->property("appletController").value<QObject *>();
+    if (!controller)
+        return fail("the applet has no controller");
+    if (!waitFor([controller]() { return controller->property("hasMeasurementData").toBool(); }, 15000))
+        return fail("no values reached the applet");
+    runFor(4000); // a few updates, and the charts' channels
+
+    if (!save(window, output.filePath(QStringLiteral("skarveth_data.png"))))
+        return fail("the data page could not be saved");
+
+    QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(1)),
+                              Q_ARG(QVariant, QVariant(0)));
+    runFor(5000);
+    if (applet->property("currentAppletPageIndex").toInt() != 1)
+        return fail("the graph page did not open");
+    if (!save(window, output.filePath(QStringLiteral("skarveth_graph.png"))))
+        return fail("the graph page could not be saved");
+
+    devices->device()->disconnectDevice();
+    runFor(1000);
+    if (warningCount > 0) {
+        std::fprintf(stderr, "skarveth screenshots: %d warnings\n", warningCount);
+        return 1;
+    }
+    return 0;
+}
