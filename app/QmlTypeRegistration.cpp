@@ -11,6 +11,7 @@
 
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 
+#include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
@@ -137,7 +138,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::MeasLocationType>("RoomType");
     // [pending: project data] OrderDataModel, LocationDataModel, RoomDataModel,
     //     MeasurementDataModel, InspectionDataModel
-    // [pending: charts] ChartViewItem
+    // ChartViewItem, the painted chart of the graph pages (with the meta types its signals carry):
+    TamvorinUi::registerChartQmlTypes();
     // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
     // EditableDataViewInterface, FilterDataViewInterface, RawDataViewInterface, DeviceDataViewInterface:
     TamvorinUi::registerDataViewQmlTypes();

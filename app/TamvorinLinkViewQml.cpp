@@ -2,6 +2,10 @@
 
 #include "QmlEngineHolder.h"
 
+#include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
+#include "libraries/TamvorinUi/connection/DeviceControlQml.h"
+#include "libraries/TamvorinUi/connection/StatusViewQml.h"
+
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -17,12 +21,17 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     m_controller.setQmlEngine(&m_engine);
 
-    // [pending: connection drawer] the QML faces of the connection choice, the
-    // device control and the status line, created on the controller's providers:
-    // m_connectionControl = new TamvorinUi::ConnectionControlQml(m_controller.connectionProvider());
-    // m_deviceControl = new TamvorinUi::DeviceControlQml(m_controller.connectionProvider(),
-    //     m_controller.deviceProvider(), m_connectionControl, m_controller.selectableDeviceTypes());
-    // m_statusView = new TamvorinUi::StatusViewQml(m_controller.connectionProvider());
+    // The QML faces of the connection choice, the device control and the
+    // status line, on the controller's providers; the device control asks the
+    // connection choice which transports take part.
+    m_connectionControl = std::make_unique<TamvorinUi::ConnectionControlQml>(m_controller.connectionProvider());
+    QList<int> selectableDeviceTypes;
+    for (Tamvorin::SelectableDevice::SelectableDeviceType type : m_controller.selectableDeviceTypes())
+        selectableDeviceTypes.append(int(type));
+    m_deviceControl = std::make_unique<TamvorinUi::DeviceControlQml>(
+            m_controller.connectionProvider(), m_controller.deviceProvider(), m_connectionControl.get(),
+            selectableDeviceTypes);
+    m_statusView = std::make_unique<TamvorinUi::StatusViewQml>(m_controller.connectionProvider());
 
     QmlEngineHolder::instance()->registerQmlTypes(&m_engine);
     QmlEngineHolder::instance()->setAppPathContextProperty(&m_engine);
@@ -30,9 +39,12 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     QQmlContext *context = m_engine.rootContext();
     QQmlEngine::setObjectOwnership(&m_controller, QQmlEngine::CppOwnership);
     context->setContextProperty(QStringLiteral("ApplicationController"), &m_controller);
-    // [pending: connection drawer] context->setContextProperty("ConnectionController", m_connectionControl);
-    // [pending: connection drawer] context->setContextProperty("DeviceController", m_deviceControl);
-    // [pending: connection drawer] context->setContextProperty("StatusViewController", m_statusView);
+    for (QObject *object : std::initializer_list<QObject *>{m_connectionControl.get(), m_deviceControl.get(),
+                                                           m_statusView.get()})
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    context->setContextProperty(QStringLiteral("ConnectionController"), m_connectionControl.get());
+    context->setContextProperty(QStringLiteral("DeviceController"), m_deviceControl.get());
+    context->setContextProperty(QStringLiteral("StatusViewController"), m_statusView.get());
 
     // The QML modules of the UI library and of the applets live below the
     // resource root, whose import path the registration has added.

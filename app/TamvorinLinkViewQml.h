@@ -8,6 +8,14 @@
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
+#include <memory>
+
+namespace TamvorinUi {
+class ConnectionControlQml;
+class DeviceControlQml;
+class StatusViewQml;
+} // namespace TamvorinUi
+
 namespace TamvorinApplication {
 
 // The top-level view of the edition: owns the edition's application
@@ -31,16 +39,20 @@ public:
 
     TamvorinLinkController *controller() { return &m_controller; }
     QQmlApplicationEngine *engine() { return &m_engine; }
+    TamvorinUi::ConnectionControlQml *connectionControl() const { return m_connectionControl.get(); }
+    TamvorinUi::DeviceControlQml *deviceControl() const { return m_deviceControl.get(); }
+    TamvorinUi::StatusViewQml *statusView() const { return m_statusView.get(); }
 
 private:
-    // Declaration order matters: the engine goes before the controller its
+    // Declaration order matters: the engine goes before the controllers its
     // QML binds to.
     TamvorinLinkController m_controller;
+    // Created before the QML loads, on the controller's providers.
+    std::unique_ptr<TamvorinUi::ConnectionControlQml> m_connectionControl;
+    std::unique_ptr<TamvorinUi::DeviceControlQml> m_deviceControl;
+    std::unique_ptr<TamvorinUi::StatusViewQml> m_statusView;
     QQmlApplicationEngine m_engine;
     QPointer<QObject> m_rootObject;
-    // [pending: connection drawer] TamvorinUi::ConnectionControlQml *m_connectionControl;
-    // [pending: connection drawer] TamvorinUi::DeviceControlQml *m_deviceControl;
-    // [pending: connection drawer] TamvorinUi::StatusViewQml *m_statusView;
 };
 
 } // namespace TamvorinApplication

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
+import TamvorinUi.Components.ConnectionDrawer
+import TamvorinUi.Components.StartApplets
 import applets.measurement
 
 // Root view of the edition "Tamvorin link": the application frame with the
@@ -22,6 +24,25 @@ TvApplication {
     id: root
 
     skipDeviceSelectionStartApplet: true
+
+    // The start applets, in the places the navigation addresses: 0 device
+    // selection (skipped in this edition), 1 connections, 2 start page.
+    startApplets: [
+        TvAppletLoader {
+            objectName: "deviceSelectionApplet"
+            currentVisible: false
+        },
+        ConnectionApplet {
+            objectName: "connectionApplet"
+        }
+        // [pending: start page] StartApplet
+    ]
+
+    // Phones and tablets find and connect instruments in the drawer; the
+    // desktop does it on the "Connections" start applet.
+    connectionDrawerContentComponent: Component {
+        ConnectionDrawerContent { }
+    }
 
     measurementApplets: [
         SkarvethApplet {

@@ -12,6 +12,9 @@ Item {
     readonly property string appPathAtLoad: appPath
     readonly property string qrCodeItemFileAtLoad: qrCodeItemFile
     readonly property bool dbActionsSeen: dbActionsInterface !== null
+    readonly property bool connectionControllerSeen: ConnectionController !== null
+    readonly property bool deviceControllerSeen: DeviceController !== null
+    readonly property bool statusViewControllerSeen: StatusViewController !== null
     property QtObject room: RoomType {}
     property QtObject location: MeasLocationType {}
     property QtObject tasks: DelayedTaskManager {}

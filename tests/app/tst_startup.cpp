@@ -15,6 +15,10 @@
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlContext>
+
+#include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
+#include "libraries/TamvorinUi/connection/DeviceControlQml.h"
+#include "libraries/TamvorinUi/connection/StatusViewQml.h"
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
@@ -67,9 +71,18 @@ void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
 
     QCOMPARE(contextProperty(view, "ApplicationController").value<QObject *>(), view.controller());
     for (const char *name : { "ApplicationController", "enableInternalFeatures", "appPath", "qrCodeItemFile",
-                              "dbActionsInterface" })
+                              "dbActionsInterface", "ConnectionController", "DeviceController",
+                              "StatusViewController" })
         QVERIFY2(contextProperty(view, name).isValid(), name);
-    // [pending: connection drawer] "ConnectionController", "DeviceController", "StatusViewController".
+    QCOMPARE(contextProperty(view, "ConnectionController").value<QObject *>(),
+             static_cast<QObject *>(view.connectionControl()));
+    QCOMPARE(contextProperty(view, "DeviceController").value<QObject *>(),
+             static_cast<QObject *>(view.deviceControl()));
+    QCOMPARE(contextProperty(view, "StatusViewController").value<QObject *>(),
+             static_cast<QObject *>(view.statusView()));
+    QVERIFY(root->property("connectionControllerSeen").toBool());
+    QVERIFY(root->property("deviceControllerSeen").toBool());
+    QVERIFY(root->property("statusViewControllerSeen").toBool());
     QCOMPARE(QQmlEngine::objectOwnership(view.controller()), QQmlEngine::CppOwnership);
     QCOMPARE(TamvorinApplication::QmlEngineHolder::instance()->engine(), view.engine());
 }
@@ -109,6 +122,7 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "ChartState", "TamvorinUi::ChartState" },
         { "ChartConfigurationType", "TamvorinUi::ChartConfigurationType" },
         { "ChartSettingsType", "TamvorinUi::ChartSettingsType" },
+        { "ChartViewItem", "TamvorinUi::ChartViewItem" },
         { "DataViewData", "TamvorinUi::DataViewData" },
         { "DataViewInterface", "TamvorinUi::DataViewInterface" },
         { "EditableDataViewInterface", "TamvorinUi::EditableDataViewInterface" },

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
+import TamvorinUi.Components.Charts
 import TamvorinUi.Components.DataView
 import TamvorinUi.Components.RawDataView
 
@@ -129,10 +130,11 @@ TvAppletLoader {
                     }
                 }
             },
-            SkarvethGraphPage {
+            GraphViewPage {
                 id: graphPage
                 objectName: "skarvethGraphPage"
                 iconSource: TvIcons.source("chart-multiple")
+                // The user chooses the quantities of each axis.
                 isSelectionPossible: true
                 showTwoVisibleGraphs: true
                 handleMeasurementStateAlways: true
@@ -142,10 +144,12 @@ TvAppletLoader {
                     const controller = applet.appletController
                     if (controller && controller.chartSettings)
                         controller.chartSettings.isY2AxisActive = true
-                    collapseDataView()
+                    dataView.collapsible = true
+                    dataView.collapsed = true
                 }
-                onGraphImageChanged: (image, index) => {
-                    sharePageItem.measurementInput.addMeasurementGraph(image, applet.graphImageTitle(index), index)
+                onGraphImageChanged: (graphImage, graphIndex) => {
+                    sharePageItem.measurementInput.addMeasurementGraph(graphImage, applet.graphImageTitle(graphIndex),
+                                                                       graphIndex)
                 }
                 onGraphImagesReset: sharePageItem.measurementInput.removeMeasurementGraph(applet.title)
             },

@@ -1,0 +1,117 @@
+// How long one frame of a chart costs: the chart item paints its plot (with
+// the library's adaptive sampling) into a 1280x720 image, as the scene graph
+// asks it to once per frame. Measured for a running live graph (thin pen with
+// sample dots), a stopped one (thick pen) and a stored log of two graphs.
+// Also: the cost of one live sample arriving at a graph that holds its full
+// 28,800 points (append, evict the oldest, window, automatic scaling).
+#include <benchmark/benchmark.h>
+
+#include "libraries/TamvorinUi/charts/ChartViewItem.h"
+#include "libraries/TamvorinUi/charts/CustomPlotDerived.h"
+
+#include "core/measurement/LoggedDataType.h"
+#include "core/measurement/MeasurementValueDescription.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+using TamvorinUi::ChartViewItem;
+
+namespace {
+
+Tamvorin::MeasurementValueDescription channel(int id, const QString &name)
+{
+    Tamvorin::MeasurementValueDescription description;
+    description.id = id;
+    description.name = name;
+    description.unit = 11; // hPa
+    description.measurementCategory = Tamvorin::MeasurementValueDescription::MeasurementCategory_Measured;
+    return description;
+}
+
+// A chart item of 1280x720 with `graphs` graphs of `points` points each (a
+// noisy pressure curve, one point per second).
+std::unique_ptr<ChartViewItem> makeChart(int points, int graphs, bool stopped)
+{
+    auto item = std::make_unique<ChartViewItem>();
+    item->setSize(QSizeF(1280, 720));
+    item->initChartView(false);
+    item->setMaxVisibleValues(points);
+    QList<Tamvorin::MeasurementValueDescription> channels;
+    QStringList names;
+    for (int g = 0; g < graphs; ++g) {
+        channels << channel(11 + g, QStringLiteral("Pressure %1").arg(g + 1));
+        names << channels.last().name;
+    }
+    item->setAvailableConfigurations(channels);
+    item->setSelectedConfigurationNamesY1(names);
+    item->start();
+    QVector<double> keys(points);
+    for (int g = 0; g < graphs; ++g) {
+        QVector<double> values(points);
+        for (int i = 0; i < points; ++i) {
+            keys[i] = i;
+            values[i] = 1000.0 + 5.0 * g + 3.0 * std::sin(i / 500.0) + 0.4 * std::sin(i * 1.7);
+        }
+        item->plot()->graph(g)->setData(keys, values, true);
+    }
+    item->plot()->xAxis->setRange(0, points);
+    item->plot()->yAxis->rescale();
+    if (stopped)
+        item->stop();
+    return item;
+}
+
+void renderFrames(benchmark::State &state, int graphs, bool stopped)
+{
+    const int points = int(state.range(0));
+    std::unique_ptr<ChartViewItem> item = makeChart(points, graphs, stopped);
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        item->paint(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["points"] = double(points) * graphs;
+}
+
+void BM_RenderRunningChart(benchmark::State &state) { renderFrames(state, 1, false); }
+void BM_RenderStoppedChart(benchmark::State &state) { renderFrames(state, 1, true); }
+void BM_RenderStoredTwoGraphs(benchmark::State &state) { renderFrames(state, 2, true); }
+
+void BM_LiveSampleOnAFullGraph(benchmark::State &state)
+{
+    auto item = std::make_unique<ChartViewItem>();
+    item->setSize(QSizeF(1280, 720));
+    item->initChartView(false);
+    const Tamvorin::MeasurementValueDescription pressure = channel(11, QStringLiteral("Pressure"));
+    item->setAvailableConfigurations({pressure});
+    item->setSelectedConfigurationNamesY1({pressure.name});
+    item->start();
+    const QDateTime start(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+    int second = 0;
+    auto feed = [&] {
+        Tamvorin::LoggedDataType row;
+        row.addDescription(pressure);
+        row.appendValues(start.addSecs(second), {1000.0 + std::sin(second / 30.0)}, start);
+        ++second;
+        item->onLoggedDataChanged(row);
+    };
+    while (second < ChartViewItem::MaxLivePoints)
+        feed();
+    for (auto _ : state)
+        feed();
+    state.counters["points"] = double(item->plot()->graph(0)->dataCount());
+}
+
+} // namespace
+
+BENCHMARK(BM_RenderRunningChart)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStoppedChart)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStoredTwoGraphs)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveSampleOnAFullGraph)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,303 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import TamvorinUi
+import TamvorinTypes 1.0
+
+// The axes of one chart (configIndex) in the "Configure graph views" dialog:
+// per axis a channel chooser and, in advanced mode, the current range, the
+// automatic scaling and a button to the detailed axis settings.
+TvVerticalListView {
+    id: axisConfigurationRoot
+
+    // Delayed calls that are dropped with this item.
+    ChartDelayedTasks { id: delayedTasks }
+
+    property int configIndex: 0
+    property var currentChartItem: null
+    property var currentChartSettings: appletController ? appletController.chartSettings : null
+    property var currentChartConfiguration: appletController ? appletController.chartConfiguration : null
+    property bool autoScale: axisSettings.autoScale
+    property var axisNames: [qsTranslate("TamvorinUi::ChartView", "Y-axis") + " " + 1,
+                             qsTranslate("TamvorinUi::ChartView", "Y-axis") + " " + 2]
+    property int y1AxisSelection: selectionOf(1)
+    property int y2AxisSelection: selectionOf(2)
+    readonly property bool externalLogger: appletController ? appletController.isExternalLoggerUsed : false
+    readonly property bool selectionPossible: typeof isSelectionPossible !== "undefined" ? isSelectionPossible : true
+    readonly property int columns: typeof appletColumns !== "undefined" ? appletColumns : 2
+
+    signal updateAxisConfiguration(var y1AxisSelections, var y2AxisSelections)
+
+    function selectionsOf(axis) {
+        if (!currentChartConfiguration)
+            return []
+        return axis === 1 ? currentChartConfiguration.graphY1Selections : currentChartConfiguration.graphY2Selections
+    }
+    function selectionOf(axis) {
+        var list = selectionsOf(axis)
+        return configIndex < list.length ? list[configIndex] : -1
+    }
+    // Writes entry configIndex of an axis's selection list (the whole list is stored).
+    function writeSelection(axis, value) {
+        var list = selectionsOf(axis).slice()
+        while (list.length <= configIndex)
+            list.push(-1)
+        list[configIndex] = value
+        if (axis === 1) {
+            currentChartConfiguration.graphY1Selections = list
+            y1AxisSelection = value
+        } else {
+            currentChartConfiguration.graphY2Selections = list
+            y2AxisSelection = value
+        }
+    }
+    function announce() {
+        console.debug("ChartViewAxisConfiguration: Y1:", selectionOf(1), "Y2:", selectionOf(2))
+        updateAxisConfiguration(selectionOf(1), selectionOf(2))
+    }
+    function buildDisplayText(name, unit) {
+        if ((unit !== undefined && unit !== "") || !externalLogger)
+            return name + " [" + (unit === undefined ? "" : unit) + "]"
+        return name
+    }
+
+    Connections {
+        target: axisConfigurationRoot.currentChartConfiguration
+        function onGraphY1SelectionsChanged() {
+            var entry = axisConfigurationRoot.selectionOf(1)
+            if (axisConfigurationRoot.externalLogger && entry === -1)
+                axisConfigurationRoot.y1AxisSelection = -1
+            else if (entry > -1 && entry !== axisConfigurationRoot.y1AxisSelection)
+                axisConfigurationRoot.y1AxisSelection = entry
+        }
+        function onGraphY2SelectionsChanged() {
+            var entry = axisConfigurationRoot.selectionOf(2)
+            if (axisConfigurationRoot.externalLogger && entry === -1)
+                axisConfigurationRoot.y2AxisSelection = -1
+            else if (entry > -1 && entry !== axisConfigurationRoot.y2AxisSelection)
+                axisConfigurationRoot.y2AxisSelection = entry
+        }
+        function onChartAxisSelectionReset() {
+            for (var twice = 0; twice < 2; ++twice) {
+                axisConfigurationRoot.writeSelection(1, -1)
+                axisConfigurationRoot.writeSelection(2, -1)
+                axisConfigurationRoot.updateAxisConfiguration(-1, -1)
+            }
+        }
+    }
+
+    Connections {
+        target: typeof graphViewPage !== "undefined" ? graphViewPage : null
+        ignoreUnknownSignals: true
+        function onChartViewCreated(chartIndex) {
+            delayedTasks.call(16, function() {
+                if (typeof graphViewPage === "undefined" || !graphViewPage || !graphViewPage.chartViewList)
+                    return
+                var view = graphViewPage.chartViewList[chartIndex]
+                if (!view)
+                    return
+                axisConfigurationRoot.currentChartItem = view.chart
+                axisConfigurationRoot.currentChartSettings = view.chart.chartSettings
+            })
+        }
+    }
+
+    width: parent ? parent.width : implicitWidth
+    height: contentHeight
+    implicitHeight: contentHeight
+    interactive: false
+    spacing: GlobalVars.appLargeSpacing
+    model: axisNames
+
+    delegate: TvItemDelegate {
+        id: axisDelegate
+        readonly property int delegateIndex: index
+        readonly property int axisNumber: index + 1
+        readonly property string suffix: "Y" + axisNumber
+        readonly property int selectedValueIndex: axisNumber === 1 ? axisConfigurationRoot.y1AxisSelection
+                                                                   : axisConfigurationRoot.y2AxisSelection
+        readonly property int otherSelection: axisNumber === 1 ? axisConfigurationRoot.y2AxisSelection
+                                                               : axisConfigurationRoot.y1AxisSelection
+        readonly property var names: axisConfigurationRoot.currentChartConfiguration
+                                     ? axisConfigurationRoot.currentChartConfiguration.availableConfigurationNames : []
+        readonly property var units: axisConfigurationRoot.currentChartConfiguration
+                                     ? axisConfigurationRoot.currentChartConfiguration.availableConfigurationUnits : []
+        readonly property bool headerOnly: !!appletController && appletController.hasOnlyM6150HeaderData === true
+        readonly property bool advanced: !!appletController && appletController.isGraphAdvancedModeActive
+        readonly property var settings: axisConfigurationRoot.currentChartSettings
+
+        function displayText() {
+            if (headerOnly)
+                return qsTranslate("TamvorinUi::ChartView", "No data")
+            if (selectedValueIndex > -1 && selectedValueIndex < names.length)
+                return axisConfigurationRoot.buildDisplayText(names[selectedValueIndex], units[selectedValueIndex])
+            return qsTranslate("TamvorinUi::ChartView", "Select value")
+        }
+        function choose(channel) {
+            axisConfigurationRoot.writeSelection(axisNumber, channel === selectedValueIndex ? -1 : channel)
+        }
+
+        width: axisConfigurationRoot.width
+        hoverEnabled: false
+        background: Rectangle { color: TvStyle.backgroundColor }
+
+        contentItem: TvGroupBox {
+            title: modelData
+
+            GridLayout {
+                width: parent.width
+                columns: axisConfigurationRoot.columns * 2
+                rowSpacing: GlobalVars.appMediumSpacing
+                columnSpacing: GlobalVars.appLargeSpacing
+
+                TvElevatedButton {
+                    objectName: "channelChooser" + axisDelegate.suffix
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    visible: axisConfigurationRoot.selectionPossible
+                    outlined: true
+                    text: axisDelegate.displayText()
+                    enabled: axisDelegate.names.length > 0 && !axisDelegate.headerOnly && !!appletController
+                             && (appletController.workflowState === WorkflowState.Settings
+                                 || axisConfigurationRoot.externalLogger)
+                    onClicked: chooserDialog.open()
+                }
+                TvTextField {
+                    objectName: "currentMinimumField" + axisDelegate.suffix
+                    Layout.fillWidth: true
+                    visible: axisDelegate.advanced
+                    enabled: !autoScaleBox.checked
+                    horizontalAlignment: Text.AlignHCenter
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    title: qsTranslate("TamvorinUi::ChartView", "Minimum")
+                    text: axisDelegate.settings ? Number(axisDelegate.settings["currentMin" + axisDelegate.suffix]).toLocaleString(Qt.locale(), "f", 0) : "-100000"
+                    onEditingFinished: axisDelegate.writeRange("currentMin", text)
+                    TvVisibleBehavior on visible {}
+                }
+                TvTextField {
+                    objectName: "currentMaximumField" + axisDelegate.suffix
+                    Layout.fillWidth: true
+                    visible: axisDelegate.advanced
+                    enabled: !autoScaleBox.checked
+                    horizontalAlignment: Text.AlignHCenter
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    title: qsTranslate("TamvorinUi::ChartView", "Maximum")
+                    text: axisDelegate.settings ? Number(axisDelegate.settings["currentMax" + axisDelegate.suffix]).toLocaleString(Qt.locale(), "f", 0) : "100000"
+                    onEditingFinished: axisDelegate.writeRange("currentMax", text)
+                    TvVisibleBehavior on visible {}
+                }
+                TvCheckBox {
+                    id: autoScaleBox
+                    objectName: "autoscalingCheckBox" + axisDelegate.suffix
+                    visible: axisDelegate.advanced
+                    text: qsTranslate("TamvorinUi::ChartView", "Autoscaling")
+                    checked: !!axisDelegate.settings && axisDelegate.settings["autoScale" + axisDelegate.suffix]
+                    onClicked: {
+                        if (axisDelegate.settings)
+                            axisDelegate.settings["autoScale" + axisDelegate.suffix] = checked
+                        if (axisConfigurationRoot.currentChartItem)
+                            axisConfigurationRoot.currentChartItem["autoScale" + axisDelegate.suffix] = checked
+                        if (axisDelegate.axisNumber === 1)
+                            axisSettings.setBoundsInItems(checked, false)
+                        else
+                            axisSettings.setBoundsInItems(false, checked)
+                    }
+                    TvVisibleBehavior on visible {}
+                }
+                TvElevatedButton {
+                    objectName: "axisSettingsButton" + axisDelegate.suffix
+                    Layout.alignment: Qt.AlignRight
+                    visible: axisDelegate.advanced
+                    flat: true
+                    icon.source: TvIcons.source("tune-variant")
+                    onClicked: {
+                        axisSettings.showAxisSettings = axisDelegate.suffix
+                        axisSettingsDialog.open()
+                    }
+                    TvVisibleBehavior on visible {}
+                }
+            }
+        }
+
+        // Typed text that is no number changes nothing.
+        function writeRange(prefix, text) {
+            var value = Number.fromLocaleString(Qt.locale(), text)
+            if (isNaN(value))
+                value = Number(text)
+            if (isNaN(value) || text.trim() === "")
+                return
+            if (settings)
+                settings[prefix + suffix] = value
+            if (axisConfigurationRoot.currentChartItem)
+                axisConfigurationRoot.currentChartItem[prefix + suffix] = value
+        }
+
+        TvDialogFixedSizePage {
+            id: chooserDialog
+            objectName: "channelChooserDialog" + axisDelegate.suffix
+            title: qsTranslate("TamvorinUi::ChartView", "Select value")
+            standardButtons: Dialog.NoButton
+
+            ButtonGroup { id: channelGroup; exclusive: true }
+            Column {
+                width: parent ? parent.width : implicitWidth
+                Repeater {
+                    model: axisDelegate.names.length
+                    TvCheckBox {
+                        objectName: "channel" + axisDelegate.suffix + "_" + index
+                        text: axisConfigurationRoot.buildDisplayText(axisDelegate.names[index], axisDelegate.units[index])
+                        checked: index === axisDelegate.selectedValueIndex
+                        enabled: index !== axisDelegate.otherSelection
+                        ButtonGroup.group: channelGroup
+                        onClicked: axisDelegate.choose(index)
+                    }
+                }
+            }
+            footer: Rectangle {
+                implicitHeight: GlobalVars.pushButtonHeight + 2 * GlobalVars.space6
+                color: Qt.tint(TvStyle.primaryColor, GlobalVars.colorAltMediumLow)
+                Row {
+                    anchors.centerIn: parent
+                    spacing: GlobalVars.appLargeSpacing
+                    TvElevatedButton {
+                        objectName: "chooserUndo" + axisDelegate.suffix
+                        flat: true
+                        icon.source: TvIcons.source("undo")
+                        onClicked: {
+                            axisConfigurationRoot.writeSelection(axisDelegate.axisNumber, -1)
+                            axisConfigurationRoot.announce()
+                            chooserDialog.close()
+                        }
+                    }
+                    TvElevatedButton {
+                        objectName: "chooserAccept" + axisDelegate.suffix
+                        flat: true
+                        icon.source: TvIcons.checkboxMarked
+                        onClicked: {
+                            axisConfigurationRoot.announce()
+                            chooserDialog.close()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    TvDialogFlickablePage {
+        id: axisSettingsDialog
+        objectName: "axisSettingsDialog"
+        title: qsTranslate("TamvorinUi::ChartView", "Configure graph views")
+        closePolicy: Popup.CloseOnEscape
+        onAboutToShow: {
+            axisSettings.currentChartItem = axisConfigurationRoot.currentChartItem
+            axisSettings.setBoundsInItems(false, false)
+        }
+        onAccepted: axisSettings.showAxisSettings = "both"
+
+        ChartViewAxisSettings {
+            id: axisSettings
+            currentChartSettings: axisConfigurationRoot.currentChartSettings
+            currentChartConfiguration: axisConfigurationRoot.currentChartConfiguration
+        }
+    }
+}

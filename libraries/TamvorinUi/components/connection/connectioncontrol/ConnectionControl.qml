@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import TamvorinUi
+
+// The transports that take part in search and reset: one check box per
+// transport with its state icon, and the sensor modules' auto-connect box.
+// Talks to the context property "ConnectionController".
+TvSubSectionClean {
+    id: control
+
+    readonly property var _app: ApplicationWindow.window
+    readonly property var _controller: typeof ConnectionController !== "undefined" ? ConnectionController : null
+    readonly property bool connectionDrawerEnabled: !!_app && !!_app.connectionDrawerEnabled
+    readonly property int applicationColumns: _app && _app.applicationColumns !== undefined
+                                              ? _app.applicationColumns : 1
+    readonly property int columns: connectionDrawerEnabled
+                                   ? 1
+                                   : Math.min(applicationColumns * 2,
+                                              Math.max(1, Math.floor(width / (GlobalVars.width254
+                                                                              + 2 * GlobalVars.appLargeSpacing))))
+    readonly property alias rowRepeater: repeater
+    readonly property string bleName: qsTranslate("Tamvorin::ConnectionType", "Bluetooth LE")
+
+    function setConnectionChecked(index, checked) {
+        const row = repeater.itemAt(index)
+        if (row)
+            row.checkBox.checked = checked
+    }
+
+    function setConnectionState(index, state) {
+        const row = repeater.itemAt(index)
+        if (row)
+            row.statusIcon.state = state
+    }
+
+    // Auto connect is offered only while Bluetooth LE is the one chosen transport.
+    function updateAutoConnectVisibility(checkedConnections) {
+        let count = 0
+        for (let i = 0; i < checkedConnections.length; ++i) {
+            if (checkedConnections[i])
+                ++count
+        }
+        const names = _controller ? _controller.connectionNames : []
+        let bleIndex = -1
+        for (let j = 0; j < names.length; ++j) {
+            if (names[j] === bleName)
+                bleIndex = j
+        }
+        const row = bleIndex >= 0 ? repeater.itemAt(bleIndex) : null
+        if (row)
+            row.autoConnectVisible = count === 1
+    }
+
+    title: qsTranslate("TamvorinUi::ConnectionControl", "Connection types")
+
+    GridLayout {
+        width: parent ? parent.width : 0
+        columns: control.columns
+        columnSpacing: GlobalVars.appLargeSpacing
+        rowSpacing: GlobalVars.appMediumSpacing
+
+        Repeater {
+            id: repeater
+            model: control._controller ? control._controller.connectionNames : []
+
+            delegate: RowLayout {
+                id: row
+                required property int index
+                required property string modelData
+                property alias checkBox: checkBox
+                property alias statusIcon: statusIcon
+                property bool autoConnectVisible: false
+
+                objectName: "connectionRow"
+                Layout.fillWidth: true
+                spacing: 0
+
+                TvCheckBox {
+                    id: checkBox
+                    objectName: "connectionCheckBox"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: row.modelData
+                    onCheckedChanged: {
+                        if (control._controller)
+                            control._controller.onConnectionChoiceChanged(row.index, checked)
+                    }
+                }
+                TvCheckBox {
+                    id: autoConnect
+                    objectName: "autoConnectCheckBox"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    visible: checkBox.checked && row.autoConnectVisible && checkBox.text === control.bleName
+                             && !GlobalVars.isDesktopMode
+                    text: qsTranslate("TamvorinUi::ConnectionControl", "Auto connect")
+                    checked: !!control._controller && control._controller.qorbsAutoConnect
+                    onClicked: {
+                        if (control._controller)
+                            control._controller.qorbsAutoConnect = !control._controller.qorbsAutoConnect
+                    }
+                }
+                TvStatusIcon {
+                    id: statusIcon
+                    objectName: "connectionStatusIcon"
+                    Layout.preferredWidth: GlobalVars.iconButtonWidthSmall
+                    horizontalAlignment: Text.AlignHCenter
+                    visible: checkBox.checked
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: control._controller
+        function onConnectionCheckedChanged(index, checked) { control.setConnectionChecked(index, checked) }
+        function onConnectionStateChanged(index, state) { control.setConnectionState(index, state) }
+        function onCheckedConnectionsChanged(checkedConnections) {
+            control.updateAutoConnectVisibility(checkedConnections)
+        }
+    }
+
+    Component.onCompleted: {
+        if (_controller)
+            _controller.initConnectionControl()
+    }
+}

@@ -1,0 +1,293 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import TamvorinUi
+import TamvorinUi.Components.ConnectionHelp
+import TamvorinUi.Components.DeviceInfo
+
+// The found instruments as buttons (image, three-line text, state icon and
+// battery gauge), the busy indicator of running searches and resets, the
+// "No devices" hint, the help button and, in the drawer, the action buttons.
+// Talks to the context property "DeviceController".
+ColumnLayout {
+    id: deviceControl
+
+    readonly property var _app: ApplicationWindow.window
+    readonly property var _controller: typeof DeviceController !== "undefined" ? DeviceController : null
+    readonly property bool connectionDrawerEnabled: !!_app && !!_app.connectionDrawerEnabled
+    readonly property int applicationColumns: _app && _app.applicationColumns !== undefined
+                                              ? _app.applicationColumns : 1
+    readonly property var deviceButtonNames: _controller ? _controller.deviceButtonNames : []
+    readonly property bool hasButtons: deviceButtonNames.length > 0
+    readonly property bool busy: busyCounter > 0
+
+    property bool connectionError: false
+    property int busyCounter: 0
+
+    readonly property alias buttonRepeater: buttonRepeater
+    readonly property alias busyIndicator: busyIndicator
+    readonly property alias hintLabel: hintLabel
+    readonly property alias helpButton: helpButton
+    readonly property alias connectionHelp: connectionHelp
+    readonly property alias deviceInfoDialog: deviceInfoDialog
+
+    property Component searchButtonComponent: TvElevatedButton {
+        objectName: "searchButton"
+        text: qsTranslate("TamvorinUi::DeviceControl", "Search for devices")
+        onClicked: if (deviceControl._controller) deviceControl._controller.onSearchButtonClicked()
+    }
+    property Component resetButtonComponent: TvElevatedButton {
+        objectName: "resetButton"
+        text: qsTranslate("TamvorinUi::DeviceControl", "Reset connections")
+        onClicked: if (deviceControl._controller) deviceControl._controller.onResetButtonClicked()
+    }
+    property Component showDeviceInfoButton: TvElevatedButton {
+        objectName: "showDeviceInfoButton"
+        text: qsTranslate("TamvorinUi::DeviceControl", "Show Device Info")
+        onClicked: deviceInfoDialog.open()
+    }
+    // Phones and tablets only: opens the applet that scans instrument codes.
+    property Component scanQrCodeButtonComponent: TvElevatedButton {
+        objectName: "scanButton"
+        readonly property string appName: Qt.application.name
+        readonly property var applets: deviceControl._app && deviceControl._app.measurementApplets
+                                       ? deviceControl._app.measurementApplets : []
+        readonly property int appletIndex: appName === "Tamvorin pulse" ? applets.length - 1
+                                         : appName.indexOf("Tamvorin link") >= 0 ? 1 : -1
+        visible: !GlobalVars.isDesktopMode && appletIndex >= 0 && appletIndex < applets.length
+        text: qsTranslate("TamvorinUi::DeviceControl", "Scan") + " "
+              + (visible ? applets[appletIndex].title : "")
+        onClicked: deviceControl._app.activateApplicationPage(appletIndex)
+    }
+
+    function setDeviceButtonState(index, state) {
+        const button = buttonRepeater.itemAt(index)
+        if (button)
+            button.statusIcon.state = state
+        let error = false
+        for (let i = 0; i < buttonRepeater.count; ++i) {
+            const item = buttonRepeater.itemAt(i)
+            if (item && item.statusIcon.state === "error")
+                error = true
+        }
+        connectionError = error
+    }
+
+    function setDeviceBatteryState(index, value) {
+        const button = buttonRepeater.itemAt(index)
+        if (!button)
+            return
+        if (value === -1) {
+            button.battery.visible = false
+        } else {
+            button.battery.value = value
+            button.battery.visible = true
+        }
+    }
+
+    // Searches and resets nest: the indicator stays while any runs. An end
+    // without a start (one begun before this page existed) is not counted.
+    function setBusy(isBusy) {
+        busyCounter = Math.max(0, busyCounter + (isBusy ? 1 : -1))
+    }
+
+    function searchIfNotConnected() {
+        const applet = _app ? _app.currentApplet : null
+        if (_controller && visible && applet && applet.appletController && !applet.appletController.isConnected)
+            _controller.onSearchButtonClicked()
+    }
+
+    width: parent ? parent.width : implicitWidth
+    spacing: GlobalVars.appLargeSpacing
+
+    ConnectionHelp {
+        id: connectionHelp
+        objectName: "connectionHelp"
+    }
+
+    TvDialogFlickablePage {
+        id: deviceInfoDialog
+        objectName: "deviceInfoDialog"
+        title: qsTranslate("TamvorinUi::DeviceControl", "Device Info")
+        standardButtons: Dialog.Ok
+
+        Loader {
+            width: parent ? parent.width : 0
+            active: deviceControl.connectionDrawerEnabled
+            sourceComponent: DeviceDataView { }
+        }
+    }
+
+    TvSubSectionClean {
+        id: devicesSection
+        objectName: "devicesSection"
+        Layout.fillWidth: true
+        title: qsTranslate("TamvorinUi::DeviceControl", "Devices found")
+
+        Item {
+            width: parent ? parent.width : 0
+            implicitHeight: grid.implicitHeight
+
+            GridLayout {
+                id: grid
+                objectName: "deviceGrid"
+                readonly property int buttonWidth: deviceControl.connectionDrawerEnabled
+                                                   ? width
+                                                   : columns > 1 ? GlobalVars.width254
+                                                                 : Math.min(GlobalVars.width254, parent.width)
+
+                anchors.horizontalCenter: deviceControl.connectionDrawerEnabled ? undefined : parent.horizontalCenter
+                anchors.left: deviceControl.connectionDrawerEnabled ? parent.left : undefined
+                anchors.right: deviceControl.connectionDrawerEnabled ? parent.right : undefined
+                columns: deviceControl.connectionDrawerEnabled
+                         ? 1
+                         : Math.min(deviceControl.applicationColumns * 2,
+                                    Math.max(1, Math.floor(parent.width / (GlobalVars.width254
+                                                                           + 2 * GlobalVars.appLargeSpacing))))
+                columnSpacing: GlobalVars.appLargeSpacing
+                rowSpacing: GlobalVars.appMediumSpacing
+
+                Repeater {
+                    id: buttonRepeater
+                    model: deviceControl.deviceButtonNames
+
+                    delegate: TvElevatedButton {
+                        id: deviceButton
+                        required property int index
+                        required property string modelData
+                        property alias statusIcon: statusIcon
+                        property alias battery: battery
+                        property alias symbol: symbol
+
+                        objectName: "deviceButton"
+                        Layout.preferredWidth: grid.buttonWidth
+                        Layout.preferredHeight: GlobalVars.iconButtonHeight * 1.5
+                        visible: !busyIndicator.visible
+                        // The list holds "name\r\nserial\r\ntransport"; lines break at "\n".
+                        text: modelData.replace(/\r/g, "")
+                        font.pixelSize: GlobalVars.fontSizeS
+                        leftPadding: GlobalVars.iconButtonHeight + 2 * GlobalVars.appMediumSpacing
+                        rightPadding: GlobalVars.iconButtonWidth
+                        onClicked: if (deviceControl._controller) deviceControl._controller.onDeviceButtonClicked(index)
+
+                        TvVisibleBehavior on visible { fadeTarget: deviceButton }
+
+                        Image {
+                            id: symbol
+                            objectName: "deviceSymbol"
+                            anchors.left: parent.left
+                            anchors.leftMargin: GlobalVars.appMediumSpacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: GlobalVars.iconButtonHeight
+                            height: GlobalVars.iconButtonHeight
+                            fillMode: Image.PreserveAspectFit
+                            source: deviceControl._controller && deviceControl._controller.deviceButtonSymbols[deviceButton.index]
+                                    ? deviceControl._controller.deviceButtonSymbols[deviceButton.index] : ""
+                        }
+                        TvStatusIcon {
+                            id: statusIcon
+                            objectName: "deviceStatusIcon"
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            anchors.margins: GlobalVars.appLargeSpacing
+                        }
+                        BatteryLevel {
+                            id: battery
+                            objectName: "deviceBattery"
+                            anchors.bottom: parent.bottom
+                            anchors.right: parent.right
+                            anchors.margins: GlobalVars.appLargeSpacing
+                            visible: false
+                        }
+                    }
+                }
+
+                BusyIndicator {
+                    id: busyIndicator
+                    objectName: "busyIndicator"
+                    Layout.columnSpan: grid.columns
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 100
+                    Layout.preferredHeight: 100
+                    visible: deviceControl.busy
+                    running: visible
+                }
+
+                TvLabel {
+                    id: hintLabel
+                    objectName: "hintLabel"
+                    // The pairing hint names the Windows settings; the Linux
+                    // program finds its instruments without it.
+                    property bool showBleInfo: false
+                    readonly property string pairingHint: qsTranslate("TamvorinUi::DeviceControl",
+                        "Measuring devices using BLE must first be paired via the Windows Bluetooth settings")
+                    readonly property string noDevices: qsTranslate("TamvorinUi::DeviceControl", "No devices")
+
+                    Layout.columnSpan: grid.columns
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    Layout.topMargin: 2 * GlobalVars.appLargeSpacing
+                    visible: !deviceControl.hasButtons && !busyIndicator.visible
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: !GlobalVars.isDesktopMode ? noDevices
+                          : !showBleInfo ? (deviceControl.hasButtons ? "" : noDevices)
+                          : deviceControl.hasButtons ? pairingHint : noDevices + "\n\n" + pairingHint
+                }
+
+                TvElevatedButton {
+                    id: helpButton
+                    objectName: "helpButton"
+                    Layout.columnSpan: grid.columns
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTranslate("TamvorinUi::DeviceControl", "Show help")
+                    visible: GlobalVars.isDesktopMode
+                             ? (!busyIndicator.visible || deviceControl.connectionError)
+                             : ((!busyIndicator.visible && !deviceControl.hasButtons) || deviceControl.connectionError)
+                    onClicked: connectionHelp.open()
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "actionButtons"
+        Layout.fillWidth: true
+        Layout.margins: GlobalVars.appSmallSpacing
+        spacing: GlobalVars.appLargeSpacing
+        visible: deviceControl.connectionDrawerEnabled
+
+        Loader {
+            Layout.fillWidth: true
+            sourceComponent: deviceControl.searchButtonComponent
+        }
+        Loader {
+            Layout.fillWidth: true
+            sourceComponent: deviceControl.showDeviceInfoButton
+        }
+        Loader {
+            Layout.fillWidth: true
+            sourceComponent: deviceControl.resetButtonComponent
+        }
+        Loader {
+            Layout.fillWidth: true
+            sourceComponent: deviceControl.scanQrCodeButtonComponent
+            visible: item && item.visible
+        }
+    }
+
+    Connections {
+        target: deviceControl._controller
+        function onDeviceButtonStateChanged(buttonIndex, state) { deviceControl.setDeviceButtonState(buttonIndex, state) }
+        function onDeviceBatteryStateChanged(buttonIndex, value) { deviceControl.setDeviceBatteryState(buttonIndex, value) }
+        function onDeviceButtonSymbolsChanged(deviceButtonSymbols) { console.log("Device button images:", deviceButtonSymbols) }
+        function onBusyChanged(isBusy) { deviceControl.setBusy(isBusy) }
+    }
+
+    // A new set of buttons starts without states.
+    onDeviceButtonNamesChanged: connectionError = false
+
+    // Searches by itself when shown while the current applet has no instrument.
+    onVisibleChanged: if (visible) searchIfNotConnected()
+    Component.onCompleted: searchIfNotConnected()
+}

@@ -1,0 +1,208 @@
+// Shows the connection drawer with the program's controllers on the program's
+// transports, switches the demo transport on, searches, connects the first
+// instrument and writes a screenshot after each step, the status log beside
+// them. Fails (exit code 1) when a step does not show what it should: the demo
+// instruments ordered by signal strength, the connected state, the battery
+// and the device header, the log lines of the search.
+//
+//   tamvorin_drawer_showcase <output folder>
+
+#include "core/connection/ConnectionProvider.h"
+#include "core/device/DeviceProvider.h"
+#include "core/device/DeviceProviderSingleton.h"
+#include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
+#include "libraries/TamvorinUi/connection/DeviceControlQml.h"
+#include "libraries/TamvorinUi/connection/StatusViewQml.h"
+#include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const QString &what)
+{
+    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
+    if (!ok)
+        ++failures;
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs)
+        QTest::qWait(50);
+    return condition();
+}
+
+// Visible items of that name in the visual tree: delegates of a repeater are
+// not QObject children of the window, so the search follows the child items.
+void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found, bool visibleOnly = true)
+{
+    if (!item || (visibleOnly && !item->isVisible()))
+        return;
+    if (item->objectName() == name)
+        found->append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectItems(child, name, found, visibleOnly);
+}
+
+QList<QQuickItem *> itemsNamed(QQuickWindow *window, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(window->contentItem(), name, &found);
+    return found;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(root, name, &found, false);
+    return found.value(0);
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void grab(QQuickWindow *window, const QString &path)
+{
+    QTest::qWait(600); // fades and animations settle
+    check(window->grabWindow().save(path), "screenshot " + path);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TamvorinShowcase"));
+    QCoreApplication::setApplicationName(QStringLiteral("DrawerShowcase"));
+    const QString outDir = app.arguments().value(1, QStringLiteral("."));
+    QDir().mkpath(outDir);
+    QSettings().clear();
+    QSettings(QCoreApplication::organizationName(), QString()).clear();
+
+    // The program's transports and controllers, as the view creates them.
+    Tamvorin::ConnectionProvider connections({});
+    Tamvorin::DeviceProvider devices;
+    Tamvorin::DeviceProviderSingleton::instance()->setDeviceProvider(&devices);
+    TamvorinUi::ConnectionControlQml connectionControl(&connections);
+    TamvorinUi::DeviceControlQml deviceControl(&connections, &devices, &connectionControl, {4, 3, 2, 1, 5});
+    TamvorinUi::StatusViewQml statusView(&connections);
+    TamvorinUi::registerDataViewQmlTypes();
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.rootContext()->setContextProperty(QStringLiteral("ConnectionController"), &connectionControl);
+    engine.rootContext()->setContextProperty(QStringLiteral("DeviceController"), &deviceControl);
+    engine.rootContext()->setContextProperty(QStringLiteral("StatusViewController"), &statusView);
+    engine.load(QUrl(QStringLiteral("qrc:/showcase/DrawerShowcase.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 2;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return 2;
+    QTest::qWait(1500); // the transports' first reset
+
+    grab(window, outDir + "/drawer_1_start.png");
+
+    // Switch on the demo transport and search.
+    QQuickItem *demoBox = nullptr;
+    for (QQuickItem *box : itemsNamed(window, QStringLiteral("connectionCheckBox"))) {
+        if (box->property("text").toString() == QLatin1String("Demo"))
+            demoBox = box;
+    }
+    check(demoBox && !demoBox->property("checked").toBool(), "the demo transport starts switched off");
+    if (demoBox)
+        click(window, demoBox);
+    check(connectionControl.getIsConnectionChecked(3), "the demo transport is switched on");
+    const QList<QQuickItem *> searchButtons = itemsNamed(window, QStringLiteral("searchButton"));
+    check(searchButtons.size() == 1, "one search button");
+    if (!searchButtons.isEmpty())
+        click(window, searchButtons.first());
+    // Strongest first (10, 5, 1); the four modules share one strength, so
+    // their order among themselves is free.
+    const QStringList strongest = {"Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2"};
+    QStringList modules = {"Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs WG24"};
+    auto firstLines = [&]() {
+        QStringList names;
+        for (const QString &text : deviceControl.deviceButtonNames())
+            names.append(text.section(QStringLiteral("\r\n"), 0, 0));
+        return names;
+    };
+    auto ordered = [&]() {
+        const QStringList names = firstLines();
+        if (names.size() != 7 || names.mid(0, 3) != strongest)
+            return false;
+        QStringList rest = names.mid(3);
+        rest.sort();
+        return rest == modules;
+    };
+    waitFor(ordered, 10000);
+    check(ordered(), "demo instruments by signal strength: " + firstLines().join(", "));
+    waitFor([&]() { return itemsNamed(window, QStringLiteral("deviceButton")).size() == 7; }, 5000);
+    grab(window, outDir + "/drawer_2_found.png");
+
+    // Connect the sensor module "Demo QORBs DR36".
+    QList<QQuickItem *> buttons = itemsNamed(window, QStringLiteral("deviceButton"));
+    check(buttons.size() == 7, QStringLiteral("seven device buttons shown (%1)").arg(buttons.size()));
+    for (int index = 0; index < buttons.size(); ++index) {
+        if (buttons.at(index)->property("text").toString().startsWith(QLatin1String("Demo QORBs DR36\n"))) {
+            buttons.move(index, 0);
+            break;
+        }
+    }
+    if (!buttons.isEmpty())
+        click(window, buttons.first());
+    QQuickItem *firstIcon = buttons.isEmpty() ? nullptr
+                                              : itemNamed(buttons.first(), QStringLiteral("deviceStatusIcon"));
+    waitFor([&]() { return firstIcon && firstIcon->property("state").toString() == QLatin1String("success"); }, 5000);
+    check(devices.device()->isConnected(), "the first instrument is connected");
+    check(firstIcon && firstIcon->property("state").toString() == QLatin1String("success"),
+          "its button shows the connected state");
+    QQuickItem *battery = buttons.isEmpty() ? nullptr
+                                            : itemNamed(buttons.first(), QStringLiteral("deviceBattery"));
+    waitFor([&]() { return battery && battery->isVisible(); }, 8000);
+    check(battery && battery->isVisible(), QStringLiteral("its button shows the battery (%1 %)")
+                                                   .arg(battery ? battery->property("value").toInt() : -1));
+    auto headerShown = [&]() {
+        const QList<QQuickItem *> views = itemsNamed(window, QStringLiteral("deviceDataView"));
+        if (views.isEmpty())
+            return false;
+        QList<QQuickItem *> fields;
+        collectItems(views.first(), QStringLiteral("dataViewField"), &fields);
+        return !fields.isEmpty();
+    };
+    waitFor(headerShown, 8000);
+    check(headerShown(), "the device information shows its header");
+    grab(window, outDir + "/drawer_3_connected.png");
+
+    const QString log = statusView.text();
+    QFile logFile(outDir + "/status_log.txt");
+    if (logFile.open(QIODevice::WriteOnly | QIODevice::Text))
+        logFile.write(log.toUtf8());
+    check(log.contains(QLatin1String(": Demo: Searching devices...")), "the log shows the demo search beginning");
+    check(log.contains(QLatin1String(": Demo: Searching devices succeed.")), "the log shows the demo search ending");
+    check(log.contains(QLatin1String(": Demo: Demo QORBs DR36: Connecting device succeed.")),
+          "the log shows the connect with the instrument's name");
+    std::fprintf(stderr, "%s", qPrintable(log));
+    return failures == 0 ? 0 : 1;
+}
