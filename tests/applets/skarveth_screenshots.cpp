@@ -173,7 +173,16 @@ int main(int argc, char *argv[])
 
     QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(1)),
                               Q_ARG(QVariant, QVariant(0)));
-    runFor(5000);
+    runFor(2000);
+    // The graph page's start button: the recording of the series begins.
+    QObject *graphPage = findByName(applet, "skarvethGraphPage");
+    QObject *startButton = graphPage ? graphPage->property("startGraphButton").value<QObject *>() : nullptr;
+    if (!startButton)
+        return fail("the graph page has no start button");
+    QMetaObject::invokeMethod(startButton, "clicked");
+    if (!waitFor([controller]() { return controller->property("workflowState").toInt() == 3; }, 5000))
+        return fail("the measurement did not start");
+    runFor(8000);
     if (applet->property("currentAppletPageIndex").toInt() != 1)
         return fail("the graph page did not open");
     if (!save(window, output.filePath(QStringLiteral("skarveth_graph.png"))))
