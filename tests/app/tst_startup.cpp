@@ -15,6 +15,8 @@
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlListReference>
+#include <QQmlProperty>
 
 #include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
@@ -52,6 +54,7 @@ private slots:
     void geometryIsRestoredBeforeShow();
     void missingRootFileEndsTheEventLoopWithMinusOne();
     void realRootViewOpensTheEditionWindow();
+    void liveDataAppletIsTheFirstMeasurementApplet();
 };
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
@@ -133,6 +136,7 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "AppletControllerBase", "TamvorinUi::AppletControllerBase" },
         { "AppletControllerQorbs", "TamvorinUi::AppletControllerQorbs" },
         { "AppletControllerM6150", "TamvorinUi::AppletControllerM6150" },
+        { "SkarvethAppletController", "TamvorinUi::SkarvethAppletController" },
         { "LoggedFileData", "Tamvorin::LoggedFileData" },
         { "DeviceSettings", "Tamvorin::DeviceSettings" },
         { "DeviceSettingsDataValue", "Tamvorin::DeviceSettingsDataValue" },
@@ -233,6 +237,27 @@ void tst_Startup::realRootViewOpensTheEditionWindow()
     QCOMPARE(window->width(), 640);
     QCOMPARE(window->height(), 480);
     QCOMPARE(view.controller()->selectedDevice(), SelectableDevice::DeviceType_Skarveth);
+}
+
+void tst_Startup::liveDataAppletIsTheFirstMeasurementApplet()
+{
+    TamvorinLinkViewQml view(qApp);
+    QObject *root = view.rootObject();
+    QVERIFY(root);
+    const auto applets = QQmlProperty::read(root, QStringLiteral("measurementApplets")).value<QQmlListReference>();
+    QVERIFY(applets.count() >= 1);
+    QObject *loader = applets.at(0);
+    QCOMPARE(loader->property("title").toString(), QStringLiteral("SkarVeth"));
+    auto *controller = loader->property("appletController").value<QObject *>();
+    QVERIFY(controller);
+    QCOMPARE(QByteArray(controller->metaObject()->className()), QByteArray("TamvorinUi::SkarvethAppletController"));
+
+    // Offered outside service mode, and in service mode only with admin mode.
+    QVERIFY(loader->property("currentVisible").toBool());
+    view.controller()->setServiceMode(true);
+    QVERIFY(!loader->property("currentVisible").toBool());
+    view.controller()->setAdminMode(true);
+    QVERIFY(loader->property("currentVisible").toBool());
 }
 
 TAMVORIN_TEST_WIDGETS_MAIN(tst_Startup)
