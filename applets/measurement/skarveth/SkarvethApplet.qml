@@ -32,25 +32,32 @@ TvAppletLoader {
         confirmAppletChange: true
         sharePage: sharePageItem
 
-        // Chart views without any axis selection are hidden; one always stays.
+        // Which of viewCount chart views show: a view without any axis
+        // selection (-1 on both axes) is hidden, but of the first chartCount
+        // views one always stays.
+        function chartViewVisibilities(y1, y2, viewCount, chartCount) {
+            const shown = []
+            for (let i = 0; i < viewCount; ++i) {
+                const unselected = (i >= y1.length || y1[i] === -1) && (i >= y2.length || y2[i] === -1)
+                shown.push(!unselected)
+            }
+            const count = Math.min(chartCount, viewCount)
+            if (viewCount > 0 && !shown.slice(0, count).includes(true))
+                shown[0] = true
+            return shown
+        }
+
         function updateChartViewVisibility() {
             const configuration = applet.chartConfiguration
             const views = graphPage.chartViewList
             if (!configuration || !views)
                 return
-            const y1 = configuration.graphY1Selections
-            const y2 = configuration.graphY2Selections
+            const shown = chartViewVisibilities(configuration.graphY1Selections, configuration.graphY2Selections,
+                                                views.length, configuration.chartCount)
             for (let i = 0; i < views.length; ++i) {
-                const unselected = (i >= y1.length || y1[i] === -1) && (i >= y2.length || y2[i] === -1)
-                views[i].visible = !unselected
+                if (views[i])
+                    views[i].visible = shown[i]
             }
-            const count = Math.min(configuration.chartCount, views.length)
-            for (let j = 0; j < count; ++j) {
-                if (views[j].visible)
-                    return
-            }
-            if (views.length > 0)
-                views[0].visible = true
         }
 
         // The title a chart image is kept under in the report.
