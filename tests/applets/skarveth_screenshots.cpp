@@ -1,19 +1,18 @@
 // The road of a technician, in the program's real root view on a virtual
-// display: connect the demo analyser "33445566" as the connection drawer does
-// (demo transport searched, its device picked), open the live-data applet,
-// let the values come in, and write screenshots of its data page and graph page.
+// display: on the "Connections" page switch the demo transport on, search,
+// press the button of the demo analyser "33445566"; open the live-data
+// applet, let the values come in, and write screenshots of its data page and
+// of its graph page while it records.
 //
 //   tamvorin_skarveth_screenshots <output folder>
 //
-// Writes skarveth_data.png and skarveth_graph.png. Exits non-zero when the
-// applet is not reached, no values arrive, or the QML engine warns.
+// Writes skarveth_connected.png, skarveth_data.png and skarveth_graph.png.
+// Exits non-zero when a step fails, no values arrive, or the QML engine warns.
 
 #include "app/Startup.h"
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
-#include "core/connection/Connection.h"
-#include "core/connection/ConnectionProvider.h"
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
 
@@ -24,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTest>
 #include <QThread>
 
 #include <cstdio>
@@ -31,7 +31,6 @@
 
 namespace {
 
-const QString DemoAnalyser = QStringLiteral("33445566");
 int warningCount = 0;
 
 void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -85,6 +84,32 @@ QObject *findByName(QObject *root, const char *name)
     return nullptr;
 }
 
+// Items of that name in the visual tree (delegates of a repeater are not
+// QObject children of the window, so the search follows the child items).
+void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->objectName() == name)
+        found->append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectItems(child, name, found);
+}
+
+QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(root, name, &found);
+    return found;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
 bool save(QQuickWindow *window, const QString &path)
 {
     const QImage image = window->grabWindow();
@@ -124,32 +149,42 @@ int main(int argc, char *argv[])
     if (!waitFor([window]() { return window->isExposed(); }, 10000))
         return fail("the window was not shown");
 
-    // The connection drawer: Demo on, search, press the analyser's button.
-    Tamvorin::Connection *demo = nullptr;
-    for (Tamvorin::Connection *connection : view.controller()->connectionProvider()->connections()) {
-        if (connection->connectionType() == Tamvorin::ConnectionType_Demo)
-            demo = connection;
-    }
-    if (!demo)
-        return fail("the demo transport is missing");
-    runFor(500); // the provider resets its transports first
-    demo->queueSearchDevices();
-    Tamvorin::SearchResult analyser;
-    if (!waitFor(
-            [&]() {
-                for (const Tamvorin::SearchResult &result : demo->searchResultList()) {
-                    if (result.address == DemoAnalyser)
-                        analyser = result;
-                }
-                return !analyser.address.isEmpty();
-            },
-            10000))
-        return fail("the demo search did not list the analyser");
+    // The connection page: Demo on, search, press the analyser's button.
+    QQuickItem *root = window->contentItem();
+    auto demoBox = [&]() -> QQuickItem * {
+        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
+            if (box->property("text").toString() == QLatin1String("Demo"))
+                return box;
+        }
+        return nullptr;
+    };
+    if (!waitFor([&]() { return demoBox() != nullptr; }, 15000))
+        return fail("the Connections page does not list the demo transport");
+    runFor(1500); // the transports' first reset
+    if (!demoBox()->property("checked").toBool())
+        click(window, demoBox());
+    const QList<QQuickItem *> searchButtons = visibleItems(root, QStringLiteral("searchButton"));
+    if (searchButtons.isEmpty())
+        return fail("no search button");
+    click(window, searchButtons.first());
+    auto analyserButton = [&]() -> QQuickItem * {
+        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
+            if (button->property("text").toString().startsWith(QLatin1String("Demo DORVANTIX R2x")))
+                return button;
+        }
+        return nullptr;
+    };
+    if (!waitFor([&]() { return analyserButton() != nullptr; }, 15000))
+        return fail("the search did not list the demo analyser");
+    click(window, analyserButton());
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
-    devices->createDevice(analyser);
-    devices->device()->connectDevice();
-    if (!waitFor([devices]() { return devices->device()->isConnected(); }, 10000))
+    if (!waitFor([devices]() { return devices->device() && devices->device()->isConnected()
+                                      && devices->device()->serialNumber() == QLatin1String("06-46-00003"); },
+                 15000))
         return fail("the demo analyser did not connect");
+    runFor(1000);
+    if (!save(window, output.filePath(QStringLiteral("skarveth_connected.png"))))
+        return fail("the connection page could not be saved");
 
     // The start page's way into the applet: the first measurement applet.
     QMetaObject::invokeMethod(window, "activateApplicationPage", Q_ARG(QVariant, QVariant(0)));
