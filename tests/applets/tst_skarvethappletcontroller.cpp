@@ -13,6 +13,7 @@
 
 #include "core/connection/Connection.h"
 #include "core/device/DeviceM6150Extended.h"
+#include "core/logger/DataLogger.h"
 
 #include <QFile>
 #include <QLocale>
@@ -120,6 +121,23 @@ private slots:
         QCOMPARE(rig.controller->currentExportFormatName(), QStringLiteral("PDF"));
         QVERIFY(qobject_cast<SkarvethDataProvider *>(rig.controller->dataProvider()));
         QCOMPARE(charts(rig)->settingsGroup(), Group);
+    }
+
+    void seriesAreLoggedAtTheStoredInterval_data()
+    {
+        QTest::addColumn<QVariant>("storedSeconds");
+        QTest::addColumn<QTime>("interval");
+        QTest::newRow("nothing stored") << QVariant() << QTime(0, 0, 1);
+        QTest::newRow("five seconds") << QVariant(5) << QTime(0, 0, 5);
+    }
+    void seriesAreLoggedAtTheStoredInterval()
+    {
+        QFETCH(QVariant, storedSeconds);
+        QFETCH(QTime, interval);
+        if (storedSeconds.isValid())
+            QSettings().setValue(Group + QStringLiteral("/GraphMeasurementTimeInterval"), storedSeconds);
+        Rig rig;
+        QCOMPARE(rig.controller->dataProvider()->dataLogger()->loggingInterval(), interval);
     }
 
     void storedExportFormatIsTakenWhenOffered_data()
