@@ -1,12 +1,13 @@
 // The road of a technician, in the program's real root view on a virtual
 // display: on the "Connections" page switch the demo transport on, search,
 // press the button of the demo analyser "33445566"; open the live-data
-// applet, let the values come in, and write screenshots of its data page and
-// of its graph page while it records.
+// applet, let the values come in, and write screenshots of its data page, of
+// its graph page while it records, and of its share page.
 //
 //   tamvorin_skarveth_screenshots <output folder>
 //
-// Writes skarveth_connected.png, skarveth_data.png and skarveth_graph.png.
+// Writes skarveth_connected.png, skarveth_data.png, skarveth_graph.png and
+// skarveth_share.png.
 // Exits non-zero when a step fails, no values arrive, or the QML engine warns.
 
 #include "app/Startup.h"
@@ -222,6 +223,12 @@ int main(int argc, char *argv[])
         return fail("the graph page did not open");
     if (!save(window, output.filePath(QStringLiteral("skarveth_graph.png"))))
         return fail("the graph page could not be saved");
+
+    QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(2)),
+                              Q_ARG(QVariant, QVariant(0)));
+    runFor(1500);
+    if (!save(window, output.filePath(QStringLiteral("skarveth_share.png"))))
+        return fail("the share page could not be saved");
 
     devices->device()->disconnectDevice();
     runFor(1000);
