@@ -25,17 +25,27 @@ TvApplication {
 
     skipDeviceSelectionStartApplet: true
 
-    // The start applets, in the places the navigation addresses: 0 device
-    // selection (skipped in this edition), 1 connections, 2 start page.
+    // Handle selection (skipped in this edition), connections, start page:
+    // the places the navigation addresses; the drawer lists them first.
     startApplets: [
-        TvAppletLoader {
+        HomeApplet {
             objectName: "deviceSelectionApplet"
-            currentVisible: false
+            showHandleSelection: ApplicationController.isHomeAppletUsed
+            currentVisible: ApplicationController.isHomeAppletUsed && !root.skipDeviceSelectionStartApplet
+            measurementApplets: root.measurementApplets
+            settingsApplets: root.settingsApplets
         },
         ConnectionApplet {
             objectName: "connectionApplet"
+            currentVisible: GlobalVars.isDesktopMode && !root.connectionDrawerEnabled
+                            && (TvEnums.isSensorModuleFamily(ApplicationController.selectedDevice)
+                                || root.skipDeviceSelectionStartApplet)
+        },
+        HomeApplet {
+            objectName: "startPageApplet"
+            measurementApplets: root.measurementApplets
+            settingsApplets: root.settingsApplets
         }
-        // [pending: start page] StartApplet
     ]
 
     // Phones and tablets find and connect instruments in the drawer; the

@@ -33,6 +33,12 @@ using Tamvorin::SelectableDevice;
 namespace {
 const QUrl ProbeUrl(QStringLiteral("qrc:/tst_startup/ContextProbe.qml"));
 
+QString currentAppletTitle(QObject *window)
+{
+    const auto *applet = window->property("currentApplet").value<QObject *>();
+    return applet ? applet->property("title").toString() : QString();
+}
+
 QVariant contextProperty(TamvorinLinkViewQml &view, const char *name)
 {
     return view.engine()->rootContext()->contextProperty(QString::fromLatin1(name));
@@ -55,6 +61,7 @@ private slots:
     void missingRootFileEndsTheEventLoopWithMinusOne();
     void realRootViewOpensTheEditionWindow();
     void liveDataAppletIsTheFirstMeasurementApplet();
+    void realRootViewStartsOnTheConnectionsAndOffersTheStartPage();
 };
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
@@ -258,6 +265,24 @@ void tst_Startup::liveDataAppletIsTheFirstMeasurementApplet()
     QVERIFY(!loader->property("currentVisible").toBool());
     view.controller()->setAdminMode(true);
     QVERIFY(loader->property("currentVisible").toBool());
+}
+
+void tst_Startup::realRootViewStartsOnTheConnectionsAndOffersTheStartPage()
+{
+    TamvorinLinkViewQml view(qApp);
+    QObject *window = view.rootObject();
+    QVERIFY(window);
+    view.show();
+    // The desktop edition skips the handle selection: the connections come first.
+    QTRY_COMPARE(currentAppletTitle(window), QStringLiteral("Connections"));
+    QQmlListReference starts(window, "startApplets");
+    QCOMPARE(starts.count(), 3);
+    QVERIFY(!starts.at(0)->property("currentVisible").toBool());
+    QVERIFY(starts.at(1)->property("currentVisible").toBool());
+    QVERIFY(starts.at(2)->property("currentVisible").toBool());
+    QCOMPARE(starts.at(2)->property("title").toString(), QStringLiteral("Applets"));
+    QMetaObject::invokeMethod(window, "activateStartPage");
+    QTRY_COMPARE(currentAppletTitle(window), QStringLiteral("Applets"));
 }
 
 TAMVORIN_TEST_WIDGETS_MAIN(tst_Startup)

@@ -262,17 +262,21 @@ Page {
                 }
             }
 
-            TvAppletStackSelectionDisplay {
+            // The stack display exists only in stack mode.
+            Loader {
                 objectName: "appletStackSelectionDisplay"
-                visible: footerBar.stackMode
+                active: footerBar.stackMode
+                visible: active
                 Layout.fillWidth: true
                 Layout.preferredHeight: footerBar.implicitHeight
-                stackSelectionPages: applet.stackSelectionPages
-                currentStackSelectionPageIndex: applet.currentStackSelectionPageIndex
-                appletController: applet.appletController
+                sourceComponent: AppletStackSelectionDisplay {
+                    stackSelectionPages: applet.stackSelectionPages
+                    currentStackSelectionPageIndex: applet.currentStackSelectionPageIndex
+                    appletController: applet.appletController
+                }
             }
 
-            TvAppletTabBar {
+            AppletTabBar {
                 id: tabBar
                 objectName: "appletTabBar"
                 visible: !footerBar.stackMode

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
+import "items/applet/MeasurementTime.js" as MeasurementTime
 
 // Tab of one applet page in the applet's footer: the page's title, its icon
 // or both. On pages that follow a measurement it shows a small title above
@@ -27,14 +28,7 @@ TabButton {
     // Elapsed time as hours, minutes and seconds of two digits each; a
     // measurement of a day or longer shows its total hours.
     function formatMeasurementTime(milliseconds) {
-        const total = Math.floor(Number(milliseconds) / 1000)
-        if (!(total > 0))
-            return "00:00:00"
-        const hours = Math.floor(total / 3600)
-        const minutes = Math.floor(total / 60) % 60
-        const seconds = total % 60
-        const two = n => (n < 10 ? "0" : "") + n
-        return two(hours) + ":" + two(minutes) + ":" + two(seconds)
+        return MeasurementTime.format(milliseconds)
     }
 
     property string _timeText: "00:00:00"

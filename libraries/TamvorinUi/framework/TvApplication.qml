@@ -104,9 +104,9 @@ ApplicationWindow {
 
     // Replaceable parts: the edition's own tool bar, drawer contents and
     // dialogs take the place of the defaults.
-    property Component toolBarComponent: Component { TvApplicationToolBar { } }
-    property Component applicationDrawerContentComponent: Component { TvApplicationDrawerContent { } }
-    property Component applicationDrawerFooterComponent: null
+    property Component toolBarComponent: Component { ApplicationToolBar { } }
+    property Component applicationDrawerContentComponent: Component { ApplicationDrawerContent { } }
+    property Component applicationDrawerFooterComponent: Component { ApplicationDrawerFooter { } }
     property Component connectionDrawerContentComponent: null
     property Component messageDialog: Component { TvDialogFlickableText { } }
     property Component confirmAppletChangeDialogComponent: dialogs.confirmAppletChange
@@ -464,6 +464,7 @@ ApplicationWindow {
             onLoaded: {
                 application._bind(item, "isHomeAppletUsed", () => application._homeAppletUsed)
                 application._bind(item, "minify", () => applicationDrawer.minify)
+                application._bind(item, "drawer", () => applicationDrawer)
                 if (item.minifyToggled)
                     item.minifyToggled.connect(function() { applicationDrawer.minify = !applicationDrawer.minify })
             }

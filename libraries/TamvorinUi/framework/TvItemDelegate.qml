@@ -38,7 +38,10 @@ ItemDelegate {
 
         Item {
             objectName: "iconRound"
-            visible: String(iconImage.source).length > 0
+            // Follows the icon the row is given, also when it is set after
+            // the row was created (rows of a list bound to their model).
+            visible: String(control.icon.source).length > 0
+                     || (control.highlighted && String(control.highlightedIcon).length > 0)
             Layout.preferredWidth: control.roundColor.a > 0 ? 40 : control.icon.width
             Layout.preferredHeight: Layout.preferredWidth
             Layout.alignment: Qt.AlignVCenter

@@ -1,10 +1,11 @@
 // Starts the program's own view (controller, transports, root QML) in a real
 // window, accepts the disclaimer as a user would have done before, opens the
 // "Connections" page, switches the demo transport on, searches, connects the
-// strongest instrument and writes a screenshot after each step, the status
-// log beside them. Exit code 1 when a step does not show what it should: the
-// demo instruments of this edition's device line strongest first (the sensor
-// modules are filtered out), the connected state and the battery on the
+// strongest instrument, follows it to the start page and back, and writes a
+// screenshot after each step, the status log beside them. Exit code 1 when a
+// step does not show what it should: the demo instruments of this edition's
+// device line strongest first (the sensor modules are filtered out), the
+// connected state, the start page after the connect, the battery on the
 // button, the instrument's header, the log lines.
 //
 //   tamvorin_program_connection_shots <output folder>
@@ -175,6 +176,34 @@ int main(int argc, char *argv[])
     check(device && device->isConnected(), "the instrument is connected");
     check(icon && icon->property("state").toString() == QLatin1String("success"),
           "its button shows the connected state");
+
+    // A suitable instrument takes the technician on to the start page a
+    // second later; the drawer's "Connections" entry leads back.
+    auto shownApplet = [&]() {
+        const auto *applet = window->property("currentApplet").value<QObject *>();
+        return applet && applet->property("visible").toBool() ? applet->property("title").toString() : QString();
+    };
+    waitFor([&]() { return shownApplet() == QLatin1String("Applets"); }, 8000);
+    check(shownApplet() == QLatin1String("Applets"), "the start page follows the connected instrument");
+    grab(window, outDir + "/program_connections_3_startpage.png");
+    QMetaObject::invokeMethod(window, "activateConnectionPage");
+    waitFor([&]() { return shownApplet() == QLatin1String("Connections"); }, 8000);
+    check(shownApplet() == QLatin1String("Connections"), "the Connections page shows again");
+    // The page was built anew: its device button is found again.
+    auto connectedButton = [&]() -> QQuickItem * {
+        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
+            if (button->property("text").toString().startsWith(QLatin1String("Demo DORVANTIX R2x\n")))
+                return button;
+        }
+        return nullptr;
+    };
+    waitFor([&]() { return connectedButton() != nullptr; }, 8000);
+    module = connectedButton();
+    check(module != nullptr, "the connected instrument keeps its button");
+    icon = module ? anyItem(module, QStringLiteral("deviceStatusIcon")) : nullptr;
+    battery = module ? anyItem(module, QStringLiteral("deviceBattery")) : nullptr;
+    check(icon && icon->property("state").toString() == QLatin1String("success"),
+          "its button still shows the connected state");
     // The gauge follows what the instrument reports; an instrument of this
     // line that reports no level (-1) shows none.
     auto batteryFollowsDevice = [&]() {
@@ -196,7 +225,7 @@ int main(int argc, char *argv[])
     };
     waitFor(headerShown, 20000);
     check(headerShown(), "the device information shows its header");
-    grab(window, outDir + "/program_connections_3_connected.png");
+    grab(window, outDir + "/program_connections_4_connected.png");
 
     const QString log = view.statusView()->text();
     QFile logFile(outDir + "/program_status_log.txt");

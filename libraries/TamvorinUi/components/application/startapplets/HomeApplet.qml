@@ -1,0 +1,244 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import TamvorinTypes 1.0
+import TamvorinUi
+
+// Start applet of the window in two kinds: the selection of the kind of
+// instrument (the handle) when showHandleSelection is set, else the start
+// page with one large button per offered measurement applet. In service mode
+// on the desktop the start page also lists the settings applets (all but the
+// last, the about page), numbered on after the measurement applets.
+TvAppletLoader {
+    id: loader
+
+    property bool showHandleSelection: false
+    property var measurementApplets: []
+    property var settingsApplets: []
+    // Measurement applets then settings applets; filled once, at the first
+    // load in service mode on the desktop.
+    property var combinedApplets: []
+    // The kinds of instrument the handle selection offers; never activated.
+    property list<Loader> deviceTypes: [
+        TvAppletLoader {
+            readonly property int selectableDevice: TvEnums.deviceTypeQorbsDeviceUsb
+            visible: true
+            currentVisible: false
+            title: qsTranslate("Application", "QORBs®%1device").arg("\u00a0")
+            appletIconSource: "qrc:/libraries/TamvorinUi/images/QORBs_device_USB_Icon.png"
+            appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/QORBs_device_USB_Icon_highlight.png"
+        },
+        TvAppletLoader {
+            readonly property int selectableDevice: TvEnums.deviceTypeQorbsDeviceBt
+            visible: true
+            currentVisible: false
+            title: qsTranslate("Application", "QORBs®%1device").arg("\u00a0")
+            appletIconSource: "qrc:/libraries/TamvorinUi/images/QORBs_device_Bluetooth_Icon.png"
+            appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/QORBs_device_Bluetooth_Icon_highlight.png"
+        },
+        TvAppletLoader {
+            readonly property int selectableDevice: TvEnums.deviceTypeQorbsModule
+            visible: true
+            currentVisible: false
+            title: qsTranslate("Application", "QORBs®%1module").arg("\u00a0")
+            appletIconSource: "qrc:/libraries/TamvorinUi/images/QORBs_module_Bluetooth_Icon.png"
+            appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/QORBs_module_Bluetooth_Icon_highlight.png"
+        }
+    ]
+
+    readonly property bool _homeAppletUsed: !!_applicationController && _applicationController.isHomeAppletUsed
+    readonly property bool _serviceMode: !!_applicationController && _applicationController.serviceMode === true
+    readonly property bool usesCombinedApplets: _serviceMode && GlobalVars.isDesktopMode
+    // The applets of the start page's buttons.
+    readonly property var startPageApplets: usesCombinedApplets ? combinedApplets : measurementApplets
+
+    // Fills the service-mode list once: a reload finds it complete.
+    function combineApplets() {
+        if (!usesCombinedApplets)
+            return
+        const measurement = measurementApplets ? measurementApplets : []
+        const settings = settingsApplets ? settingsApplets : []
+        if (combinedApplets.length >= measurement.length + settings.length - 1)
+            return
+        const combined = []
+        for (let i = 0; i < measurement.length; ++i)
+            combined.push(measurement[i])
+        for (let j = 0; j < settings.length - 1; ++j)
+            combined.push(settings[j])
+        combinedApplets = combined
+    }
+
+    active: true
+    title: showHandleSelection ? qsTranslate("TamvorinUi::Application", "Selection")
+                               : GlobalVars.isDesktopMode ? qsTranslate("TamvorinUi::Application", "Applets")
+                                                          : qsTranslate("TamvorinUi::Application", "Start")
+    appletIconSource: showHandleSelection ? "qrc:/libraries/TamvorinUi/images/Handle_selection_Icon.png"
+                                          : "qrc:/libraries/TamvorinUi/images/Home_Icon.png"
+    appletIconSourceHighlighted: showHandleSelection
+                                 ? "qrc:/libraries/TamvorinUi/images/Handle_selection_Icon_highlight.png"
+                                 : "qrc:/libraries/TamvorinUi/images/Home_Icon_highlight.png"
+    appletController: AppletControllerBase { }
+
+    onLoaded: combineApplets()
+
+    sourceComponent: Component {
+        TvApplet {
+            id: applet
+
+            // The window that shows the applet.
+            readonly property var _window: ApplicationWindow.window
+
+            title: loader.title
+            appletIconSource: loader.appletIconSource
+            appletController: loader.appletController
+
+            function activateStartPageApplet(index) {
+                if (_window)
+                    _window.activateApplicationPage(index)
+            }
+
+            // A second press on the selected kind clears the selection.
+            function selectDeviceType(selectableDevice) {
+                if (!_window)
+                    return
+                const selected = loader._applicationController ? loader._applicationController.selectedDevice
+                                                               : TvEnums.deviceTypeNone
+                _window.setSelectedDeviceType(selectableDevice !== selected ? selectableDevice
+                                                                            : TvEnums.deviceTypeNone)
+            }
+
+            // A compatible instrument starts the only offered applet by itself
+            // (editions without the home applet); the connection drawer closes.
+            Connections {
+                target: applet.appletController
+                function onIsCompatibleChanged(isCompatible) {
+                    const app = applet._window
+                    if (!isCompatible || !app || loader._applicationController
+                            && loader._applicationController.isHomeAppletUsed)
+                        return
+                    const controller = applet.appletController
+                    app.callDelayedTask(1000, function() {
+                        const compatible = app.getCompatibleApplets()
+                        if (!app.connectionDrawerEnabled)
+                            return
+                        const name = Qt.application.displayName
+                        if (name.includes("Tamvorin link") || name === "Tamvorin pulse") {
+                            if (compatible.length > 0 && compatible.length < 2 && controller.isCompatible) {
+                                app.showInfo(qsTranslate("TamvorinUi::Application", "Starting compatible applet"))
+                                if (!app.startAutoAppletActive) {
+                                    app.startAutoAppletActive = true
+                                    app.activateApplicationPage(compatible[0])
+                                }
+                            }
+                        } else if (name === "Tamvorin proof" && Qt.locale().name.endsWith("_NL")) {
+                            app.showInfo(qsTranslate("TamvorinUi::Application", "Starting compatible applet"))
+                            app.activateApplicationPage(6)
+                        }
+                    })
+                    if (app.connectionDrawer && app.connectionDrawer.opened)
+                        app.connectionDrawer.close()
+                }
+            }
+
+            pages: [
+                TvAppletPage {
+                    id: page
+
+                    readonly property real _availableWidth: page.width - 2 * page.contentPadding
+                    readonly property int _columnsFromWidth: Math.floor(
+                                                                 _availableWidth / (GlobalVars.startButtonSize + GlobalVars.space64))
+
+                    ColumnLayout {
+                        objectName: "homeAppletColumn"
+                        width: page._availableWidth
+                        height: Math.max(implicitHeight, page.height - 2 * page.contentPadding)
+                        spacing: GlobalVars.space32
+
+                        Item { Layout.fillHeight: true }
+
+                        GridLayout {
+                            id: deviceGrid
+                            objectName: "deviceSelectionGrid"
+                            visible: loader.showHandleSelection
+                            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                            columns: Math.max(2, page._columnsFromWidth)
+                            rowSpacing: GlobalVars.space32
+                            columnSpacing: GlobalVars.space32
+
+                            TvLabel {
+                                objectName: "selectHandleLabel"
+                                visible: loader._homeAppletUsed
+                                Layout.columnSpan: deviceGrid.columns
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
+                                Layout.leftMargin: -deviceGrid.rowSpacing
+                                font: TvStyle.textTheme.subtitle1
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: qsTranslate("Application", "Select your handle")
+                            }
+
+                            Repeater {
+                                objectName: "deviceKindRepeater"
+                                model: loader._homeAppletUsed ? loader.deviceTypes : []
+                                delegate: StartPageButton {
+                                    required property var modelData
+                                    objectName: "deviceSelectionButton"
+                                    Layout.alignment: Qt.AlignTop
+                                    visible: modelData.visible
+                                    deviceSelection: true
+                                    selectableDevice: modelData.selectableDevice
+                                    startPageButtonTitle: modelData.title
+                                    appletIconSource: checked ? modelData.appletIconSourceHighlighted
+                                                              : modelData.appletIconSource
+                                    onClicked: applet.selectDeviceType(selectableDevice)
+                                }
+                            }
+                        }
+
+                        GridLayout {
+                            id: appletGrid
+                            objectName: "appletSelectionGrid"
+                            visible: !loader.showHandleSelection
+                            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                            columns: Math.max(1, page._columnsFromWidth)
+                            rowSpacing: GlobalVars.space32
+                            columnSpacing: GlobalVars.space32
+
+                            TvLabel {
+                                objectName: "chooseAppletLabel"
+                                Layout.columnSpan: appletGrid.columns
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
+                                Layout.leftMargin: -appletGrid.rowSpacing
+                                font: TvStyle.textTheme.subtitle1
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: qsTranslate("Application", "Choose your applet")
+                            }
+
+                            Repeater {
+                                objectName: "startPageAppletRepeater"
+                                model: loader.startPageApplets
+                                delegate: StartPageButton {
+                                    required property var modelData
+                                    required property int index
+                                    objectName: "appletButton" + index
+                                    Layout.alignment: Qt.AlignTop
+                                    visible: modelData.currentVisible === true
+                                    enabled: modelData.enabled
+                                    appletIconSource: modelData.appletIconSource
+                                    startPageButtonTitle: modelData.title
+                                    selectableDevice: modelData.selectableDevice
+                                    onClicked: applet.activateStartPageApplet(index)
+                                }
+                            }
+                        }
+
+                        Item { Layout.fillHeight: true }
+                    }
+                }
+            ]
+        }
+    }
+}

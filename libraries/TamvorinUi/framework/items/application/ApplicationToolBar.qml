@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.impl
+import QtQuick.Controls.Material
+import TamvorinUi
+
+// The window's header: the applet drawer button, the title of the shown
+// applet, and the buttons of the shown applet (context and share menus,
+// project management, stored measurements) and of the connection drawer.
+// The window hands in the drawers and its functions; the applet-dependent
+// values come from the window's current applet.
+ToolBar {
+    id: toolBar
+
+    property var applicationDrawer: null
+    property var connectionDrawer: null
+    property bool connectionDrawerEnabled: false
+    property var showProjectManagementDialog: null
+    property var defaultKeyEventHandler: null
+    // The shown applet's menus (Menu items with open() or popup()).
+    property var contextMenu: null
+    property var shareMenu: null
+
+    readonly property alias appDrawerButton: appDrawerButton
+    readonly property alias toolButtonContextMenu: contextButton
+    readonly property alias toolButtonShareMenu: shareButton
+    readonly property alias toolButtonProjectManagement: projectButton
+    readonly property alias toolButtonCollections: collectionsButton
+    readonly property alias titleLabel: title
+    readonly property alias toolButtonsRow: buttonsRow
+
+    // The window (a TvApplication) and what it offers; absent values count
+    // as "no applet", "no measurements".
+    readonly property var _window: ApplicationWindow.window
+    readonly property var _currentApplet: _window && _window.currentApplet ? _window.currentApplet : null
+    readonly property var _applicationController: typeof ApplicationController !== "undefined"
+                                                  ? ApplicationController : null
+    // The program's stored-measurement and project interfaces (context
+    // properties); set by hand where the bar is used without them.
+    property var measurementData: typeof measurementInterface !== "undefined" ? measurementInterface : null
+    property var projectData: typeof projectInterface !== "undefined" ? projectInterface : null
+    readonly property int _dbUsageMode: _applicationController ? _applicationController.dbUsageMode : -1
+    readonly property int _storedCount: measurementData ? measurementData.measurementModelCount : 0
+    readonly property int _collectionCount: measurementData && measurementData.measurementModel
+                                            ? measurementData.measurementModel.count : 0
+    // Project work is offered for the sensor modules everywhere, for the
+    // rest only away from the desktop.
+    readonly property bool _deviceAllowsProjects: {
+        const selected = _applicationController ? _applicationController.selectedDevice : TvEnums.deviceTypeNone
+        return TvEnums.isSensorModuleFamily(selected) || !GlobalVars.isDesktopMode
+    }
+    readonly property bool showProjectManagement: _dbUsageMode === 1 && !!_currentApplet
+                                                  && _currentApplet.projectManagementEnabled === true
+                                                  && _deviceAllowsProjects
+    readonly property bool showCollections: _storedCount > 0 && _dbUsageMode >= 0 && !!_currentApplet
+                                            && _currentApplet.toolButtonCollectionsEnabled === true
+                                            && _deviceAllowsProjects && !showProjectManagement
+    readonly property bool showContextMenu: !!contextMenu
+    readonly property bool showShareMenu: !!shareMenu
+    // Width of the button row: one app-bar button per offered button.
+    readonly property int buttonsRowWidth: ((showContextMenu ? 1 : 0) + (showShareMenu ? 1 : 0)
+                                            + (showProjectManagement ? 1 : 0) + (showCollections ? 1 : 0)
+                                            + (connectionDrawerEnabled ? 1 : 0)) * GlobalVars.toolBarButtonWidth
+    readonly property int buttonsRowMinimumWidth: connectionDrawerEnabled ? GlobalVars.toolBarButtonWidth : 0
+    readonly property string collectionCountIcon: _collectionCount < 10
+                                                  ? TvIcons.source("numeric-" + _collectionCount)
+                                                  : TvIcons.source("numeric-9-plus")
+
+    function _toggle(drawer) {
+        if (!drawer)
+            return
+        if (drawer.visible)
+            drawer.close()
+        else
+            drawer.open()
+    }
+
+    function _openMenu(menu, button) {
+        if (!menu)
+            return
+        if (typeof menu.popup === "function")
+            menu.popup(button, 0, button.height)
+        else if (typeof menu.open === "function")
+            menu.open()
+    }
+
+    function _openCollections() {
+        if (projectData && typeof projectData.onOrderSelected === "function")
+            projectData.onOrderSelected(-1)
+        const dialog = _window ? _window.measurementCollectionDialog : null
+        if (dialog && typeof _window.openDialogFromComponent === "function")
+            _window.openDialogFromComponent(dialog)
+    }
+
+    Material.background: TvStyle.primaryColor
+    implicitHeight: GlobalVars.toolBarHeight
+    focus: true
+    focusPolicy: Qt.StrongFocus
+
+    Keys.onReleased: event => {
+        if (typeof toolBar.defaultKeyEventHandler === "function")
+            toolBar.defaultKeyEventHandler(event)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ToolButton {
+            id: appDrawerButton
+            objectName: "applicationDrawerButton"
+            icon.source: TvIcons.source("menu")
+            onClicked: toolBar._toggle(toolBar.applicationDrawer)
+        }
+
+        ApplicationToolBarTitle {
+            id: title
+            objectName: "applicationToolBarTitle"
+            Layout.fillWidth: true
+            Layout.preferredHeight: GlobalVars.toolBarHeight
+            Layout.maximumHeight: GlobalVars.toolBarHeight
+        }
+
+        Row {
+            id: buttonsRow
+            objectName: "toolButtonsRow"
+            spacing: 0
+            visible: toolBar.buttonsRowWidth > 0
+            Layout.preferredWidth: toolBar.buttonsRowWidth
+            Layout.minimumWidth: toolBar.buttonsRowMinimumWidth
+
+            ToolButton {
+                id: contextButton
+                objectName: "contextMenuButton"
+                width: GlobalVars.toolBarButtonWidth
+                visible: toolBar.showContextMenu
+                icon.source: TvIcons.source("dots-vertical")
+                onClicked: toolBar._openMenu(toolBar.contextMenu, contextButton)
+            }
+
+            ToolButton {
+                id: shareButton
+                objectName: "shareMenuButton"
+                width: GlobalVars.toolBarButtonWidth
+                visible: toolBar.showShareMenu
+                icon.source: TvIcons.source("share-variant")
+                onClicked: toolBar._openMenu(toolBar.shareMenu, shareButton)
+            }
+
+            ToolButton {
+                id: projectButton
+                objectName: "projectManagementButton"
+                width: GlobalVars.toolBarButtonWidth
+                visible: toolBar.showProjectManagement
+                highlighted: true
+                icon.source: TvIcons.source("office-building-marker")
+                onClicked: {
+                    if (typeof toolBar.showProjectManagementDialog === "function")
+                        toolBar.showProjectManagementDialog()
+                }
+            }
+
+            ToolButton {
+                id: collectionsButton
+                objectName: "collectionsButton"
+                width: GlobalVars.toolBarButtonWidth
+                visible: toolBar.showCollections
+                icon.source: TvIcons.source("share-all")
+                onClicked: toolBar._openCollections()
+
+                // Number of stored measurements, nine and more as "9+".
+                Rectangle {
+                    objectName: "collectionsBadge"
+                    z: 1
+                    width: GlobalVars.width20
+                    height: width
+                    radius: width / 2
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.rightMargin: width / 4
+                    anchors.bottomMargin: width / 4
+                    color: Qt.rgba(TvStyle.accentColor.r, TvStyle.accentColor.g, TvStyle.accentColor.b, 0.66)
+                    visible: collectionsButton.visible
+
+                    IconImage {
+                        objectName: "collectionsBadgeIcon"
+                        anchors.centerIn: parent
+                        width: GlobalVars.width20
+                        height: width
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        source: toolBar.collectionCountIcon
+                        color: "white"
+                    }
+                }
+            }
+
+            ToolButton {
+                id: connectionButton
+                objectName: "connectionDrawerButton"
+                width: GlobalVars.toolBarButtonWidth
+                visible: toolBar.connectionDrawerEnabled
+                icon.source: TvIcons.source("link-variant")
+                onClicked: toolBar._toggle(toolBar.connectionDrawer)
+            }
+        }
+    }
+}
