@@ -1,7 +1,7 @@
 // The road of a technician, in the program's real root view on a virtual
 // display: on the "Connections" page switch the demo transport on, search,
-// press the button of the demo analyser "33445566"; open the live-data
-// applet, let the values come in, and write screenshots of its data page, of
+// press the button of the demo analyser "33445566"; open the live-data applet,
+// let the values come in, and write screenshots of its data page, of
 // its graph page while it records, and of its share page.
 //
 //   tamvorin_skarveth_screenshots <output folder>
@@ -183,11 +183,11 @@ int main(int argc, char *argv[])
                                       && devices->device()->serialNumber() == QLatin1String("06-46-00003"); },
                  15000))
         return fail("the demo analyser did not connect");
-    runFor(1000);
     if (!save(window, output.filePath(QStringLiteral("skarveth_connected.png"))))
         return fail("the connection page could not be saved");
 
-    // The start page's way into the applet: the first measurement applet.
+    // Straight on to the live-data applet, as its start-page button does,
+    // before the start page follows the connected instrument.
     QMetaObject::invokeMethod(window, "activateApplicationPage", Q_ARG(QVariant, QVariant(0)));
     QObject *applet = nullptr;
     if (!waitFor(
