@@ -9,6 +9,8 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/skarveth/SkarvethAppletController.h"
+
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
@@ -160,8 +162,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
     //     "WqCalibrationStateType")
-    // [pending: device-line applets] SkarvethAppletController, QrCodeAppletController, CustomInputValue,
-    //     RemoteControlAppletController
+    type<TamvorinUi::SkarvethAppletController>("SkarvethAppletController");
+    // [pending: device-line applets] QrCodeAppletController, CustomInputValue, RemoteControlAppletController
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");

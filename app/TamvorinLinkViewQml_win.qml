@@ -4,6 +4,7 @@ import TamvorinTypes 1.0
 import TamvorinUi
 import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
+import applets.measurement
 
 // Root view of the edition "Tamvorin link": the application frame with the
 // edition's measurement and settings applets, in the order the drawer shows
@@ -54,8 +55,11 @@ TvApplication {
     }
 
     measurementApplets: [
-        // [pending: device-line applets] SkarvethApplet, id skarVethApplet:
-        //     currentVisible: isAppletLoaderVisible && (!serviceMode || adminMode)
+        SkarvethApplet {
+            id: skarVethApplet
+            currentVisible: isAppletLoaderVisible
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+        }
         // [pending: device-line applets] RemoteControlApplet:
         //     currentVisible: windows && !adminMode && !serviceMode
         // [pending: device-line applets] RemoteControlInternalApplet:

@@ -16,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlListReference>
+#include <QQmlProperty>
 
 #include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
@@ -59,6 +60,7 @@ private slots:
     void geometryIsRestoredBeforeShow();
     void missingRootFileEndsTheEventLoopWithMinusOne();
     void realRootViewOpensTheEditionWindow();
+    void liveDataAppletIsTheFirstMeasurementApplet();
     void realRootViewStartsOnTheConnectionsAndOffersTheStartPage();
 };
 
@@ -141,6 +143,7 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "AppletControllerBase", "TamvorinUi::AppletControllerBase" },
         { "AppletControllerQorbs", "TamvorinUi::AppletControllerQorbs" },
         { "AppletControllerM6150", "TamvorinUi::AppletControllerM6150" },
+        { "SkarvethAppletController", "TamvorinUi::SkarvethAppletController" },
         { "LoggedFileData", "Tamvorin::LoggedFileData" },
         { "DeviceSettings", "Tamvorin::DeviceSettings" },
         { "DeviceSettingsDataValue", "Tamvorin::DeviceSettingsDataValue" },
@@ -241,6 +244,27 @@ void tst_Startup::realRootViewOpensTheEditionWindow()
     QCOMPARE(window->width(), 640);
     QCOMPARE(window->height(), 480);
     QCOMPARE(view.controller()->selectedDevice(), SelectableDevice::DeviceType_Skarveth);
+}
+
+void tst_Startup::liveDataAppletIsTheFirstMeasurementApplet()
+{
+    TamvorinLinkViewQml view(qApp);
+    QObject *root = view.rootObject();
+    QVERIFY(root);
+    const auto applets = QQmlProperty::read(root, QStringLiteral("measurementApplets")).value<QQmlListReference>();
+    QVERIFY(applets.count() >= 1);
+    QObject *loader = applets.at(0);
+    QCOMPARE(loader->property("title").toString(), QStringLiteral("SkarVeth"));
+    auto *controller = loader->property("appletController").value<QObject *>();
+    QVERIFY(controller);
+    QCOMPARE(QByteArray(controller->metaObject()->className()), QByteArray("TamvorinUi::SkarvethAppletController"));
+
+    // Offered outside service mode, and in service mode only with admin mode.
+    QVERIFY(loader->property("currentVisible").toBool());
+    view.controller()->setServiceMode(true);
+    QVERIFY(!loader->property("currentVisible").toBool());
+    view.controller()->setAdminMode(true);
+    QVERIFY(loader->property("currentVisible").toBool());
 }
 
 void tst_Startup::realRootViewStartsOnTheConnectionsAndOffersTheStartPage()

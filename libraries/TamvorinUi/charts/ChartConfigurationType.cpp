@@ -40,6 +40,13 @@ QList<int> toIntList(const QVariant &value)
     if (value.metaType() == QMetaType::fromType<QList<int>>())
         return value.value<QList<int>>();
     QList<int> result;
+    // The settings file gives a list of one entry back as a plain text.
+    if (value.typeId() == QMetaType::QString) {
+        const QStringList parts = value.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &part : parts)
+            result.append(part.trimmed().toInt());
+        return result;
+    }
     const QVariantList items = value.toList();
     result.reserve(items.size());
     for (const QVariant &item : items)
@@ -450,9 +457,19 @@ void ChartConfigurationType::loadStoredGraphSelections()
 
 void ChartConfigurationType::storeGraphSelections(const QList<int> &y1List, const QList<int> &y2List)
 {
+    // Plain lists of numbers: a QList<int> would be stored under its type
+    // name, which a new start of the program cannot read back before that
+    // type is known.
+    const auto plain = [](const QList<int> &list) {
+        QVariantList values;
+        values.reserve(list.size());
+        for (int value : list)
+            values.append(value);
+        return values;
+    };
     ControllerSettingsGroup(m_settingsGroup)
-        .setValues({{QLatin1String(KeyGraphY1Selections), QVariant::fromValue(y1List)},
-                    {QLatin1String(KeyGraphY2Selections), QVariant::fromValue(y2List)}});
+        .setValues({{QLatin1String(KeyGraphY1Selections), plain(y1List)},
+                    {QLatin1String(KeyGraphY2Selections), plain(y2List)}});
 }
 
 } // namespace TamvorinUi

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/applet/DataProvider.h"
+#include "core/measurement/MeasurementValueDescription.h"
+
+#include <QList>
+
+namespace TamvorinUi {
+
+// Data flow of the live-data applet of the device line. Shows the visible
+// values of categories 1, 3 and 4; while a measurement runs, the channels of
+// the charted quantities (the graph-row flags the controller hands over) come
+// first, titled with the suffix "graph data", and only they carry minimum,
+// maximum and average.
+class SkarvethDataProvider : public Tamvorin::DataProvider
+{
+    Q_OBJECT
+public:
+    explicit SkarvethDataProvider(Tamvorin::DeviceProvider *deviceProvider, QObject *parent = nullptr);
+
+    // One flag per row of the shown data: true when the row's quantity is
+    // charted. An empty list also forgets the charted channels.
+    void setGraphRowFlags(const QList<bool> &flags);
+    QList<bool> graphRowFlags() const { return m_graphRowFlags; }
+    // The charted channels, taken from the first pass after the flags were set.
+    QList<Tamvorin::MeasurementValueDescription> graphChannels() const { return m_graphChannels; }
+
+    // The translated title suffix of a charted row ("graph data").
+    static QString graphDataSuffix();
+
+    void processDeviceData(Tamvorin::MeasurementEntityMultiMap &data) override;
+
+private:
+    QList<bool> m_graphRowFlags;
+    QList<Tamvorin::MeasurementValueDescription> m_graphChannels;
+};
+
+} // namespace TamvorinUi

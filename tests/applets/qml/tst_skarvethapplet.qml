@@ -1,0 +1,88 @@
+import QtQuick
+import QtTest
+import TamvorinUi
+import applets.measurement
+
+// The live-data applet in its loader, without the application around it.
+Item {
+    id: root
+    width: 1200
+    height: 800
+
+    SkarvethApplet {
+        id: loader
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "SkarvethApplet"
+        when: windowShown
+
+        function initTestCase() {
+            loader.active = true
+            tryVerify(() => loader.item !== null)
+            loader.item.visible = true
+        }
+
+        function test_appletShowsItsThreePages() {
+            const applet = loader.item
+            compare(applet.title, "SkarVeth")
+            compare(loader.appletIconSource, "qrc:/libraries/TamvorinUi/images/Skarveth_Icon.png")
+            verify(applet.confirmAppletChange)
+            compare(applet.pages.length, 3)
+            compare(applet.pages[0].title, "Data")
+            compare(applet.pages[1].objectName, "skarvethGraphPage")
+            compare(applet.pages[2].title, "Share")
+            // The frame tells the controller that the applet is shown.
+            verify(loader.appletController.isVisible)
+            compare(loader.appletController.showEditableDataView, GlobalVars.isDesktopMode)
+        }
+
+        function test_sharePageOffersTheControllersFormats() {
+            const controller = loader.appletController
+            const box = findChild(loader.item.sharePage, "exportFormatBox")
+            verify(box)
+            compare(box.count, controller.exportFormatNames.length)
+            compare(box.currentText, controller.currentExportFormatName)
+            box.activated(1)
+            compare(controller.currentExportFormatName, controller.exportFormatNames[1])
+            box.activated(0)
+            compare(controller.currentExportFormatName, "PDF")
+        }
+
+        function test_chartImagesGoToTheReportUnderTheAppletsTitle() {
+            const graph = loader.item.graphPage
+            const input = loader.item.sharePage.measurementInput
+            graph.graphImageChanged("image-1", 0)
+            compare(input.graphs.length, 1)
+            compare(input.graphs[0].title, "SkarVeth")
+            graph.graphImageChanged("image-2", 0)
+            compare(input.graphs.length, 1)
+            compare(input.graphs[0].image, "image-2")
+            graph.graphImagesReset(0)
+            compare(input.graphs.length, 0)
+
+            // A new program on the instrument (Settings) drops every image.
+            graph.graphImageChanged("image-3", 0)
+            input.addMeasurementGraph("other", "SkarVeth 2", 1)
+            loader.appletController.incrementCurrentWorkflowState(true)
+            compare(Number(loader.appletController.workflowState), TvEnums.workflowSettings)
+            compare(input.graphs.length, 0)
+        }
+
+        function test_chartViewsWithoutSelectionAreHidden_data() {
+            return [
+                { tag: "both selected", y1: [0, 3], y2: [-1, -1], count: 2, shown: [true, true] },
+                { tag: "second unselected", y1: [0, -1], y2: [1, -1], count: 2, shown: [true, false] },
+                { tag: "only Y2 on the second", y1: [-1, -1], y2: [-1, 2], count: 2, shown: [false, true] },
+                { tag: "nothing selected keeps the first", y1: [-1, -1], y2: [-1, -1], count: 2, shown: [true, false] },
+                { tag: "shorter lists count as unselected", y1: [4], y2: [], count: 2, shown: [true, false] },
+                { tag: "only a view beyond the count selected", y1: [-1, -1, 2], y2: [-1, -1, -1], count: 2,
+                  shown: [true, false, true] },
+            ]
+        }
+        function test_chartViewsWithoutSelectionAreHidden(data) {
+            compare(loader.item.chartViewVisibilities(data.y1, data.y2, data.shown.length, data.count), data.shown)
+        }
+    }
+}

@@ -1,0 +1,167 @@
+#include "TestEnvironment.h"
+
+#include "device/FakeMeasuringDevice.h"
+
+#include "applets/measurement/skarveth/SkarvethDataProvider.h"
+
+#include "core/device/DeviceProvider.h"
+
+using namespace TamvorinUi;
+using Tamvorin::MeasurementEntity;
+using Tamvorin::MeasurementEntityMultiMap;
+using Tamvorin::MeasurementValueDescription;
+
+namespace {
+
+const QDateTime Time(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+
+// One row per data type id, titled after it, in the given order.
+MeasurementEntityMultiMap rowsOf(const QList<int> &ids)
+{
+    MeasurementEntityMultiMap rows;
+    for (int i = 0; i < ids.size(); ++i) {
+        MeasurementEntity entity = TamvorinTest::measuredEntity(ids.at(i), i, QString::number(i + 1), Time);
+        entity.description.title = QStringLiteral("T%1").arg(ids.at(i));
+        entity.description.name = QStringLiteral("N%1").arg(ids.at(i));
+        rows.insert(i, entity);
+    }
+    return rows;
+}
+
+QStringList titlesOf(const MeasurementEntityMultiMap &rows)
+{
+    QStringList titles;
+    for (const MeasurementEntity &entity : rows)
+        titles << entity.description.title;
+    return titles;
+}
+
+QList<bool> statisticsOf(const SkarvethDataProvider &provider, int rowCount)
+{
+    QList<bool> shown;
+    for (int row = 0; row < rowCount; ++row) {
+        const bool minimum = provider.isMinimumVisible(row);
+        // The three statistics always go together.
+        if (minimum != provider.isMaximumVisible(row) || minimum != provider.isAverageVisible(row))
+            qWarning() << "statistics of row" << row << "differ";
+        shown << minimum;
+    }
+    return shown;
+}
+
+struct ProviderRig
+{
+    Tamvorin::DeviceProvider devices;
+    SkarvethDataProvider provider{&devices};
+
+    MeasurementEntityMultiMap pass(const MeasurementEntityMultiMap &rows)
+    {
+        provider.onLocalMeasurementDataChanged(rows);
+        return provider.currentData();
+    }
+};
+
+} // namespace
+
+class TestSkarvethDataProvider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chartedRowsComeFirstWithGraphData_data()
+    {
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QList<bool>>("flags");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<bool>>("statistics");
+
+        const QString g = QStringLiteral(" graph data");
+        QTest::newRow("no flags: order and titles stay, no statistics")
+            << QList<int>{5, 26, 12, 27} << QList<bool>{} << QStringList{"T5", "T26", "T12", "T27"}
+            << QList<bool>{false, false, false, false};
+        QTest::newRow("two charted rows move up in their order")
+            << QList<int>{5, 26, 12, 27} << QList<bool>{false, true, false, true}
+            << QStringList{"T26" + g, "T27" + g, "T5", "T12"} << QList<bool>{true, true, false, false};
+        QTest::newRow("first row charted stays first")
+            << QList<int>{26, 5, 27} << QList<bool>{true, false, false} << QStringList{"T26" + g, "T5", "T27"}
+            << QList<bool>{true, false, false};
+        QTest::newRow("every row charted")
+            << QList<int>{26, 27} << QList<bool>{true, true} << QStringList{"T26" + g, "T27" + g}
+            << QList<bool>{true, true};
+        QTest::newRow("flags shorter than the rows chart nothing beyond them")
+            << QList<int>{5, 26, 27} << QList<bool>{false, true} << QStringList{"T26" + g, "T5", "T27"}
+            << QList<bool>{true, false, false};
+    }
+    void chartedRowsComeFirstWithGraphData()
+    {
+        QFETCH(QList<int>, ids);
+        QFETCH(QList<bool>, flags);
+        QFETCH(QStringList, titles);
+        QFETCH(QList<bool>, statistics);
+
+        ProviderRig rig;
+        rig.provider.setGraphRowFlags(flags);
+        const MeasurementEntityMultiMap shown = rig.pass(rowsOf(ids));
+        QCOMPARE(titlesOf(shown), titles);
+        QCOMPARE(shown.keys(), [&] {
+            QList<int> keys;
+            for (int i = 0; i < ids.size(); ++i)
+                keys << i;
+            return keys;
+        }());
+        QCOMPARE(statisticsOf(rig.provider, int(ids.size())), statistics);
+    }
+
+    void chartedChannelsStayWhileRowsComeAndGo()
+    {
+        ProviderRig rig;
+        rig.provider.setGraphRowFlags({false, true, false});
+        const QString g = QStringLiteral(" graph data");
+        QCOMPARE(titlesOf(rig.pass(rowsOf({5, 26, 27}))), (QStringList{"T26" + g, "T5", "T27"}));
+        QCOMPARE(rig.provider.graphChannels().size(), 1);
+
+        // The next passes find the channel by its description, not its place.
+        QCOMPARE(titlesOf(rig.pass(rowsOf({5, 26, 27}))), (QStringList{"T26" + g, "T5", "T27"}));
+        QCOMPARE(titlesOf(rig.pass(rowsOf({12, 5, 27, 26}))), (QStringList{"T26" + g, "T12", "T5", "T27"}));
+        QCOMPARE(statisticsOf(rig.provider, 4), (QList<bool>{true, false, false, false}));
+        QCOMPARE(titlesOf(rig.pass(rowsOf({5, 27}))), (QStringList{"T5", "T27"}));
+        QCOMPARE(statisticsOf(rig.provider, 2), (QList<bool>{false, false}));
+    }
+
+    void channelOfAnotherInstrumentIsNotCharted()
+    {
+        ProviderRig rig;
+        rig.provider.setGraphRowFlags({true, false});
+        rig.pass(rowsOf({26, 27}));
+        MeasurementEntityMultiMap other = rowsOf({26, 27});
+        for (auto it = other.begin(); it != other.end(); ++it)
+            it.value().description.deviceSerialNumber = QStringLiteral("06-46-99999");
+        QCOMPARE(titlesOf(rig.pass(other)), (QStringList{"T26", "T27"}));
+    }
+
+    void emptyFlagsBringBackOrderAndTitles()
+    {
+        ProviderRig rig;
+        rig.provider.setGraphRowFlags({false, true});
+        rig.pass(rowsOf({5, 26}));
+        rig.provider.setGraphRowFlags({});
+        QVERIFY(rig.provider.graphChannels().isEmpty());
+        QCOMPARE(titlesOf(rig.pass(rowsOf({5, 26}))), (QStringList{"T5", "T26"}));
+        QCOMPARE(statisticsOf(rig.provider, 2), (QList<bool>{false, false}));
+    }
+
+    void onlyVisibleRowsOfShownCategoriesAreListed()
+    {
+        ProviderRig rig;
+        MeasurementEntityMultiMap rows = rowsOf({5, 26, 27, 12, 241});
+        rows.find(1).value().description.visible = false;
+        rows.find(2).value().description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Array;
+        // The instrument's information values are listed too.
+        rows.find(4).value().description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Information;
+        const MeasurementEntityMultiMap shown = rig.pass(rows);
+        QCOMPARE(titlesOf(shown), (QStringList{"T5", "T12", "T241"}));
+    }
+};
+
+TAMVORIN_TEST_GUILESS_MAIN(TestSkarvethDataProvider)
+#include "tst_skarvethdataprovider.moc"
