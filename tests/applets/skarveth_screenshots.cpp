@@ -186,9 +186,14 @@ int main(int argc, char *argv[])
     if (!save(window, output.filePath(QStringLiteral("skarveth_connected.png"))))
         return fail("the connection page could not be saved");
 
-    // Straight on to the live-data applet, as its start-page button does,
-    // before the start page follows the connected instrument.
-    QMetaObject::invokeMethod(window, "activateApplicationPage", Q_ARG(QVariant, QVariant(0)));
+    // The start page follows the connected instrument; its first button
+    // opens the live-data applet.
+    if (!waitFor([&]() { return !visibleItems(root, QStringLiteral("appletButton0")).isEmpty(); }, 10000))
+        return fail("the start page did not offer the live-data applet");
+    runFor(1000);
+    if (!save(window, output.filePath(QStringLiteral("skarveth_startpage.png"))))
+        return fail("the start page could not be saved");
+    click(window, visibleItems(root, QStringLiteral("appletButton0")).first());
     QObject *applet = nullptr;
     if (!waitFor(
             [&]() {

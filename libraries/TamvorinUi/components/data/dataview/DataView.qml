@@ -4,7 +4,7 @@ import TamvorinUi
 
 // The measured values of a data-view interface: one subsection per group,
 // a grid of data fields in each, one field per row of the group.
-ColumnLayout {
+Column {
     id: view
 
     // The interface shown (groupTitles, groupDataInputList); by default the
@@ -52,38 +52,43 @@ ColumnLayout {
             readonly property var dataInputList: view.groupDataInputList && view.groupDataInputList[index]
                                                  ? view.groupDataInputList[index] : []
             objectName: "dataViewGroup"
-            Layout.fillWidth: true
+            width: view.width
             title: view.groupTitles && view.groupTitles[index] !== undefined ? view.groupTitles[index] : ""
             collapsible: view.collapsible || dataInputList.length > 1
             collapsed: view.collapsed
             visible: view.visibleGroupIndex === -1
 
-            GridLayout {
-                id: grid
-                objectName: "dataViewGrid"
+            // Positioners, not layouts: the fields are made anew on every
+            // update, and a layout could still arrange a field already gone.
+            Column {
                 width: parent ? parent.width : 0
-                columns: group.dataInputList.length === 0 ? 1 : Math.min(group.dataInputList.length, view.columns)
-                columnSpacing: GlobalVars.appLargeSpacing
-                rowSpacing: 0
 
                 TvLabel {
                     objectName: "noDataLabel"
                     visible: group.dataInputList.length === 0
-                    Layout.columnSpan: grid.columns
-                    Layout.alignment: Qt.AlignHCenter
+                    anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTranslate("TamvorinUi::DataView", "No data")
                 }
 
-                Repeater {
-                    model: group.dataInputList
-                    delegate: TvDataFieldQ {
-                        required property var modelData
-                        objectName: "dataViewField"
-                        large: view.large
-                        dataInput: modelData
-                        Layout.preferredWidth: 1
-                        Layout.fillWidth: true
-                        Layout.topMargin: GlobalVars.appLargeSpacing
+                Grid {
+                    id: grid
+                    objectName: "dataViewGrid"
+                    readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+                    width: parent.width
+                    columns: group.dataInputList.length === 0 ? 1 : Math.min(group.dataInputList.length, view.columns)
+                    columnSpacing: GlobalVars.appLargeSpacing
+                    rowSpacing: GlobalVars.appLargeSpacing
+                    topPadding: group.dataInputList.length === 0 ? 0 : GlobalVars.appLargeSpacing
+
+                    Repeater {
+                        model: group.dataInputList
+                        delegate: TvDataFieldQ {
+                            required property var modelData
+                            objectName: "dataViewField"
+                            large: view.large
+                            dataInput: modelData
+                            width: grid.cellWidth
+                        }
                     }
                 }
             }

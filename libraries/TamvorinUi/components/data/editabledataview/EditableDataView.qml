@@ -13,7 +13,7 @@ import TamvorinUi
 //   OK     -> the correction is saved to the data provider;
 //   Cancel -> the corrections not yet saved are discarded (the interface
 //             keeps those saved earlier).
-ColumnLayout {
+Column {
     id: view
 
     property var dataViewInterface: typeof appletController !== "undefined" && appletController
@@ -136,43 +136,48 @@ ColumnLayout {
             readonly property var dataInputList: view.groupDataInputList && view.groupDataInputList[index]
                                                  ? view.groupDataInputList[index] : []
             objectName: "editableDataViewGroup"
-            Layout.fillWidth: true
+            width: view.width
             title: view.groupTitles && view.groupTitles[index] !== undefined ? view.groupTitles[index] : ""
             collapsible: view.collapsible || dataInputList.length > 1
             collapsed: view.collapsed
             visible: view.visibleGroupIndex === -1
 
-            GridLayout {
-                id: grid
-                objectName: "editableDataViewGrid"
+            // Positioners, not layouts: the fields are made anew on every
+            // update, and a layout could still arrange a field already gone.
+            Column {
                 width: parent ? parent.width : 0
-                columns: group.dataInputList.length === 0 ? 1 : Math.min(group.dataInputList.length, view.columns)
-                columnSpacing: GlobalVars.appLargeSpacing
-                rowSpacing: 0
 
                 TvLabel {
                     objectName: "noDataLabel"
                     visible: group.dataInputList.length === 0
-                    Layout.columnSpan: grid.columns
-                    Layout.alignment: Qt.AlignHCenter
+                    anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTranslate("TamvorinUi::DataView", "No data")
                 }
 
-                Repeater {
-                    model: group.dataInputList
-                    delegate: TvEditableDataFieldQ {
-                        required property var modelData
-                        required property int index
-                        objectName: "editableDataViewField"
-                        showEditButton: view.showDataFieldEditButtons
-                        large: view.large
-                        dataInput: modelData
-                        Layout.preferredWidth: 1
-                        Layout.fillWidth: true
-                        Layout.topMargin: GlobalVars.appLargeSpacing
-                        onEditRequested: view.itemEditRequested(group.groupIndex, index)
-                        onEditCommitted: view.itemEditCommitted(group.groupIndex, index)
-                        onEditCancelled: view.itemEditCancelled(group.groupIndex, index)
+                Grid {
+                    id: grid
+                    objectName: "editableDataViewGrid"
+                    readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+                    width: parent.width
+                    columns: group.dataInputList.length === 0 ? 1 : Math.min(group.dataInputList.length, view.columns)
+                    columnSpacing: GlobalVars.appLargeSpacing
+                    rowSpacing: GlobalVars.appLargeSpacing
+                    topPadding: group.dataInputList.length === 0 ? 0 : GlobalVars.appLargeSpacing
+
+                    Repeater {
+                        model: group.dataInputList
+                        delegate: TvEditableDataFieldQ {
+                            required property var modelData
+                            required property int index
+                            objectName: "editableDataViewField"
+                            showEditButton: view.showDataFieldEditButtons
+                            large: view.large
+                            dataInput: modelData
+                            width: grid.cellWidth
+                            onEditRequested: view.itemEditRequested(group.groupIndex, index)
+                            onEditCommitted: view.itemEditCommitted(group.groupIndex, index)
+                            onEditCancelled: view.itemEditCancelled(group.groupIndex, index)
+                        }
                     }
                 }
             }
