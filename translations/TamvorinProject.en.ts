@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Applet::About</name>
+    <message>
+        <source>Extended mode enabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project management mode enabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended mode disabled!
+Wrong password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended mode disabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Applet::DataViewSection</name>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min / Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Applet::DeviceDataView</name>
+    <message>
+        <source>Read more details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Applet::GenericData</name>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Applet::NormativePressureTests</name>
+    <message>
+        <source>Normative pressure tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Applet::Skarveth</name>
+    <message>
+        <source>SkarVeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart images for the report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graph data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Applet::Tutorial</name>
+    <message>
+        <source>Back to overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>QORBs®%1device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QORBs®%1module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select your handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your applet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductPageLink</name>
+    <message>
+        <source>For more information about Pyrovane®</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For more information about compatible pressure QORBs®</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For more information about compatible QORBs®</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discover the possibilities with Pyrovane®</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discover the World of QORBs® for professional line testing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discover the World of QORBs®</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RawDataView</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::ActionType</name>
     <message>
         <source>Idle</source>
@@ -376,6 +539,18 @@
         <source>Bootloader Revision</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Battery status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tamvorin::DeviceLabels</name>
@@ -409,6 +584,37 @@
     </message>
     <message>
         <source>Bootloader version</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tamvorin::DeviceMemory</name>
+    <message>
+        <source>The customer database &quot;%1&quot; cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer database &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memory block &quot;%1&quot; is not listed: the file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memory block &quot;%1&quot; is not listed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A measurement of the memory block &quot;%1&quot; is not listed: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -575,6 +781,10 @@
     </message>
     <message>
         <source>Picture of Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -958,11 +1168,839 @@
         <source>Page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatible measurement device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The currently connected measurement device is incompatible with this applet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect with a compatible measurement device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change applet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Connection Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::AppletControllerBase</name>
+    <message>
+        <source>No Restrictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export format %1 is not implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report cannot be created before the applet is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF reports are not available in this version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV file cannot be exported before the applet is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logged_data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged measurement data %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported file doesn&apos;t contain any measurement data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please start recording a graph to get a non-empty CSV export file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::AppletControllerM6150</name>
+    <message>
+        <source>M4150 R2 series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measurement cannot be exported before the applet is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export format %1 is not available in this version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The XML file could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::AppletControllerQorbs</name>
+    <message>
+        <source>QORBs measurement devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::AppletStatusView</name>
+    <message>
+        <source>Show Connection Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applet Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading device data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received measurement data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading measurement data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::Application</name>
+    <message>
+        <source>Connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting compatible applet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing compatible applets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Applet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing to connections applet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving Applet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to quit the application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing media permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for new software version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for new version failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version for %1 available: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the following link to download the new version from the internet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::ChartView</name>
+    <message>
+        <source>Measurement values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No values selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time interval for measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum measurement duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of measurements shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoscaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure graph views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration y-axis 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration y-axis 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration for graph </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::CompatibleDevicesView</name>
+    <message>
+        <source>Compatible Measurement Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::ConnectionControl</name>
+    <message>
+        <source>Connection types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::ConnectionHelp</name>
+    <message>
+        <source>Connection problems troubleshooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Bluetooth on your computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate connection type &quot;Bluetooth LE&quot; in the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check whether you have marked the &quot;Bluetooth LE&quot; checkbox in the &quot;Connection types&quot; settings in the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow access to Bluetooth and the USB dongle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is started with &quot;systemctl start bluetooth&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB dongle is a &quot;/dev/hidraw&quot; device; ask your administrator for a udev rule that lets your user use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial ports need membership of the group &quot;dialout&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Further troubleshooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpair (&quot;Remove&quot;) your measurement device in the Bluetooth settings of your operating system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the measurement device off and on again and press &quot;Reset connections&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinstall this app.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::DataView</name>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::DataViewSection</name>
+    <message>
+        <source>Measurement Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::DbActionsPage</name>
+    <message>
+        <source>Do you really want to overwrite current database?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File format error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file not found or database file has no correct suffix (*.db) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Tamvorin.db with correct suffix (*.db) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export csv template with correct suffix (*.csv) !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file succesfully imported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file could not be imported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file succesfully exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file could not be exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from CSV succesfully imported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Csv-Template file succesfully exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Csv-Template file could not be exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose database file (*.db)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose csv template file (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import/share database from/to another Tamvorin proof installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database file status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import database from csv file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share *.csv template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no datasets below its header line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset %1 could not be saved. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset %1 of %2 imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported datasets could not be stored. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another import is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No target file was chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup of the current database could not be written. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a database of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current database is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current database could not be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restored database could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::DeviceControl</name>
+    <message>
+        <source>Search for devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Device Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::DeviceInfoSection</name>
+    <message>
+        <source>Measurement Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::FileDownload</name>
+    <message>
+        <source>Invalid download address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused to download over an insecure connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No destination file given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file at %1 is larger than %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered %1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::FolderShareService</name>
+    <message>
+        <source>The file to save does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be copied to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be saved as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1029,6 +2067,24 @@
     </message>
 </context>
 <context>
+    <name>TamvorinUi::ProjectManagement</name>
+    <message>
+        <source>Measuring point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::RawDataView</name>
+    <message>
+        <source>Raw data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
@@ -1036,6 +2092,67 @@
     </message>
     <message>
         <source>Service reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::StatusView</name>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Received %n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data packages received/requested: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> failed (ERROR: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::WizardExpert</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
