@@ -1,11 +1,14 @@
 #include "Startup.h"
 
+#include "libraries/TamvorinUi/connection/ConnectionControl.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,11 +59,16 @@ StartupOptions parseStartupOptions(const QCoreApplication &application)
         QStringLiteral("quit-after-load"),
         QCoreApplication::translate("TamvorinApplication", "Quit as soon as the window shows its first frame."));
     parser.addOption(quitOption);
+    const QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QCoreApplication::translate("TamvorinApplication", "Switch the Demo transport on (demo instruments)."));
+    parser.addOption(demoOption);
     parser.process(application);
 
     StartupOptions options;
     options.quitAfterFirstFrame =
         parser.isSet(quitOption) || qEnvironmentVariable("TAMVORIN_QUIT_AFTER_LOAD") == QLatin1String("1");
+    options.demoTransport = parser.isSet(demoOption);
     return options;
 }
 
@@ -90,6 +98,13 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs)
         std::fprintf(stderr, "tamvorin-link: the window showed no frame\n");
         QCoreApplication::exit(2);
     });
+}
+
+void chooseDemoTransport()
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1String(TamvorinUi::ConnectionControl::SettingsGroup));
+    settings.setValue(QStringLiteral("ConnectionDemo"), true);
 }
 
 } // namespace TamvorinApplication

@@ -28,9 +28,12 @@ struct StartupOptions
     // Quit with 0 as soon as the window has shown its first frame (tests,
     // start-time measurements); prints the time since start.
     bool quitAfterFirstFrame = false;
+    // Switch the Demo transport on before the window opens (--demo), so that
+    // a machine without instruments finds the demo instruments at once.
+    bool demoTransport = false;
 };
 
-// Reads the command line (--help, --version, --quit-after-load) and the
+// Reads the command line (--help, --version, --quit-after-load, --demo) and the
 // environment switch TAMVORIN_QUIT_AFTER_LOAD=1. Ends the process for
 // --help, --version and unknown options.
 StartupOptions parseStartupOptions(const QCoreApplication &application);
@@ -40,5 +43,8 @@ StartupOptions parseStartupOptions(const QCoreApplication &application);
 // view ends the loop with -1 then), and with exit code 2 when no frame
 // comes within a minute. `startedMs` is the time already spent since start.
 void quitAfterFirstFrame(QObject *root, qint64 startedMs);
+
+// Stores the Demo transport as chosen in the connection choices.
+void chooseDemoTransport();
 
 } // namespace TamvorinApplication

@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     TamvorinApplication::setApplicationIdentity();
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
     TamvorinApplication::selectGraphicsBackend();
+    if (options.demoTransport)
+        TamvorinApplication::chooseDemoTransport();
 
     int exitCode = 0;
     {

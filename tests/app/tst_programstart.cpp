@@ -48,13 +48,16 @@ void tst_ProgramStart::versionNamesTheProgram()
 void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly_data()
 {
     QTest::addColumn<bool>("byEnvironment");
-    QTest::newRow("--quit-after-load") << false;
-    QTest::newRow("TAMVORIN_QUIT_AFTER_LOAD=1") << true;
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("--quit-after-load") << false << false;
+    QTest::newRow("TAMVORIN_QUIT_AFTER_LOAD=1") << true << false;
+    QTest::newRow("--demo") << false << true;
 }
 
 void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
 {
     QFETCH(bool, byEnvironment);
+    QFETCH(bool, demo);
     QTemporaryDir home;
     QProcessEnvironment env = environment(home.path());
     QStringList arguments;
@@ -62,6 +65,8 @@ void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
         env.insert(QStringLiteral("TAMVORIN_QUIT_AFTER_LOAD"), QStringLiteral("1"));
     else
         arguments << QStringLiteral("--quit-after-load");
+    if (demo)
+        arguments << QStringLiteral("--demo");
 
     QProcess program;
     program.setProcessEnvironment(env);
@@ -79,6 +84,8 @@ void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
     QSettings settings(settingsFile, QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("TamvorinLink/size")).toSize(), QSize(640, 480));
     QCOMPARE(settings.value(QStringLiteral("TamvorinLink/position")).toPoint(), QPoint(200, 200));
+    // Without --demo a first start leaves the Demo transport off.
+    QCOMPARE(settings.value(QStringLiteral("ConnectionControl/ConnectionDemo")).toBool(), demo);
     QVERIFY(QFile::exists(home.path() + QStringLiteral("/.local/share/Quelvaris GmbH/Tamvorin link/db/Tamvorin.db")));
 }
 

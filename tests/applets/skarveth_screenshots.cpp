@@ -30,7 +30,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "tests/support/QuickItemSearch.h"
+
 namespace {
+
+using TamvorinTest::click;
+using TamvorinTest::visibleItems;
 
 int warningCount = 0;
 
@@ -83,32 +88,6 @@ QObject *findByName(QObject *root, const char *name)
     if (auto *window = qobject_cast<QQuickWindow *>(root))
         return findByName(window->contentItem(), name);
     return nullptr;
-}
-
-// Items of that name in the visual tree (delegates of a repeater are not
-// QObject children of the window, so the search follows the child items).
-void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (item->objectName() == name)
-        found->append(item);
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        collectItems(child, name, found);
-}
-
-QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    collectItems(root, name, &found);
-    return found;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 bool save(QQuickWindow *window, const QString &path)
@@ -177,6 +156,10 @@ int main(int argc, char *argv[])
     };
     if (!waitFor([&]() { return analyserButton() != nullptr; }, 15000))
         return fail("the search did not list the demo analyser");
+    // The buttons are sorted anew as results come in: press only once the
+    // search has listed all three analysers and the list stands still.
+    waitFor([&]() { return visibleItems(root, QStringLiteral("deviceButton")).size() >= 3; }, 15000);
+    runFor(1000);
     click(window, analyserButton());
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
     if (!waitFor([devices]() { return devices->device() && devices->device()->isConnected()

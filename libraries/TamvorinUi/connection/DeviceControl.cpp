@@ -166,7 +166,8 @@ void DeviceControl::onDeviceButtonClicked(int buttonIndex)
     }
 }
 
-void DeviceControl::onSearchButtonClicked()
+void DeviceControl::forEachChosenIdleConnection(Tamvorin::ActionType busyWith,
+                                                const std::function<void(Tamvorin::Connection *)> &action)
 {
     if (Tamvorin::Device *device = providerDevice())
         device->stopAutoUpdates();
@@ -175,26 +176,24 @@ void DeviceControl::onSearchButtonClicked()
     const QList<Tamvorin::Connection *> connections = m_connectionProvider->connections();
     for (int index = 0; index < connections.size(); ++index) {
         Tamvorin::Connection *connection = connections.at(index);
-        if (connection->currentAction() == Tamvorin::ActionType_SearchingDevices || !isConnectionChosen(index))
+        if (connection->currentAction() == busyWith || !isConnectionChosen(index))
             continue;
+        action(connection);
+    }
+}
+
+void DeviceControl::onSearchButtonClicked()
+{
+    forEachChosenIdleConnection(Tamvorin::ActionType_SearchingDevices, [](Tamvorin::Connection *connection) {
         connection->queueReset();
         connection->queueSearchDevices();
-    }
+    });
 }
 
 void DeviceControl::onResetButtonClicked()
 {
-    if (Tamvorin::Device *device = providerDevice())
-        device->stopAutoUpdates();
-    if (!m_connectionProvider)
-        return;
-    const QList<Tamvorin::Connection *> connections = m_connectionProvider->connections();
-    for (int index = 0; index < connections.size(); ++index) {
-        Tamvorin::Connection *connection = connections.at(index);
-        if (connection->currentAction() == Tamvorin::ActionType_Resetting || !isConnectionChosen(index))
-            continue;
-        connection->queueReset();
-    }
+    forEachChosenIdleConnection(Tamvorin::ActionType_Resetting,
+                                [](Tamvorin::Connection *connection) { connection->queueReset(); });
 }
 
 void DeviceControl::onCurrentActionChanged(Tamvorin::ActionType currentAction, Tamvorin::Connection *connection,

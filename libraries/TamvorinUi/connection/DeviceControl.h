@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 namespace TamvorinUi {
 
 // The logic behind the list of found instruments: one button per search result
@@ -83,6 +85,10 @@ private slots:
     void onConnectionChoiceChanged();
 
 private:
+    // Stops the instrument's polling, then runs `action` on every chosen
+    // transport that is not already busy with `busyWith`.
+    void forEachChosenIdleConnection(Tamvorin::ActionType busyWith,
+                                     const std::function<void(Tamvorin::Connection *)> &action);
     Tamvorin::Device *providerDevice() const;
     // What is known of the instrument behind a device or behind a report.
     Tamvorin::SearchResult identityOf(const Tamvorin::Device *device) const;

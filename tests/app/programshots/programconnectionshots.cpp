@@ -31,7 +31,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "tests/support/QuickItemSearch.h"
+
 namespace {
+
+using TamvorinTest::anyItem;
+using TamvorinTest::click;
+using TamvorinTest::visibleItems;
 
 int failures = 0;
 
@@ -49,39 +55,6 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     while (!condition() && timer.elapsed() < timeoutMs)
         QTest::qWait(50);
     return condition();
-}
-
-// Items of that name in the visual tree (delegates of a repeater are not
-// QObject children of the window, so the search follows the child items).
-void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found, bool visibleOnly)
-{
-    if (!item || (visibleOnly && !item->isVisible()))
-        return;
-    if (item->objectName() == name)
-        found->append(item);
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        collectItems(child, name, found, visibleOnly);
-}
-
-QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    collectItems(root, name, &found, true);
-    return found;
-}
-
-QQuickItem *anyItem(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    collectItems(root, name, &found, false);
-    return found.value(0);
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 void grab(QQuickWindow *window, const QString &path)

@@ -29,7 +29,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "tests/support/QuickItemSearch.h"
+
 namespace {
+
+using TamvorinTest::click;
+using TamvorinTest::collectItems;
 
 int failures = 0;
 
@@ -49,37 +54,9 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     return condition();
 }
 
-// Visible items of that name in the visual tree: delegates of a repeater are
-// not QObject children of the window, so the search follows the child items.
-void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found, bool visibleOnly = true)
-{
-    if (!item || (visibleOnly && !item->isVisible()))
-        return;
-    if (item->objectName() == name)
-        found->append(item);
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        collectItems(child, name, found, visibleOnly);
-}
-
 QList<QQuickItem *> itemsNamed(QQuickWindow *window, const QString &name)
 {
-    QList<QQuickItem *> found;
-    collectItems(window->contentItem(), name, &found);
-    return found;
-}
-
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    collectItems(root, name, &found, false);
-    return found.value(0);
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return TamvorinTest::visibleItems(window->contentItem(), name);
 }
 
 void grab(QQuickWindow *window, const QString &path)
@@ -173,13 +150,13 @@ int main(int argc, char *argv[])
     if (!buttons.isEmpty())
         click(window, buttons.first());
     QQuickItem *firstIcon = buttons.isEmpty() ? nullptr
-                                              : itemNamed(buttons.first(), QStringLiteral("deviceStatusIcon"));
+                                              : TamvorinTest::anyItem(buttons.first(), QStringLiteral("deviceStatusIcon"));
     waitFor([&]() { return firstIcon && firstIcon->property("state").toString() == QLatin1String("success"); }, 5000);
     check(devices.device()->isConnected(), "the first instrument is connected");
     check(firstIcon && firstIcon->property("state").toString() == QLatin1String("success"),
           "its button shows the connected state");
     QQuickItem *battery = buttons.isEmpty() ? nullptr
-                                            : itemNamed(buttons.first(), QStringLiteral("deviceBattery"));
+                                            : TamvorinTest::anyItem(buttons.first(), QStringLiteral("deviceBattery"));
     waitFor([&]() { return battery && battery->isVisible(); }, 8000);
     check(battery && battery->isVisible(), QStringLiteral("its button shows the battery (%1 %)")
                                                    .arg(battery ? battery->property("value").toInt() : -1));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QTest>
+
+// Finding and pressing items of a running window by object name, for the
+// programs that drive the real views and take screenshots. The search
+// follows the visual tree: delegates of a repeater are not QObject children
+// of the window.
+namespace TamvorinTest {
+
+inline void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found, bool visibleOnly = true)
+{
+    if (!item || (visibleOnly && !item->isVisible()))
+        return;
+    if (item->objectName() == name)
+        found->append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectItems(child, name, found, visibleOnly);
+}
+
+// Visible items of that name below `root`.
+inline QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(root, name, &found, true);
+    return found;
+}
+
+// The first item of that name below `root`, shown or not.
+inline QQuickItem *anyItem(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(root, name, &found, false);
+    return found.value(0);
+}
+
+// A left click in the middle of the item.
+inline void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+} // namespace TamvorinTest
