@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
     if (!waitFor([&]() { return demoBox() != nullptr; }, 15000))
         return fail("the Connections page does not list the demo transport");
     runFor(1500); // the transports' first reset
-    if (!demoBox()->property("checked").toBool())
+    if (demoBox() && !demoBox()->property("checked").toBool())
         click(window, demoBox());
     const QList<QQuickItem *> searchButtons = visibleItems(root, QStringLiteral("searchButton"));
     if (searchButtons.isEmpty())
@@ -159,8 +159,16 @@ int main(int argc, char *argv[])
     // The buttons are sorted anew as results come in: press only once the
     // search has listed all three analysers and the list stands still.
     waitFor([&]() { return visibleItems(root, QStringLiteral("deviceButton")).size() >= 3; }, 15000);
-    runFor(1000);
-    click(window, analyserButton());
+    QQuickItem *button = nullptr;
+    for (int attempt = 0; attempt < 10 && !button; ++attempt) {
+        runFor(1000);
+        button = analyserButton();
+        if (!button)
+            waitFor([&]() { return analyserButton() != nullptr; }, 15000);
+    }
+    if (!button)
+        return fail("the demo analyser's button went away");
+    click(window, button);
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
     if (!waitFor([devices]() { return devices->device() && devices->device()->isConnected()
                                       && devices->device()->serialNumber() == QLatin1String("06-46-00003"); },
@@ -176,7 +184,7 @@ int main(int argc, char *argv[])
     runFor(1000);
     if (!save(window, output.filePath(QStringLiteral("skarveth_startpage.png"))))
         return fail("the start page could not be saved");
-    click(window, visibleItems(root, QStringLiteral("appletButton0")).first());
+    click(window, visibleItems(root, QStringLiteral("appletButton0")).value(0));
     QObject *applet = nullptr;
     if (!waitFor(
             [&]() {

@@ -40,9 +40,12 @@ inline QQuickItem *anyItem(QQuickItem *root, const QString &name)
     return found.value(0);
 }
 
-// A left click in the middle of the item.
+// A left click in the middle of the item; none without an item (a list
+// rebuilt in between), which the caller's next check then notices.
 inline void click(QQuickWindow *window, QQuickItem *item)
 {
+    if (!item)
+        return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }

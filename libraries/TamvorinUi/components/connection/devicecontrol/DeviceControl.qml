@@ -128,7 +128,9 @@ ColumnLayout {
             width: parent ? parent.width : 0
             implicitHeight: grid.implicitHeight
 
-            GridLayout {
+            // A positioner, not a layout: the buttons are made anew with each
+            // search result, and a layout could still arrange a button already gone.
+            Grid {
                 id: grid
                 objectName: "deviceGrid"
                 readonly property int buttonWidth: deviceControl.connectionDrawerEnabled
@@ -160,8 +162,8 @@ ColumnLayout {
                         property alias symbol: symbol
 
                         objectName: "deviceButton"
-                        Layout.preferredWidth: grid.buttonWidth
-                        Layout.preferredHeight: GlobalVars.iconButtonHeight * 1.5
+                        width: grid.buttonWidth
+                        height: GlobalVars.iconButtonHeight * 1.5
                         visible: !busyIndicator.visible
                         // The list holds "name\r\nserial\r\ntransport"; lines break at "\n".
                         text: modelData.replace(/\r/g, "")
