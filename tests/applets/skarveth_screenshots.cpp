@@ -30,7 +30,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "tests/support/QuickItemSearch.h"
+#include "tests/support/QuickWindowDriver.h"
 
 namespace {
 

@@ -31,37 +31,16 @@
 #include <cstdio>
 #include <functional>
 
-#include "tests/support/QuickItemSearch.h"
+#include "tests/support/QuickWindowDriver.h"
 
 namespace {
 
 using TamvorinTest::anyItem;
+using TamvorinTest::check;
 using TamvorinTest::click;
+using TamvorinTest::grab;
+using TamvorinTest::waitFor;
 using TamvorinTest::visibleItems;
-
-int failures = 0;
-
-void check(bool ok, const QString &what)
-{
-    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
-    if (!ok)
-        ++failures;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QTest::qWait(50);
-    return condition();
-}
-
-void grab(QQuickWindow *window, const QString &path)
-{
-    QTest::qWait(600); // fades and animations settle
-    check(window->grabWindow().save(path), "screenshot " + path);
-}
 
 } // namespace
 
@@ -212,5 +191,5 @@ int main(int argc, char *argv[])
 
     // Leave as the program does: instruments disconnected, settings kept.
     view.controller()->onAboutToQuit();
-    return failures == 0 ? 0 : 1;
+    return TamvorinTest::showcaseFailures == 0 ? 0 : 1;
 }

@@ -29,40 +29,19 @@
 #include <cstdio>
 #include <functional>
 
-#include "tests/support/QuickItemSearch.h"
+#include "tests/support/QuickWindowDriver.h"
 
 namespace {
 
+using TamvorinTest::check;
 using TamvorinTest::click;
+using TamvorinTest::grab;
+using TamvorinTest::waitFor;
 using TamvorinTest::collectItems;
-
-int failures = 0;
-
-void check(bool ok, const QString &what)
-{
-    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
-    if (!ok)
-        ++failures;
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QTest::qWait(50);
-    return condition();
-}
 
 QList<QQuickItem *> itemsNamed(QQuickWindow *window, const QString &name)
 {
     return TamvorinTest::visibleItems(window->contentItem(), name);
-}
-
-void grab(QQuickWindow *window, const QString &path)
-{
-    QTest::qWait(600); // fades and animations settle
-    check(window->grabWindow().save(path), "screenshot " + path);
 }
 
 } // namespace
@@ -181,5 +160,5 @@ int main(int argc, char *argv[])
     check(log.contains(QLatin1String(": Demo: Demo QORBs DR36: Connecting device succeed.")),
           "the log shows the connect with the instrument's name");
     std::fprintf(stderr, "%s", qPrintable(log));
-    return failures == 0 ? 0 : 1;
+    return TamvorinTest::showcaseFailures == 0 ? 0 : 1;
 }

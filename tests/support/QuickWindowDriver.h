@@ -5,12 +5,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QElapsedTimer>
 #include <QTest>
 
-// Finding and pressing items of a running window by object name, for the
-// programs that drive the real views and take screenshots. The search
-// follows the visual tree: delegates of a repeater are not QObject children
-// of the window.
+#include <cstdio>
+#include <functional>
+
+// For the programs that drive the real views and take screenshots: finding
+// and pressing items by object name, waiting, checks and screenshots. The
+// search follows the visual tree: delegates of a repeater are not QObject
+// children of the window.
 namespace TamvorinTest {
 
 inline void collectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> *found, bool visibleOnly = true)
@@ -48,6 +52,34 @@ inline void click(QQuickWindow *window, QQuickItem *item)
         return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Runs the event loop until the condition holds or the time is up.
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < timeoutMs)
+        QTest::qWait(50);
+    return condition();
+}
+
+// Checks of a showcase program: each prints one line, the failed ones are
+// counted for its exit code.
+inline int showcaseFailures = 0;
+
+inline void check(bool ok, const QString &what)
+{
+    std::fprintf(stderr, "%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
+    if (!ok)
+        ++showcaseFailures;
+}
+
+// Saves what the window shows once fades and animations have settled.
+inline void grab(QQuickWindow *window, const QString &path)
+{
+    QTest::qWait(600);
+    check(window->grabWindow().save(path), QStringLiteral("screenshot ") + path);
 }
 
 } // namespace TamvorinTest
