@@ -30,13 +30,6 @@ namespace Tamvorin {
 
 namespace {
 
-const DatabaseTable &tableNamed(const char *name)
-{
-    const DatabaseTable *table = DatabaseSchema::table(QLatin1String(name));
-    Q_ASSERT(table);
-    return *table;
-}
-
 // The save statements, built once from the schema list.
 const DatabaseInsert &insertOf(const DatabaseTable &table)
 {
@@ -58,7 +51,7 @@ const DatabaseInsert &insertOf(const DatabaseTable &table)
 const DatabaseInsert &inspectionContactInsert()
 {
     static const DatabaseInsert insert = DatabaseSchema::insertStatement(
-        tableNamed("contacts"),
+        DatabaseSchema::knownTable("contacts"),
         QString::fromLatin1("contactKey inspectionKey lastName firstName street streetNo postCode city phone eMail "
                             "contactNo")
             .split(QLatin1Char(' ')),
@@ -467,7 +460,7 @@ int DataBaseController::saveCustomer(ContactType *customer, bool updateModelFlag
 {
     if (!customer)
         return -1;
-    SaveSpec spec(tableNamed("customers"));
+    SaveSpec spec(DatabaseSchema::knownTable("customers"));
     spec.existing = ownKeyIfStored(*spec.table, customer->customerKey());
     spec.setKey = [customer](int key) { customer->setCustomerKey(key); };
     spec.values = [customer](int key) { return DatabaseRecords::customerValues(*customer, key); };
@@ -481,7 +474,7 @@ int DataBaseController::saveContact(ContactType *contact, bool updateModelFlag)
 {
     if (!contact)
         return -1;
-    SaveSpec spec(tableNamed("contacts"));
+    SaveSpec spec(DatabaseSchema::knownTable("contacts"));
     spec.existing = ownKeyIfStored(*spec.table, contact->contactKey());
     spec.setKey = [contact](int key) { contact->setContactKey(key); };
     spec.values = [contact](int key) { return DatabaseRecords::contactValues(*contact, key); };
@@ -495,7 +488,7 @@ int DataBaseController::saveOrder(OrderType *order, bool updateModelFlag)
 {
     if (!order)
         return -1;
-    SaveSpec spec(tableNamed("orders"));
+    SaveSpec spec(DatabaseSchema::knownTable("orders"));
     spec.existing = ownKeyIfStored(*spec.table, order->orderKey());
     spec.setKey = [order](int key) { order->setOrderKey(key); };
     spec.values = [order](int key) { return DatabaseRecords::orderValues(*order, key); };
@@ -509,7 +502,7 @@ int DataBaseController::saveInspection(InspectionType *inspection, bool update)
 {
     if (!inspection)
         return -1;
-    SaveSpec spec(tableNamed("inspection"));
+    SaveSpec spec(DatabaseSchema::knownTable("inspection"));
     spec.setKey = [inspection](int key) { inspection->setInspectionKey(key); };
     spec.values = [inspection](int key) { return DatabaseRecords::inspectionValues(*inspection, key); };
     spec.keyProperty = "inspectionKey";
@@ -545,7 +538,7 @@ int DataBaseController::saveInspectionContact(ContactType *contact, int inspecti
 {
     if (!contact)
         return -1;
-    SaveSpec spec(tableNamed("contacts"));
+    SaveSpec spec(DatabaseSchema::knownTable("contacts"));
     spec.existing = storedContactOf(QStringLiteral("inspectionKey"), inspectionKey);
     spec.setKey = [contact](int key) { contact->setContactKey(key); };
     spec.values = [contact, inspectionKey](int key) {
@@ -564,7 +557,7 @@ int DataBaseController::saveMeasObject(MeasLocationType *location, const QByteAr
 {
     if (!location)
         return -1;
-    SaveSpec spec(tableNamed("measlocation"));
+    SaveSpec spec(DatabaseSchema::knownTable("measlocation"));
     spec.existing = ownKeyIfStored(*spec.table, location->measlocKey());
     spec.setKey = [location](int key) { location->setMeaslocKey(key); };
     // A measuring location is found through its contact row: none is written without one.
@@ -587,7 +580,7 @@ int DataBaseController::saveMeasLocationContact(ContactType *contact, int measlo
 {
     if (!contact)
         return -1;
-    SaveSpec spec(tableNamed("contacts"));
+    SaveSpec spec(DatabaseSchema::knownTable("contacts"));
     spec.existing = storedContactOf(QStringLiteral("measlocKey"), measlocKey);
     spec.setKey = [contact](int key) { contact->setContactKey(key); };
     spec.values = [contact, measlocKey](int key) {
@@ -602,7 +595,7 @@ int DataBaseController::saveMeasLocation(MeasLocationType *location, const QByte
 {
     if (!location)
         return -1;
-    SaveSpec spec(tableNamed("measlocation"));
+    SaveSpec spec(DatabaseSchema::knownTable("measlocation"));
     spec.existing = ownKeyIfStored(*spec.table, location->measlocKey());
     spec.setKey = [location](int key) { location->setMeaslocKey(key); };
     spec.values = [location, image](int key) { return DatabaseRecords::locationValues(*location, key, image); };
@@ -616,7 +609,7 @@ void DataBaseController::resolveMeasurementKey(MeasurementType *measurement, int
     DatabaseConnection *c = connection();
     if (!measurement || !c)
         return;
-    const DatabaseTable &t = tableNamed("measurements");
+    const DatabaseTable &t = DatabaseSchema::knownTable("measurements");
     KeyChoice k;
     {
         QMutexLocker lock(&m_keyMutex);
@@ -635,7 +628,7 @@ int DataBaseController::saveMeasurement(MeasurementType *measurement, const QByt
     DatabaseConnection *c = connection();
     if (!measurement || !c || key < 1)
         return -1;
-    const DatabaseTable &t = tableNamed("measurements");
+    const DatabaseTable &t = DatabaseSchema::knownTable("measurements");
     const bool existing = entryExists(t.name, t.keyColumn, key);
     measurement->setMeasKey(key);
     if (!writeRow(*c, t, DatabaseRecords::measurementValues(*measurement, key)))

@@ -24,13 +24,6 @@ namespace Tamvorin {
 
 namespace {
 
-const DatabaseTable &tableNamed(const char *name)
-{
-    const DatabaseTable *table = DatabaseSchema::table(QLatin1String(name));
-    Q_ASSERT(table);
-    return *table;
-}
-
 // A filter of 0 admits every row; otherwise the row must hold the filter value.
 // Placeholders: the filter twice.
 QString openFilter(const char *column)
@@ -83,20 +76,20 @@ QObject *DataBaseController::readOne(const DatabaseTable &table, int columnCount
 
 ContactType *DataBaseController::readContact(int contactKey)
 {
-    return static_cast<ContactType *>(readOne(tableNamed("contacts"), allColumns, QStringLiteral("contactKey = ?"),
+    return static_cast<ContactType *>(readOne(DatabaseSchema::knownTable("contacts"), allColumns, QStringLiteral("contactKey = ?"),
                                               { contactKey }, &DatabaseRecords::person));
 }
 
 ContactType *DataBaseController::readInspectionContact(int inspectionKey)
 {
-    return static_cast<ContactType *>(readOne(tableNamed("contacts"), allColumns,
+    return static_cast<ContactType *>(readOne(DatabaseSchema::knownTable("contacts"), allColumns,
                                               QStringLiteral("inspectionKey = ?"), { inspectionKey },
                                               &DatabaseRecords::person, QStringLiteral("ORDER BY contactKey LIMIT 1")));
 }
 
 ContactType *DataBaseController::readMeasLocationContact(int measlocKey)
 {
-    return static_cast<ContactType *>(readOne(tableNamed("contacts"), allColumns, QStringLiteral("measlocKey = ?"),
+    return static_cast<ContactType *>(readOne(DatabaseSchema::knownTable("contacts"), allColumns, QStringLiteral("measlocKey = ?"),
                                               { measlocKey }, &DatabaseRecords::person,
                                               QStringLiteral("ORDER BY contactKey LIMIT 1")));
 }
@@ -105,7 +98,7 @@ ContactType *DataBaseController::readProjectLocation(int contactKey, int custome
 {
     const QString where = QStringLiteral("contactKey = ? AND ") + projectLocationsOnly
                           + QStringLiteral(" AND (IFNULL(customerKey, 0) = 0 OR ? = 0 OR customerKey = ?)");
-    return static_cast<ContactType *>(readOne(tableNamed("contacts"), allColumns, where,
+    return static_cast<ContactType *>(readOne(DatabaseSchema::knownTable("contacts"), allColumns, where,
                                               { contactKey, customerKey, customerKey },
                                               &DatabaseRecords::projectLocation));
 }
@@ -113,7 +106,7 @@ ContactType *DataBaseController::readProjectLocation(int contactKey, int custome
 InspectionType *DataBaseController::readInspection(int inspectionKey, int customerKey)
 {
     auto *inspection = static_cast<InspectionType *>(
-        readOne(tableNamed("inspection"), allColumns, QStringLiteral("inspectionKey = ? AND ") + openFilter("customerKey"),
+        readOne(DatabaseSchema::knownTable("inspection"), allColumns, QStringLiteral("inspectionKey = ? AND ") + openFilter("customerKey"),
                 { inspectionKey, customerKey, customerKey },
                 [](const QSqlQuery &row) { return DatabaseRecords::inspection(row, false); }));
     if (inspection) {
@@ -129,7 +122,7 @@ InspectionType *DataBaseController::readInspectionOf(int inspectionKey, int cust
 {
     const QString where = QStringLiteral("inspectionKey = ? AND ") + openFilter("customerKey")
                           + QStringLiteral(" AND ") + openFilter("contactKey");
-    return static_cast<InspectionType *>(readOne(tableNamed("inspection"), allColumns, where,
+    return static_cast<InspectionType *>(readOne(DatabaseSchema::knownTable("inspection"), allColumns, where,
                                                  { inspectionKey, customerKey, customerKey, contactKey, contactKey },
                                                  [](const QSqlQuery &row) {
                                                      return DatabaseRecords::inspection(row, true);
@@ -143,7 +136,7 @@ MeasLocationType *DataBaseController::readMeasLocation(int measlocKey, int custo
         return nullptr;
     const QString where = QStringLiteral("measlocKey = ? AND ") + openRow("customerKey") + QStringLiteral(" AND ")
                           + measuringLocationsOnly;
-    auto *location = static_cast<MeasLocationType *>(readOne(tableNamed("measlocation"),
+    auto *location = static_cast<MeasLocationType *>(readOne(DatabaseSchema::knownTable("measlocation"),
                                                              DatabaseRecords::locationColumns(), where,
                                                              { measlocKey, customerKey }, &DatabaseRecords::location));
     if (!location) {
@@ -159,7 +152,7 @@ MeasLocationType *DataBaseController::readProjectRoom(int measlocKey, int orderK
 {
     const QString where = QStringLiteral("measlocKey = ? AND ") + openRow("orderKey") + QStringLiteral(" AND ")
                           + openRow("contactKey") + QStringLiteral(" AND ") + roomsOnly;
-    return static_cast<MeasLocationType *>(readOne(tableNamed("measlocation"), DatabaseRecords::locationColumns(),
+    return static_cast<MeasLocationType *>(readOne(DatabaseSchema::knownTable("measlocation"), DatabaseRecords::locationColumns(),
                                                    where, { measlocKey, orderKey, contactKey },
                                                    &DatabaseRecords::location));
 }
@@ -168,7 +161,7 @@ MeasurementType *DataBaseController::readMeasurement(int measKey, int measlocKey
 {
     const QString where = QStringLiteral("measKey = ? AND ") + openFilter("measlocKey") + QStringLiteral(" AND ")
                           + openFilter("orderKey") + QStringLiteral(" AND ") + openFilter("inspectionKey");
-    return static_cast<MeasurementType *>(readOne(tableNamed("measurements"), allColumns, where,
+    return static_cast<MeasurementType *>(readOne(DatabaseSchema::knownTable("measurements"), allColumns, where,
                                                   { measKey, measlocKey, measlocKey, orderKey, orderKey,
                                                     inspectionKey, inspectionKey },
                                                   &DatabaseRecords::measurement));
@@ -176,7 +169,7 @@ MeasurementType *DataBaseController::readMeasurement(int measKey, int measlocKey
 
 OrderType *DataBaseController::readOrder(int orderKey, int customerKey)
 {
-    return static_cast<OrderType *>(readOne(tableNamed("orders"), allColumns,
+    return static_cast<OrderType *>(readOne(DatabaseSchema::knownTable("orders"), allColumns,
                                             QStringLiteral("orderKey = ? AND ") + openFilter("customerKey"),
                                             { orderKey, customerKey, customerKey }, &DatabaseRecords::order));
 }
@@ -207,10 +200,10 @@ void DataBaseController::fillKeyListWhenEmpty(const DatabaseTable &table)
 QHash<int, ContactType *> DataBaseController::contactsBy(DatabaseConnection &c, const QString &linkColumn)
 {
     QHash<int, ContactType *> contacts;
-    QSqlQuery q = selectRows(c, tableNamed("contacts"), allColumns,
+    QSqlQuery q = selectRows(c, DatabaseSchema::knownTable("contacts"), allColumns,
                              QStringLiteral("IFNULL(%1, 0) <> 0").arg(DatabaseSchema::quoted(linkColumn)), {},
                              QStringLiteral("ORDER BY contactKey"));
-    const int link = int(tableNamed("contacts").columns.indexOf(linkColumn));
+    const int link = int(DatabaseSchema::knownTable("contacts").columns.indexOf(linkColumn));
     while (q.next()) {
         const int key = q.value(link).toInt();
         if (!contacts.contains(key))
@@ -272,7 +265,7 @@ DataObjectModel *DataBaseController::loadCustomers(DataObjectModel *model, bool 
     if (!force && m_customers && m_customers->rowCount() == 0)
         return model;
     LoadPlan plan;
-    plan.table = &tableNamed("customers");
+    plan.table = &DatabaseSchema::knownTable("customers");
     plan.columns = DatabaseRecords::customerColumns();
     runLoad(model, plan, &DatabaseRecords::customer);
     if (model && model->rowCount() > 0)
@@ -285,7 +278,7 @@ DataObjectModel *DataBaseController::loadContacts(DataObjectModel *model, bool f
     if (!force && m_contacts && m_contacts->rowCount() == 0)
         return model;
     LoadPlan plan;
-    plan.table = &tableNamed("contacts");
+    plan.table = &DatabaseSchema::knownTable("contacts");
     plan.columns = allColumns;
     return runLoad(model, plan, &DatabaseRecords::person);
 }
@@ -299,7 +292,7 @@ DataObjectModel *DataBaseController::loadInspections(DataObjectModel *model, boo
         return model;
     QHash<int, ContactType *> contacts = contactsBy(*c, QStringLiteral("inspectionKey"));
     LoadPlan plan;
-    plan.table = &tableNamed("inspection");
+    plan.table = &DatabaseSchema::knownTable("inspection");
     plan.columns = allColumns;
     runLoad(model, plan, [&contacts](const QSqlQuery &row) -> QObject * {
         InspectionType *inspection = DatabaseRecords::inspection(row, false);
@@ -316,7 +309,7 @@ DataObjectModel *DataBaseController::loadInspections(DataObjectModel *model, boo
 DataObjectModel *DataBaseController::loadInspectionsOf(DataObjectModel *model, int customerKey, int contactKey)
 {
     LoadPlan plan;
-    plan.table = &tableNamed("inspection");
+    plan.table = &DatabaseSchema::knownTable("inspection");
     plan.columns = allColumns;
     plan.where = openFilter("customerKey") + QStringLiteral(" AND ") + openFilter("contactKey");
     plan.values = { customerKey, customerKey, contactKey, contactKey };
@@ -331,7 +324,7 @@ DataObjectModel *DataBaseController::loadLocationsInto(DataObjectModel *model, i
         return model;
     QHash<int, ContactType *> contacts = contactsBy(*c, QStringLiteral("measlocKey"));
     LoadPlan plan;
-    plan.table = &tableNamed("measlocation");
+    plan.table = &DatabaseSchema::knownTable("measlocation");
     plan.columns = DatabaseRecords::locationColumns();
     plan.where = openRow("customerKey") + QStringLiteral(" AND ") + measuringLocationsOnly;
     plan.values = { customerKey };
@@ -377,7 +370,7 @@ DataObjectModel *DataBaseController::loadMeasurements(DataObjectModel *model, bo
     if (!force && !m_objectModelsPrepared)
         return model;
     LoadPlan plan;
-    plan.table = &tableNamed("measurements");
+    plan.table = &DatabaseSchema::knownTable("measurements");
     plan.columns = allColumns;
     return runLoad(model, plan, &DatabaseRecords::measurement);
 }
@@ -388,7 +381,7 @@ DataObjectModel *DataBaseController::loadLocationMeasurements(DataObjectModel *m
     if (!m_objectModelsPrepared)
         return model;
     LoadPlan plan;
-    plan.table = &tableNamed("measurements");
+    plan.table = &DatabaseSchema::knownTable("measurements");
     plan.columns = allColumns;
     plan.where = openFilter("measlocKey")
                  + QStringLiteral(" AND IFNULL(orderKey, 0) = 0 AND (? = 'all' OR IFNULL(measType, '') = '' "
@@ -402,7 +395,7 @@ DataObjectModel *DataBaseController::loadInspectionMeasurements(DataObjectModel 
                                                                 int inspectionKey)
 {
     LoadPlan plan;
-    plan.table = &tableNamed("measurements");
+    plan.table = &DatabaseSchema::knownTable("measurements");
     plan.columns = allColumns;
     plan.where = openFilter("orderKey") + QStringLiteral(" AND ") + openFilter("inspectionKey")
                  + QStringLiteral(" AND IFNULL(orderKey, 0) > 0");
@@ -415,7 +408,7 @@ DataObjectModel *DataBaseController::loadInspectionMeasurements(DataObjectModel 
 DataObjectModel *DataBaseController::loadOrders(DataObjectModel *model, int customerKey)
 {
     LoadPlan plan;
-    plan.table = &tableNamed("orders");
+    plan.table = &DatabaseSchema::knownTable("orders");
     plan.columns = allColumns;
     if (customerKey != 0) {
         plan.where = openFilter("customerKey");
@@ -428,7 +421,7 @@ DataObjectModel *DataBaseController::loadProjectLocations(DataObjectModel *model
 {
     Q_UNUSED(contactKey)
     LoadPlan plan;
-    plan.table = &tableNamed("contacts");
+    plan.table = &DatabaseSchema::knownTable("contacts");
     plan.columns = allColumns;
     plan.where = projectLocationsOnly
                  + QStringLiteral(" AND (IFNULL(customerKey, 0) = 0 OR ? = 0 OR customerKey = ?)");
@@ -439,7 +432,7 @@ DataObjectModel *DataBaseController::loadProjectLocations(DataObjectModel *model
 DataObjectModel *DataBaseController::loadProjectRooms(DataObjectModel *model, int orderKey, int contactKey)
 {
     LoadPlan plan;
-    plan.table = &tableNamed("measlocation");
+    plan.table = &DatabaseSchema::knownTable("measlocation");
     plan.columns = DatabaseRecords::locationColumns();
     plan.where = openRow("orderKey") + QStringLiteral(" AND ") + openRow("contactKey") + QStringLiteral(" AND ")
                  + roomsOnly;

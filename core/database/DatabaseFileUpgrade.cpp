@@ -15,8 +15,6 @@
 #include <QSqlRecord>
 #include <QtDebug>
 
-#include <filesystem>
-#include <system_error>
 
 namespace Tamvorin {
 
@@ -112,29 +110,17 @@ qint64 rowCount(QSqlDatabase &database, const QString &table)
     return -1;
 }
 
-// Replaces `to` by `from` in one step; the old `to` is gone only when the new
-// one is in place.
+// Replaces `to` by `from` in one step; the old `to` is gone only when the
+// new one is in place.
 bool replaceFile(const QString &from, const QString &to)
 {
-#ifdef Q_OS_WIN
-    const std::filesystem::path source(from.toStdWString());
-    const std::filesystem::path target(to.toStdWString());
-#else
-    const std::filesystem::path source(QFile::encodeName(from).toStdString());
-    const std::filesystem::path target(QFile::encodeName(to).toStdString());
-#endif
-    std::error_code error;
-    std::filesystem::rename(source, target, error);
-    if (error)
-        qWarning("Database upgrade: cannot replace %s: %s", qPrintable(to), error.message().c_str());
-    return !error;
+    QString error;
+    const bool replaced = FileHelper::replaceFile(from, to, &error);
+    if (!replaced)
+        qWarning("Database upgrade: cannot replace %s: %s", qPrintable(to), qPrintable(error));
+    return replaced;
 }
 
-void removeWithJournal(const QString &filePath)
-{
-    QFile::remove(filePath);
-    QFile::remove(filePath + QStringLiteral("-journal"));
-}
 
 } // namespace
 
@@ -265,7 +251,7 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
 
     // A leftover of an interrupted upgrade or restore is not trusted.
     const QString temp = info.absolutePath() + QStringLiteral("/TamvorinTemp.db");
-    removeWithJournal(temp);
+    FileHelper::removeDatabaseFile(temp);
 
     if (!info.exists()) {
         result.installed = installTemplate(filePath);
@@ -289,7 +275,7 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
 
     if (state.tableCount == 0) {
         // An empty file (the driver creates one for a missing path) holds nothing to keep.
-        removeWithJournal(filePath);
+        FileHelper::removeDatabaseFile(filePath);
         result.installed = installTemplate(filePath);
         result.usable = result.installed;
         return result;
@@ -305,7 +291,7 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
         mergeDatabase(filePath, temp, &merge);
         const bool hotJournal = QFile::exists(filePath + QStringLiteral("-journal"));
         if (!merge.opened || hotJournal) {
-            removeWithJournal(temp);
+            FileHelper::removeDatabaseFile(temp);
             return result;
         }
         if (!merge.lossless()) {
@@ -313,18 +299,18 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
                        << merge.tablesNotCopied << "columns" << merge.columnsNotCopied;
             result.setAsidePath = setAside(filePath, QStringLiteral("v%1").arg(state.version), true);
             if (result.setAsidePath.isEmpty()) {
-                removeWithJournal(temp);
+                FileHelper::removeDatabaseFile(temp);
                 return result;
             }
             result.setAsideReason = QStringLiteral("incomplete upgrade");
         }
         if (!replaceFile(temp, filePath)) {
-            removeWithJournal(temp);
+            FileHelper::removeDatabaseFile(temp);
             return result;
         }
         result.upgraded = true;
     }
-    removeWithJournal(temp);
+    FileHelper::removeDatabaseFile(temp);
     result.usable = true;
     return result;
 }

@@ -55,6 +55,13 @@ const DatabaseTable *DatabaseSchema::table(const QString &name)
     return nullptr;
 }
 
+const DatabaseTable &DatabaseSchema::knownTable(const char *name)
+{
+    const DatabaseTable *found = table(QLatin1String(name));
+    Q_ASSERT(found);
+    return *found;
+}
+
 bool DatabaseSchema::hasColumn(const QString &tableName, const QString &column)
 {
     const DatabaseTable *t = table(tableName);

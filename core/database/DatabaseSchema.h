@@ -31,6 +31,9 @@ public:
     static const QList<DatabaseTable> &tables();
     // The table of that name (case-sensitive), or null.
     static const DatabaseTable *table(const QString &name);
+    // A table the program's own schema list holds (the name is the program's,
+    // never outside input).
+    static const DatabaseTable &knownTable(const char *name);
     static bool hasColumn(const QString &table, const QString &column);
 
     // The save statement of a table. Every column takes its bound value; a

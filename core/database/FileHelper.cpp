@@ -18,7 +18,9 @@
 #include <QtDebug>
 #include <QtEndian>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace Tamvorin {
 
@@ -495,6 +497,28 @@ QString FileHelper::copyDirectory(const QString &source, const QString &destinat
     if (parts.size() < 2)
         return destination;
     return parts.at(parts.size() - 2);
+}
+
+bool FileHelper::replaceFile(const QString &from, const QString &to, QString *error)
+{
+#ifdef Q_OS_WIN
+    const std::filesystem::path source(from.toStdWString());
+    const std::filesystem::path target(to.toStdWString());
+#else
+    const std::filesystem::path source(QFile::encodeName(from).toStdString());
+    const std::filesystem::path target(QFile::encodeName(to).toStdString());
+#endif
+    std::error_code code;
+    std::filesystem::rename(source, target, code);
+    if (code && error)
+        *error = QString::fromStdString(code.message());
+    return !code;
+}
+
+void FileHelper::removeDatabaseFile(const QString &filePath)
+{
+    QFile::remove(filePath);
+    QFile::remove(filePath + QStringLiteral("-journal"));
 }
 
 } // namespace Tamvorin

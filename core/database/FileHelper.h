@@ -101,6 +101,11 @@ public:
     // Removes the folder and everything in it. Refuses an empty path and the
     // file-system root.
     static bool removeDirectory(const QString &path);
+    // Moves `from` over `to` in one step: the old `to` is gone only once the
+    // new one is in place. `error` receives the system's reason on failure.
+    static bool replaceFile(const QString &from, const QString &to, QString *error = nullptr);
+    // Removes an SQLite file and its rollback journal.
+    static void removeDatabaseFile(const QString &filePath);
 
     // Integer lists of the database: a 32-bit big-endian element count, then
     // each element as a 32-bit big-endian integer (Qt's data-stream form). A

@@ -13,8 +13,6 @@
 #include <QSqlQuery>
 #include <QUrl>
 
-#include <filesystem>
-#include <system_error>
 
 using Tamvorin::DataBaseController;
 using Tamvorin::FileHelper;
@@ -31,27 +29,6 @@ bool fail(QString *error, const QString &text)
 }
 
 const QFile::Permissions ownerReadWrite = QFile::ReadOwner | QFile::WriteOwner;
-
-// Moves `from` over `to` in one step; `to` is replaced only once `from` is complete.
-bool renameOver(const QString &from, const QString &to)
-{
-#ifdef Q_OS_WIN
-    const std::filesystem::path source(from.toStdWString());
-    const std::filesystem::path target(to.toStdWString());
-#else
-    const std::filesystem::path source(QFile::encodeName(from).toStdString());
-    const std::filesystem::path target(QFile::encodeName(to).toStdString());
-#endif
-    std::error_code code;
-    std::filesystem::rename(source, target, code);
-    return !code;
-}
-
-void removeWithJournal(const QString &filePath)
-{
-    QFile::remove(filePath);
-    QFile::remove(filePath + QStringLiteral("-journal"));
-}
 
 // A read-only connection of its own, removed again at the end.
 class ReadOnlyConnection
@@ -213,9 +190,9 @@ bool DatabaseFileTransfer::importDatabase(const QString &source, DataBaseControl
     // The check runs on the copy that is going to replace the database, so
     // the user's file is never opened and exactly the checked bytes go in.
     const QString temp = restoreTempFile();
-    removeWithJournal(temp);
+    FileHelper::removeDatabaseFile(temp);
     if (!QFile::copy(source, temp)) {
-        removeWithJournal(temp);
+        FileHelper::removeDatabaseFile(temp);
         return fail(error,
                     QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be read.")
                         .arg(QFileInfo(source).fileName()));
@@ -225,13 +202,13 @@ bool DatabaseFileTransfer::importDatabase(const QString &source, DataBaseControl
         if (error)
             *error = QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 is not a database of this program.")
                          .arg(QFileInfo(source).fileName());
-        removeWithJournal(temp);
+        FileHelper::removeDatabaseFile(temp);
         return false;
     }
 
     // The backup is written only now: the source may be the backup itself.
     if (!writeBackup(error)) {
-        removeWithJournal(temp);
+        FileHelper::removeDatabaseFile(temp);
         return false;
     }
 
@@ -244,12 +221,12 @@ bool DatabaseFileTransfer::importDatabase(const QString &source, DataBaseControl
         fail(error,
              QCoreApplication::translate("TamvorinUi::DbActionsPage",
                                          "The current database is in use by another program."));
-    else if (!renameOver(temp, target))
+    else if (!FileHelper::replaceFile(temp, target))
         fail(error,
              QCoreApplication::translate("TamvorinUi::DbActionsPage", "The current database could not be replaced."));
     else
         replaced = true;
-    removeWithJournal(temp);
+    FileHelper::removeDatabaseFile(temp);
 
     const bool opened = database->openDatabase(target);
     if (replaced && !opened)
