@@ -23,22 +23,12 @@ DeviceDatabaseEntryValue *DeviceDatabaseEntryList::newEntry()
 
 QVariant DeviceDatabaseEntryList::data(const QModelIndex &index, int role) const
 {
-    if (index.row() < 0 || index.column() < 0 || index.model() != this)
-        return QVariant();
-    bool inRange = false;
-    QObject *object = objectAt(index.row(), &inRange);
-    if (!inRange)
-        return QVariant();
-    switch (role) {
-    case DataObjectRole:
-        return QVariant::fromValue(object);
-    case DataObjectStringRole:
-        if (const auto *entry = qobject_cast<const DeviceDatabaseEntryValue *>(object))
-            return entry->entryName();
-        return QVariant();
-    default:
-        return QVariant();
-    }
+    if (role != DataObjectStringRole)
+        return DataObjectModel::data(index, role);
+    if (const auto *entry = qobject_cast<const DeviceDatabaseEntryValue *>(
+                DataObjectModel::data(index, DataObjectRole).value<QObject *>()))
+        return entry->entryName();
+    return QVariant();
 }
 
 } // namespace Tamvorin
