@@ -21,6 +21,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "RawTerminal.h"
+
 namespace {
 
 int generation = 3;
@@ -102,18 +104,9 @@ int main(int argc, char **argv)
         else if (std::strcmp(argv[i], "--serial") == 0)
             serialNumber = argv[i + 1];
     }
-    const int fd = ::open(argv[1], O_RDWR | O_NOCTTY);
-    if (fd < 0) {
-        std::perror("open");
+    const int fd = openRawTerminal(argv[1]);
+    if (fd < 0)
         return 1;
-    }
-    termios tio {};
-    if (tcgetattr(fd, &tio) == 0) {
-        cfmakeraw(&tio);
-        tcsetattr(fd, TCSANOW, &tio);
-    }
-    std::printf("ready\n");
-    std::fflush(stdout);
 
     std::string command;
     char buffer[512];
