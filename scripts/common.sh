@@ -1,6 +1,7 @@
 # Shared by the run, test and benchmark scripts.
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="$(nproc 2>/dev/null || echo 2)"
+# TAMVORIN_JOBS limits parallel compile and test jobs (default: all processors).
+jobs="${TAMVORIN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # ccache: paths below the project are hashed relative to it, so a fresh
 # clone in another folder reuses the cache.
