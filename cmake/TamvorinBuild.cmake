@@ -28,3 +28,12 @@ function(tamvorin_add_library target)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
+
+# Sanitizer builds (fuzz targets, the soak test under AddressSanitizer):
+#   -DTAMVORIN_SANITIZERS="address;undefined"
+set(TAMVORIN_SANITIZERS "" CACHE STRING "Sanitizers for every target, e.g. address;undefined")
+if(TAMVORIN_SANITIZERS)
+    list(JOIN TAMVORIN_SANITIZERS "," _tamvorin_sanitizers)
+    add_compile_options(-fsanitize=${_tamvorin_sanitizers} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${_tamvorin_sanitizers})
+endif()
