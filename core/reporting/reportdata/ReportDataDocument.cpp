@@ -268,17 +268,6 @@ void ReportDataDocument::setElementText(QDomElement element, const QString &text
     element.appendChild(element.ownerDocument().createTextNode(text));
 }
 
-QByteArray ReportDataDocument::toBytes() const
-{
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes, QIODevice::WriteOnly);
-        // The encoding follows the document's declaration.
-        m_document.save(stream, 1, QDomNode::EncodingFromDocument);
-    }
-    return bytes;
-}
-
 void ReportDataDocument::setBeforeReplaceHook(void (*hook)())
 {
     beforeReplaceHook = hook;

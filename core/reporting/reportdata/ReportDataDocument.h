@@ -52,14 +52,11 @@ public:
 
     // Writes the document over its file through a temporary file that
     // replaces it in one step, so a crash or a full disk leaves the previous
-    // file complete. The writing runs on the global thread pool and the
-    // caller waits for it. Refused for a document that is not valid; a
-    // failed write keeps the old file and is logged. Returns success.
+    // file complete: indented by one space per level, in the encoding its
+    // declaration names (UTF-8 without one). The writing runs on the global
+    // thread pool and the caller waits for it. Refused for a document that is
+    // not valid; a failed write keeps the old file and is logged. Returns success.
     bool save();
-
-    // The document as written by save(): indented by one space per level,
-    // in the encoding its declaration names (UTF-8 without one).
-    QByteArray toBytes() const;
 
     // Test seam: called when the new content is complete in the temporary
     // file, right before it replaces the file (a test kills the process there).
