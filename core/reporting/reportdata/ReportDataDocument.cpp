@@ -279,20 +279,18 @@ bool ReportDataDocument::save()
         return false;
     QString error;
     const auto write = [this, &error]() -> bool {
-        QSaveFile file(m_filePath);
-        if (!file.open(QIODevice::WriteOnly)) {
-            error = file.errorString();
-            return false;
-        }
+        // Serialised first: the document ends every line with a flush, which
+        // on the file itself would be one write call per line.
+        QByteArray bytes;
         {
-            QTextStream stream(&file);
+            QTextStream stream(&bytes, QIODevice::WriteOnly);
             m_document.save(stream, 1, QDomNode::EncodingFromDocument);
-            stream.flush();
-            if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-                error = file.errorString();
-                file.cancelWriting();
-                return false;
-            }
+        }
+        QSaveFile file(m_filePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            error = file.errorString();
+            file.cancelWriting();
+            return false;
         }
         if (beforeReplaceHook)
             beforeReplaceHook();
