@@ -80,9 +80,9 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
     // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
-    holder->initDataBaseActionsInterface(dataBaseController());
-    holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), deviceProvider(),
-                                      deviceDataProvider());
+    holder->initDataBaseActionsInterface(dataBaseController(), reportXmlDataController());
+    holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), reportXmlDataController(),
+                                      deviceProvider(), deviceDataProvider());
 
     if (m_databaseOpened)
         dataBaseController()->prepareApplicationObjectModels(true);

@@ -1077,6 +1077,33 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::ReportXmlDataController</name>
+    <message>
+        <source>Measurement date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::TitleLabels</name>
     <message>
         <source>Attachment</source>
@@ -1131,6 +1158,10 @@ Wrong password!</source>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
