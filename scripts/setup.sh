@@ -31,6 +31,8 @@ packages=(
   fonts-font-awesome fonts-liberation2
   # test and run tools
   xvfb xauth socat sqlite3 poppler-utils python3-minimal
+  # checks of exported files: XML schemas, CBOR decoding
+  python3 python3-cbor2 libxml2-utils
   # Qt's own translation catalogues, compiled into the resources
   qt6-translations-l10n
 )
