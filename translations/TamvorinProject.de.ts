@@ -374,6 +374,45 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::DataConverterModel</name>
+    <message>
+        <source>JSON-CBOR</source>
+        <translation>JSON-CBOR</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>keine Ausgabe</translation>
+    </message>
+    <message>
+        <source>german association of chimney sweeps</source>
+        <translation>Bundesverband des Schornsteinfegerhandwerks</translation>
+    </message>
+    <message>
+        <source>No M6150 device connected.</source>
+        <translation>Kein M6150-Messgerät verbunden.</translation>
+    </message>
+    <message>
+        <source>Selected fuel is not supported.</source>
+        <translation>Der gewählte Brennstoff wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Selected measurement program is not supported.</source>
+        <translation>Das gewählte Messprogramm wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The analyser data did not arrive within %1 ms.</source>
+        <translation>Die Daten des Messgeräts sind nicht innerhalb von %1 ms eingetroffen.</translation>
+    </message>
+    <message>
+        <source>The analyser data could not be read: %1</source>
+        <translation>Die Daten des Messgeräts konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::DeviceDataType</name>
     <message>
         <source>Pressure</source>
@@ -789,6 +828,21 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::LoggerExportCsvTask</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The CSV file %1 could not be written: %2</source>
+        <translation>Die CSV-Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
@@ -1133,6 +1187,10 @@ Wrong password!</source>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
         <translation>Beenden, sobald das Fenster sein erstes Bild zeigt.</translation>
+    </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

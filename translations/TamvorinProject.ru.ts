@@ -375,6 +375,45 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::DataConverterModel</name>
+    <message>
+        <source>JSON-CBOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>german association of chimney sweeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No M6150 device connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected fuel is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected measurement program is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analyser data did not arrive within %1 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analyser data could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::DeviceDataType</name>
     <message>
         <source>Pressure</source>
@@ -790,6 +829,21 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::LoggerExportCsvTask</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV file %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
@@ -1133,6 +1187,10 @@ Wrong password!</source>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,10 +10,6 @@
 
 namespace Tamvorin {
 
-namespace {
-constexpr char TextContext[] = "Tamvorin::DataConverterModel";
-} // namespace
-
 StandaloneConverterData1Rir::StandaloneConverterData1Rir(std::unique_ptr<ConnectionStaticData> transport)
     : m_staticData(transport ? std::move(transport) : std::make_unique<ConnectionStaticData>())
     , m_converter(&m_deviceProvider)
@@ -88,11 +84,11 @@ StandaloneConverterData1Rir::Result StandaloneConverterData1Rir::convert(const Q
         // conversion is not queued behind the lost request.
         m_staticData->queueReset();
         m_staticData->queueConnectToDevice(m_analyser->address());
-        return failure(QCoreApplication::translate(TextContext, "The analyser data did not arrive within %1 ms.")
+        return failure(QCoreApplication::translate("Tamvorin::DataConverterModel", "The analyser data did not arrive within %1 ms.")
                            .arg(timeLimitMs));
     }
     if (m_transportError != ErrorType_NoError) {
-        return failure(QCoreApplication::translate(TextContext, "The analyser data could not be read: %1")
+        return failure(QCoreApplication::translate("Tamvorin::DataConverterModel", "The analyser data could not be read: %1")
                            .arg(errorTypeText(m_transportError)));
     }
 
