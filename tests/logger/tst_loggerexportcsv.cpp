@@ -48,8 +48,11 @@ LoggedDataType oneRow(const QList<MeasurementValueDescription> &channels, const 
 // The file read back by Python's csv module (";" as delimiter), as rows of fields.
 QList<QStringList> readWithPythonCsv(const QString &path, QString &problem)
 {
+    // The distribution's Python starts fastest; any python3 has the csv module.
+    const QString program = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                              : QStringLiteral("python3");
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    python.start(program,
                  {QStringLiteral("-c"),
                   QStringLiteral("import csv, json, sys\n"
                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
