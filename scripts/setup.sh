@@ -30,7 +30,7 @@ packages=(
   # fonts: the icon font of the controls, and metric-compatible "Arial" for report field widths
   fonts-font-awesome fonts-liberation2
   # test and run tools
-  xvfb xauth socat sqlite3 poppler-utils python3-minimal
+  xvfb xauth socat sqlite3 poppler-utils python3-minimal libxml2-utils
   # Qt's own translation catalogues, compiled into the resources
   qt6-translations-l10n
 )
