@@ -30,6 +30,33 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Applet::DataLogger</name>
+    <message>
+        <source>Reading description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading measurement values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log file import aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
@@ -788,6 +815,40 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::LoggedDataImportTask</name>
+    <message>
+        <source>Can&apos;t read file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 has unexpected file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 has unknown file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tamvorin::LoggerStorage</name>
+    <message>
+        <source>The link file %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logged files %1 cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link file %1 is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link file %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
@@ -1131,6 +1192,10 @@ Wrong password!</source>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

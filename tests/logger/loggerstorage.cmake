@@ -7,7 +7,7 @@ tamvorin_add_test(tst_storagecontentscan SOURCES tst_storagecontentscan.cpp
     LIBS ${_loggerstorage_libs} LABEL logger)
 tamvorin_add_test(tst_loggedfileparse SOURCES tst_loggedfileparse.cpp
     LIBS ${_loggerstorage_libs} LABEL logger)
-#tamvorin_add_test(tst_loggeddataparser SOURCES tst_loggeddataparser.cpp
-#    LIBS ${_loggerstorage_libs} LABEL logger)
-#tamvorin_add_test(tst_logprocessexport SOURCES tst_logprocessexport.cpp
-#    LIBS ${_loggerstorage_libs} LABEL logger)
+tamvorin_add_test(tst_loggeddataparser SOURCES tst_loggeddataparser.cpp
+    LIBS ${_loggerstorage_libs} LABEL logger)
+tamvorin_add_test(tst_logprocessexport SOURCES tst_logprocessexport.cpp
+    LIBS ${_loggerstorage_libs} LABEL logger)

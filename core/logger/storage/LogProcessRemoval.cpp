@@ -12,12 +12,6 @@ namespace Tamvorin {
 
 using namespace LoggerStorage;
 
-namespace {
-
-const char *const Context = "Tamvorin::LoggerStorage";
-
-} // namespace
-
 LogProcessRemovalResult removeLoggedFiles(const QString &root, const QStringList &filePaths)
 {
     LogProcessRemovalResult result;
@@ -36,7 +30,7 @@ LogProcessRemovalResult removeLoggedFiles(const QString &root, const QStringList
             QStringList lines;
             if (!readLinkFile(linkFile, &lines)) {
                 result.success = false;
-                result.message = QCoreApplication::translate(Context, "The link file %1 cannot be read.").arg(linkFile);
+                result.message = QCoreApplication::translate("Tamvorin::LoggerStorage", "The link file %1 cannot be read.").arg(linkFile);
                 return result;
             }
             for (const QString &path : std::as_const(accepted))
@@ -64,7 +58,7 @@ LogProcessRemovalResult removeLoggedFiles(const QString &root, const QStringList
     }
     if (!failed.isEmpty()) {
         result.success = false;
-        result.message = QCoreApplication::translate(Context, "The logged files %1 cannot be removed.")
+        result.message = QCoreApplication::translate("Tamvorin::LoggerStorage", "The logged files %1 cannot be removed.")
                                  .arg(failed.join(QLatin1String(", ")));
     }
     return result;

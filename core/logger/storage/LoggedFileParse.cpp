@@ -16,7 +16,6 @@ namespace Tamvorin {
 
 namespace {
 
-const char *const TaskContext = "Tamvorin::LoggedDataImportTask";
 const char *const DeviceDataTypeContext = "Tamvorin::DeviceDataType";
 constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
 
@@ -89,13 +88,13 @@ LoggedFileParseResult Parse::fail(LoggedFileParseResult::Status status)
     result.status = status;
     switch (status) {
     case LoggedFileParseResult::CannotRead:
-        result.message = QCoreApplication::translate(TaskContext, "Can't read file %1.").arg(m_filePath);
+        result.message = QCoreApplication::translate("Tamvorin::LoggedDataImportTask", "Can't read file %1.").arg(m_filePath);
         break;
     case LoggedFileParseResult::UnexpectedFormat:
-        result.message = QCoreApplication::translate(TaskContext, "File %1 has unexpected file format.").arg(m_filePath);
+        result.message = QCoreApplication::translate("Tamvorin::LoggedDataImportTask", "File %1 has unexpected file format.").arg(m_filePath);
         break;
     case LoggedFileParseResult::UnknownFormat:
-        result.message = QCoreApplication::translate(TaskContext, "File %1 has unknown file format.").arg(m_filePath);
+        result.message = QCoreApplication::translate("Tamvorin::LoggedDataImportTask", "File %1 has unknown file format.").arg(m_filePath);
         break;
     case LoggedFileParseResult::Parsed:
     case LoggedFileParseResult::Aborted:

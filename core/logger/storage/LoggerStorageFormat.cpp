@@ -21,8 +21,6 @@ namespace LoggerStorage {
 
 namespace {
 
-const char *const Context = "Tamvorin::LoggerStorage";
-
 const QLatin1String FunctionPrefix("function");
 const QLatin1String CommentPrefix("//");
 const QLatin1String XmlExtension(".XML");
@@ -355,15 +353,15 @@ bool writeLinkFile(const QString &filePath, const QStringList &lines, QString *e
     const QFileInfo info(filePath);
     const QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && !(info.permissions() & writable))
-        return fail(QCoreApplication::translate(Context, "The link file %1 is read-only.").arg(filePath));
+        return fail(QCoreApplication::translate("Tamvorin::LoggerStorage", "The link file %1 is read-only.").arg(filePath));
 
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(QCoreApplication::translate(Context, "The link file %1 cannot be written: %2")
+        return fail(QCoreApplication::translate("Tamvorin::LoggerStorage", "The link file %1 cannot be written: %2")
                             .arg(filePath, file.errorString()));
     const QByteArray bytes = joinLines(lines);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QCoreApplication::translate(Context, "The link file %1 cannot be written: %2")
+        return fail(QCoreApplication::translate("Tamvorin::LoggerStorage", "The link file %1 cannot be written: %2")
                             .arg(filePath, file.errorString()));
     if (error)
         error->clear();
