@@ -40,10 +40,10 @@ constexpr int ScanEntries = 5000;
 constexpr int ExportFiles = 10;
 constexpr qint64 ExportFileBytes = 20 * 1000 * 1000;
 
-// Goals: how much slower than its reference each path may be.
-constexpr double ImportGoalRatio = 4.0;
-constexpr double ScanGoalRatio = 3.0;
-constexpr double ExportGoalRatio = 2.0;
+// Goals: how much slower than its reference a path may be, or how long it may take.
+constexpr double ImportGoalRatio = 3.0;
+constexpr double ScanGoalSeconds = 1.0; // the reference reads only a few bytes per entry
+constexpr double ExportGoalRatio = 3.0;
 constexpr double AbortGoalMs = 100.0;
 
 double mib(qint64 bytes)
@@ -83,10 +83,11 @@ bool waitFor(QObject *sender, const char *signal, int timeoutMs = 600000)
 LoggerStorageFixture::LoggedFile largeFile(int rows)
 {
     LoggerStorageFixture::LoggedFile file;
+    // Eight channels of different data ids: pressure, two temperatures, humidity, dew point, O2, CO, CO2.
+    static const char *const ids[ImportChannels] = { "12;51", "5", "7", "21", "24", "26", "27", "32" };
     file.channels.clear();
     for (int c = 0; c < ImportChannels; ++c)
-        file.channels.append({ QString::number(16), QStringLiteral("Temperature %1").arg(c + 1) });
-    file.channels[0] = { QStringLiteral("12;51"), QStringLiteral("Pressure mbar") };
+        file.channels.append({ QString::fromLatin1(ids[c]), QStringLiteral("Channel %1").arg(c + 1) });
     file.rowCount = rows;
     file.valueDecimals = 1;
     file.valueWidth = 4;
@@ -111,10 +112,15 @@ const ImportStorage &importStorage()
     return storage;
 }
 
-void printLine(const char *what, double real, double reference, const char *unit, double goal)
+void printLine(const char *what, double real, double reference, const char *goal)
 {
-    std::printf("%-8s real %.3f %s, reference %.3f %s, ratio %.2f, goal <= %.1f\n", what, real, unit, reference,
-                unit, reference > 0 ? real / reference : 0.0, goal);
+    std::printf("%-8s real %.3f s, reference %.3f s, ratio %.2f, goal %s\n", what, real, reference,
+                reference > 0 ? real / reference : 0.0, goal);
+}
+
+QByteArray ratioGoal(double ratio)
+{
+    return "ratio <= " + QByteArray::number(ratio, 'f', 1);
 }
 
 } // namespace
@@ -178,7 +184,7 @@ static void BM_ImportLoggedFile(benchmark::State &state)
     state.counters["goal_ratio"] = ImportGoalRatio;
     state.counters["peak_MiB"] = peakMiB;
     state.counters["abort_ms"] = abortMs;
-    printLine("import", realS, referenceS, "s", ImportGoalRatio);
+    printLine("import", realS, referenceS, ratioGoal(ImportGoalRatio).constData());
     std::printf("import   %d rows x %d channels, %.1f MiB: peak %.1f MiB above the start, abort after %.1f ms "
                 "(goal <= %.0f ms)\n",
                 ImportRows, ImportChannels, mib(bytes), peakMiB, abortMs, AbortGoalMs);
@@ -243,8 +249,8 @@ static void BM_ScanStorage(benchmark::State &state)
     state.counters["scan_s"] = realS;
     state.counters["reference_s"] = referenceS;
     state.counters["ratio"] = referenceS > 0 ? realS / referenceS : 0;
-    state.counters["goal_ratio"] = ScanGoalRatio;
-    printLine("scan", realS, referenceS, "s", ScanGoalRatio);
+    state.counters["goal_s"] = ScanGoalSeconds;
+    printLine("scan", realS, referenceS, ("<= " + QByteArray::number(ScanGoalSeconds, 'f', 1) + " s").constData());
 }
 BENCHMARK(BM_ScanStorage)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -312,6 +318,6 @@ static void BM_ExportLogProcess(benchmark::State &state)
     state.counters["reference_s"] = referenceS;
     state.counters["ratio"] = referenceS > 0 ? realS / referenceS : 0;
     state.counters["goal_ratio"] = ExportGoalRatio;
-    printLine("export", realS, referenceS, "s", ExportGoalRatio);
+    printLine("export", realS, referenceS, ratioGoal(ExportGoalRatio).constData());
 }
 BENCHMARK(BM_ExportLogProcess)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -25,6 +25,50 @@ const QByteArray HeaderEndPrefix("<T>");
 const QByteArray HeaderEndSuffix("</M>");
 const QByteArray DocumentEnd("</Measurement>");
 
+// Reads a file line by line in large blocks: a log process has millions of rows.
+class LineReader
+{
+public:
+    explicit LineReader(QFile &file)
+        : m_file(file)
+    {
+    }
+
+    // The next line without its line end; `consumed` counts its bytes with the line end.
+    bool next(QByteArrayView *line, qint64 *consumed)
+    {
+        for (;;) {
+            const qsizetype end = m_buffer.indexOf('\n', m_position);
+            if (end >= 0 || (m_atEnd && m_position < m_buffer.size())) {
+                const qsizetype stop = end >= 0 ? end : m_buffer.size();
+                *consumed = stop - m_position + (end >= 0 ? 1 : 0);
+                QByteArrayView text(m_buffer.constData() + m_position, stop - m_position);
+                if (text.endsWith('\r'))
+                    text.chop(1);
+                *line = text;
+                m_position = stop + (end >= 0 ? 1 : 0);
+                return true;
+            }
+            if (m_atEnd)
+                return false;
+            m_buffer.remove(0, m_position);
+            m_position = 0;
+            const QByteArray block = m_file.read(WriteChunkBytes);
+            if (block.isEmpty())
+                m_atEnd = true;
+            m_buffer.append(block);
+        }
+    }
+
+    bool failed() const { return m_file.error() != QFileDevice::NoError; }
+
+private:
+    QFile &m_file;
+    QByteArray m_buffer;
+    qsizetype m_position = 0;
+    bool m_atEnd = false;
+};
+
 // What the remote link file says about the process.
 struct ProcessEntry
 {
@@ -202,15 +246,15 @@ Export::Copy Export::copyFile(int index, QSaveFile &out)
         }
     };
 
+    LineReader reader(in);
+    QByteArrayView line;
+    qint64 consumed = 0;
     qint64 read = 0;
     if (index == 0) {
         // The header block: every line up to the header element's last line.
         bool headerEnd = false;
-        while (!headerEnd && !in.atEnd()) {
-            QByteArray line = in.readLine();
-            read += line.size();
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
+        while (!headerEnd && reader.next(&line, &consumed)) {
+            read += consumed;
             headerEnd = line.startsWith(HeaderEndPrefix) && line.endsWith(HeaderEndSuffix);
             m_buffer.append(line).append(LineEnd);
         }
@@ -220,21 +264,18 @@ Export::Copy Export::copyFile(int index, QSaveFile &out)
     }
 
     int rows = 0;
-    while (!in.atEnd()) {
+    while (reader.next(&line, &consumed)) {
         if (++rows % RowsPerAbortCheck == 0 && aborted())
             return Copy::Aborted;
-        QByteArray line = in.readLine();
-        read += line.size();
+        read += consumed;
         if (!line.startsWith(RowPrefix))
             continue;
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
         m_buffer.append(line).append(LineEnd);
         if (m_buffer.size() >= WriteChunkBytes && !flush(out))
             return Copy::Failed;
         report(read);
     }
-    if (in.error() != QFileDevice::NoError)
+    if (reader.failed())
         return Copy::Failed;
     if (aborted())
         return Copy::Aborted;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
@@ -70,6 +71,7 @@ private:
         m_data.headerEntities.insert(id, loggedHeaderEntity(m_context.data1Descriptions, id, value));
     }
     void reportRowProgress();
+    QDateTime rowTime(const QString &text);
 
     QString m_filePath;
     const LoggedFileParseContext &m_context;
@@ -80,6 +82,9 @@ private:
     QDateTime m_startHint;
     qint64 m_size = 0;
     int m_reportedPercent = 0;
+    // The local time's offset from UTC per day and hour seen: converting every
+    // row's local time through the system's time zone functions is slow.
+    QHash<qint64, int> m_utcOffsets;
 };
 
 LoggedFileParseResult Parse::fail(LoggedFileParseResult::Status status)
@@ -327,7 +332,7 @@ void Parse::readRow()
     while (m_xml.readNextStartElement()) {
         const QStringView name = m_xml.name();
         if (name == QLatin1String("T")) {
-            time = LoggerStorage::rowDateTime(elementText());
+            time = rowTime(elementText());
             continue;
         }
         if (time.isValid() && name.startsWith(QLatin1Char('V'))) {
@@ -343,6 +348,23 @@ void Parse::readRow()
         m_xml.skipCurrentElement();
     }
     m_data.loggedData.appendValues(time, values, m_startHint);
+}
+
+QDateTime Parse::rowTime(const QString &text)
+{
+    QDate date;
+    QTime time;
+    if (!LoggerStorage::readRowDateTime(text, &date, &time))
+        return QDateTime();
+    // The table's start is a local time; later rows only count as offsets from it.
+    if (m_data.loggedData.rowCount() == 0 && !m_startHint.isValid())
+        return QDateTime(date, time);
+    const qint64 hourKey = date.toJulianDay() * 24 + time.hour();
+    auto offset = m_utcOffsets.constFind(hourKey);
+    if (offset == m_utcOffsets.constEnd())
+        offset = m_utcOffsets.insert(hourKey, QDateTime(date, time).offsetFromUtc());
+    const qint64 localAsUtc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(localAsUtc - qint64(offset.value()) * 1000, Qt::UTC);
 }
 
 void Parse::reportRowProgress()

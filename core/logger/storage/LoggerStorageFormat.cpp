@@ -51,6 +51,41 @@ int twoDigits(QStringView text, int i)
     return (a < 0 || b < 0) ? -1 : a * 10 + b;
 }
 
+// "dd?MM?yyyy" with the separator `separator`; invalid for any other text.
+QDate fixedDate(QStringView text, QChar separator)
+{
+    if (text.size() != 10 || text.at(2) != separator || text.at(5) != separator)
+        return QDate();
+    const int day = twoDigits(text, 0);
+    const int month = twoDigits(text, 3);
+    const int century = twoDigits(text, 6);
+    const int year = twoDigits(text, 8);
+    if (day < 0 || month < 0 || century < 0 || year < 0)
+        return QDate();
+    return QDate(century * 100 + year, month, day);
+}
+
+// "HH?mm?ss" with the separator `separator`; invalid for any other text.
+QTime fixedTime(QStringView text, QChar separator)
+{
+    if (text.size() != 8 || text.at(2) != separator || text.at(5) != separator)
+        return QTime();
+    const int hour = twoDigits(text, 0);
+    const int minute = twoDigits(text, 3);
+    const int second = twoDigits(text, 6);
+    if (hour < 0 || minute < 0 || second < 0)
+        return QTime();
+    return QTime(hour, minute, second);
+}
+
+// Parsed by hand: QDateTime::fromString is slow, and a storage holds thousands of entries.
+QDateTime fixedDateTime(QStringView date, QChar dateSeparator, QStringView time, QChar timeSeparator)
+{
+    const QDate d = fixedDate(date, dateSeparator);
+    const QTime t = fixedTime(time, timeSeparator);
+    return d.isValid() && t.isValid() ? QDateTime(d, t) : QDateTime();
+}
+
 bool isUsableNamePart(const QString &text)
 {
     static const QRegularExpression forbidden(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
@@ -206,16 +241,14 @@ QString entryTitle(const QJsonObject &entry)
 
 QDateTime entryStartDateTime(const QJsonObject &entry)
 {
-    return QDateTime::fromString(entry.value(QLatin1String("Start_Date")).toString() + QLatin1Char('_')
-                                         + entry.value(QLatin1String("Start_Time")).toString(),
-                                 QStringLiteral("dd.MM.yyyy_HH:mm:ss"));
+    return fixedDateTime(entry.value(QLatin1String("Start_Date")).toString(), QLatin1Char('.'),
+                         entry.value(QLatin1String("Start_Time")).toString(), QLatin1Char(':'));
 }
 
 QDateTime entryEndDateTime(const QJsonObject &entry)
 {
-    return QDateTime::fromString(entry.value(QLatin1String("End_Date")).toString() + QLatin1Char(' ')
-                                         + entry.value(QLatin1String("End_Time")).toString(),
-                                 QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    return fixedDateTime(entry.value(QLatin1String("End_Date")).toString(), QLatin1Char('.'),
+                         entry.value(QLatin1String("End_Time")).toString(), QLatin1Char(':'));
 }
 
 bool entryHasEndData(const QJsonObject &entry)
@@ -227,17 +260,16 @@ bool entryHasEndData(const QJsonObject &entry)
 QDateTime fileNameDateTime(const QString &directory, const QString &fileName)
 {
     // The time part is the first eight characters; a sensor text may follow.
-    return QDateTime::fromString(directory + QLatin1Char('_') + fileName.left(8),
-                                 QStringLiteral("dd_MM_yyyy_HH_mm_ss"));
+    return fixedDateTime(directory, QLatin1Char('_'), QStringView(fileName).left(8), QLatin1Char('_'));
 }
 
-QDateTime rowDateTime(QStringView text)
+bool readRowDateTime(QStringView text, QDate *date, QTime *time)
 {
     text = text.trimmed();
     // Parsed by hand: a large log has hundreds of thousands of rows.
     if (text.size() != RowTimeLength || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.')
         || text.at(8) != QLatin1Char(' ') || text.at(11) != QLatin1Char(':') || text.at(14) != QLatin1Char(':'))
-        return QDateTime();
+        return false;
     const int day = twoDigits(text, 0);
     const int month = twoDigits(text, 3);
     const int year = twoDigits(text, 6);
@@ -245,12 +277,17 @@ QDateTime rowDateTime(QStringView text)
     const int minute = twoDigits(text, 12);
     const int second = twoDigits(text, 15);
     if (day < 0 || month < 0 || year < 0 || hour < 0 || minute < 0 || second < 0)
-        return QDateTime();
-    const QDate date(2000 + year, month, day);
-    const QTime time(hour, minute, second);
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time);
+        return false;
+    *date = QDate(2000 + year, month, day);
+    *time = QTime(hour, minute, second);
+    return date->isValid() && time->isValid();
+}
+
+QDateTime rowDateTime(QStringView text)
+{
+    QDate date;
+    QTime time;
+    return readRowDateTime(text, &date, &time) ? QDateTime(date, time) : QDateTime();
 }
 
 bool patchEndDateTime(QString &line, const QString &endDate, const QString &endTime)

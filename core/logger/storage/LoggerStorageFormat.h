@@ -99,6 +99,8 @@ QDateTime fileNameDateTime(const QString &directory, const QString &fileName);
 
 // A row time "dd.MM.yy HH:mm:ss" (20yy); invalid when the text has another form.
 QDateTime rowDateTime(QStringView text);
+// The same, as date and time of the day; false when the text has another form.
+bool readRowDateTime(QStringView text, QDate *date, QTime *time);
 
 // Overwrites the values of "End_Date" and "End_Time" in an entry line in place
 // (the pairs are written without blanks, the values have fixed widths). Returns
