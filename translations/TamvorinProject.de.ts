@@ -41,7 +41,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Reading</source>
-        <translation>Lesen</translation>
+        <translation>Wird gelesen</translation>
     </message>
     <message>
         <source>Visualizing data</source>
