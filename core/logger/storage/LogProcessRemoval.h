@@ -14,7 +14,7 @@ struct LogProcessRemovalResult
 
 // Removes logged files of a storage: first their entries from the link file
 // (each entry line with the comment line after it), renumbered and written back
-// in one piece, then the files, then day folders left empty. When the link file
+// as a whole, then the files, then day folders left empty. When the link file
 // cannot be read or written, no file is removed. Paths that are not a logged
 // file inside the root are skipped with a warning.
 LogProcessRemovalResult removeLoggedFiles(const QString &root, const QStringList &filePaths);

@@ -20,7 +20,7 @@ struct LoggedFileChannel
     QString name; // the element's text
 };
 
-struct LoggedFileSpec
+struct LoggedFileLayout
 {
     QString dayFolder = QStringLiteral("05_03_2025");
     // HH_mm_ss.XML; with a sensor text the logger names it HH_mm_ss_S.XML (see fileNameWithSensor).
@@ -72,7 +72,7 @@ public:
     enum class LineEnd { CrLf, Lf };
 
     using Channel = LoggedFileChannel;
-    using LoggedFile = LoggedFileSpec;
+    using LoggedFile = LoggedFileLayout;
     using EntryOptions = LinkEntryOptions;
 
     explicit LoggerStorageFixture(LineEnd lineEnd = LineEnd::CrLf);
