@@ -2241,4 +2241,65 @@ Wrong password!</source>
             <translation>Die CSV-Datei %1 konnte nicht geschrieben werden: %2</translation>
         </message>
     </context>
+    <context>
+        <name>Applet::DataLogger</name>
+        <message>
+            <source>Reading description</source>
+            <translation>Beschreibung wird gelesen</translation>
+        </message>
+        <message>
+            <source>Reading measurement values</source>
+            <translation>Messwerte werden gelesen</translation>
+        </message>
+        <message>
+            <source>Reading</source>
+            <translation>Wird gelesen</translation>
+        </message>
+        <message>
+            <source>Visualizing data</source>
+            <translation>Daten werden dargestellt</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Log file import aborted</source>
+            <translation>Import der Logdatei abgebrochen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggedDataImportTask</name>
+        <message>
+            <source>Can't read file %1.</source>
+            <translation>Datei %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>File %1 has unexpected file format.</source>
+            <translation>Datei %1 hat ein unerwartetes Dateiformat.</translation>
+        </message>
+        <message>
+            <source>File %1 has unknown file format.</source>
+            <translation>Datei %1 hat ein unbekanntes Dateiformat.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerStorage</name>
+        <message>
+            <source>The link file %1 cannot be read.</source>
+            <translation>Die Linkdatei %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The logged files %1 cannot be removed.</source>
+            <translation>Die Logdateien %1 können nicht entfernt werden.</translation>
+        </message>
+        <message>
+            <source>The link file %1 is read-only.</source>
+            <translation>Die Linkdatei %1 ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>The link file %1 cannot be written: %2</source>
+            <translation>Die Linkdatei %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
 </TS>

@@ -2239,4 +2239,65 @@ Wrong password!</source>
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>Applet::DataLogger</name>
+        <message>
+            <source>Reading description</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading measurement values</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Visualizing data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log file import aborted</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggedDataImportTask</name>
+        <message>
+            <source>Can't read file %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File %1 has unexpected file format.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File %1 has unknown file format.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerStorage</name>
+        <message>
+            <source>The link file %1 cannot be read.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The logged files %1 cannot be removed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The link file %1 is read-only.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The link file %1 cannot be written: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>
