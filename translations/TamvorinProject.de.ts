@@ -1134,6 +1134,26 @@ Wrong password!</source>
         <source>Quit as soon as the window shows its first frame.</source>
         <translation>Beenden, sobald das Fenster sein erstes Bild zeigt.</translation>
     </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the library&apos;s other applets, for analysers and sensor modules alike.</source>
+        <translation>Die weiteren Applets der Bibliothek zeigen, für Analysegeräte und Sensormodule gleichermaßen.</translation>
+    </message>
+    <message>
+        <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
+        <translation>Datenbanknutzung der Bibliotheksansicht: -1 keine, 0 Messungssammlungen, 1 Projektverwaltung.</translation>
+    </message>
+    <message>
+        <source>--db-usage-mode takes -1, 0 or 1, not &quot;%1&quot;.</source>
+        <translation>--db-usage-mode erwartet -1, 0 oder 1, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
+        <translation>--db-usage-mode gilt nur für die Bibliotheksansicht (--library-view); die Angabe wird ignoriert.</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>

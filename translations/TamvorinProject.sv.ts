@@ -1134,6 +1134,26 @@ Wrong password!</source>
         <source>Quit as soon as the window shows its first frame.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the library&apos;s other applets, for analysers and sensor modules alike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--db-usage-mode takes -1, 0 or 1, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
