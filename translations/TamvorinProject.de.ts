@@ -21,12 +21,12 @@ Wrong password!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Extended mode</source>
-        <translation type="unfinished"></translation>
+        <source>Unlock extended mode</source>
+        <translation>Erweiterten Modus freischalten</translation>
     </message>
     <message>
-        <source>Access code</source>
-        <translation type="unfinished"></translation>
+        <source>Enter password</source>
+        <translation>Passwort eingeben</translation>
     </message>
 </context>
 <context>
@@ -1393,35 +1393,19 @@ Wrong password!</source>
     </message>
     <message>
         <source>Leaving Applet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet verlassen</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Missing media permissions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Medienberechtigungen</translation>
     </message>
     <message>
         <source>Checking for new software version</source>
@@ -1446,6 +1430,34 @@ Wrong password!</source>
     <message>
         <source>Update available</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to leave the current applet?</source>
+        <translation>Möchten Sie das aktuelle Applet wirklich verlassen?</translation>
+    </message>
+    <message>
+        <source>All unsaved data will be lost.</source>
+        <translation>Alle nicht gespeicherten Daten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the application?</source>
+        <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>The app is not allowed to use the media gallery.</source>
+        <translation>Die App darf die Mediengalerie nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>The media gallery is used to choose custom logos or images.</source>
+        <translation>Die Mediengalerie wird zur Auswahl eigener Logos oder Bilder verwendet.</translation>
+    </message>
+    <message>
+        <source>Do you want to change media permissions in app settings?</source>
+        <translation>Möchten Sie die Medienberechtigungen in den App-Einstellungen ändern?</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1617,25 @@ Wrong password!</source>
     <message>
         <source>Time</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::Collection</name>
+    <message>
+        <source>Measurement collections</source>
+        <translation>Messungssammlungen</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>No measurement data available</source>
+        <translation>Keine Messdaten vorhanden</translation>
+    </message>
+    <message>
+        <source>Project Management</source>
+        <translation>Projektverwaltung</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2002,41 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>TamvorinUi::DownloadDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Download is in progress. Do not close dialog.</source>
+        <translation>Der Download läuft. Schließen Sie den Dialog nicht.</translation>
+    </message>
+    <message>
+        <source>Checking download</source>
+        <translation>Download wird geprüft</translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation>Herunterladen von </translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Current download</source>
+        <translation>Aktueller Download</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
@@ -2092,6 +2158,14 @@ Wrong password!</source>
         <source>Measuring point</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Measuring point for new measurement selected!</source>
+        <translation>Messstelle für neue Messung ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Sign &amp; Share</source>
+        <translation>Unterschreiben &amp; Teilen</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::RawDataView</name>
@@ -2113,6 +2187,40 @@ Wrong password!</source>
     <message>
         <source>Service reason</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::SharePage</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Share all</source>
+        <translation>Alle teilen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::SignatureDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@ Wrong password!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Extended mode</source>
+        <source>Unlock extended mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Access code</source>
+        <source>Enter password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1397,15 +1397,7 @@ Wrong password!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy policy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1413,15 +1405,7 @@ Wrong password!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to quit the application?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Missing media permissions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1446,6 +1430,34 @@ Wrong password!</source>
     </message>
     <message>
         <source>Update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to leave the current applet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All unsaved data will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The app is not allowed to use the media gallery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The media gallery is used to choose custom logos or images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to change media permissions in app settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1605,6 +1617,25 @@ Wrong password!</source>
     </message>
     <message>
         <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::Collection</name>
+    <message>
+        <source>Measurement collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No measurement data available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Management</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1972,6 +2003,41 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>TamvorinUi::DownloadDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download is in progress. Do not close dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
@@ -2093,6 +2159,14 @@ Wrong password!</source>
         <source>Measuring point</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Measuring point for new measurement selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign &amp; Share</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::RawDataView</name>
@@ -2113,6 +2187,40 @@ Wrong password!</source>
     </message>
     <message>
         <source>Service reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::SharePage</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::SignatureDialog</name>
+    <message>
+        <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
