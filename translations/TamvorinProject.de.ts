@@ -28,6 +28,14 @@ Wrong password!</source>
             <source>Access code</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Unlock extended mode</source>
+            <translation>Erweiterten Modus freischalten</translation>
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation>Passwort eingeben</translation>
+        </message>
     </context>
     <context>
         <name>Applet::DataViewSection</name>
@@ -1165,6 +1173,22 @@ Wrong password!</source>
             <source>Switch the Demo transport on (demo instruments).</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Show the library's other applets, for analysers and sensor modules alike.</source>
+            <translation>Die weiteren Applets der Bibliothek zeigen, für Analysegeräte und Sensormodule gleichermaßen.</translation>
+        </message>
+        <message>
+            <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
+            <translation>Datenbanknutzung der Bibliotheksansicht: -1 keine, 0 Messungssammlungen, 1 Projektverwaltung.</translation>
+        </message>
+        <message>
+            <source>--db-usage-mode takes -1, 0 or 1, not "%1".</source>
+            <translation>--db-usage-mode erwartet -1, 0 oder 1, nicht "%1".</translation>
+        </message>
+        <message>
+            <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
+            <translation>--db-usage-mode gilt nur für die Bibliotheksansicht (--library-view); die Angabe wird ignoriert.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinApplication::TamvorinLinkController</name>
@@ -1404,7 +1428,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Leaving Applet</source>
-            <translation type="unfinished" />
+            <translation>Applet verlassen</translation>
         </message>
         <message>
             <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
@@ -1412,7 +1436,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Disclaimer</source>
-            <translation type="unfinished" />
+            <translation>Haftungsausschluss</translation>
         </message>
         <message>
             <source>Privacy policy</source>
@@ -1420,7 +1444,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Beenden</translation>
         </message>
         <message>
             <source>Do you want to quit the application?</source>
@@ -1428,7 +1452,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Missing media permissions</source>
-            <translation type="unfinished" />
+            <translation>Fehlende Medienberechtigungen</translation>
         </message>
         <message>
             <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
@@ -1457,6 +1481,34 @@ Wrong password!</source>
         <message>
             <source>Update available</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to leave the current applet?</source>
+            <translation>Möchten Sie das aktuelle Applet wirklich verlassen?</translation>
+        </message>
+        <message>
+            <source>All unsaved data will be lost.</source>
+            <translation>Alle nicht gespeicherten Daten gehen verloren.</translation>
+        </message>
+        <message>
+            <source>Do you really want to quit the application?</source>
+            <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
+        </message>
+        <message>
+            <source>The app is not allowed to use the media gallery.</source>
+            <translation>Die App darf die Mediengalerie nicht verwenden.</translation>
+        </message>
+        <message>
+            <source>The media gallery is used to choose custom logos or images.</source>
+            <translation>Die Mediengalerie wird zur Auswahl eigener Logos oder Bilder verwendet.</translation>
+        </message>
+        <message>
+            <source>Do you want to change media permissions in app settings?</source>
+            <translation>Möchten Sie die Medienberechtigungen in den App-Einstellungen ändern?</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Datenschutzerklärung</translation>
         </message>
     </context>
     <context>
@@ -2103,6 +2155,14 @@ Wrong password!</source>
             <source>Measuring point</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Measuring point for new measurement selected!</source>
+            <translation>Messstelle für neue Messung ausgewählt!</translation>
+        </message>
+        <message>
+            <source>Sign &amp; Share</source>
+            <translation>Unterschreiben &amp; Teilen</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -2300,6 +2360,94 @@ Wrong password!</source>
         <message>
             <source>The link file %1 cannot be written: %2</source>
             <translation>Die Linkdatei %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::Collection</name>
+        <message>
+            <source>Measurement collections</source>
+            <translation>Messungssammlungen</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Wird geladen...</translation>
+        </message>
+        <message>
+            <source>No measurement data available</source>
+            <translation>Keine Messdaten vorhanden</translation>
+        </message>
+        <message>
+            <source>Project Management</source>
+            <translation>Projektverwaltung</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DownloadDialog</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Download is in progress. Do not close dialog.</source>
+            <translation>Der Download läuft. Schließen Sie den Dialog nicht.</translation>
+        </message>
+        <message>
+            <source>Checking download</source>
+            <translation>Download wird geprüft</translation>
+        </message>
+        <message>
+            <source>Downloading </source>
+            <translation>Herunterladen von </translation>
+        </message>
+        <message>
+            <source>Download finished</source>
+            <translation>Download abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Current download</source>
+            <translation>Aktueller Download</translation>
+        </message>
+        <message>
+            <source>Download progress</source>
+            <translation>Download-Fortschritt</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SharePage</name>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Share all</source>
+            <translation>Alle teilen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SignatureDialog</name>
+        <message>
+            <source>Download</source>
+            <translation>Download</translation>
         </message>
     </context>
 </TS>

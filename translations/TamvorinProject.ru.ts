@@ -28,6 +28,14 @@ Wrong password!</source>
             <source>Access code</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Unlock extended mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Applet::DataViewSection</name>
@@ -1166,6 +1174,22 @@ Wrong password!</source>
             <source>Switch the Demo transport on (demo instruments).</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Show the library's other applets, for analysers and sensor modules alike.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--db-usage-mode takes -1, 0 or 1, not "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinApplication::TamvorinLinkController</name>
@@ -1457,6 +1481,34 @@ Wrong password!</source>
         </message>
         <message>
             <source>Update available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to leave the current applet?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All unsaved data will be lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to quit the application?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The app is not allowed to use the media gallery.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The media gallery is used to choose custom logos or images.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to change media permissions in app settings?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Privacy Policy</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2104,6 +2156,14 @@ Wrong password!</source>
             <source>Measuring point</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Measuring point for new measurement selected!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sign &amp; Share</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -2301,6 +2361,94 @@ Wrong password!</source>
         </message>
         <message>
             <source>The link file %1 cannot be written: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::Collection</name>
+        <message>
+            <source>Measurement collections</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No measurement data available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project Management</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DownloadDialog</name>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download is in progress. Do not close dialog.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Checking download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SharePage</name>
+        <message>
+            <source>New</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share all</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Next</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SignatureDialog</name>
+        <message>
+            <source>Download</source>
             <translation type="unfinished" />
         </message>
     </context>
