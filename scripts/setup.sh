@@ -31,6 +31,8 @@ packages=(
   fonts-font-awesome fonts-liberation2
   # test and run tools
   xvfb xauth socat sqlite3 poppler-utils python3-minimal
+  # pixel checks of saved pictures (signature pad)
+  python3-pil
   # Qt's own translation catalogues, compiled into the resources
   qt6-translations-l10n
 )
