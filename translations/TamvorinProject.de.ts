@@ -1134,6 +1134,10 @@ Wrong password!</source>
         <source>Quit as soon as the window shows its first frame.</source>
         <translation>Beenden, sobald das Fenster sein erstes Bild zeigt.</translation>
     </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
@@ -1427,6 +1431,18 @@ Wrong password!</source>
         <source>Update available</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error loading image</source>
+        <translation>Fehler beim Laden des Bildes</translation>
+    </message>
+    <message>
+        <source>App could not load image from gallery.</source>
+        <translation>Die App konnte das Bild nicht aus der Galerie laden.</translation>
+    </message>
+    <message>
+        <source>Please check permissions in app settings.</source>
+        <translation>Bitte prüfen Sie die Berechtigungen in den App-Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
@@ -1694,6 +1710,21 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>TamvorinUi::DatePickerItem</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
@@ -1817,10 +1848,6 @@ Wrong password!</source>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2034,6 +2061,56 @@ Wrong password!</source>
         <source>Input text is too long</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::ImageFileWriter</name>
+    <message>
+        <source>No file name was given for the picture.</source>
+        <translation>Für das Bild wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name; the picture was not saved.</source>
+        <translation>&quot;%1&quot; ist kein einfacher Dateiname; das Bild wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>No folder was given for the picture &quot;%1&quot;.</source>
+        <translation>Für das Bild &quot;%1&quot; wurde kein Ordner angegeben.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save as &quot;%1&quot;.</source>
+        <translation>Es gibt kein Bild, das als &quot;%1&quot; gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no known picture format.</source>
+        <translation>&quot;%1&quot; bezeichnet kein bekanntes Bildformat.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::LocationInput</name>
+    <message>
+        <source>Load picture</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>Capture picture</source>
+        <translation>Bild aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementInput</name>
@@ -2096,6 +2173,41 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>TamvorinUi::SignatureDialog</name>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The signature could not be taken from the screen.</source>
+        <translation>Die Unterschrift konnte nicht vom Bildschirm übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Please turn your device to landscape format to create a signature</source>
+        <translation>Bitte drehen Sie Ihr Gerät ins Querformat, um eine Unterschrift zu erstellen</translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
@@ -2139,6 +2251,24 @@ Wrong password!</source>
     <message>
         <source> succeed.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::TimePickerDialog</name>
+    <message>
+        <source>Set Time</source>
+        <translation>Uhrzeit einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::TimePickerItem</name>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>

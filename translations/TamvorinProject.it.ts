@@ -1134,6 +1134,10 @@ Wrong password!</source>
         <source>Quit as soon as the window shows its first frame.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
@@ -1427,6 +1431,18 @@ Wrong password!</source>
         <source>Update available</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error loading image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App could not load image from gallery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check permissions in app settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
@@ -1694,6 +1710,21 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>TamvorinUi::DatePickerItem</name>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
@@ -1817,10 +1848,6 @@ Wrong password!</source>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2034,6 +2061,56 @@ Wrong password!</source>
         <source>Input text is too long</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::ImageFileWriter</name>
+    <message>
+        <source>No file name was given for the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name; the picture was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder was given for the picture &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no picture to save as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no known picture format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::LocationInput</name>
+    <message>
+        <source>Load picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementInput</name>
@@ -2096,6 +2173,41 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>TamvorinUi::SignatureDialog</name>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The signature could not be taken from the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please turn your device to landscape format to create a signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
@@ -2138,6 +2250,24 @@ Wrong password!</source>
     </message>
     <message>
         <source> succeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::TimePickerDialog</name>
+    <message>
+        <source>Set Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::TimePickerItem</name>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
