@@ -16,7 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cmath>
@@ -44,11 +44,6 @@ class StrokePage
 public:
     explicit StrokePage(const QByteArray &qml)
     {
-        static const bool softwareRenderer = [] {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-            return true;
-        }();
-        Q_UNUSED(softwareRenderer)
         TamvorinUi::registerMediaQmlTypes();
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&m_engine);
@@ -65,6 +60,11 @@ public:
     }
 
     bool isValid() const { return m_root != nullptr; }
+    bool isSoftware() const
+    {
+        return m_window.rendererInterface()
+                && m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    }
     QQuickItem *root() const { return m_root.get(); }
 
     // Waits (events running) until the condition holds, at most two seconds.
@@ -81,20 +81,26 @@ public:
         return condition();
     }
 
+    void mouse(QEvent::Type type, QPoint position, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, position, m_window.mapToGlobal(position), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_window, &event);
+    }
+
     // One stroke; returns the milliseconds of all its frames (move + render).
     double stroke()
     {
         QElapsedTimer timer;
         qint64 nanoseconds = 0;
-        QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, strokePoint(0));
+        mouse(QEvent::MouseButtonPress, strokePoint(0), Qt::LeftButton, Qt::LeftButton);
         render();
         for (int i = 1; i <= strokeMoves; ++i) {
             timer.start();
-            QTest::mouseMove(&m_window, strokePoint(i));
+            mouse(QEvent::MouseMove, strokePoint(i), Qt::NoButton, Qt::LeftButton);
             render();
             nanoseconds += timer.nsecsElapsed();
         }
-        QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, strokePoint(strokeMoves));
+        mouse(QEvent::MouseButtonRelease, strokePoint(strokeMoves), Qt::LeftButton, Qt::NoButton);
         render();
         return nanoseconds / 1e6;
     }
@@ -144,10 +150,16 @@ const QByteArray referencePage = QByteArrayLiteral(
 
 static void BM_SignatureFastStrokeFrame(benchmark::State &state)
 {
+    // Chosen before the first window exists.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     StrokePage signature(signaturePage);
     StrokePage reference(referencePage);
     if (!signature.isValid() || !reference.isValid()) {
         state.SkipWithError("a stroke page did not load");
+        return;
+    }
+    if (!signature.isSoftware() || !reference.isSoftware()) {
+        state.SkipWithError("the software renderer is not in use");
         return;
     }
     QQuickItem *item = signature.root();

@@ -86,6 +86,7 @@ Item {
             // The middle of some segments the stroke ran through.
             const check = MediaTools.checkSignaturePixels(path, 400, 200, [[65, 90], [145, 90], [225, 90], [305, 90]])
             verify(check.ok, check.output)
+            console.log("pixel check of the stroke: " + check.output.trim())
         }
 
         function test_tapIsSavedAsADot() {
