@@ -15,6 +15,7 @@
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
@@ -121,8 +122,9 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::FilterProxyModel>("FilterProxyModel");
     metaType<Tamvorin::FilterProxyModel *>("FilterProxyModel*");
     type<Tamvorin::DeviceData>("DeviceData");
-    // [pending: media items] type<TamvorinUi::ImagePickerInterface>("ImagePickerInterface");
-    // [pending: media items] type<TamvorinUi::FilePickerInterface>("FilePickerInterface");
+    // ImagePickerInterface and FilePickerInterface, the hooks of the platform pickers, and
+    // ImageFileWriter, through which the signature pad saves its picture:
+    TamvorinUi::registerMediaQmlTypes();
 
     // Application-wide data interfaces.
     // [pending: project data] context.object("serviceInterface", ServiceCompanyInputInterface::getInstance());

@@ -33,6 +33,8 @@ packages=(
   xvfb xauth socat sqlite3 poppler-utils python3-minimal
   # checks of exported files: XML schemas, CBOR decoding
   python3 python3-cbor2 libxml2-utils
+  # pixel checks of saved pictures (signature pad)
+  python3-pil
   # Qt's own translation catalogues, compiled into the resources
   qt6-translations-l10n
 )

@@ -1510,6 +1510,18 @@ Wrong password!</source>
             <source>Privacy Policy</source>
             <translation>Datenschutzerklärung</translation>
         </message>
+        <message>
+            <source>Error loading image</source>
+            <translation>Fehler beim Laden des Bildes</translation>
+        </message>
+        <message>
+            <source>App could not load image from gallery.</source>
+            <translation>Die App konnte das Bild nicht aus der Galerie laden.</translation>
+        </message>
+        <message>
+            <source>Please check permissions in app settings.</source>
+            <translation>Bitte prüfen Sie die Berechtigungen in den App-Einstellungen.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::ChartView</name>
@@ -2117,6 +2129,14 @@ Wrong password!</source>
             <source>Input text is too long</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation>Dateiname</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::MeasurementInput</name>
@@ -2448,6 +2468,113 @@ Wrong password!</source>
         <message>
             <source>Download</source>
             <translation>Download</translation>
+        </message>
+        <message>
+            <source>Signature</source>
+            <translation>Unterschrift</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>The picture could not be loaded.</source>
+            <translation>Das Bild konnte nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>The signature could not be taken from the screen.</source>
+            <translation>Die Unterschrift konnte nicht vom Bildschirm übernommen werden.</translation>
+        </message>
+        <message>
+            <source>Please turn your device to landscape format to create a signature</source>
+            <translation>Bitte drehen Sie Ihr Gerät ins Querformat, um eine Unterschrift zu erstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DatePickerItem</name>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ImageFileWriter</name>
+        <message>
+            <source>No file name was given for the picture.</source>
+            <translation>Für das Bild wurde kein Dateiname angegeben.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name; the picture was not saved.</source>
+            <translation>"%1" ist kein einfacher Dateiname; das Bild wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>No folder was given for the picture "%1".</source>
+            <translation>Für das Bild "%1" wurde kein Ordner angegeben.</translation>
+        </message>
+        <message>
+            <source>There is no picture to save as "%1".</source>
+            <translation>Es gibt kein Bild, das als "%1" gespeichert werden kann.</translation>
+        </message>
+        <message>
+            <source>"%1" names no known picture format.</source>
+            <translation>"%1" bezeichnet kein bekanntes Bildformat.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInput</name>
+        <message>
+            <source>Load picture</source>
+            <translation>Bild laden</translation>
+        </message>
+        <message>
+            <source>Capture picture</source>
+            <translation>Bild aufnehmen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerDialog</name>
+        <message>
+            <source>Set Time</source>
+            <translation>Uhrzeit einstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerItem</name>
+        <message>
+            <source>Hours</source>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>Minuten</translation>
         </message>
     </context>
 </TS>

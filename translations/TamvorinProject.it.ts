@@ -1510,6 +1510,18 @@ Wrong password!</source>
             <source>Privacy Policy</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Error loading image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>App could not load image from gallery.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please check permissions in app settings.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::ChartView</name>
@@ -2117,6 +2129,14 @@ Wrong password!</source>
             <source>Input text is too long</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::MeasurementInput</name>
@@ -2447,6 +2467,113 @@ Wrong password!</source>
         <name>TamvorinUi::SignatureDialog</name>
         <message>
             <source>Download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Signature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The picture could not be loaded.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The signature could not be taken from the screen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please turn your device to landscape format to create a signature</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DatePickerItem</name>
+        <message>
+            <source>Today</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ImageFileWriter</name>
+        <message>
+            <source>No file name was given for the picture.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is not a plain file name; the picture was not saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No folder was given for the picture "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There is no picture to save as "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" names no known picture format.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInput</name>
+        <message>
+            <source>Load picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture picture</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerDialog</name>
+        <message>
+            <source>Set Time</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerItem</name>
+        <message>
+            <source>Hours</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minutes</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -4,6 +4,7 @@
 
 Q_IMPORT_QML_PLUGIN(TamvorinUiPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiServicesPlugin)
+Q_IMPORT_QML_PLUGIN(TamvorinUiMediaPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiAppletStatusViewPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiEditableDataViewPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiDataViewPlugin)
