@@ -30,6 +30,64 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Applet::DataConsole</name>
+    <message>
+        <source>Data Console</source>
+        <extracomment>Applet title, do not translate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Applet::DataConsoleApplet</name>
+    <message>
+        <source>Received serial data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied log to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose command to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic send time [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send automatic active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>millisecond(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
@@ -74,6 +132,13 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Applet::RemoteControl</name>
+    <message>
+        <source>Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Applet::Skarveth</name>
     <message>
         <source>SkarVeth</source>
@@ -101,6 +166,10 @@ Wrong password!</source>
     </message>
     <message>
         <source>graph data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Console</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1134,6 +1203,10 @@ Wrong password!</source>
         <source>Quit as soon as the window shows its first frame.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
@@ -2032,6 +2105,45 @@ Wrong password!</source>
     </message>
     <message>
         <source>Input text is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::M7250RemoteDisplay</name>
+    <message>
+        <source>Starting the remote display program …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the remote display program …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote display program is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote display program &quot;%1&quot; was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote display program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote display program does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote display program has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the remote display program was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image memory of the remote display could not be set up.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
