@@ -1,7 +1,7 @@
 // The data console after an hour of automatic sends every 50 ms (72,000
 // replies of a 60-line "DATA1" in the detailed log): the cost of appending
 // one more reply to the log (entry, bounded tail, change signals).
-// Reference: appending the same entry to a plain string. The console must
+// Reference: the same entry made and appended to a plain string. The console must
 // keep up with a reply every 50 ms with room to spare; goal: 100 µs.
 #include <benchmark/benchmark.h>
 
@@ -53,11 +53,9 @@ static void BM_ConsoleAppendAfterAnHour(benchmark::State &state)
             console->onReceivedDataChanged(reply, &connection, address, "DATA1");
         const double realUs = double(timer.nsecsElapsed()) / 1e3 / runs;
         QString plain;
-        const QString entry =
-                DataConsoleAppletController::receivedEntry(reply, QDateTime::currentDateTime(), 50, true);
         timer.restart();
         for (int i = 0; i < runs; ++i)
-            plain.append(entry);
+            plain.append(DataConsoleAppletController::receivedEntry(reply, QDateTime::currentDateTime(), 50, true));
         const double referenceUs = double(timer.nsecsElapsed()) / 1e3 / runs;
         benchmark::DoNotOptimize(plain.size());
         state.counters["us_per_reply"] = realUs;
