@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <sys/types.h>
@@ -52,6 +53,15 @@ struct RemoteSerialRig : ControllerTestRig<Controller>
     Tamvorin::ConnectionSerial connection;
     QQmlEngine engine;
     QSignalSpy exchanges{&connection, &Tamvorin::Connection::receivedSerialDataChanged};
+    QTemporaryDir logDir;
+    QString standInLog = logDir.filePath(QStringLiteral("standin.log"));
+
+    // The stand-in has set up its server (it starts on real time, the rig's runs by hand).
+    bool standInListens() const
+    {
+        QFile file(standInLog);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("listening");
+    }
 
     bool start(const QStringList &responderArguments, const QString &program = StandIn)
     {
@@ -59,6 +69,7 @@ struct RemoteSerialRig : ControllerTestRig<Controller>
             qWarning() << pty.errorString();
             return false;
         }
+        qputenv("TAMVORIN_STANDIN_LOG", standInLog.toLocal8Bit());
         connection.setScheduler(&scheduler);
         const QString port = pty.programEnd();
         connection.setPortLister(
@@ -142,6 +153,7 @@ private slots:
         QVERIFY(rig.runUntil([&]() { return rig.controller->m7250RemoteDisplay(); }, 3000));
         M7250RemoteDisplay *display = rig.controller->remoteDisplay();
         QVERIFY(display);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.standInListens(), 10000);
         QSignalSpy frames(rig.controller.get(), &Controller::m7250PixmapChanged);
         QVERIFY(rig.runUntil([&]() { return frames.size() >= 2; }, 20000));
         QCOMPARE(display->state(), M7250RemoteDisplay::State_Running);

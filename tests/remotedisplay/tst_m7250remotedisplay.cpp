@@ -113,6 +113,7 @@ private slots:
         const QStringList lines = standIn.logLines();
         QCOMPARE(lines.value(0), QStringLiteral("args sharedMemory 480 800 %1 %2").arg(standIn.key, standIn.server));
         QCOMPARE(lines.value(1), QStringLiteral("cwd ") + QFileInfo(StandIn).absolutePath());
+        QCOMPARE(lines.value(2), QStringLiteral("listening"));
     }
 
     // Replies written before the connection are lost; after it each reply
@@ -170,8 +171,7 @@ private slots:
 
         const std::unique_ptr<M7250RemoteDisplay> client = standIn.client();
         QVERIFY(client->isAttached());
-        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections() || client->state() == M7250RemoteDisplay::State_Running,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 15000);
         QLocalSocket *program = server.nextPendingConnection();
         QVERIFY(program);
         QTRY_COMPARE(client->state(), M7250RemoteDisplay::State_Running);
@@ -278,14 +278,10 @@ private slots:
         ManualScheduler scheduler;
         std::unique_ptr<M7250RemoteDisplay> client = standIn.client(StandIn, &scheduler);
         QTRY_COMPARE_WITH_TIMEOUT(client->state(), M7250RemoteDisplay::State_Connecting, 10000);
-        // Attempts on the test's time, while the program sets up its server on the real one.
+        // The first attempt on the test's time, once the program listens.
+        QTRY_VERIFY_WITH_TIMEOUT(standIn.logLines().contains(QStringLiteral("listening")), 10000);
         scheduler.advance(M7250RemoteDisplay::FirstConnectDelayMs);
-        for (int i = 0; i < 100 && client->state() == M7250RemoteDisplay::State_Connecting; ++i) {
-            QTest::qWait(50);
-            if (scheduler.pendingTaskCount() > 0)
-                scheduler.advance(M7250RemoteDisplay::ConnectRetryIntervalMs);
-        }
-        QCOMPARE(client->state(), M7250RemoteDisplay::State_Running);
+        QTRY_COMPARE_WITH_TIMEOUT(client->state(), M7250RemoteDisplay::State_Running, 10000);
         const qint64 pid = client->processId();
         QVERIFY(processAlive(pid));
 

@@ -12,7 +12,7 @@
 //
 // Switches for tests, in the environment:
 //   TAMVORIN_STANDIN_LOG=<file>    one line per event: "args ...", "cwd <folder>",
-//                                  "client", "reply <bytes>", "left"
+//                                  "listening", "client", "reply <bytes>", "left"
 //   TAMVORIN_STANDIN_NO_SERVER=1   never listens: the client cannot connect
 //   TAMVORIN_STANDIN_STUBBORN=1    ignores SIGTERM and its client's leaving
 #include "libraries/TamvorinUi/remotedisplay/M7250DisplayProtocol.h"
@@ -96,6 +96,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "m7250_display_standin: %s\n", qPrintable(server.errorString()));
             return 4;
         }
+        logLine("listening");
     }
 
     QPointer<QLocalSocket> client;
