@@ -9,7 +9,9 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/settings/dataconsole/DataConsoleAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
@@ -165,7 +167,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
     //     "WqCalibrationStateType")
     type<TamvorinUi::SkarvethAppletController>("SkarvethAppletController");
-    // [pending: device-line applets] QrCodeAppletController, CustomInputValue, RemoteControlAppletController
+    type<TamvorinUi::RemoteControlAppletController>("RemoteControlAppletController");
+    // [pending: device-line applets] QrCodeAppletController, CustomInputValue
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");
@@ -177,7 +180,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Device line, device settings and firmware.
     // [pending: device-line applets] DeviceMemorySkarvethAppletController,
-    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController, DataConsoleAppletController
+    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController
+    type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
     //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
     type<Tamvorin::DeviceSettings>("DeviceSettings");

@@ -111,6 +111,10 @@ Wrong password!</source>
             <source>graph data</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Data Console</source>
+            <translation>Datenkonsole</translation>
+        </message>
     </context>
     <context>
         <name>Applet::Tutorial</name>
@@ -2575,6 +2579,110 @@ Wrong password!</source>
         <message>
             <source>Minutes</source>
             <translation>Minuten</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsole</name>
+        <message>
+            <source>Data Console</source>
+            <extracomment>Applet title, do not translate</extracomment>
+            <translation>Data Console</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsoleApplet</name>
+        <message>
+            <source>Received serial data</source>
+            <translation>Empfangene serielle Daten</translation>
+        </message>
+        <message>
+            <source>Copied log to clipboard</source>
+            <translation>Protokoll in die Zwischenablage kopiert</translation>
+        </message>
+        <message>
+            <source>Detail log</source>
+            <translation>Detailprotokoll</translation>
+        </message>
+        <message>
+            <source>Input controls</source>
+            <translation>Eingabe</translation>
+        </message>
+        <message>
+            <source>Data to send</source>
+            <translation>Zu sendende Daten</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Commands to send</source>
+            <translation>Zu sendende Befehle</translation>
+        </message>
+        <message>
+            <source>Choose command to send</source>
+            <translation>Befehl zum Senden wählen</translation>
+        </message>
+        <message>
+            <source>Automatic send time [ms]</source>
+            <translation>Automatische Sendezeit [ms]</translation>
+        </message>
+        <message>
+            <source>Send automatic active</source>
+            <translation>Automatisches Senden aktiv</translation>
+        </message>
+        <message numerus="yes">
+            <source>millisecond(s)</source>
+            <translation>
+                <numerusform>Millisekunde</numerusform>
+                <numerusform>Millisekunden</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::RemoteControl</name>
+        <message>
+            <source>Remote Control</source>
+            <translation>Fernbedienung</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::M7250RemoteDisplay</name>
+        <message>
+            <source>Starting the remote display program …</source>
+            <translation>Das Fernanzeigeprogramm wird gestartet …</translation>
+        </message>
+        <message>
+            <source>Connecting to the remote display program …</source>
+            <translation>Verbindung zum Fernanzeigeprogramm wird hergestellt …</translation>
+        </message>
+        <message>
+            <source>No remote display program is set.</source>
+            <translation>Es ist kein Fernanzeigeprogramm eingestellt.</translation>
+        </message>
+        <message>
+            <source>The remote display program "%1" was not found.</source>
+            <translation>Das Fernanzeigeprogramm „%1“ wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>The remote display program could not be started: %1</source>
+            <translation>Das Fernanzeigeprogramm konnte nicht gestartet werden: %1</translation>
+        </message>
+        <message>
+            <source>The remote display program does not answer.</source>
+            <translation>Das Fernanzeigeprogramm antwortet nicht.</translation>
+        </message>
+        <message>
+            <source>The remote display program has ended.</source>
+            <translation>Das Fernanzeigeprogramm wurde beendet.</translation>
+        </message>
+        <message>
+            <source>The connection to the remote display program was lost.</source>
+            <translation>Die Verbindung zum Fernanzeigeprogramm wurde unterbrochen.</translation>
+        </message>
+        <message>
+            <source>The image memory of the remote display could not be set up.</source>
+            <translation>Der Bildspeicher der Fernanzeige konnte nicht eingerichtet werden.</translation>
         </message>
     </context>
 </TS>

@@ -111,6 +111,10 @@ Wrong password!</source>
             <source>graph data</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Data Console</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Applet::Tutorial</name>
@@ -2576,6 +2580,111 @@ Wrong password!</source>
         </message>
         <message>
             <source>Minutes</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsole</name>
+        <message>
+            <source>Data Console</source>
+            <extracomment>Applet title, do not translate</extracomment>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsoleApplet</name>
+        <message>
+            <source>Received serial data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copied log to clipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detail log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input controls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Commands to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose command to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic send time [ms]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send automatic active</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>millisecond(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::RemoteControl</name>
+        <message>
+            <source>Remote Control</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::M7250RemoteDisplay</name>
+        <message>
+            <source>Starting the remote display program …</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connecting to the remote display program …</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No remote display program is set.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program "%1" was not found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program could not be started: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program does not answer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program has ended.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The connection to the remote display program was lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The image memory of the remote display could not be set up.</source>
             <translation type="unfinished" />
         </message>
     </context>
