@@ -39,6 +39,15 @@ packages=(
   qt6-translations-l10n
 )
 
+# Areas that need further packages list them in scripts/packages/<area>.txt,
+# one per line ("#" starts a comment).
+for list in "$here"/packages/*.txt; do
+  [ -f "$list" ] || continue
+  while read -r p _; do
+    case "$p" in ''|'#'*) ;; *) packages+=("$p") ;; esac
+  done < "$list"
+done
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
