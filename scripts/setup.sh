@@ -31,6 +31,8 @@ packages=(
   fonts-font-awesome fonts-liberation2
   # test and run tools
   xvfb xauth socat sqlite3 poppler-utils python3-minimal libxml2-utils
+  # WebSocket client of the message server tests
+  python3-websockets
   # Qt's own translation catalogues, compiled into the resources
   qt6-translations-l10n
 )
