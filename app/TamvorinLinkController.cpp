@@ -1,6 +1,7 @@
 #include "TamvorinLinkController.h"
 
 #include "QmlEngineHolder.h"
+#include "RirExportConverter.h"
 
 #include "libraries/TamvorinUi/application/ApplicationViewQml.h"
 #include "libraries/TamvorinUi/application/WindowPlacement.h"
@@ -75,6 +76,9 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     // start) and upgrades an older one; a failure is reported once the user
     // interface is ready.
     m_databaseOpened = dataBaseController()->openDatabase(Tamvorin::FileHelper::databasePath() + DatabaseFileName);
+
+    // The device-line applets, created by the root view, export RIR and WinChim through it.
+    RirExportConverter::registerWithAppletControllers();
 
     QmlEngineHolder *holder = QmlEngineHolder::instance();
     // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());

@@ -30,7 +30,11 @@ packages=(
   # fonts: the icon font of the controls, and metric-compatible "Arial" for report field widths
   fonts-font-awesome fonts-liberation2
   # test and run tools
-  xvfb xauth socat sqlite3 poppler-utils python3-minimal libxml2-utils
+  xvfb xauth socat sqlite3 poppler-utils python3-minimal
+  # checks of exported files: XML schemas, CBOR decoding
+  python3 python3-cbor2 libxml2-utils
+  # pixel checks of saved pictures (signature pad)
+  python3-pil
   # WebSocket client of the message server tests
   python3-websockets
   # Qt's own translation catalogues, compiled into the resources
