@@ -35,6 +35,8 @@ packages=(
   python3 python3-cbor2 libxml2-utils
   # pixel checks of saved pictures (signature pad)
   python3-pil
+  # WebSocket client of the message server tests
+  python3-websockets
   # Qt's own translation catalogues, compiled into the resources
   qt6-translations-l10n
 )

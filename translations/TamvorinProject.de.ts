@@ -1164,6 +1164,53 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>Tamvorin::WebSocketServer</name>
+        <message>
+            <source>Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>Client refused, origin not allowed: %1</source>
+            <translation>Client abgewiesen, Herkunft nicht zugelassen: %1</translation>
+        </message>
+        <message>
+            <source>Client refused, max. clients connected: %1</source>
+            <translation>Client abgewiesen, max. Anzahl Clients verbunden: %1</translation>
+        </message>
+        <message>
+            <source>Max. clients connected: %1</source>
+            <translation>Max. Anzahl Clients verbunden: %1</translation>
+        </message>
+        <message>
+            <source>New client connected: %1</source>
+            <translation>Neuer Client verbunden: %1</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <translation>Client</translation>
+        </message>
+        <message>
+            <source>Message: %1</source>
+            <translation>Nachricht: %1</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Message too large, connection closed: %1</source>
+            <translation>Nachricht zu groß, Verbindung geschlossen: %1</translation>
+        </message>
+        <message>
+            <source>Client disconnected: %1</source>
+            <translation>Client getrennt: %1</translation>
+        </message>
+        <message>
+            <source>Resume accepting clients: %1</source>
+            <translation>Clients werden wieder angenommen: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TamvorinApplication</name>
         <message>
             <source>Companion program for portable measuring instruments.</source>

@@ -1165,6 +1165,53 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>Tamvorin::WebSocketServer</name>
+        <message>
+            <source>Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client refused, origin not allowed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client refused, max. clients connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max. clients connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New client connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Message: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Message too large, connection closed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client disconnected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume accepting clients: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TamvorinApplication</name>
         <message>
             <source>Companion program for portable measuring instruments.</source>
