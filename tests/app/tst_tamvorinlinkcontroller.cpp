@@ -46,6 +46,9 @@ private slots:
     void firstStartRestoresDefaultsAndAsksForTheDisclaimer();
     void storedGeometryIsRestored_data();
     void storedGeometryIsRestored();
+    void oversizedStoredWindowIsCutToTheScreen();
+    void onlyATrueStoredDisclaimerCounts_data();
+    void onlyATrueStoredDisclaimerCounts();
     void acceptedDisclaimerAppliesMediaPermissions();
     void acceptingTheDisclaimerIsStored();
     void quitSavesTheGeometry();
@@ -174,6 +177,48 @@ void tst_TamvorinLinkController::storedGeometryIsRestored()
     c.onUiReady();
     QCOMPARE(QSize(c.width(), c.height()), QSize(500, 400));
     QCOMPARE(QPoint(c.posX(), c.posY()), expected);
+}
+
+void tst_TamvorinLinkController::oversizedStoredWindowIsCutToTheScreen()
+{
+    store(QStringLiteral("size"), QSize(800, 99999999));
+    store(QStringLiteral("availableSize"), screenSize());
+    store(QStringLiteral("position"), QPoint(10, 10));
+    {
+        TamvorinLinkController c(qApp, nullptr);
+        c.onUiReady();
+        QCOMPARE(c.width(), qMin(800, screenSize().width()));
+        QCOMPARE(c.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        c.onAboutToQuit();
+    }
+    // The cut size is what is stored again.
+    QCOMPARE(stored(QStringLiteral("size")).toSize().height(),
+             QGuiApplication::primaryScreen()->availableGeometry().height());
+}
+
+void tst_TamvorinLinkController::onlyATrueStoredDisclaimerCounts_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("true") << QVariant(true) << true;
+    QTest::newRow("text true") << QVariant(QStringLiteral("true")) << true;
+    QTest::newRow("false") << QVariant(false) << false;
+    QTest::newRow("maybe") << QVariant(QStringLiteral("maybe")) << false;
+    QTest::newRow("yes") << QVariant(QStringLiteral("yes")) << false;
+    QTest::newRow("number") << QVariant(7) << false;
+    QTest::newRow("empty text") << QVariant(QString()) << false;
+}
+
+void tst_TamvorinLinkController::onlyATrueStoredDisclaimerCounts()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    store(QStringLiteral("disclaimerAccepted"), value);
+    TamvorinLinkController c(qApp, nullptr);
+    QSignalSpy disclaimer(&c, &TamvorinLinkController::showDisclaimer);
+    c.onUiReady();
+    QCOMPARE(c.getDisclaimerAccepted(), accepted);
+    QCOMPARE(disclaimer.count(), accepted ? 0 : 1);
 }
 
 void tst_TamvorinLinkController::acceptedDisclaimerAppliesMediaPermissions()

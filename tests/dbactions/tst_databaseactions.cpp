@@ -386,6 +386,8 @@ private slots:
         QTest::newRow("text file") << "text";
         QTest::newRow("database of another program") << "foreign";
         QTest::newRow("version row missing") << "noversion";
+        QTest::newRow("current version without the orders table") << "noorders";
+        QTest::newRow("current version without a column") << "nocolumn";
         QTest::newRow("missing file") << "missing";
         QTest::newRow("path that is no file URL") << "plainpath";
         QTest::newRow("empty path") << "empty";
@@ -407,6 +409,12 @@ private slots:
         } else if (kind == "noversion") {
             QVERIFY(DatabaseTest::copyShippedDatabase(file));
             DatabaseTest::sqlite(file, "DELETE FROM appSettings;", &ok);
+        } else if (kind == "noorders") {
+            QVERIFY(DatabaseTest::copyShippedDatabase(file));
+            DatabaseTest::sqlite(file, "DROP TABLE orders;", &ok);
+        } else if (kind == "nocolumn") {
+            QVERIFY(DatabaseTest::copyShippedDatabase(file));
+            DatabaseTest::sqlite(file, "ALTER TABLE customers DROP COLUMN lastName;", &ok);
         } else if (kind == "plainpath") {
             QVERIFY(DatabaseTest::copyShippedDatabase(file));
             fileUrl = file;

@@ -1,0 +1,103 @@
+#include "FuzzSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace TamvorinFuzz {
+
+namespace {
+std::unique_ptr<QTemporaryDir> folder;
+std::unique_ptr<QCoreApplication> application;
+int applicationArgc = 1;
+char applicationName[] = "tamvorin-fuzz";
+char *applicationArgv[] = {applicationName, nullptr};
+
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // Warnings about refused input are expected by the thousand; only a
+    // fatal message is worth the console.
+    if (type == QtFatalMsg || qEnvironmentVariableIsSet("TAMVORIN_FUZZ_VERBOSE"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void setEnvironment(const char *name, const QString &value)
+{
+    qputenv(name, QFile::encodeName(value));
+}
+} // namespace
+
+QString workFolder()
+{
+    return folder ? folder->path() : QString();
+}
+
+QString writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = workFolder() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return path;
+}
+
+void fail(const char *what, const QByteArray &detail)
+{
+    std::fprintf(stderr, "Invariant does not hold: %s\n%s\n", what, detail.constData());
+    std::abort();
+}
+
+QByteArray Input::take(qsizetype count)
+{
+    const QByteArray part = m_data.mid(m_position, qMax<qsizetype>(0, count));
+    m_position += part.size();
+    return part;
+}
+
+QByteArray Input::until(char separator)
+{
+    if (atEnd())
+        return QByteArray();
+    qsizetype end = m_data.indexOf(separator, m_position);
+    if (end < 0)
+        end = m_data.size();
+    const QByteArray part = m_data.mid(m_position, end - m_position);
+    m_position = end + 1;
+    return part;
+}
+
+QByteArray Input::rest()
+{
+    return take(m_data.size() - m_position);
+}
+
+} // namespace TamvorinFuzz
+
+__attribute__((weak)) void fuzzSetUp() {}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    using namespace TamvorinFuzz;
+    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tamvorin-fuzz-XXXXXX"));
+    const QString home = folder->path() + QStringLiteral("/home");
+    QDir().mkpath(home + QStringLiteral("/runtime"));
+    setEnvironment("HOME", home);
+    setEnvironment("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+    setEnvironment("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+    setEnvironment("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
+    setEnvironment("XDG_RUNTIME_DIR", home + QStringLiteral("/runtime"));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tamvorin fuzz"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tamvorin fuzz"));
+    application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+    fuzzSetUp();
+    return 0;
+}
