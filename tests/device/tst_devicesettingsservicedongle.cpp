@@ -121,10 +121,9 @@ private slots:
         QTest::newRow("ok followed by an unsolicited line")
             << QList<QByteArray>{"\r\nOK\r\n+BLECONN:0"} << QStringList{"finished \r\nOK\r\n"}
             << QByteArray("+BLECONN:0");
-        QTest::newRow("ready after boot output") << QList<QByteArray>{"\r\nOK\r\n", "\x8f\x12boot\r\n", "xyready\r\n"}
-                                                 << QStringList{"finished \r\nOK\r\n",
-                                                                "finished \x8f\x12boot\r\nxyready\r\n"}
-                                                 << QByteArray();
+        QTest::newRow("ready after boot output")
+            << QList<QByteArray>{"\r\nOK\r\n", "\x12\x05" "boot\r\n", "xyready\r\n"}
+            << QStringList{"finished \r\nOK\r\n", "finished \x12\x05" "boot\r\nxyready\r\n"} << QByteArray();
         QTest::newRow("refusal") << QList<QByteArray>{"\r\nERR", "OR\r\n"} << QStringList{"refused \r\nERROR\r\n"}
                                  << QByteArray();
         QTest::newRow("two replies in one read")
