@@ -256,20 +256,22 @@ void tst_TamvorinLinkController::acceptingTheDisclaimerIsStored()
 
 void tst_TamvorinLinkController::quitSavesTheGeometry()
 {
+    // A size that fits the (offscreen) screen: a larger one is cut to it on restore.
+    const QSize size(qMin(780, screenSize().width()), qMin(560, screenSize().height()));
     TamvorinLinkController c(qApp, nullptr);
     c.onUiReady();
-    c.setWidth(900);
-    c.setHeight(700);
+    c.setWidth(size.width());
+    c.setHeight(size.height());
     c.setPosX(-20);
     c.setPosY(35);
     c.onAboutToQuit();
-    QCOMPARE(stored(QStringLiteral("size")).toSize(), QSize(900, 700));
+    QCOMPARE(stored(QStringLiteral("size")).toSize(), size);
     QCOMPARE(stored(QStringLiteral("position")).toPoint(), QPoint(-20, 35));
     QCOMPARE(stored(QStringLiteral("availableSize")).toSize(), screenSize());
 
     TamvorinLinkController next(qApp, nullptr);
     next.onUiReady();
-    QCOMPARE(QSize(next.width(), next.height()), QSize(900, 700));
+    QCOMPARE(QSize(next.width(), next.height()), size);
     QCOMPARE(QPoint(next.posX(), next.posY()), QPoint(-20, 35));
 }
 
