@@ -45,6 +45,11 @@ void DatabaseRig::reset(const QStringList &customers)
         FileHelper::removeDatabaseFile(name);
     if (!m_database->openDatabase(file()))
         fail("the shipped database does not open");
+    // Each input starts from the same state: no rows of an earlier input in the lists.
+    for (Tamvorin::DataObjectModel *model : {m_database->customersModel(), m_database->contactsModel(),
+                                             m_database->inspectionsModel(), m_database->locationsModel(),
+                                             m_database->measurementsModel(), m_database->ordersModel()})
+        DataBaseController::clearModel(model);
     for (const QString &name : customers) {
         if (saveCustomer(name) < 1)
             fail("a customer cannot be saved into the shipped database");

@@ -281,6 +281,13 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::ConnectionSerial</name>
+    <message>
+        <source>Connection to %1 lost: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::ConnectionStaticData</name>
     <message>
         <source>Static Data</source>
@@ -638,6 +645,34 @@ Wrong password!</source>
     </message>
     <message>
         <source>Could not keep a copy of %1 as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device settings hold no entry &quot;%1&quot;; the values were not stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is there %2 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of the user fuel &quot;%1&quot; is not 1 to 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user fuel &quot;%1&quot; has an unknown fuel type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service place is not a number of up to five digits</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1132,6 +1167,10 @@ Wrong password!</source>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1885,6 +1924,10 @@ Wrong password!</source>
     </message>
     <message>
         <source>The restored database could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a database of this program: it lacks %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,7 +41,7 @@ bool isValueLine(const char *line, qsizetype length)
 }
 
 enum class ValueListShape {
-    NotText,         // control bytes other than tab and line ends
+    NotText,         // control bytes other than tabs, form feeds and line ends
     Text,            // text without a single value line
     SomeValueLines,  // text with value lines among others
     OnlyValueLines,  // every line that is not blank is a value line
@@ -49,9 +49,10 @@ enum class ValueListShape {
 
 ValueListShape valueListShape(const QByteArray &payload)
 {
-    // Generation 1 ends its replies with a zero byte.
+    // Generation 1 ends its replies with a zero byte; a stored reply may end with
+    // the end-of-file mark of old file systems.
     qsizetype end = payload.size();
-    while (end > 0 && payload.at(end - 1) == '\0')
+    while (end > 0 && (payload.at(end - 1) == '\0' || payload.at(end - 1) == '\x1a'))
         --end;
     const char *data = payload.constData();
     int valueLines = 0;
@@ -74,7 +75,7 @@ ValueListShape valueListShape(const QByteArray &payload)
             continue;
         }
         const uchar u = uchar(c);
-        if ((u < 0x20 && c != '\t') || u == 0x7f)
+        if ((u < 0x20 && c != '\t' && c != '\v' && c != '\f') || u == 0x7f)
             return ValueListShape::NotText;
     }
     if (valueLines == 0)

@@ -238,6 +238,8 @@ private slots:
         QTest::newRow("values to DATA1") << QByteArray("241;M4150 R2\r\n36;  5.3\r\n") << QByteArray("DATA1") << true;
         QTest::newRow("gen1 values with end mark") << QByteArray("80;PELVANTIX N5\n1;2\n\0", 21) << QByteArray("DATA1")
                                                    << true;
+        QTest::newRow("stored reply with end-of-file mark") << QByteArray("1;2\r\n3;4\r\n\x1a") << QByteArray("DATA1")
+                                                          << true;
         QTest::newRow("values among other lines") << QByteArray("title\r\n1;2\r\n") << QByteArray("DATA1") << true;
         QTest::newRow("screen answer to DATA1") << QByteArray("OK:DISP_000") << QByteArray("DATA1") << false;
         QTest::newRow("control bytes in DATA1") << QByteArray("1;2\r\n\x01\x02;3", 9) << QByteArray("DATA1") << false;
