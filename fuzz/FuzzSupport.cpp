@@ -4,17 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace TamvorinFuzz {
 
 namespace {
-std::unique_ptr<QTemporaryDir> folder;
-std::unique_ptr<QCoreApplication> application;
+// The process's objects stay until the very end: destroyed at exit they
+// would meet Qt's own statics already gone. Only the folder is removed.
+QCoreApplication *application = nullptr;
+std::string folderPath;
 int applicationArgc = 1;
 char applicationName[] = "tamvorin-fuzz";
 char *applicationArgv[] = {applicationName, nullptr};
@@ -31,11 +35,18 @@ void setEnvironment(const char *name, const QString &value)
 {
     qputenv(name, QFile::encodeName(value));
 }
+
+void removeFolder()
+{
+    std::error_code ignored;
+    if (!folderPath.empty())
+        std::filesystem::remove_all(folderPath, ignored);
+}
 } // namespace
 
 QString workFolder()
 {
-    return folder ? folder->path() : QString();
+    return QString::fromStdString(folderPath);
 }
 
 QString writeFile(const QString &name, const QByteArray &bytes)
@@ -84,8 +95,19 @@ __attribute__((weak)) void fuzzSetUp() {}
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace TamvorinFuzz;
-    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tamvorin-fuzz-XXXXXX"));
-    const QString home = folder->path() + QStringLiteral("/home");
+    // Memory-backed when the system has it: the file targets write on every input.
+    std::error_code error;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0
+            ? std::filesystem::path("/dev/shm")
+            : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "tamvorin-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        fail("no temporary folder");
+    folderPath = pattern;
+    std::atexit(removeFolder);
+
+    const QString home = workFolder() + QStringLiteral("/home");
     QDir().mkpath(home + QStringLiteral("/runtime"));
     setEnvironment("HOME", home);
     setEnvironment("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
@@ -97,7 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Tamvorin fuzz"));
     QCoreApplication::setApplicationName(QStringLiteral("Tamvorin fuzz"));
-    application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+    application = new QCoreApplication(applicationArgc, applicationArgv);
     fuzzSetUp();
     return 0;
 }

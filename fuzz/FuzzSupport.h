@@ -52,4 +52,6 @@ private:
     } while (false)
 
 // A target may define this; it runs once, after the application exists.
+// Objects a target keeps for the whole run are never destroyed (at exit Qt's
+// own statics may be gone already): keep them behind plain pointers.
 void fuzzSetUp();

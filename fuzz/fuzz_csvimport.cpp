@@ -10,7 +10,6 @@
 #include "core/database/ReportParameterWriter.h"
 #include "libraries/TamvorinUi/dbactions/CsvDatabaseImport.h"
 
-#include <memory>
 
 namespace {
 class NoReportData : public Tamvorin::ReportParameterWriter
@@ -19,13 +18,13 @@ public:
     void setParameterValues(const QStringList &, const QStringList &, int, const QString &) override {}
 };
 
-std::unique_ptr<TamvorinFuzz::DatabaseRig> rig;
+TamvorinFuzz::DatabaseRig *rig = nullptr;
 NoReportData reportData;
 } // namespace
 
 void fuzzSetUp()
 {
-    rig = std::make_unique<TamvorinFuzz::DatabaseRig>();
+    rig = new TamvorinFuzz::DatabaseRig;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,24 +1,23 @@
 // The "DATA1" parse of an analyser reply, with the generation's rules, run on
 // one parser over a series of replies (what it keeps from one reply to the
-// next: application, status, serial number). Invariants: every entity carries a
-// valid time stamp and a display position (or none, -1).
+// next: application, status, serial number). Invariants: every entity carries
+// the reply's time stamp (or none) and a display position (or none, -1).
 #include "FuzzSupport.h"
 
 #include "core/connection/DeviceM6150Status.h"
 #include "core/connection/DeviceReplyFraming.h"
 #include "core/device/DeviceM6150Data1Parser.h"
 
-#include <memory>
 
 using namespace Tamvorin;
 
 namespace {
-std::unique_ptr<DeviceM6150Data1Parser> parser;
+DeviceM6150Data1Parser *parser = nullptr;
 }
 
 void fuzzSetUp()
 {
-    parser = std::make_unique<DeviceM6150Data1Parser>();
+    parser = new DeviceM6150Data1Parser;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -31,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int format = deviceReplyFormat(reply, "DATA1");
         const MeasurementEntityMultiHash entities = parser->parse(reply, format, stamp);
         for (auto it = entities.cbegin(); it != entities.cend(); ++it) {
-            TAMVORIN_FUZZ_CHECK(it.value().dateTime.isValid());
+            // The producer entity made without a device-type line has no time stamp.
+            TAMVORIN_FUZZ_CHECK(!it.value().dateTime.isValid() || it.value().dateTime == stamp);
             TAMVORIN_FUZZ_CHECK(it.value().position >= -1);
         }
         DeviceM6150Status status;

@@ -1,8 +1,8 @@
 // The Data1 description table (id, names, units, boundaries and alarm limits of
 // every analyser value) parsed from any text, and the extended Data1
 // descriptions converted from it. Invariants: every record sits under its own
-// id, and a table file read from disk gives the same table as the same bytes
-// parsed in memory.
+// id, and a table file read from disk gives the same table as its bytes parsed
+// in memory (without the carriage returns that text mode drops).
 #include "FuzzSupport.h"
 
 #include "core/measurement/Data1Description.h"
@@ -46,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TAMVORIN_FUZZ_CHECK(it.key() == it.value().id);
         unitFromSymbol(it.value().unit);
     }
+    // The file is read in text mode, which drops every carriage return.
+    QByteArray withoutCarriageReturns = content;
+    withoutCarriageReturns.replace('\r', QByteArray());
     const QString file = TamvorinFuzz::writeFile(QStringLiteral("Data1Description.csv"), content);
-    TAMVORIN_FUZZ_CHECK(sameTable(readData1DescriptionFile(file), table));
+    TAMVORIN_FUZZ_CHECK(sameTable(readData1DescriptionFile(file), parseData1Descriptions(withoutCarriageReturns)));
     return 0;
 }

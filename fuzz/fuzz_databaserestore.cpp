@@ -11,10 +11,9 @@
 
 #include <QSqlDatabase>
 
-#include <memory>
 
 namespace {
-std::unique_ptr<TamvorinFuzz::DatabaseRig> rig;
+TamvorinFuzz::DatabaseRig *rig = nullptr;
 
 bool fileIsSound(const QString &path)
 {
@@ -35,7 +34,7 @@ bool fileIsSound(const QString &path)
 
 void fuzzSetUp()
 {
-    rig = std::make_unique<TamvorinFuzz::DatabaseRig>();
+    rig = new TamvorinFuzz::DatabaseRig;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

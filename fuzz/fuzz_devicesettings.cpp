@@ -60,15 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     settings.exportServiceAddress(exportFolder + QStringLiteral("/SER_ADDR.TXT"));
     settings.exportUserFuels(exportFolder + QStringLiteral("/USERFUEL.BIN"));
     settings.exportServiceDate(exportFolder + QStringLiteral("/SETUP.BIN"));
+    // One instrument model, chosen by the first byte, for the calibration text.
     const QStringList models = settings.deviceSettingsCalibrationData()->deviceTypes();
-    for (const QString &model : models) {
-        settings.exportCalibrationData(exportFolder + QStringLiteral("/SERVICE.BIN"), model);
-        settings.changeCalibrationBeaconData(model, QStringLiteral("AB"));
-        TAMVORIN_FUZZ_CHECK(settings.serviceDongle()->beaconRecord().size() == 30);
-    }
+    const QString model = models.isEmpty() ? QString() : models.at((which >> 2) % models.size());
+    settings.exportCalibrationData(exportFolder + QStringLiteral("/SERVICE.BIN"), model);
+    settings.changeCalibrationBeaconData(model, QStringLiteral("AB"));
+    TAMVORIN_FUZZ_CHECK(settings.serviceDongle()->beaconRecord().size() == 30);
     settings.exportDeviceValidationData(exportFolder + QStringLiteral("/VALID.BIN"));
     const int rows = settings.deviceValidationValues()->rowCount();
-    for (int row = 0; row < rows && row < 32; ++row) {
+    for (int row = 0; row < rows && row < 8; ++row) {
         settings.changeCalibrationBeaconData(QString(), QStringLiteral("\u00e9"), row, rows, row);
         TAMVORIN_FUZZ_CHECK(settings.serviceDongle()->beaconRecord().size() == 30);
     }

@@ -229,6 +229,26 @@ private slots:
         QVERIFY(QFileInfo::exists(DatabaseFileTransfer::backupFile()));
     }
 
+    // The inspections and contacts an import puts into the lists belong to the
+    // lists, so rebuilding the lists frees them instead of leaving them behind.
+    void importedInspectionsAndContactsBelongToTheirLists()
+    {
+        QVERIFY(runCsvImport(writeCsv("customers.csv", fourRows())));
+        waitForActionThread();
+        QCoreApplication::processEvents();
+        for (DataObjectModel *list : { m_db->inspectionsModel(), m_db->contactsModel() }) {
+            QCOMPARE(list->rowCount(), 3);
+            for (int row = 0; row < list->rowCount(); ++row) {
+                QPointer<QObject> object = list->get(row);
+                QVERIFY(object);
+                QCOMPARE(object->parent(), list);
+            }
+        }
+        QPointer<QObject> first = m_db->inspectionsModel()->get(0);
+        DataBaseController::clearModel(m_db->inspectionsModel());
+        QVERIFY(!first);
+    }
+
     void lineEndsAndByteOrderMarkDoNotReachTheValues()
     {
         QVERIFY(runCsvImport(writeCsv("customers.csv", fourRows())));
