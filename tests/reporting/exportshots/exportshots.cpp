@@ -18,6 +18,9 @@
 
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/applet/DataProvider.h"
+#include "core/logger/DataLogger.h"
+#include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 #include "libraries/TamvorinUi/controller/FolderShareService.h"
 
 #include <QApplication>
@@ -208,7 +211,15 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(startButton, "clicked");
     check(waitFor([controller]() { return controller->property("workflowState").toInt() == 3; }, 5000),
           QStringLiteral("the measurement runs"));
+    // Six seconds of series, and on a busy machine until the table holds a
+    // few rows: the CSV export needs them.
     QTest::qWait(6000);
+    auto *appletController = qobject_cast<TamvorinUi::AppletControllerBase *>(controller);
+    check(appletController && appletController->dataProvider()
+              && waitFor([appletController]() {
+                     return appletController->dataProvider()->dataLogger()->loggedData().rowCount() >= 3;
+                 }, 30000),
+          QStringLiteral("the series has rows"));
     QMetaObject::invokeMethod(startButton, "clicked");
     check(waitFor([controller]() { return controller->property("workflowState").toInt() == 4; }, 5000),
           QStringLiteral("the measurement is stopped"));
