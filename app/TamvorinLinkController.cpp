@@ -81,12 +81,13 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     RirExportConverter::registerWithAppletControllers();
 
     QmlEngineHolder *holder = QmlEngineHolder::instance();
-    // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
-    // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
-    // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
+    holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     holder->initDataBaseActionsInterface(dataBaseController(), reportXmlDataController());
     holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), reportXmlDataController(),
                                       deviceProvider(), deviceDataProvider());
+    holder->initProjectManagementInterface(dataBaseController());
 
     if (m_databaseOpened)
         dataBaseController()->prepareApplicationObjectModels(true);
