@@ -9,12 +9,15 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/settings/dataconsole/DataConsoleAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
 #include "libraries/TamvorinUi/project/MeasurementDataController.h"
@@ -128,8 +131,9 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::FilterProxyModel>("FilterProxyModel");
     metaType<Tamvorin::FilterProxyModel *>("FilterProxyModel*");
     type<Tamvorin::DeviceData>("DeviceData");
-    // [pending: media items] type<TamvorinUi::ImagePickerInterface>("ImagePickerInterface");
-    // [pending: media items] type<TamvorinUi::FilePickerInterface>("FilePickerInterface");
+    // ImagePickerInterface and FilePickerInterface, the hooks of the platform pickers, and
+    // ImageFileWriter, through which the signature pad saves its picture:
+    TamvorinUi::registerMediaQmlTypes();
 
     // Application-wide data interfaces.
     context.object(QStringLiteral("serviceInterface"), TamvorinUi::ServiceCompanyInputInterface::getInstance());
@@ -171,7 +175,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
     //     "WqCalibrationStateType")
     type<TamvorinUi::SkarvethAppletController>("SkarvethAppletController");
-    // [pending: device-line applets] QrCodeAppletController, CustomInputValue, RemoteControlAppletController
+    type<TamvorinUi::RemoteControlAppletController>("RemoteControlAppletController");
+    // [pending: device-line applets] QrCodeAppletController, CustomInputValue
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");
@@ -183,7 +188,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Device line, device settings and firmware.
     // [pending: device-line applets] DeviceMemorySkarvethAppletController,
-    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController, DataConsoleAppletController
+    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController
+    type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
     //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
     type<Tamvorin::DeviceSettings>("DeviceSettings");

@@ -65,6 +65,7 @@ private:
     void updateExtreme(const QDateTime &time, const QList<double> &values, Extreme extreme);
 
     QDateTime m_startDateTime;
+    qint64 m_startMs = 0; // m_startDateTime as milliseconds since the epoch, while it is valid
     QList<qint64> m_offsetsMs;
     QList<MeasurementValueDescription> m_descriptions;
     QList<QList<double>> m_channelLists;
