@@ -7,6 +7,7 @@
 #include "core/device/DeviceProviderSingleton.h"
 #include "core/measurement/ContactType.h"
 #include "core/reporting/reportdata/ReportXmlDataController.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -49,6 +50,7 @@ private slots:
     void editionChoicesAreSet();
     void firstStartInstallsTheDatabase();
     void databaseThatCannotBeOpenedIsReported();
+    void measurementThatCannotBeStoredIsReported();
     void firstStartRestoresDefaultsAndAsksForTheDisclaimer();
     void storedGeometryIsRestored_data();
     void storedGeometryIsRestored();
@@ -261,6 +263,24 @@ void tst_TamvorinLinkController::serviceModeEmitsOnlyOnChange()
     c.setServiceMode(true);
     QCOMPARE(spy.count(), 1);
     QVERIFY(c.serviceMode());
+}
+
+void tst_TamvorinLinkController::measurementThatCannotBeStoredIsReported()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    QVERIFY(c.isDatabaseOpen());
+    QSignalSpy messages(&c, &TamvorinLinkController::showMessage);
+    // A chart image that is gone stops the save before the row is written.
+    const QString missing = QDir::tempPath() + QStringLiteral("/no-such-folder/chart.png");
+    const QVariantList graphs{ QStringList{ QStringLiteral("Chart") }, QStringList{ missing } };
+    const QStringList values{ QStringLiteral("Abgasmessung"), QStringLiteral("12.01.25 10:15"), QString(), QString(),
+                              QStringLiteral(" ") };
+    QVERIFY(!TamvorinUi::MeasurementDataController::getInstance()->appendMeasurementToList(values, graphs));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Database"));
+    QVERIFY2(messages.first().at(1).toString().contains(missing), qPrintable(messages.first().at(1).toString()));
+    QCOMPARE(messages.first().at(4).toBool(), true);
+    QCOMPARE(c.dataBaseController()->countEntries(QStringLiteral("measurements")), 0);
 }
 
 void tst_TamvorinLinkController::deviceProviderIsHandedToTheSingleton()
