@@ -5,6 +5,9 @@
 
 #include "libraries/TamvorinUi/application/ApplicationViewQml.h"
 #include "libraries/TamvorinUi/application/WindowPlacement.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+#include "libraries/TamvorinUi/project/LocationInputInterface.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
@@ -92,12 +95,24 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     RirExportConverter::registerWithAppletControllers();
 
     QmlEngineHolder *holder = QmlEngineHolder::instance();
-    // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
-    // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
-    // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
+    holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     holder->initDataBaseActionsInterface(dataBaseController(), reportXmlDataController());
     holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), reportXmlDataController(),
                                       deviceProvider(), deviceDataProvider());
+    holder->initProjectManagementInterface(dataBaseController());
+    // What the master-data objects could not store or delete is shown,
+    // whichever page asked for it.
+    auto showDataError = [this](const QString &message) {
+        emit showMessage(tr("Database"), message, QString(), QString(), true);
+    };
+    connect(TamvorinUi::CustomerInputInterface::getInstance(), &TamvorinUi::CustomerInputInterface::errorOccurred, this,
+            showDataError);
+    connect(TamvorinUi::LocationInputInterface::getInstance(), &TamvorinUi::LocationInputInterface::errorOccurred, this,
+            showDataError);
+    connect(TamvorinUi::MeasurementDataController::getInstance(),
+            &TamvorinUi::MeasurementDataController::errorOccurred, this, showDataError);
 
     if (m_databaseOpened)
         dataBaseController()->prepareApplicationObjectModels(true);

@@ -2774,4 +2774,102 @@ Wrong password!</source>
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>Tamvorin::CustomerCompany</name>
+        <message>
+            <source>Customer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Customer no.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Facility no.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ServiceCompany</name>
+        <message>
+            <source>Service Company</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::CustomerInputInterface</name>
+        <message>
+            <source>The customer could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The changes to the customer could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The customer could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInputInterface</name>
+        <message>
+            <source>The location could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The changes to the location could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The location could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementDataController</name>
+        <message>
+            <source>The measurement could not be saved: there is no database.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved: the database is not open.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be deleted from the database.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved: its report could not be prepared (%1).</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementFiles</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the folder cannot be created</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no file is named</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

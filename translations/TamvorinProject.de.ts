@@ -2771,4 +2771,102 @@ Wrong password!</source>
             <translation>Verbindung zu %1 unterbrochen: %2</translation>
         </message>
     </context>
+    <context>
+        <name>Tamvorin::CustomerCompany</name>
+        <message>
+            <source>Customer</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Customer no.</source>
+            <translation>Kundennr.</translation>
+        </message>
+        <message>
+            <source>Facility no.</source>
+            <translation>Anlagennr.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ServiceCompany</name>
+        <message>
+            <source>Service Company</source>
+            <translation>Servicefirma</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::CustomerInputInterface</name>
+        <message>
+            <source>The customer could not be saved.</source>
+            <translation>Der Kunde konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the customer could not be saved.</source>
+            <translation>Die Änderungen am Kunden konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The customer could not be deleted.</source>
+            <translation>Der Kunde konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInputInterface</name>
+        <message>
+            <source>The location could not be saved.</source>
+            <translation>Der Messort konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the location could not be saved.</source>
+            <translation>Die Änderungen am Messort konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The location could not be deleted.</source>
+            <translation>Der Messort konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementDataController</name>
+        <message>
+            <source>The measurement could not be saved: there is no database.</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Es ist keine Datenbank vorhanden.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved: the database is not open.</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Die Datenbank ist nicht geöffnet.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database.</source>
+            <translation>Die Messung konnte nicht in der Datenbank gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database: %1</source>
+            <translation>Die Messung konnte nicht in der Datenbank gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Die Datei %1 konnte nicht in ihren Ordner kopiert werden (%2).</translation>
+        </message>
+        <message>
+            <source>The measurement could not be deleted from the database.</source>
+            <translation>Die Messung konnte nicht aus der Datenbank gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved: its report could not be prepared (%1).</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Ihr Bericht konnte nicht vorbereitet werden (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementFiles</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation>die Datei ist nicht vorhanden</translation>
+        </message>
+        <message>
+            <source>the folder cannot be created</source>
+            <translation>der Ordner kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>no file is named</source>
+            <translation>es ist keine Datei angegeben</translation>
+        </message>
+    </context>
 </TS>
