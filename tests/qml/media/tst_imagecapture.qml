@@ -103,8 +103,12 @@ Item {
         function test_photoCaptureRestartsARunningCamera() {
             camera.start()
             const stops = camera.stopCount
-            startCapture()
+            const starts = camera.startCount
+            item.state = "PhotoCapture"
+            compare(runner.intervals(), [250])
+            runner.runAll()
             compare(camera.stopCount, stops + 1)
+            compare(camera.startCount, starts + 1)
             verify(camera.active)
         }
 

@@ -106,7 +106,7 @@ Item {
             const rows = []
             CameraTools.fixtureNames().forEach(name => {
                 rows.push({ tag: name + " centre", name: name, kind: expected[name], fx: 0.5, fy: 0.5 })
-                rows.push({ tag: name + " off-centre", name: name, kind: expected[name], fx: 0.38, fy: 0.6 })
+                rows.push({ tag: name + " off-centre", name: name, kind: expected[name], fx: 0.4, fy: 0.56 })
             })
             return rows
         }

@@ -2,6 +2,8 @@ import QtQuick
 import QtMultimedia
 import QtQuick.Controls
 import TamvorinUi
+// The controls and the overlay live in the module's folder camcontrols/.
+import TamvorinUi.Media
 
 // Takes a photo with the default camera and hands the saved picture back:
 // the owner sets state "PhotoCapture", waits for finish() and reads `source`

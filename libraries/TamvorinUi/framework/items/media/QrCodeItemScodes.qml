@@ -4,6 +4,8 @@ import QtQuick.Window
 import QtMultimedia
 import TamvorinTypes 1.0
 import TamvorinUi
+// The controls and the overlay live in the module's folder camcontrols/.
+import TamvorinUi.Media
 
 // The live camera picture with the scan overlay; decodes QR codes (and other
 // barcodes) with the program's barcode scanner and sorts each text into a
