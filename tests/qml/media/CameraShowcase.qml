@@ -31,9 +31,9 @@ Rectangle {
                 id: qr
                 onQrCodeFound: (qrCode, codec) => root.accepted = qrCode + "  [" + codec + "]"
             }
-            // The code held in front of the camera: a frame every 100 ms.
+            // The code held in front of the camera: a frame every 300 ms.
             Timer {
-                interval: 100
+                interval: 300
                 repeat: true
                 running: true
                 onTriggered: CameraTools.pushQrFrame(qr.scanner.videoSink,
@@ -61,7 +61,7 @@ Rectangle {
             id: capture
             Component.onCompleted: state = "PhotoCapture"
             Timer {
-                interval: 1200
+                interval: 800
                 running: root.scene === "preview"
                 onTriggered: capture.controls.shutterButton.clicked()
             }

@@ -78,9 +78,17 @@ void TestImageCapture::save()
 TestCameraBackend::TestCameraBackend(QObject *parent)
     : QObject(parent)
 {
+    m_frame = frameImage();
+    m_capture.setPicture(m_frame);
+    m_frameTimer.setInterval(250);
+    connect(&m_frameTimer, &QTimer::timeout, this, &TestCameraBackend::pushFrame);
     connect(&m_camera, &TestCamera::activeChanged, this, [this] {
-        if (m_camera.isActive())
+        if (m_camera.isActive()) {
             pushFrame();
+            m_frameTimer.start();
+        } else {
+            m_frameTimer.stop();
+        }
     });
 }
 
@@ -97,7 +105,8 @@ void TestCameraBackend::setPicture(const QString &file)
     if (m_pictureFile == file)
         return;
     m_pictureFile = file;
-    m_capture.setPicture(frameImage());
+    m_frame = frameImage();
+    m_capture.setPicture(m_frame);
     emit pictureChanged();
 }
 
@@ -124,7 +133,7 @@ void TestCameraBackend::pushFrame()
     auto *sink = m_videoOutput ? m_videoOutput->property("videoSink").value<QVideoSink *>() : nullptr;
     if (!sink)
         return;
-    sink->setVideoFrame(TamvorinTest::videoFrameFromImage(frameImage()));
+    sink->setVideoFrame(TamvorinTest::videoFrameFromImage(m_frame));
     ++m_framesPushed;
     emit framesPushedChanged();
 }

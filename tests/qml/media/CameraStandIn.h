@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QTimer>
 #include <QVideoSink>
 
 class QQmlEngine;
@@ -96,7 +97,8 @@ private:
 };
 
 // The capture item's camera objects (CameraBackends.component in the tests):
-// pushes a frame of `picture` into the video output while the camera runs.
+// pushes a frame of `picture` into the video output when the camera starts
+// and then every 250 ms while it runs, as a camera would.
 class TestCameraBackend : public QObject
 {
     Q_OBJECT
@@ -127,6 +129,8 @@ private:
 
     TestCamera m_camera;
     TestImageCapture m_capture;
+    QTimer m_frameTimer;
+    QImage m_frame;
     QPointer<QObject> m_videoOutput;
     QString m_pictureFile;
     int m_framesPushed = 0;
