@@ -19,7 +19,9 @@ const QVideoFrameFormat::PixelFormat Formats[] = {
     QVideoFrameFormat::Format_IMC1,     QVideoFrameFormat::Format_IMC3,     QVideoFrameFormat::Format_YUYV,
     QVideoFrameFormat::Format_UYVY,     QVideoFrameFormat::Format_RGBA8888, QVideoFrameFormat::Format_BGRA8888,
     QVideoFrameFormat::Format_ARGB8888, QVideoFrameFormat::Format_XBGR8888, QVideoFrameFormat::Format_BGRX8888,
-    QVideoFrameFormat::Format_Y16,      QVideoFrameFormat::Format_P010,
+    QVideoFrameFormat::Format_Y16,      QVideoFrameFormat::Format_P010,     QVideoFrameFormat::Format_P016,
+    QVideoFrameFormat::Format_AYUV,     QVideoFrameFormat::Format_AYUV_Premultiplied,
+    QVideoFrameFormat::Format_ABGR8888, QVideoFrameFormat::Format_RGBX8888, QVideoFrameFormat::Format_Jpeg,
 };
 } // namespace
 
@@ -27,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     TamvorinFuzz::Input input(data, size);
     const auto format = Formats[input.number(int(sizeof(Formats) / sizeof(Formats[0])))];
-    const int width = 1 + input.number(400);
-    const int height = 1 + input.number(300);
+    // Even sizes: Qt's own mapping of planar frames divides by half the size.
+    const int width = 2 + 2 * input.number(200);
+    const int height = 2 + 2 * input.number(150);
     // Fractions from -0.5 to 1.5: rectangles partly or wholly outside the frame.
     const QRectF fraction(input.number(201) / 100.0 - 0.5, input.number(201) / 100.0 - 0.5,
                           input.number(201) / 100.0 - 0.5, input.number(201) / 100.0 - 0.5);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,7 +58,18 @@ QVideoFrame frameInFormat(const QImage &picture, QVideoFrameFormat::PixelFormat 
     for (int y = 0; y < grey.height(); ++y) {
         const uchar *luma = grey.constScanLine(y);
         uchar *line = frame.bits(0) + y * frame.bytesPerLine(0);
-        if (format == QVideoFrameFormat::Format_YUYV || format == QVideoFrameFormat::Format_UYVY) {
+        if (format == QVideoFrameFormat::Format_Y16 || format == QVideoFrameFormat::Format_P010) {
+            for (int x = 0; x < grey.width(); ++x) {
+                line[2 * x] = 0;
+                line[2 * x + 1] = luma[x]; // little-endian: the high byte
+            }
+        } else if (format == QVideoFrameFormat::Format_AYUV) {
+            for (int x = 0; x < grey.width(); ++x) {
+                line[4 * x] = 255;
+                line[4 * x + 1] = luma[x];
+                line[4 * x + 2] = line[4 * x + 3] = 128;
+            }
+        } else if (format == QVideoFrameFormat::Format_YUYV || format == QVideoFrameFormat::Format_UYVY) {
             const int lumaAt = format == QVideoFrameFormat::Format_YUYV ? 0 : 1;
             for (int x = 0; x < grey.width(); ++x) {
                 line[2 * x + lumaAt] = luma[x];
@@ -249,7 +261,8 @@ private slots:
                              QVideoFrameFormat::Format_ARGB8888, QVideoFrameFormat::Format_XBGR8888,
                              QVideoFrameFormat::Format_Y8, QVideoFrameFormat::Format_NV12,
                              QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_YUYV,
-                             QVideoFrameFormat::Format_UYVY })
+                             QVideoFrameFormat::Format_UYVY, QVideoFrameFormat::Format_AYUV,
+                             QVideoFrameFormat::Format_Y16, QVideoFrameFormat::Format_P010 })
             QTest::newRow(qPrintable(QVideoFrameFormat::pixelFormatToString(format))) << int(format);
     }
     void frameFormatsDecode()
@@ -265,6 +278,26 @@ private slots:
                                                   QVideoFrameFormat::PixelFormat(format));
         QVERIFY(BarcodeScanner::decodeFrame(outside, middle).isEmpty());
         QCOMPARE(BarcodeScanner::decodeFrame(outside, QRectF()), text);
+    }
+
+    // A picture on which zxing-cpp's Aztec detector throws (found by
+    // fuzzing): no code, and the exception does not leave the scanner.
+    void decoderFailureGivesNoCode()
+    {
+        QVideoFrame frame(QVideoFrameFormat(QSize(150, 4), QVideoFrameFormat::Format_P016));
+        QVERIFY(frame.map(QVideoFrame::WriteOnly));
+        for (int plane = 0; plane < frame.planeCount(); ++plane)
+            for (qsizetype i = 0; i < frame.mappedBytes(plane); ++i)
+                frame.bits(plane)[i] = uchar(i * 37);
+        frame.unmap();
+        QString text = QStringLiteral("untouched");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("decoder failed on a frame")));
+        try {
+            text = BarcodeScanner::decodeFrame(frame, QRectF());
+        } catch (...) {
+            QFAIL("the decoder's exception left the scanner");
+        }
+        QVERIFY(text.isEmpty());
     }
 
     void cropRectIsClippedToThePicture_data()

@@ -11,6 +11,7 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace TamvorinUi {
 
@@ -145,13 +146,21 @@ void BarcodeScanner::onDecoded(const QString &text)
 namespace {
 QString readBarcode(const ZXing::ImageView &view)
 {
-    const ZXing::Result result = ZXing::ReadBarcode(view);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
+    // zxing-cpp 1.4 throws on some pictures (its Aztec detector with
+    // std::out_of_range, found by fuzzing); on the worker thread that would
+    // end the program, so such a frame simply has no code.
+    try {
+        const ZXing::Result result = ZXing::ReadBarcode(view);
+        return result.isValid() ? QString::fromStdString(result.text()) : QString();
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "BarcodeScanner: decoder failed on a frame:" << error.what();
+        return {};
+    }
 }
 
 // How zxing-cpp reads the first plane of a frame in place: its pixel format,
-// the offset of the first value and the bytes per pixel; false when the
-// frame has to be converted first.
+// the offset of the first value and the bytes per pixel; false for formats
+// it cannot read in place.
 bool directLayout(QVideoFrameFormat::PixelFormat format, ZXing::ImageFormat *zxFormat, int *offset, int *pixStride)
 {
     *offset = 0;
@@ -177,6 +186,21 @@ bool directLayout(QVideoFrameFormat::PixelFormat format, ZXing::ImageFormat *zxF
         *zxFormat = ZXing::ImageFormat::Lum;
         *offset = 1;
         *pixStride = 2;
+        return true;
+    case QVideoFrameFormat::Format_Y16:
+    case QVideoFrameFormat::Format_P010:
+    case QVideoFrameFormat::Format_P016:
+        // 16-bit little-endian luminance: its high byte is enough, and Qt 6.4's
+        // own conversion of these frames is not safe.
+        *zxFormat = ZXing::ImageFormat::Lum;
+        *offset = 1;
+        *pixStride = 2;
+        return true;
+    case QVideoFrameFormat::Format_AYUV:
+    case QVideoFrameFormat::Format_AYUV_Premultiplied:
+        *zxFormat = ZXing::ImageFormat::Lum;
+        *offset = 1;
+        *pixStride = 4;
         return true;
     case QVideoFrameFormat::Format_RGBA8888:
     case QVideoFrameFormat::Format_RGBX8888:
@@ -244,7 +268,13 @@ QString BarcodeScanner::decodeFrame(const QVideoFrame &source, const QRectF &fra
         frame.unmap();
         return text;
     }
-    return decode(frame.toImage(), fraction);
+    // Qt 6.4's own conversion crashes on some memory frames (found by
+    // fuzzing): it is used only for what cannot be read otherwise, frames
+    // in graphics memory and JPEG.
+    if (frame.isValid()
+        && (frame.handleType() != QVideoFrame::NoHandle || frame.pixelFormat() == QVideoFrameFormat::Format_Jpeg))
+        return decode(frame.toImage(), fraction);
+    return {};
 }
 
 void BarcodeDecodeWorker::decodeFrame(const QVideoFrame &frame, const QRectF &fraction)

@@ -72,8 +72,8 @@ public:
     // when the rectangle is empty); an empty text when there is none.
     static QString decode(const QImage &image, const QRectF &fraction);
     // The same for a camera frame: the luminance of a YUV frame and the
-    // bytes of an RGB frame are read in place; other formats go through
-    // QVideoFrame::toImage().
+    // bytes of an RGB frame are read in place; frames in graphics memory and
+    // JPEG frames go through QVideoFrame::toImage(); other formats give no text.
     static QString decodeFrame(const QVideoFrame &frame, const QRectF &fraction);
     // The part of a picture of `size` that `fraction` covers, in pixels,
     // clipped to the picture.
