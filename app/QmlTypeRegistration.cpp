@@ -17,6 +17,7 @@
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/media/BarcodeScanner.h"
 #include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
@@ -65,7 +66,7 @@ namespace TamvorinApplication {
 
 const char *const QmlEngineHolder::TypesUri = "TamvorinTypes";
 const QString QmlEngineHolder::QrCodeItemFile =
-    QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml");
+    QStringLiteral("qrc:/TamvorinUi/Media/media/QrCodeItemScodes.qml");
 
 namespace {
 template <typename T>
@@ -211,7 +212,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::DeviceMemoryMeasurementValue>("DeviceMemoryMeasurementValue");
 
     // Media: the QR-code applet loads its camera item from this address.
-    // [pending: media items] the barcode scanner type of the media items.
+    // The barcode scanner of that item (camera frames decoded with zxing-cpp).
+    type<TamvorinUi::BarcodeScanner>("BarcodeScanner");
     context.value(QStringLiteral("qrCodeItemFile"), QrCodeItemFile);
     // [pending: update check] the download type of the application frame, if it is a C++ type.
 

@@ -1601,6 +1601,22 @@ Wrong password!</source>
             <source>Please check permissions in app settings.</source>
             <translation>Bitte prüfen Sie die Berechtigungen in den App-Einstellungen.</translation>
         </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Sunlight</source>
+            <translation>Sonnenlicht</translation>
+        </message>
+        <message>
+            <source>Cloudy</source>
+            <translation>Bewölkt</translation>
+        </message>
+        <message>
+            <source>Tungsten</source>
+            <translation>Glühlampe</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::ChartView</name>
@@ -2867,6 +2883,32 @@ Wrong password!</source>
         <message>
             <source>no file is named</source>
             <translation>es ist keine Datei angegeben</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::QRCode</name>
+        <message>
+            <source>QR Code error</source>
+            <translation>QR-Code-Fehler</translation>
+        </message>
+        <message>
+            <source>QORBs®%1device is not supported by this applet. Please use our app "Tamvorin pulse" instead.</source>
+            <translation>QORBs®%1Geräte werden von diesem Applet nicht unterstützt. Bitte verwenden Sie stattdessen unsere App "Tamvorin pulse".</translation>
+        </message>
+        <message>
+            <source>SkarVeth measurement devices are not supported by this applet. Please use our app "Tamvorin link" instead.</source>
+            <translation>SkarVeth-Messgeräte werden von diesem Applet nicht unterstützt. Bitte verwenden Sie stattdessen unsere App "Tamvorin link".</translation>
+        </message>
+        <message>
+            <source>QR Code not compatible with this applet.</source>
+            <translation>Der QR-Code ist mit diesem Applet nicht kompatibel.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QrCodeOverlay</name>
+        <message>
+            <source>Scan barcode</source>
+            <translation>Barcode scannen</translation>
         </message>
     </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "core/measurement/MeasLocationType.h"
 #include "core/measurement/MeasurementType.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QMetaType>
 #include <QQmlComponent>
@@ -85,8 +86,11 @@ void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
     QCOMPARE(root->property("internalFeatures"), QVariant(false));
     QCOMPARE(root->property("appPathAtLoad").toString(), Tamvorin::FileHelper::appDataPath());
     QVERIFY(!Tamvorin::FileHelper::appDataPath().isEmpty());
-    QCOMPARE(root->property("qrCodeItemFileAtLoad").toString(),
-             QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml"));
+    // The address names the QR-code item of the module TamvorinUi.Media, and
+    // the file is there.
+    const QString qrCodeItemFile = root->property("qrCodeItemFileAtLoad").toString();
+    QCOMPARE(qrCodeItemFile, QStringLiteral("qrc:/TamvorinUi/Media/media/QrCodeItemScodes.qml"));
+    QVERIFY(QFile::exists(QUrl(qrCodeItemFile).path().prepend(QLatin1Char(':'))));
     QVERIFY(root->property("dbActionsSeen").toBool());
 
     QCOMPARE(contextProperty(view, "ApplicationController").value<QObject *>(), view.controller());
