@@ -15,3 +15,8 @@ target_link_libraries(loggerconfig_crash_writer PRIVATE tamvorin_loggerconfig)
 add_dependencies(tst_loggerconfigprofiles loggerconfig_crash_writer)
 target_compile_definitions(tst_loggerconfigprofiles PRIVATE
     TAMVORIN_LOGGERCONFIG_CRASH_WRITER="$<TARGET_FILE:loggerconfig_crash_writer>")
+
+# The configuration record and its trigger lists as the QML pages use them.
+tamvorin_add_qml_test(tst_qml_loggerconfig DIRECTORY "${CMAKE_CURRENT_LIST_DIR}/qmlconfig"
+    SOURCES "${CMAKE_CURRENT_LIST_DIR}/loggerconfigqmltestmain.cpp"
+    LIBS ${_loggerconfig_libs} LABEL logger)

@@ -17,6 +17,26 @@ LoggerConfigDataType::LoggerConfigDataType(QObject *parent)
 
 LoggerConfigDataType::~LoggerConfigDataType() = default;
 
+LoggerConfigAvailableQorbsSensorData *LoggerConfigDataType::availableQorbsSensorData() const
+{
+    return m_values;
+}
+
+LoggerConfigStartTriggerData *LoggerConfigDataType::loggerConfigStartTriggerData() const
+{
+    return m_startTriggers;
+}
+
+LoggerConfigStopTriggerData *LoggerConfigDataType::loggerConfigStopTriggerData() const
+{
+    return m_stopTriggers;
+}
+
+LoggerConfigAlertTriggerData *LoggerConfigDataType::loggerConfigAlertTriggerData() const
+{
+    return m_alertTriggers;
+}
+
 QString LoggerConfigDataType::storageMode() const
 {
     return translatedLoggerConfigText(storageModeText(m_storageMode));

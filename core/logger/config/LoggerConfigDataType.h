@@ -75,13 +75,13 @@ public:
     LoggerConfigNotificationEnumType notificationModeValue() const { return m_notificationMode; }
     int loggerInterval() const { return m_loggerInterval; }
     FilterProxyModel *sortedAvailableQorbsSensorData() const { return m_sortedValues; }
-    LoggerConfigAvailableQorbsSensorData *availableQorbsSensorData() const { return m_values; }
+    LoggerConfigAvailableQorbsSensorData *availableQorbsSensorData() const;
     LoggerConfigStartTriggerType *currentLoggerConfigStartTrigger() const { return m_startTrigger; }
     LoggerConfigStopTriggerType *currentLoggerConfigStopTrigger() const { return m_stopTrigger; }
     LoggerConfigAlertTriggerType *currentLoggerConfigAlertTrigger() const { return m_alertTrigger; }
-    LoggerConfigStartTriggerData *loggerConfigStartTriggerData() const { return m_startTriggers; }
-    LoggerConfigStopTriggerData *loggerConfigStopTriggerData() const { return m_stopTriggers; }
-    LoggerConfigAlertTriggerData *loggerConfigAlertTriggerData() const { return m_alertTriggers; }
+    LoggerConfigStartTriggerData *loggerConfigStartTriggerData() const;
+    LoggerConfigStopTriggerData *loggerConfigStopTriggerData() const;
+    LoggerConfigAlertTriggerData *loggerConfigAlertTriggerData() const;
 
     Q_INVOKABLE void addStartTriggerToLoggerConfigStartTriggerData();
     Q_INVOKABLE void addStartTriggerToLoggerConfigStartTriggerData(Tamvorin::LoggerConfigStartTriggerType *startTrigger);
