@@ -39,6 +39,17 @@ bool markerFileExists(const QString &name)
     return QFileInfo::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
 }
 
+// Only a true value counts: QVariant takes any text but "", "0" and "false" as
+// true, so a damaged entry ("maybe") would pass for an accepted disclaimer.
+bool isTrueSetting(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return value.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return false;
+}
+
 QSize primaryAvailableVirtualSize()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -116,7 +127,7 @@ void TamvorinLinkController::onUiReady()
     {
         QSettings settings;
         settings.beginGroup(SettingsGroup);
-        setDisclaimerAccepted(settings.value(DisclaimerKey, false).toBool());
+        setDisclaimerAccepted(isTrueSetting(settings.value(DisclaimerKey, false)));
         settings.endGroup();
     }
     fillAboutTexts();
@@ -134,7 +145,8 @@ void TamvorinLinkController::restoreWindowGeometry()
 {
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    const QSize size = settings.value(SizeKey, DefaultSize).toSize();
+    const QSize size = TamvorinUi::clampWindowSize(settings.value(SizeKey, DefaultSize).toSize(), DefaultSize,
+                                                   availableScreenGeometries());
     setWidth(size.width());
     setHeight(size.height());
     const QSize storedAvailable = settings.value(AvailableSizeKey, QSize(0, 0)).toSize();

@@ -652,6 +652,34 @@ Wrong password!</source>
             <source>Could not keep a copy of %1 as %2</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
+            <translation>Die gespeicherten Geräteeinstellungen sind nicht verwendbar: %1. Es werden die Standardeinstellungen mit den passenden Einträgen verwendet; die bisherige Datei wurde als %2 aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The device settings hold no entry "%1"; the values were not stored.</source>
+            <translation>Die Geräteeinstellungen enthalten keinen Eintrag „%1“; die Werte wurden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is missing</source>
+            <translation>der Eintrag „%1“ fehlt</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is there %2 times</source>
+            <translation>der Eintrag „%1“ ist %2-mal vorhanden</translation>
+        </message>
+        <message>
+            <source>the number of the user fuel "%1" is not 1 to 6</source>
+            <translation>die Nummer des Benutzerbrennstoffs „%1“ liegt nicht zwischen 1 und 6</translation>
+        </message>
+        <message>
+            <source>the user fuel "%1" has an unknown fuel type</source>
+            <translation>der Benutzerbrennstoff „%1“ hat eine unbekannte Brennstoffart</translation>
+        </message>
+        <message>
+            <source>the service place is not a number of up to five digits</source>
+            <translation>die Servicestellen-Nummer ist keine Zahl mit höchstens fünf Stellen</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::Dongle</name>
@@ -2033,6 +2061,10 @@ Wrong password!</source>
             <source>The restored database could not be opened.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 is not a database of this program: it lacks %2.</source>
+            <translation>%1 ist keine Datenbank dieses Programms: es fehlt %2.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DeviceControl</name>
@@ -2852,6 +2884,13 @@ Wrong password!</source>
         <message>
             <source>The folder %1 could not be deleted.</source>
             <translation>Der Ordner %1 konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ConnectionSerial</name>
+        <message>
+            <source>Connection to %1 lost: %2</source>
+            <translation>Verbindung zu %1 unterbrochen: %2</translation>
         </message>
     </context>
 </TS>

@@ -652,6 +652,34 @@ Wrong password!</source>
             <source>Could not keep a copy of %1 as %2</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The device settings hold no entry "%1"; the values were not stored.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the entry "%1" is missing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the entry "%1" is there %2 times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the number of the user fuel "%1" is not 1 to 6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the user fuel "%1" has an unknown fuel type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the service place is not a number of up to five digits</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Tamvorin::Dongle</name>
@@ -2033,6 +2061,10 @@ Wrong password!</source>
             <source>The restored database could not be opened.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 is not a database of this program: it lacks %2.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DeviceControl</name>
@@ -2851,6 +2883,13 @@ Wrong password!</source>
         </message>
         <message>
             <source>The folder %1 could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ConnectionSerial</name>
+        <message>
+            <source>Connection to %1 lost: %2</source>
             <translation type="unfinished" />
         </message>
     </context>

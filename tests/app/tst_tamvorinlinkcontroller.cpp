@@ -50,6 +50,9 @@ private slots:
     void firstStartRestoresDefaultsAndAsksForTheDisclaimer();
     void storedGeometryIsRestored_data();
     void storedGeometryIsRestored();
+    void oversizedStoredWindowIsCutToTheScreen();
+    void onlyATrueStoredDisclaimerCounts_data();
+    void onlyATrueStoredDisclaimerCounts();
     void acceptedDisclaimerAppliesMediaPermissions();
     void acceptingTheDisclaimerIsStored();
     void quitSavesTheGeometry();
@@ -184,6 +187,48 @@ void tst_TamvorinLinkController::storedGeometryIsRestored()
     QCOMPARE(QPoint(c.posX(), c.posY()), expected);
 }
 
+void tst_TamvorinLinkController::oversizedStoredWindowIsCutToTheScreen()
+{
+    store(QStringLiteral("size"), QSize(800, 99999999));
+    store(QStringLiteral("availableSize"), screenSize());
+    store(QStringLiteral("position"), QPoint(10, 10));
+    {
+        TamvorinLinkController c(qApp, nullptr);
+        c.onUiReady();
+        QCOMPARE(c.width(), qMin(800, screenSize().width()));
+        QCOMPARE(c.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        c.onAboutToQuit();
+    }
+    // The cut size is what is stored again.
+    QCOMPARE(stored(QStringLiteral("size")).toSize().height(),
+             QGuiApplication::primaryScreen()->availableGeometry().height());
+}
+
+void tst_TamvorinLinkController::onlyATrueStoredDisclaimerCounts_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("true") << QVariant(true) << true;
+    QTest::newRow("text true") << QVariant(QStringLiteral("true")) << true;
+    QTest::newRow("false") << QVariant(false) << false;
+    QTest::newRow("maybe") << QVariant(QStringLiteral("maybe")) << false;
+    QTest::newRow("yes") << QVariant(QStringLiteral("yes")) << false;
+    QTest::newRow("number") << QVariant(7) << false;
+    QTest::newRow("empty text") << QVariant(QString()) << false;
+}
+
+void tst_TamvorinLinkController::onlyATrueStoredDisclaimerCounts()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    store(QStringLiteral("disclaimerAccepted"), value);
+    TamvorinLinkController c(qApp, nullptr);
+    QSignalSpy disclaimer(&c, &TamvorinLinkController::showDisclaimer);
+    c.onUiReady();
+    QCOMPARE(c.getDisclaimerAccepted(), accepted);
+    QCOMPARE(disclaimer.count(), accepted ? 0 : 1);
+}
+
 void tst_TamvorinLinkController::acceptedDisclaimerAppliesMediaPermissions()
 {
     store(QStringLiteral("disclaimerAccepted"), true);
@@ -219,20 +264,22 @@ void tst_TamvorinLinkController::acceptingTheDisclaimerIsStored()
 
 void tst_TamvorinLinkController::quitSavesTheGeometry()
 {
+    // A size that fits the (offscreen) screen: a larger one is cut to it on restore.
+    const QSize size(qMin(780, screenSize().width()), qMin(560, screenSize().height()));
     TamvorinLinkController c(qApp, nullptr);
     c.onUiReady();
-    c.setWidth(900);
-    c.setHeight(700);
+    c.setWidth(size.width());
+    c.setHeight(size.height());
     c.setPosX(-20);
     c.setPosY(35);
     c.onAboutToQuit();
-    QCOMPARE(stored(QStringLiteral("size")).toSize(), QSize(900, 700));
+    QCOMPARE(stored(QStringLiteral("size")).toSize(), size);
     QCOMPARE(stored(QStringLiteral("position")).toPoint(), QPoint(-20, 35));
     QCOMPARE(stored(QStringLiteral("availableSize")).toSize(), screenSize());
 
     TamvorinLinkController next(qApp, nullptr);
     next.onUiReady();
-    QCOMPARE(QSize(next.width(), next.height()), QSize(900, 700));
+    QCOMPARE(QSize(next.width(), next.height()), size);
     QCOMPARE(QPoint(next.posX(), next.posY()), QPoint(-20, 35));
 }
 
