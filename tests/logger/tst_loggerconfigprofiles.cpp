@@ -352,6 +352,8 @@ void TestLoggerConfigProfiles::serialNumberFromInfoFile_data()
             << QByteArray("SERIAL NR.:\tD10-0001\n\n\f \nMODULE\nSERIAL NR.:\t88310001\n") << "88310001";
     QTest::newRow("all skipped") << QByteArray("SERIAL NR.:\tA30-1\nSERIAL NR.:\tD20-2\n") << QString();
     QTest::newRow("no tab field") << QByteArray("SERIAL NR.: 1234\n") << QString();
+    QTest::newRow("empty value does not hide a later one")
+            << QByteArray("SERIAL NR.:\t\nSERIAL NR.:\t55120007\n") << "55120007";
 }
 
 void TestLoggerConfigProfiles::serialNumberFromInfoFile()

@@ -269,7 +269,11 @@ QString LoggerConfigImport::readSerialNumber() const
         return QString();
     // INFO.TXT lies in the "MEMORY" folder beside the configuration folder.
     const QString infoPath = QFileInfo(storageDetection->storagePath()).dir().filePath(QStringLiteral("MEMORY/INFO.TXT"));
-    const QString text = FileHelper::readTextFile(infoPath, QByteArrayLiteral("UTF-8"));
+    return serialNumberFromInfoText(FileHelper::readTextFile(infoPath, QByteArrayLiteral("UTF-8")));
+}
+
+QString LoggerConfigImport::serialNumberFromInfoText(const QString &text)
+{
     const QStringList sections = text.split(QStringLiteral("\n\f \n"));
     for (const QString &section : sections) {
         const QStringList lines = section.split(QLatin1Char('\n'));
@@ -277,8 +281,9 @@ QString LoggerConfigImport::readSerialNumber() const
             if (!line.contains(QLatin1String("SERIAL NR.:")))
                 continue;
             const QString serial = line.section(QLatin1Char('\t'), 1, 1);
-            // Serial numbers of the logger's own components are not the module's.
-            if (!serial.contains(QLatin1String("A30")) && !serial.contains(QLatin1String("D10"))
+            // Serial numbers of the logger's own components are not the module's;
+            // a line without a value does not hide a later one.
+            if (!serial.isEmpty() && !serial.contains(QLatin1String("A30")) && !serial.contains(QLatin1String("D10"))
                 && !serial.contains(QLatin1String("D20")))
                 return serial;
         }

@@ -47,6 +47,10 @@ public:
 
     // The serial-number text of the plugged logger; empty when unknown.
     QString readSerialNumber() const;
+    // The serial number in the text of an "INFO.TXT": the second tab-separated
+    // field of the first "SERIAL NR.:" line with a value that is not one of
+    // the logger's own components (containing "A30", "D10" or "D20").
+    static QString serialNumberFromInfoText(const QString &text);
 
     // The three folder levels (application id, type id, profile number) of a
     // profile file, relative to the configuration folder; empty when the file
