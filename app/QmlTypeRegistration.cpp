@@ -47,6 +47,11 @@
 #include "core/device/memory/DeviceMemoryMeasurementValue.h"
 #include "core/device/memory/LoggedFileData.h"
 
+#include "core/logger/config/AvailableQorbsSensType.h"
+#include "core/logger/config/AvailableQorbsSensorDataType.h"
+#include "core/logger/config/LoggerConfigDataType.h"
+#include "core/logger/config/LoggerConfigTriggerTypes.h"
+
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
 #include "core/measurement/FilterProxyModel.h"
@@ -183,9 +188,13 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::LoggedFileData>("LoggedFileData");
     // [pending: data logger] DataLoggerAppletController, LogProcessList,
     //     LogProcessContentDataList, DataLoggerTableViewInterface, FileInfoViewInterface,
-    //     StorageContentViewInterface, DataLoggerConfigAppletController, AvailableQorbsSensType,
-    //     AvailableQorbsSensorDataType, LoggerConfigStartTriggerType, LoggerConfigStopTriggerType,
-    //     LoggerConfigAlertTriggerType, LoggerConfigDataType
+    //     StorageContentViewInterface, DataLoggerConfigAppletController
+    type<Tamvorin::AvailableQorbsSensType>("AvailableQorbsSensType");
+    type<Tamvorin::AvailableQorbsSensorDataType>("AvailableQorbsSensorDataType");
+    type<Tamvorin::LoggerConfigStartTriggerType>("LoggerConfigStartTriggerType");
+    type<Tamvorin::LoggerConfigStopTriggerType>("LoggerConfigStopTriggerType");
+    type<Tamvorin::LoggerConfigAlertTriggerType>("LoggerConfigAlertTriggerType");
+    type<Tamvorin::LoggerConfigDataType>("LoggerConfigDataType");
 
     // Device line, device settings and firmware.
     // [pending: device-line applets] DeviceMemorySkarvethAppletController,

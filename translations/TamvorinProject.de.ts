@@ -2911,4 +2911,126 @@ Wrong password!</source>
             <translation>Barcode scannen</translation>
         </message>
     </context>
+    <context>
+        <name>Tamvorin::LoggerConfigApplication</name>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Alert on higher value</source>
+            <translation>Alarm bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Alert on lower value</source>
+            <translation>Alarm bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuell</translation>
+        </message>
+        <message>
+            <source>Automatic on selected date / time</source>
+            <translation>Automatisch zu gewähltem Datum / Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Automatic on higher value</source>
+            <translation>Automatisch bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Automatic on lower value</source>
+            <translation>Automatisch bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>Automatic after start duration</source>
+            <translation>Automatisch nach Startverzögerung</translation>
+        </message>
+        <message>
+            <source>Automatic after duration</source>
+            <translation>Automatisch nach Dauer</translation>
+        </message>
+        <message>
+            <source>Storage full</source>
+            <translation>Speicher voll</translation>
+        </message>
+        <message>
+            <source>Ring buffer</source>
+            <translation>Ringspeicher</translation>
+        </message>
+        <message>
+            <source>Low power</source>
+            <translation>Stromsparend</translation>
+        </message>
+        <message>
+            <source>Normal power</source>
+            <translation>Normalbetrieb</translation>
+        </message>
+        <message>
+            <source>With sound</source>
+            <translation>Mit Ton</translation>
+        </message>
+        <message>
+            <source>No sound</source>
+            <translation>Ohne Ton</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerConfigExport</name>
+        <message>
+            <source>The profile has no sensor module.</source>
+            <translation>Dem Profil ist kein Sensormodul zugeordnet.</translation>
+        </message>
+        <message>
+            <source>The profile name must not contain "=", ";" or a line break.</source>
+            <translation>Der Profilname darf weder "=" noch ";" noch einen Zeilenumbruch enthalten.</translation>
+        </message>
+        <message>
+            <source>The start trigger needs a date and time.</source>
+            <translation>Der Startauslöser braucht Datum und Uhrzeit.</translation>
+        </message>
+        <message>
+            <source>The start trigger needs a measured value.</source>
+            <translation>Der Startauslöser braucht einen Messwert.</translation>
+        </message>
+        <message>
+            <source>The stop trigger needs a date and time.</source>
+            <translation>Der Stoppauslöser braucht Datum und Uhrzeit.</translation>
+        </message>
+        <message>
+            <source>The stop trigger needs a measured value.</source>
+            <translation>Der Stoppauslöser braucht einen Messwert.</translation>
+        </message>
+        <message>
+            <source>No logger storage is connected.</source>
+            <translation>Es ist kein Loggerspeicher angeschlossen.</translation>
+        </message>
+        <message>
+            <source>No profile is chosen.</source>
+            <translation>Es ist kein Profil gewählt.</translation>
+        </message>
+        <message>
+            <source>The profile has no valid number.</source>
+            <translation>Das Profil hat keine gültige Nummer.</translation>
+        </message>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>The profile could not be written to %1: %2</source>
+            <translation>Das Profil konnte nicht nach %1 geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>The profile has no sensor module or no valid number.</source>
+            <translation>Dem Profil fehlt das Sensormodul oder eine gültige Nummer.</translation>
+        </message>
+        <message>
+            <source>The folder %1 could not be deleted.</source>
+            <translation>Der Ordner %1 konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
 </TS>

@@ -2872,4 +2872,126 @@ Wrong password!</source>
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>Tamvorin::LoggerConfigApplication</name>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alert on higher value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alert on lower value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic on selected date / time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic on higher value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic on lower value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic after start duration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic after duration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage full</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ring buffer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low power</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Normal power</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerConfigExport</name>
+        <message>
+            <source>The profile has no sensor module.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile name must not contain "=", ";" or a line break.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The start trigger needs a date and time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The start trigger needs a measured value.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The stop trigger needs a date and time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The stop trigger needs a measured value.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No logger storage is connected.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No profile is chosen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile has no valid number.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile could not be written to %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile has no sensor module or no valid number.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder %1 could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>
