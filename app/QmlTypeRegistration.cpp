@@ -9,12 +9,18 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
+#include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
+#include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
+#include "libraries/TamvorinUi/logger/LogProcessList.h"
+#include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
@@ -167,9 +173,15 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");
-    // [pending: data logger] DataLoggerAppletController, LogProcessList,
-    //     LogProcessContentDataList, DataLoggerTableViewInterface, FileInfoViewInterface,
-    //     StorageContentViewInterface, DataLoggerConfigAppletController, AvailableQorbsSensType,
+    type<TamvorinUi::DataLoggerAppletController>("DataLoggerAppletController");
+    type<TamvorinUi::LogProcessList>("LogProcessList");
+    metaType<TamvorinUi::LogProcessList *>("LogProcessList*");
+    type<TamvorinUi::LogProcessContentDataList>("LogProcessContentDataList");
+    metaType<TamvorinUi::LogProcessContentDataList *>("LogProcessContentDataList*");
+    type<TamvorinUi::DataLoggerTableViewInterface>("DataLoggerTableViewInterface");
+    type<TamvorinUi::FileInfoViewInterface>("FileInfoViewInterface");
+    type<TamvorinUi::StorageContentViewInterface>("StorageContentViewInterface");
+    // [pending: data logger] DataLoggerConfigAppletController, AvailableQorbsSensType,
     //     AvailableQorbsSensorDataType, LoggerConfigStartTriggerType, LoggerConfigStopTriggerType,
     //     LoggerConfigAlertTriggerType, LoggerConfigDataType
 

@@ -59,13 +59,18 @@ TvApplication {
             id: skarVethApplet
             currentVisible: isAppletLoaderVisible
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
-        }
+        },
         // [pending: device-line applets] RemoteControlApplet:
         //     currentVisible: windows && !adminMode && !serviceMode
         // [pending: device-line applets] RemoteControlInternalApplet:
         //     currentVisible: windows && adminMode
-        // [pending: data logger] DataLoggerApplet, bound to Skarveth:
-        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
+        DataLoggerApplet {
+            objectName: "dataLoggerAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+            enabled: !skarVethApplet.appletController.isConnected
+            Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
+        }
         // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device-line applets] CustomerDbSkarvethApplet, bound to Skarveth:
