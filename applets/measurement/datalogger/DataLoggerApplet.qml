@@ -96,8 +96,10 @@ TvAppletLoader {
         }
 
         Component.onCompleted: {
-            if (controller)
-                controller.isExternalLoggerUsed = true
+            if (!controller)
+                return
+            controller.isExternalLoggerUsed = true
+            _currentMode = controller.loggerStorageMode
         }
         onCurrentAppletPageIndexChanged: {
             sharePageItem.deleteFocusOnItems()
@@ -202,7 +204,7 @@ TvAppletLoader {
                 progressDialog.closeAndReset()
             }
         }
-        property string _currentMode: controller ? controller.loggerStorageMode : ""
+        property string _currentMode: ""
 
         // --- pages ---------------------------------------------------------------------
         pages: [

@@ -37,7 +37,6 @@ constexpr int StorageModeSkarveth = 2;
 constexpr int NoQuantityGroup = Tamvorin::DeviceDataTypeGroupNone;
 constexpr int QorbsSerialHeaderId = 250;
 constexpr int SerialNumberHeaderId = 248;
-constexpr char Context[] = "Applet::DataLogger";
 const QString DefaultExportFormat = QStringLiteral("PDF");
 } // namespace
 
@@ -177,17 +176,17 @@ QString DataLoggerAppletController::exportStatusText(const QString &status)
 {
     namespace Status = Tamvorin::LogProcessExportStatus;
     if (status == QLatin1String(Status::Success))
-        return QCoreApplication::translate(Context, "Storing successful");
+        return QCoreApplication::translate("Applet::DataLogger", "Storing successful");
     if (status == QLatin1String(Status::AbortExisting))
-        return QCoreApplication::translate(Context, "Logging process exists already");
+        return QCoreApplication::translate("Applet::DataLogger", "Logging process exists already");
     if (status == QLatin1String(Status::AbortLinkFileError))
-        return QCoreApplication::translate(Context, "Cannot read logging process");
+        return QCoreApplication::translate("Applet::DataLogger", "Cannot read logging process");
     if (status == QLatin1String(Status::AbortLocalFileError))
-        return QCoreApplication::translate(Context, "Cannot create local logging process");
+        return QCoreApplication::translate("Applet::DataLogger", "Cannot create local logging process");
     if (status == QLatin1String(Status::AbortRequested))
-        return QCoreApplication::translate(Context, "Export logging process aborted");
+        return QCoreApplication::translate("Applet::DataLogger", "Export logging process aborted");
     if (status == QLatin1String(Status::AbortWriteFileError))
-        return QCoreApplication::translate(Context, "Cannot write logging process");
+        return QCoreApplication::translate("Applet::DataLogger", "Cannot write logging process");
     return QString();
 }
 
@@ -417,6 +416,9 @@ void DataLoggerAppletController::onImportFromLogfileProgressChanged(float value,
 void DataLoggerAppletController::onImportFromLogfileFinished(bool success, const QString &errorText)
 {
     if (success) {
+        // A log without channels gives the chart nothing to draw, so nothing would end the loading.
+        if (m_parser->availableConfigurations().isEmpty())
+            setLoggedDataLoadingInProgress(false);
         setGraphMinRangeX(0);
         setGraphMinX(graphMinRangeX());
         setGraphMaxRangeX(m_parser->loggedData().rowCount());
@@ -531,14 +533,16 @@ void DataLoggerAppletController::configureGraph()
             || std::any_of(y2.cbegin(), y2.cend(), [](int v) { return v != NoQuantityGroup; });
         if (anyGroup)
             configuration->storeGraphSelections(y1, y2);
-    } else if (family == Tamvorin::SelectableDevice::DeviceType_Skarveth && !measurement) {
+    } else {
+        // The channels' own charts. Also for the logs no default layout is made
+        // for (a measurement application logged by a Skarveth instrument, an
+        // edition of no device family): a chart without any axis selection
+        // draws nothing, and the page would wait for it for ever.
         configuration->configureDefaultChartsFromAvailableConfiguration(
             chartConfigurationDataCollection(), defaultChartConfigurationDataCollection(),
             *m_dataProvider->unitConverter());
         collectFirstSelections(y1, y2);
         configuration->storeGraphSelections(y1, y2);
-    } else {
-        return;
     }
     emit chartConfigurationDataCollection()->chartConfigurationDataCollectionChanged(
         chartConfigurationDataCollection());
@@ -592,8 +596,9 @@ int DataLoggerAppletController::shareMeasurement(QString exportFormatName, QStri
         emit errorOccured(tr("The CSV file cannot be exported before the applet is ready."));
         return ShareFormatNotImplemented;
     }
+    // Written through a temporary file: a failed write leaves no half file, and
+    // only a complete file is handed to the share service.
     const QString path = folder + QLatin1Char('/') + QLatin1String(CsvExportFileName);
-    m_pendingCsvPath = path;
 
     // The task works on its own copy of the table: a later import does not change it.
     auto *task = new Tamvorin::LoggerExportCsvTask;

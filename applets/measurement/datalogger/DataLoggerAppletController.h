@@ -184,9 +184,8 @@ private:
     QString m_selectedFileName;
     QString m_loggerStorageMode;
     QStringList m_loggerStorageModesList;
+    // The CSV task started last; it deletes itself when its thread has finished.
     QPointer<Tamvorin::LoggerExportCsvTask> m_exportCsvTask;
-    // The CSV file being written; shared only when its task reports it complete.
-    QString m_pendingCsvPath;
 };
 
 } // namespace TamvorinUi

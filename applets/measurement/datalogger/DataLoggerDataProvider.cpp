@@ -11,7 +11,6 @@
 namespace TamvorinUi {
 
 namespace {
-constexpr char Context[] = "Applet::DataLogger";
 constexpr int MetaDataId = 0;
 constexpr int MetaDataStatus = 1;
 
@@ -70,7 +69,7 @@ Tamvorin::MeasurementEntity DataLoggerDataProvider::metaDataEntity(const QString
     entity.description.id = MetaDataId;
     entity.description.measurementCategory = 1;
     entity.description.qorbsId = 0;
-    entity.description.title = QCoreApplication::translate(Context, "Log meta data");
+    entity.description.title = QCoreApplication::translate("Applet::DataLogger", "Log meta data");
     entity.description.name = name;
     entity.description.unit = Tamvorin::UNIT_NONE;
     entity.value = value;
@@ -85,13 +84,13 @@ Tamvorin::MeasurementEntity DataLoggerDataProvider::logDurationEntity() const
     const QString value = m_firstLogFile && m_lastLogFile
         ? durationText(m_firstLogFile->fileDateTime(), m_lastLogFile->endDateTime())
         : QString();
-    return metaDataEntity(QCoreApplication::translate(Context, "Log duration [hh:mm:ss]"), value);
+    return metaDataEntity(QCoreApplication::translate("Applet::DataLogger", "Log duration [hh:mm:ss]"), value);
 }
 
 Tamvorin::MeasurementEntity DataLoggerDataProvider::logIntervalEntity() const
 {
     const QString value = m_firstLogFile ? intervalText(m_firstLogFile->interval()) : QString();
-    return metaDataEntity(QCoreApplication::translate(Context, "Log interval [mm:ss]"), value);
+    return metaDataEntity(QCoreApplication::translate("Applet::DataLogger", "Log interval [mm:ss]"), value);
 }
 
 void DataLoggerDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap &data)
@@ -110,9 +109,9 @@ void DataLoggerDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiM
 
     if (m_firstLogFile && m_lastLogFile) {
         const QLocale locale;
-        rows.insert(n++, metaDataEntity(QCoreApplication::translate(Context, "Log start time"),
+        rows.insert(n++, metaDataEntity(QCoreApplication::translate("Applet::DataLogger", "Log start time"),
                                         locale.toString(m_firstLogFile->fileDateTime(), QLocale::ShortFormat)));
-        rows.insert(n++, metaDataEntity(QCoreApplication::translate(Context, "Log end time"),
+        rows.insert(n++, metaDataEntity(QCoreApplication::translate("Applet::DataLogger", "Log end time"),
                                         locale.toString(m_lastLogFile->endDateTime(), QLocale::ShortFormat)));
         rows.insert(n++, logDurationEntity());
         rows.insert(n++, logIntervalEntity());

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/applet/DataProvider.h"
+#include "core/device/memory/LoggedFileType.h"
 #include "core/measurement/QorbsDescriptionDatabase.h"
 
 #include <QPointer>
-
-namespace Tamvorin {
-class LoggedFileType;
-}
 
 namespace TamvorinUi {
 

@@ -12,7 +12,6 @@
 namespace TamvorinUi {
 
 namespace {
-constexpr char Context[] = "Applet::DataLogger";
 
 bool sameProcess(const Tamvorin::LoggedFileType &a, const Tamvorin::LoggedFileType &b)
 {
@@ -33,16 +32,16 @@ QString StorageContentViewInterface::logProcessTitle(const Tamvorin::LoggedFileT
     if (!file.sensors().isEmpty())
         title += QLatin1Char(' ') + file.sensors();
     title += QLatin1Char('\n') + QLocale().toString(file.startDateTime(), QLocale::ShortFormat) + QStringLiteral(" (")
-        + QCoreApplication::translate(Context, "%n file(s)", nullptr, fileCount) + QLatin1Char(')');
+        + QCoreApplication::translate("Applet::DataLogger", "%n file(s)", nullptr, fileCount) + QLatin1Char(')');
     return title;
 }
 
 QString StorageContentViewInterface::fileCaption(const Tamvorin::LoggedFileType &file)
 {
     const QLocale locale;
-    return QCoreApplication::translate(Context, "From %1").arg(locale.toString(file.fileDateTime(), QLocale::ShortFormat))
+    return QCoreApplication::translate("Applet::DataLogger", "From %1").arg(locale.toString(file.fileDateTime(), QLocale::ShortFormat))
         + QLatin1Char('\n')
-        + QCoreApplication::translate(Context, "to %1").arg(locale.toString(file.endDateTime(), QLocale::ShortFormat));
+        + QCoreApplication::translate("Applet::DataLogger", "to %1").arg(locale.toString(file.endDateTime(), QLocale::ShortFormat));
 }
 
 void StorageContentViewInterface::setStorageContent(Tamvorin::DataObjectModel *storageContent)

@@ -3,12 +3,13 @@
 #include "LogProcessContentDataList.h"
 #include "LogProcessList.h"
 
+#include "core/measurement/FilterProxyModel.h"
+
 #include <QPointer>
 #include <QStringList>
 
 namespace Tamvorin {
 class DataObjectModel;
-class FilterProxyModel;
 class LoggedFileType;
 } // namespace Tamvorin
 

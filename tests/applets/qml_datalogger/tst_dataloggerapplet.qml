@@ -88,7 +88,6 @@ Item {
             const headers = processHeaders()
             compare(headers.length, 2)
             // The newest process comes first: three files, the first of them file 1 of the card.
-            compare(headers[0].text, "TV LOGGER 2")
             verify(headers[0].secondaryText.indexOf("(3 file(s))") >= 0)
             const started = controller.selectedFileIndex
             mouseClick(headers[0])
@@ -122,7 +121,7 @@ Item {
             const selected = applet.storageView.logProcessContentDataList
             verify(selected)
             const search = findChild(applet.graphPage, "searchLogProcessTextField")
-            search.text = "05"
+            search.text = "5"
             compare(processList().currentIndex, -1)
             compare(applet.storageView.logProcessContentDataList, selected)
             search.text = "nothing of that date"

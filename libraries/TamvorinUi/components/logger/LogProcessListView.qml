@@ -42,14 +42,17 @@ Item {
 
     // Clicking a process's header: select it, or deselect it when it is selected.
     function processClicked(process) {
-        searchField.text = ""
         const view = root.storageView
         if (!view || !view.logProcessList || !root.sortedList)
             return
+        const wasCurrent = list.currentIndex >= 0
+                           && list.currentIndex === root.sortedList.getProxyModelIndex(view.logProcessList.indexOf(process))
+        if (searchField.text.length > 0)
+            searchField.text = ""
         const row = root.sortedList.getProxyModelIndex(view.logProcessList.indexOf(process))
         if (row < 0)
             return
-        if (row !== list.currentIndex) {
+        if (!wasCurrent) {
             root.sortedList.currentIndex = row
             list.currentIndex = row
             view.currentFileIndex = -1
