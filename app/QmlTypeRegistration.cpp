@@ -10,7 +10,9 @@
 #include "QmlEngineHolder.h"
 
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
+#include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/settings/dataconsole/DataConsoleAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
@@ -21,6 +23,7 @@
 #include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
 #include "libraries/TamvorinUi/logger/LogProcessList.h"
 #include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
+#include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
@@ -127,8 +130,9 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::FilterProxyModel>("FilterProxyModel");
     metaType<Tamvorin::FilterProxyModel *>("FilterProxyModel*");
     type<Tamvorin::DeviceData>("DeviceData");
-    // [pending: media items] type<TamvorinUi::ImagePickerInterface>("ImagePickerInterface");
-    // [pending: media items] type<TamvorinUi::FilePickerInterface>("FilePickerInterface");
+    // ImagePickerInterface and FilePickerInterface, the hooks of the platform pickers, and
+    // ImageFileWriter, through which the signature pad saves its picture:
+    TamvorinUi::registerMediaQmlTypes();
 
     // Application-wide data interfaces.
     // [pending: project data] context.object("serviceInterface", ServiceCompanyInputInterface::getInstance());
@@ -169,7 +173,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
     //     "WqCalibrationStateType")
     type<TamvorinUi::SkarvethAppletController>("SkarvethAppletController");
-    // [pending: device-line applets] QrCodeAppletController, CustomInputValue, RemoteControlAppletController
+    type<TamvorinUi::RemoteControlAppletController>("RemoteControlAppletController");
+    // [pending: device-line applets] QrCodeAppletController, CustomInputValue
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");
@@ -187,7 +192,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Device line, device settings and firmware.
     // [pending: device-line applets] DeviceMemorySkarvethAppletController,
-    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController, DataConsoleAppletController
+    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController
+    type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
     //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
     type<Tamvorin::DeviceSettings>("DeviceSettings");

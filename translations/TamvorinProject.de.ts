@@ -28,6 +28,14 @@ Wrong password!</source>
             <source>Access code</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Unlock extended mode</source>
+            <translation>Erweiterten Modus freischalten</translation>
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation>Passwort eingeben</translation>
+        </message>
     </context>
     <context>
         <name>Applet::DataViewSection</name>
@@ -102,6 +110,10 @@ Wrong password!</source>
         <message>
             <source>graph data</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Console</source>
+            <translation>Datenkonsole</translation>
         </message>
     </context>
     <context>
@@ -1152,6 +1164,53 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>Tamvorin::WebSocketServer</name>
+        <message>
+            <source>Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>Client refused, origin not allowed: %1</source>
+            <translation>Client abgewiesen, Herkunft nicht zugelassen: %1</translation>
+        </message>
+        <message>
+            <source>Client refused, max. clients connected: %1</source>
+            <translation>Client abgewiesen, max. Anzahl Clients verbunden: %1</translation>
+        </message>
+        <message>
+            <source>Max. clients connected: %1</source>
+            <translation>Max. Anzahl Clients verbunden: %1</translation>
+        </message>
+        <message>
+            <source>New client connected: %1</source>
+            <translation>Neuer Client verbunden: %1</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <translation>Client</translation>
+        </message>
+        <message>
+            <source>Message: %1</source>
+            <translation>Nachricht: %1</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Message too large, connection closed: %1</source>
+            <translation>Nachricht zu groß, Verbindung geschlossen: %1</translation>
+        </message>
+        <message>
+            <source>Client disconnected: %1</source>
+            <translation>Client getrennt: %1</translation>
+        </message>
+        <message>
+            <source>Resume accepting clients: %1</source>
+            <translation>Clients werden wieder angenommen: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TamvorinApplication</name>
         <message>
             <source>Companion program for portable measuring instruments.</source>
@@ -1164,6 +1223,22 @@ Wrong password!</source>
         <message>
             <source>Switch the Demo transport on (demo instruments).</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the library's other applets, for analysers and sensor modules alike.</source>
+            <translation>Die weiteren Applets der Bibliothek zeigen, für Analysegeräte und Sensormodule gleichermaßen.</translation>
+        </message>
+        <message>
+            <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
+            <translation>Datenbanknutzung der Bibliotheksansicht: -1 keine, 0 Messungssammlungen, 1 Projektverwaltung.</translation>
+        </message>
+        <message>
+            <source>--db-usage-mode takes -1, 0 or 1, not "%1".</source>
+            <translation>--db-usage-mode erwartet -1, 0 oder 1, nicht "%1".</translation>
+        </message>
+        <message>
+            <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
+            <translation>--db-usage-mode gilt nur für die Bibliotheksansicht (--library-view); die Angabe wird ignoriert.</translation>
         </message>
     </context>
     <context>
@@ -1404,7 +1479,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Leaving Applet</source>
-            <translation type="unfinished" />
+            <translation>Applet verlassen</translation>
         </message>
         <message>
             <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
@@ -1412,7 +1487,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Disclaimer</source>
-            <translation type="unfinished" />
+            <translation>Haftungsausschluss</translation>
         </message>
         <message>
             <source>Privacy policy</source>
@@ -1420,7 +1495,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Quit</source>
-            <translation type="unfinished" />
+            <translation>Beenden</translation>
         </message>
         <message>
             <source>Do you want to quit the application?</source>
@@ -1428,7 +1503,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Missing media permissions</source>
-            <translation type="unfinished" />
+            <translation>Fehlende Medienberechtigungen</translation>
         </message>
         <message>
             <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
@@ -1457,6 +1532,46 @@ Wrong password!</source>
         <message>
             <source>Update available</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to leave the current applet?</source>
+            <translation>Möchten Sie das aktuelle Applet wirklich verlassen?</translation>
+        </message>
+        <message>
+            <source>All unsaved data will be lost.</source>
+            <translation>Alle nicht gespeicherten Daten gehen verloren.</translation>
+        </message>
+        <message>
+            <source>Do you really want to quit the application?</source>
+            <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
+        </message>
+        <message>
+            <source>The app is not allowed to use the media gallery.</source>
+            <translation>Die App darf die Mediengalerie nicht verwenden.</translation>
+        </message>
+        <message>
+            <source>The media gallery is used to choose custom logos or images.</source>
+            <translation>Die Mediengalerie wird zur Auswahl eigener Logos oder Bilder verwendet.</translation>
+        </message>
+        <message>
+            <source>Do you want to change media permissions in app settings?</source>
+            <translation>Möchten Sie die Medienberechtigungen in den App-Einstellungen ändern?</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Datenschutzerklärung</translation>
+        </message>
+        <message>
+            <source>Error loading image</source>
+            <translation>Fehler beim Laden des Bildes</translation>
+        </message>
+        <message>
+            <source>App could not load image from gallery.</source>
+            <translation>Die App konnte das Bild nicht aus der Galerie laden.</translation>
+        </message>
+        <message>
+            <source>Please check permissions in app settings.</source>
+            <translation>Bitte prüfen Sie die Berechtigungen in den App-Einstellungen.</translation>
         </message>
     </context>
     <context>
@@ -2065,6 +2180,14 @@ Wrong password!</source>
             <source>Input text is too long</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation>Dateiname</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::MeasurementInput</name>
@@ -2102,6 +2225,14 @@ Wrong password!</source>
         <message>
             <source>Measuring point</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measuring point for new measurement selected!</source>
+            <translation>Messstelle für neue Messung ausgewählt!</translation>
+        </message>
+        <message>
+            <source>Sign &amp; Share</source>
+            <translation>Unterschreiben &amp; Teilen</translation>
         </message>
     </context>
     <context>
@@ -2300,6 +2431,305 @@ Wrong password!</source>
         <message>
             <source>The link file %1 cannot be written: %2</source>
             <translation>Die Linkdatei %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::Collection</name>
+        <message>
+            <source>Measurement collections</source>
+            <translation>Messungssammlungen</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Wird geladen...</translation>
+        </message>
+        <message>
+            <source>No measurement data available</source>
+            <translation>Keine Messdaten vorhanden</translation>
+        </message>
+        <message>
+            <source>Project Management</source>
+            <translation>Projektverwaltung</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DownloadDialog</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Download is in progress. Do not close dialog.</source>
+            <translation>Der Download läuft. Schließen Sie den Dialog nicht.</translation>
+        </message>
+        <message>
+            <source>Checking download</source>
+            <translation>Download wird geprüft</translation>
+        </message>
+        <message>
+            <source>Downloading </source>
+            <translation>Herunterladen von </translation>
+        </message>
+        <message>
+            <source>Download finished</source>
+            <translation>Download abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Current download</source>
+            <translation>Aktueller Download</translation>
+        </message>
+        <message>
+            <source>Download progress</source>
+            <translation>Download-Fortschritt</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SharePage</name>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Share all</source>
+            <translation>Alle teilen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SignatureDialog</name>
+        <message>
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>Signature</source>
+            <translation>Unterschrift</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>The picture could not be loaded.</source>
+            <translation>Das Bild konnte nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>The signature could not be taken from the screen.</source>
+            <translation>Die Unterschrift konnte nicht vom Bildschirm übernommen werden.</translation>
+        </message>
+        <message>
+            <source>Please turn your device to landscape format to create a signature</source>
+            <translation>Bitte drehen Sie Ihr Gerät ins Querformat, um eine Unterschrift zu erstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DatePickerItem</name>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ImageFileWriter</name>
+        <message>
+            <source>No file name was given for the picture.</source>
+            <translation>Für das Bild wurde kein Dateiname angegeben.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a plain file name; the picture was not saved.</source>
+            <translation>"%1" ist kein einfacher Dateiname; das Bild wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>No folder was given for the picture "%1".</source>
+            <translation>Für das Bild "%1" wurde kein Ordner angegeben.</translation>
+        </message>
+        <message>
+            <source>There is no picture to save as "%1".</source>
+            <translation>Es gibt kein Bild, das als "%1" gespeichert werden kann.</translation>
+        </message>
+        <message>
+            <source>"%1" names no known picture format.</source>
+            <translation>"%1" bezeichnet kein bekanntes Bildformat.</translation>
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInput</name>
+        <message>
+            <source>Load picture</source>
+            <translation>Bild laden</translation>
+        </message>
+        <message>
+            <source>Capture picture</source>
+            <translation>Bild aufnehmen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerDialog</name>
+        <message>
+            <source>Set Time</source>
+            <translation>Uhrzeit einstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerItem</name>
+        <message>
+            <source>Hours</source>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>Minuten</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsole</name>
+        <message>
+            <source>Data Console</source>
+            <extracomment>Applet title, do not translate</extracomment>
+            <translation>Data Console</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsoleApplet</name>
+        <message>
+            <source>Received serial data</source>
+            <translation>Empfangene serielle Daten</translation>
+        </message>
+        <message>
+            <source>Copied log to clipboard</source>
+            <translation>Protokoll in die Zwischenablage kopiert</translation>
+        </message>
+        <message>
+            <source>Detail log</source>
+            <translation>Detailprotokoll</translation>
+        </message>
+        <message>
+            <source>Input controls</source>
+            <translation>Eingabe</translation>
+        </message>
+        <message>
+            <source>Data to send</source>
+            <translation>Zu sendende Daten</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Commands to send</source>
+            <translation>Zu sendende Befehle</translation>
+        </message>
+        <message>
+            <source>Choose command to send</source>
+            <translation>Befehl zum Senden wählen</translation>
+        </message>
+        <message>
+            <source>Automatic send time [ms]</source>
+            <translation>Automatische Sendezeit [ms]</translation>
+        </message>
+        <message>
+            <source>Send automatic active</source>
+            <translation>Automatisches Senden aktiv</translation>
+        </message>
+        <message numerus="yes">
+            <source>millisecond(s)</source>
+            <translation>
+                <numerusform>Millisekunde</numerusform>
+                <numerusform>Millisekunden</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::RemoteControl</name>
+        <message>
+            <source>Remote Control</source>
+            <translation>Fernbedienung</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::M7250RemoteDisplay</name>
+        <message>
+            <source>Starting the remote display program …</source>
+            <translation>Das Fernanzeigeprogramm wird gestartet …</translation>
+        </message>
+        <message>
+            <source>Connecting to the remote display program …</source>
+            <translation>Verbindung zum Fernanzeigeprogramm wird hergestellt …</translation>
+        </message>
+        <message>
+            <source>No remote display program is set.</source>
+            <translation>Es ist kein Fernanzeigeprogramm eingestellt.</translation>
+        </message>
+        <message>
+            <source>The remote display program "%1" was not found.</source>
+            <translation>Das Fernanzeigeprogramm „%1“ wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>The remote display program could not be started: %1</source>
+            <translation>Das Fernanzeigeprogramm konnte nicht gestartet werden: %1</translation>
+        </message>
+        <message>
+            <source>The remote display program does not answer.</source>
+            <translation>Das Fernanzeigeprogramm antwortet nicht.</translation>
+        </message>
+        <message>
+            <source>The remote display program has ended.</source>
+            <translation>Das Fernanzeigeprogramm wurde beendet.</translation>
+        </message>
+        <message>
+            <source>The connection to the remote display program was lost.</source>
+            <translation>Die Verbindung zum Fernanzeigeprogramm wurde unterbrochen.</translation>
+        </message>
+        <message>
+            <source>The image memory of the remote display could not be set up.</source>
+            <translation>Der Bildspeicher der Fernanzeige konnte nicht eingerichtet werden.</translation>
         </message>
     </context>
 </TS>

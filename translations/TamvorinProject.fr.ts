@@ -28,6 +28,14 @@ Wrong password!</source>
             <source>Access code</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Unlock extended mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Applet::DataViewSection</name>
@@ -101,6 +109,10 @@ Wrong password!</source>
         </message>
         <message>
             <source>graph data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Console</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1152,6 +1164,53 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>Tamvorin::WebSocketServer</name>
+        <message>
+            <source>Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client refused, origin not allowed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client refused, max. clients connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max. clients connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New client connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Message: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Message too large, connection closed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client disconnected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume accepting clients: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TamvorinApplication</name>
         <message>
             <source>Companion program for portable measuring instruments.</source>
@@ -1163,6 +1222,22 @@ Wrong password!</source>
         </message>
         <message>
             <source>Switch the Demo transport on (demo instruments).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the library's other applets, for analysers and sensor modules alike.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--db-usage-mode takes -1, 0 or 1, not "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1456,6 +1531,46 @@ Wrong password!</source>
         </message>
         <message>
             <source>Update available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to leave the current applet?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All unsaved data will be lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to quit the application?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The app is not allowed to use the media gallery.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The media gallery is used to choose custom logos or images.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to change media permissions in app settings?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error loading image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>App could not load image from gallery.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please check permissions in app settings.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2065,6 +2180,14 @@ Wrong password!</source>
             <source>Input text is too long</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::MeasurementInput</name>
@@ -2101,6 +2224,14 @@ Wrong password!</source>
         <name>TamvorinUi::ProjectManagement</name>
         <message>
             <source>Measuring point</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measuring point for new measurement selected!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sign &amp; Share</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2299,6 +2430,305 @@ Wrong password!</source>
         </message>
         <message>
             <source>The link file %1 cannot be written: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::Collection</name>
+        <message>
+            <source>Measurement collections</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No measurement data available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project Management</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DownloadDialog</name>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download is in progress. Do not close dialog.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Checking download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SharePage</name>
+        <message>
+            <source>New</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share all</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Next</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SignatureDialog</name>
+        <message>
+            <source>Download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Signature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The picture could not be loaded.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The signature could not be taken from the screen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please turn your device to landscape format to create a signature</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DatePickerItem</name>
+        <message>
+            <source>Today</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ImageFileWriter</name>
+        <message>
+            <source>No file name was given for the picture.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is not a plain file name; the picture was not saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No folder was given for the picture "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There is no picture to save as "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" names no known picture format.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create the folder %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInput</name>
+        <message>
+            <source>Load picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture picture</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerDialog</name>
+        <message>
+            <source>Set Time</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TimePickerItem</name>
+        <message>
+            <source>Hours</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsole</name>
+        <message>
+            <source>Data Console</source>
+            <extracomment>Applet title, do not translate</extracomment>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsoleApplet</name>
+        <message>
+            <source>Received serial data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copied log to clipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detail log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input controls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Commands to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose command to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic send time [ms]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send automatic active</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>millisecond(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::RemoteControl</name>
+        <message>
+            <source>Remote Control</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::M7250RemoteDisplay</name>
+        <message>
+            <source>Starting the remote display program …</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connecting to the remote display program …</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No remote display program is set.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program "%1" was not found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program could not be started: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program does not answer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program has ended.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The connection to the remote display program was lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The image memory of the remote display could not be set up.</source>
             <translation type="unfinished" />
         </message>
     </context>
