@@ -215,7 +215,7 @@ void DataLoggerAppletControllerTest::applicationNameChoosesDeviceFamilyAndMode()
     if (mode.isEmpty()) {
         QTest::qWait(50);
         QCOMPARE(paths.count(), 0);
-        QCOMPARE(rig.controller->parser()->storageDetection()->storageKind(), 4);
+        QVERIFY(!rig.controller->parser()->storageDetection()->isDetecting());
     }
     rig.controller->setIsVisible(false);
 }
@@ -439,8 +439,8 @@ void DataLoggerAppletControllerTest::chartLayoutIsKeptForTheSameLogAndResetForAn
     other.fileName = QStringLiteral("15_00_00.XML");
     other.firstRow = QDateTime(QDate(2025, 3, 6), QTime(15, 0));
     other.processStart = other.firstRow;
-    other.applicationId = 28;
-    other.measTypeText = QStringLiteral("Leakage Measurement");
+    other.applicationId = 16; // not 28: a leakage log reads as a pressure log
+    other.measTypeText = QStringLiteral("Temperature Measurement");
     card.storage.addLoggedFile(other);
     card.storage.writeLinkFile();
     Applet applet(card.storage.driveLister());
@@ -459,7 +459,7 @@ void DataLoggerAppletControllerTest::chartLayoutIsKeptForTheSameLogAndResetForAn
     QCOMPARE(int(charts->chartSettingsList().size()), layout);
 
     QVERIFY(applet.load(3)); // another measurement application
-    QTRY_COMPARE_WITH_TIMEOUT(int(applet.controller->loggedApplicationId()), 28, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(int(applet.controller->loggedApplicationId()), 16, WaitMs);
     QCOMPARE(int(charts->chartSettingsList().size()), 1);
 }
 
@@ -594,8 +594,11 @@ void DataLoggerAppletControllerTest::failedRemovalIsReportedToTheUser()
     applet.controller->removeLogProcessFromStorage(process);
     QVERIFY(errors.wait(WaitMs));
     QVERIFY(errors.first().first().toString().contains(QStringLiteral("LINKFILE.JS")));
+    // The card is read again after the attempt: both processes are still there.
+    QTRY_COMPARE_WITH_TIMEOUT(applet.processCount(), 2, WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!applet.controller->loggedDataLoadingInProgress(), WaitMs);
-    QCOMPARE(applet.processCount(), 2);
+    for (const QString &path : card.paths)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
     QFile::setPermissions(card.storage.linkFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

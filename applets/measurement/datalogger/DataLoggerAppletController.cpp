@@ -463,16 +463,20 @@ void DataLoggerAppletController::onStorageFileDataChanged()
 
         const bool noStoredLayout =
             !configuration->isCurrentGraphSelectionValid() && !configuration->isAvailableConfigurationUnchanged();
+        // The sensor name is kept (below) only for logs of no measurement
+        // application, so only those compare it: a measurement log of the same
+        // application keeps the user's layout.
+        const bool measurement = Tamvorin::isMeasurementApplication(applicationId);
         const bool otherApplication = uniform
             && (applicationId != m_loggedApplicationId
-                || (sensorName != configuration->graphConfigQorbName() && skarveth));
+                || (skarveth && !measurement && sensorName != configuration->graphConfigQorbName()));
         const bool otherSensor = sensorType.typeId != m_currentSensorType.typeId;
         if (noStoredLayout || otherApplication || otherSensor)
             resetChartLayout();
 
         if (uniform) {
             m_loggedApplicationId = applicationId;
-            if (Tamvorin::isMeasurementApplication(applicationId))
+            if (measurement)
                 configuration->setGraphConfigQorbId(applicationId);
             else if (skarveth)
                 configuration->setGraphConfigQorbName(sensorName);
