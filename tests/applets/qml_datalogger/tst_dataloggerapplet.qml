@@ -9,6 +9,18 @@ Item {
     width: 1400
     height: 900
 
+    // The application frame's delayed call, which the chart views use.
+    Component {
+        id: delayedCall
+        Timer {
+            property var callback
+            onTriggered: { callback(); destroy() }
+        }
+    }
+    function callDelayedTask(interval, callback) {
+        delayedCall.createObject(root, { interval: Math.max(0, interval), callback: callback }).start()
+    }
+
     DataLoggerApplet {
         id: loader
         anchors.fill: parent
@@ -44,6 +56,9 @@ Item {
             loggerStorage.poll(loader.appletController)
             tryVerify(() => !!processList() && processList().count === 2, 20000)
             tryVerify(() => !controller.loggedDataLoadingInProgress, 20000)
+            // A closing modal dialog still takes the clicks until it has gone.
+            tryVerify(() => !applet.progressDialog.visible && !applet.errorDialog.visible
+                      && !applet.storageManagementDialog.visible, 5000)
         }
 
         function init() {
@@ -52,6 +67,13 @@ Item {
             if (applet.storageManagementDialog.opened)
                 applet.storageManagementDialog.close()
             applet.progressDialog.closeAndReset()
+            // Every test starts with no process selected and nothing loading.
+            const view = applet.storageView
+            if (view.sortedLogProcessList)
+                view.sortedLogProcessList.currentIndex = -1
+            view.currentFileIndex = -1
+            view.dataViewInterface.selectLogProcessContentDatatList(-1)
+            tryVerify(() => !controller.loggedDataLoadingInProgress, 20000)
         }
 
         function test_appletOffersGraphAndSharePages() {
@@ -116,7 +138,8 @@ Item {
         }
 
         function test_searchClearsTheRowButKeepsTheSelectedProcess() {
-            mouseClick(processHeaders()[1])
+            // The header's own click (the mouse path is the selection test's).
+            processHeaders()[1].clicked()
             tryVerify(() => processList().currentIndex === 1)
             const selected = applet.storageView.logProcessContentDataList
             verify(selected)
@@ -160,7 +183,7 @@ Item {
         function test_progressTextsFollowTheExportStatus(data) {
             const dialog = applet.progressDialog
             controller.exportLogProcessContentDataStarted()
-            verify(dialog.opened)
+            tryVerify(() => dialog.opened)
             compare(dialog.purpose, "exportProcess")
             verify(dialog.progressIndeterminate)
             compare(dialog.progressText, "Storing logging process")
@@ -173,6 +196,7 @@ Item {
             // It closes by itself two seconds later.
             tryVerify(() => !dialog.opened, 5000)
             applet.errorDialog.close()
+            tryVerify(() => !applet.errorDialog.visible, 5000)
         }
 
         function test_progressOfAnImport() {
@@ -198,6 +222,7 @@ Item {
             tryVerify(() => applet.errorDialog.opened)
             compare(applet.errorDialog.text, "Invalid file index")
             applet.errorDialog.close()
+            tryVerify(() => !applet.errorDialog.visible, 5000)
         }
     }
 }
