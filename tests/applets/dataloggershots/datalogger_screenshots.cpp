@@ -30,6 +30,7 @@
 #include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
 
 #include "core/logger/storage/LoggedDataParserM6150.h"
+#include "core/logger/storage/LoggerExportLogProcess.h"
 #include "core/measurement/FilterProxyModel.h"
 #include "core/storage/DeviceStorageDetection.h"
 
@@ -207,6 +208,9 @@ int main(int argc, char *argv[])
     if (!controller)
         return fail("the applet has no data-logger controller");
     controller->parser()->setDriveLister([&]() { return cardPresent ? cardDrives() : QStringList(); });
+    // The local copies of an earlier run would make the store below answer
+    // "exists already".
+    QDir(controller->logProcessExport()->localStorageRoot()).removeRecursively();
 
     // The start page offers it; its button opens it.
     QQuickItem *root = window->contentItem();
