@@ -318,7 +318,8 @@ int main(int argc, char *argv[])
     QTest::qWait(1500);
 
     // Store the newest process on the PC, then see it under "Local drive".
-    auto *process = qobject_cast<TamvorinUi::LogProcessContentDataList *>(sorted->get(0));
+    // The list is read afresh: a rescan of the card replaces it (the old one is deleted later).
+    auto *process = qobject_cast<TamvorinUi::LogProcessContentDataList *>(contentView->sortedLogProcessList()->get(0));
     QSignalSpy stored(controller, &TamvorinUi::DataLoggerAppletController::exportLogProcessContentDataFinished);
     controller->exportLogProcessToLocalStorage(process);
     check(waitFor([&]() { return !stored.isEmpty(); }, 30000)
@@ -328,7 +329,7 @@ int main(int argc, char *argv[])
 
     // Remove the older process from the card.
     headers = visibleItems(root, QStringLiteral("logProcessHeader"));
-    auto *older = qobject_cast<TamvorinUi::LogProcessContentDataList *>(sorted->get(1));
+    auto *older = qobject_cast<TamvorinUi::LogProcessContentDataList *>(contentView->sortedLogProcessList()->get(1));
     controller->removeLogProcessFromStorage(older);
     check(waitFor([&]() { return processCount() == 1 && !controller->loggedDataLoadingInProgress(); }, 20000),
           QStringLiteral("the removed process is gone from the card"));

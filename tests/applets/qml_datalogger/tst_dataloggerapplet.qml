@@ -129,7 +129,9 @@ Item {
             // The selected process clicked again: deselected, nothing loaded.
             tryVerify(() => !controller.loggedDataLoadingInProgress, 20000)
             controller.loggedDataLoadingInProgress = false
-            mouseClick(processHeaders()[0])
+            // The header's own click: a second synthetic click on the same spot
+            // may be taken for a double click.
+            processHeaders()[0].clicked()
             compare(processList().currentIndex, -1)
             compare(applet.storageView.currentFileIndex, -1)
             wait(100)
