@@ -9,6 +9,7 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
@@ -18,6 +19,11 @@
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
 #include "libraries/TamvorinUi/media/BarcodeScanner.h"
+#include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
+#include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
+#include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
+#include "libraries/TamvorinUi/logger/LogProcessList.h"
+#include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
 #include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
@@ -186,9 +192,15 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");
-    // [pending: data logger] DataLoggerAppletController, LogProcessList,
-    //     LogProcessContentDataList, DataLoggerTableViewInterface, FileInfoViewInterface,
-    //     StorageContentViewInterface, DataLoggerConfigAppletController
+    type<TamvorinUi::DataLoggerAppletController>("DataLoggerAppletController");
+    type<TamvorinUi::LogProcessList>("LogProcessList");
+    metaType<TamvorinUi::LogProcessList *>("LogProcessList*");
+    type<TamvorinUi::LogProcessContentDataList>("LogProcessContentDataList");
+    metaType<TamvorinUi::LogProcessContentDataList *>("LogProcessContentDataList*");
+    type<TamvorinUi::DataLoggerTableViewInterface>("DataLoggerTableViewInterface");
+    type<TamvorinUi::FileInfoViewInterface>("FileInfoViewInterface");
+    type<TamvorinUi::StorageContentViewInterface>("StorageContentViewInterface");
+    // [pending: logger configuration] DataLoggerConfigAppletController
     type<Tamvorin::AvailableQorbsSensType>("AvailableQorbsSensType");
     type<Tamvorin::AvailableQorbsSensorDataType>("AvailableQorbsSensorDataType");
     type<Tamvorin::LoggerConfigStartTriggerType>("LoggerConfigStartTriggerType");

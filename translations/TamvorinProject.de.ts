@@ -2446,6 +2446,193 @@ Wrong password!</source>
             <source>Log file import aborted</source>
             <translation>Import der Logdatei abgebrochen</translation>
         </message>
+        <message>
+            <source>Data Logger</source>
+            <translation>Datenlogger</translation>
+        </message>
+        <message>
+            <source>Show log info</source>
+            <translation>Log-Info anzeigen</translation>
+        </message>
+        <message>
+            <source>Select file directly</source>
+            <translation>Datei direkt auswählen</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Storing logging process</source>
+            <translation>Aufzeichnungsvorgang wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Storing part %1</source>
+            <translation>Teil %1 wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Storing successful</source>
+            <translation>Speichern erfolgreich</translation>
+        </message>
+        <message>
+            <source>Logging process exists already</source>
+            <translation>Aufzeichnungsvorgang existiert bereits</translation>
+        </message>
+        <message>
+            <source>Cannot read logging process</source>
+            <translation>Aufzeichnungsvorgang kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Cannot create local logging process</source>
+            <translation>Lokaler Aufzeichnungsvorgang kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>Export logging process aborted</source>
+            <translation>Export des Aufzeichnungsvorgangs abgebrochen</translation>
+        </message>
+        <message>
+            <source>Exporting log as CSV</source>
+            <translation>Aufzeichnung wird als CSV exportiert</translation>
+        </message>
+        <message>
+            <source>CSV export succesful</source>
+            <translation>CSV-Export erfolgreich</translation>
+        </message>
+        <message>
+            <source>Importing</source>
+            <translation>Wird importiert</translation>
+        </message>
+        <message>
+            <source>Storage path:</source>
+            <translation>Speicherpfad:</translation>
+        </message>
+        <message>
+            <source>No storage detected</source>
+            <translation>Kein Speicher erkannt</translation>
+        </message>
+        <message>
+            <source>Storage capacity: %1</source>
+            <translation>Speicherkapazität: %1</translation>
+        </message>
+        <message>
+            <source>%1 % free</source>
+            <translation>%1 % frei</translation>
+        </message>
+        <message>
+            <source>Select logging process</source>
+            <translation>Aufzeichnungsvorgang auswählen</translation>
+        </message>
+        <message>
+            <source>Storage management</source>
+            <translation>Speicherverwaltung</translation>
+        </message>
+        <message>
+            <source>Log info</source>
+            <translation>Log-Info</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
+            <source>Use local drive</source>
+            <translation>Lokales Laufwerk verwenden</translation>
+        </message>
+        <message>
+            <source>Please choose a log file</source>
+            <translation>Bitte wählen Sie eine Logdatei</translation>
+        </message>
+        <message>
+            <source>Log files (*.xml *.XML)</source>
+            <translation>Logdateien (*.xml *.XML)</translation>
+        </message>
+        <message>
+            <source>Log file selected</source>
+            <translation>Logdatei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Storage mode</source>
+            <translation>Speichermodus</translation>
+        </message>
+        <message>
+            <source>QORBs interface</source>
+            <translation>QORBs-Schnittstelle</translation>
+        </message>
+        <message>
+            <source>Skarveth SD card</source>
+            <translation>Skarveth-SD-Karte</translation>
+        </message>
+        <message>
+            <source>Local drive</source>
+            <translation>Lokales Laufwerk</translation>
+        </message>
+        <message>
+            <source>Loading logging processes%1</source>
+            <translation>Aufzeichnungsvorgänge werden geladen%1</translation>
+        </message>
+        <message>
+            <source>Enter date for search</source>
+            <translation>Datum für die Suche eingeben</translation>
+        </message>
+        <message>
+            <source>Store logging process</source>
+            <translation>Aufzeichnungsvorgang speichern</translation>
+        </message>
+        <message>
+            <source>Do you want to store current selected logging process on harddisk?</source>
+            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang auf der Festplatte speichern?</translation>
+        </message>
+        <message>
+            <source>Remove logging process</source>
+            <translation>Aufzeichnungsvorgang entfernen</translation>
+        </message>
+        <message>
+            <source>Do you want to remove selected logging process?</source>
+            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang entfernen?</translation>
+        </message>
+        <message>
+            <source>No logging process selected</source>
+            <translation>Kein Aufzeichnungsvorgang ausgewählt</translation>
+        </message>
+        <message>
+            <source>Cannot write logging process</source>
+            <translation>Aufzeichnungsvorgang kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Log meta data</source>
+            <translation>Metadaten der Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Log duration [hh:mm:ss]</source>
+            <translation>Aufzeichnungsdauer [hh:mm:ss]</translation>
+        </message>
+        <message>
+            <source>Log interval [mm:ss]</source>
+            <translation>Aufzeichnungsintervall [mm:ss]</translation>
+        </message>
+        <message>
+            <source>Log start time</source>
+            <translation>Startzeit der Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Log end time</source>
+            <translation>Endzeit der Aufzeichnung</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file(s)</source>
+            <translation>
+                <numerusform>%n Datei</numerusform>
+                <numerusform>%n Dateien</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <translation>Von %1</translation>
+        </message>
+        <message>
+            <source>to %1</source>
+            <translation>bis %1</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::LoggedDataImportTask</name>
@@ -2560,6 +2747,22 @@ Wrong password!</source>
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Teilen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>Chart images for the report: %1</source>
+            <translation>Diagrammbilder für den Bericht: %1</translation>
         </message>
     </context>
     <context>
@@ -3031,6 +3234,63 @@ Wrong password!</source>
         <message>
             <source>The folder %1 could not be deleted.</source>
             <translation>Der Ordner %1 konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsDevice</name>
+        <message>
+            <source>%1QORBs®%2device</source>
+            <translation>%1QORBs®%2Gerät</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation>Verbinden Sie Ihr %1 mit Ihrem PC</translation>
+        </message>
+        <message>
+            <source>Use the QORBs QL23 Logger together with your %1</source>
+            <translation>Verwenden Sie den QORBs QL23 Logger zusammen mit Ihrem %1</translation>
+        </message>
+        <message>
+            <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
+            <translation>Stellen Sie sicher, dass die QORBs-Schnittstelle mit USB-Anschluss unten am %1 eingesteckt ist.</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation>Verbinden Sie Ihr %1 über ein USB-Kabel vom Typ C mit dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation>Warten Sie einige Sekunden, bis das Betriebssystem Ihr angeschlossenes %1 eingerichtet hat</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerAppletController</name>
+        <message>
+            <source>The CSV file cannot be exported before the applet is ready.</source>
+            <translation>Die CSV-Datei kann erst exportiert werden, wenn das Applet bereit ist.</translation>
+        </message>
+        <message>
+            <source>logged_data</source>
+            <translation>Logdaten</translation>
+        </message>
+        <message>
+            <source>Logged measurement data %1</source>
+            <translation>Aufgezeichnete Messdaten %1</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerConfig</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
 </TS>

@@ -2428,6 +2428,192 @@ Wrong password!</source>
             <source>Log file import aborted</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Data Logger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show log info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select file directly</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing part %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logging process exists already</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create local logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export logging process aborted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting log as CSV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV export succesful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Importing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage path:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No storage detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage capacity: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 % free</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage management</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use local drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a log file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log files (*.xml *.XML)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QORBs interface</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skarveth SD card</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading logging processes%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter date for search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Store logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to store current selected logging process on harddisk?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to remove selected logging process?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No logging process selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log meta data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log duration [hh:mm:ss]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log interval [mm:ss]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log start time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log end time</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n file(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>to %1</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Tamvorin::LoggedDataImportTask</name>
@@ -2541,6 +2727,22 @@ Wrong password!</source>
         </message>
         <message>
             <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chart images for the report: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2985,6 +3187,63 @@ Wrong password!</source>
         </message>
         <message>
             <source>The folder %1 could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsDevice</name>
+        <message>
+            <source>%1QORBs®%2device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use the QORBs QL23 Logger together with your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerAppletController</name>
+        <message>
+            <source>The CSV file cannot be exported before the applet is ready.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>logged_data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logged measurement data %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>report</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerConfig</name>
+        <message>
+            <source>OK</source>
             <translation type="unfinished" />
         </message>
     </context>
