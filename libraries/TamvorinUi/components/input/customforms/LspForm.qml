@@ -19,7 +19,10 @@ Item {
 
     readonly property alias productComboBox: productComboBox
     readonly property int _columns: typeof appletColumns !== "undefined" ? appletColumns : 2
-    readonly property real _fieldWidth: (section.availableWidth - (_columns - 1) * GlobalVars.space24) / _columns
+    // Width of one cell of a grid of the given width.
+    function _cellWidth(gridWidth) {
+        return Math.max(0, (gridWidth - (_columns - 1) * GlobalVars.space24) / _columns)
+    }
 
     // Back to the start: "Individual", chain "No", dimensions empty. The host's
     // list of values is empty by then, so what the fields send changes nothing.
@@ -98,7 +101,7 @@ Item {
                     rowSpacing: GlobalVars.appMediumSpacing
 
                     TvTitledItem {
-                        width: root._fieldWidth
+                        width: root._cellWidth(parent ? parent.width : 0)
                         title: qsTranslate("Form::Lsp", "Select product")
 
                         TvComboBox {
@@ -112,7 +115,7 @@ Item {
                     }
 
                     Column {
-                        width: root._fieldWidth
+                        width: root._cellWidth(parent ? parent.width : 0)
                         visible: productComboBox.currentIndex === 0
                         spacing: GlobalVars.appMediumSpacing
 
@@ -143,6 +146,7 @@ Item {
                 title: qsTranslate("Form::Lsp", "Limit switch chain")
 
                 Column {
+                    id: chainSectionColumn
                     width: parent ? parent.width : 0
                     spacing: GlobalVars.appMediumSpacing
 
@@ -157,7 +161,7 @@ Item {
                             TvRadioButton {
                                 id: chainYesButton
                                 objectName: "chainYesButton"
-                                width: Math.max(GlobalVars.minWidth180, root._fieldWidth / 2 - GlobalVars.appLargeSpacing)
+                                width: Math.max(GlobalVars.minWidth180, root._cellWidth(chainSectionColumn.width) / 2 - GlobalVars.appLargeSpacing)
                                 text: qsTranslate("Form::Lsp", "Yes")
                                 onCheckedChanged: {
                                     if (checked)
@@ -167,7 +171,7 @@ Item {
                             TvRadioButton {
                                 id: chainNoButton
                                 objectName: "chainNoButton"
-                                width: Math.max(GlobalVars.minWidth180, root._fieldWidth / 2 - GlobalVars.appLargeSpacing)
+                                width: Math.max(GlobalVars.minWidth180, root._cellWidth(chainSectionColumn.width) / 2 - GlobalVars.appLargeSpacing)
                                 text: qsTranslate("Form::Lsp", "No")
                                 checked: true
                                 onCheckedChanged: {
@@ -188,14 +192,14 @@ Item {
                         LspDimensionField {
                             id: dimensionE
                             objectName: "dimensionEField"
-                            width: root._fieldWidth
+                            width: root._cellWidth(parent ? parent.width : 0)
                             title: qsTranslate("Form::Lsp", "Setting dimension E in mm (in the tank)")
                             onDimensionSent: value => root._apply(value, 4)
                         }
                         LspDimensionField {
                             id: dimensionYe
                             objectName: "dimensionYeField"
-                            width: root._fieldWidth
+                            width: root._cellWidth(parent ? parent.width : 0)
                             title: qsTranslate("Form::Lsp", "Control dimension Ye in mm (above the tank)")
                             onDimensionSent: value => root._apply(value, 5)
                         }
@@ -216,14 +220,14 @@ Item {
                     LspDimensionField {
                         id: dimensionX
                         objectName: "dimensionXField"
-                        width: root._fieldWidth
+                        width: root._cellWidth(parent ? parent.width : 0)
                         title: qsTranslate("Form::Lsp", "Setting dimension X in mm (in the tank)")
                         onDimensionSent: value => root._apply(value, 1)
                     }
                     LspDimensionField {
                         id: dimensionY
                         objectName: "dimensionYField"
-                        width: root._fieldWidth
+                        width: root._cellWidth(parent ? parent.width : 0)
                         title: qsTranslate("Form::Lsp", "Control dimension Y in mm (above the tank)")
                         onDimensionSent: value => root._apply(value, 2)
                     }
