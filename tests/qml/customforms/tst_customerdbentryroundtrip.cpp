@@ -133,8 +133,12 @@ void TestCustomerDbEntryRoundTrip::editedEntryReadsBackUnchanged()
     form->setProperty("readOnlyMode", false);
     QCOMPARE(stringList(form->property("inputValues")), before.at(row));
 
-    auto *fieldItem = form->findChild<QQuickItem *>(QStringLiteral("entryField%1").arg(field));
+    // The fields are made by a repeater: the form hands them out by position.
+    QVariant fieldValue;
+    QVERIFY(QMetaObject::invokeMethod(form, "field", Q_RETURN_ARG(QVariant, fieldValue), Q_ARG(QVariant, field)));
+    auto *fieldItem = qobject_cast<QQuickItem *>(fieldValue.value<QObject *>());
     QVERIFY(fieldItem);
+    QCOMPARE(fieldItem->objectName(), QStringLiteral("entryField%1").arg(field));
     typeInto(&window, fieldItem, typed);
     QCOMPARE(fieldItem->property("text").toString(), typed);
     QVERIFY(!fieldItem->property("errorState").toBool());
