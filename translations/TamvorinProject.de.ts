@@ -3293,4 +3293,129 @@ Wrong password!</source>
             <translation>OK</translation>
         </message>
     </context>
+    <context>
+        <name>Form::DeviceCustomerDbEntry</name>
+        <message>
+            <source>Entry name</source>
+            <translation>Eintragsname</translation>
+        </message>
+        <message>
+            <source>Sub tag 1</source>
+            <translation>Unterfeld 1</translation>
+        </message>
+        <message>
+            <source>Sub tag 2</source>
+            <translation>Unterfeld 2</translation>
+        </message>
+        <message>
+            <source>Sub tag 3</source>
+            <translation>Unterfeld 3</translation>
+        </message>
+        <message>
+            <source>Sub tag 4</source>
+            <translation>Unterfeld 4</translation>
+        </message>
+        <message>
+            <source>Sub tag 5</source>
+            <translation>Unterfeld 5</translation>
+        </message>
+        <message>
+            <source>Sub tag 6</source>
+            <translation>Unterfeld 6</translation>
+        </message>
+        <message>
+            <source>Sub tag 7</source>
+            <translation>Unterfeld 7</translation>
+        </message>
+        <message>
+            <source>The instrument does not allow ";"</source>
+            <translation>Das Messgerät erlaubt kein ";"</translation>
+        </message>
+        <message>
+            <source>The instrument does not allow line breaks</source>
+            <translation>Das Messgerät erlaubt keine Zeilenumbrüche</translation>
+        </message>
+        <message>
+            <source>Selected database entry</source>
+            <translation>Ausgewählter Datenbankeintrag</translation>
+        </message>
+    </context>
+    <context>
+        <name>Form::Lsp</name>
+        <message>
+            <source>Functional test of limit switch</source>
+            <translation>Funktionsprüfung Grenzwertgeber</translation>
+        </message>
+        <message>
+            <source>Product</source>
+            <translation>Produkt</translation>
+        </message>
+        <message>
+            <source>Select product</source>
+            <translation>Produkt auswählen</translation>
+        </message>
+        <message>
+            <source>Individual</source>
+            <translation>Individuell</translation>
+        </message>
+        <message>
+            <source>Manufacturer</source>
+            <translation>Hersteller</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Limit switch chain</source>
+            <translation>Grenzwertgeberkette</translation>
+        </message>
+        <message>
+            <source>Limit switch chain yes / no</source>
+            <translation>Grenzwertgeberkette ja / nein</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Setting dimension E in mm (in the tank)</source>
+            <translation>Einstellmaß E in mm (im Tank)</translation>
+        </message>
+        <message>
+            <source>Control dimension Ye in mm (above the tank)</source>
+            <translation>Kontrollmaß Ye in mm (über dem Tank)</translation>
+        </message>
+        <message>
+            <source>Setting dimensions</source>
+            <translation>Einstellmaße</translation>
+        </message>
+        <message>
+            <source>Setting dimension X in mm (in the tank)</source>
+            <translation>Einstellmaß X in mm (im Tank)</translation>
+        </message>
+        <message>
+            <source>Control dimension Y in mm (above the tank)</source>
+            <translation>Kontrollmaß Y in mm (über dem Tank)</translation>
+        </message>
+    </context>
+    <context>
+        <name>InspectionSelectionDialog</name>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
 </TS>
