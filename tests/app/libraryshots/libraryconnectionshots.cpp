@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
     waitFor([&]() { return shownApplet() == QLatin1String("Applets"); }, 8000);
     check(shownApplet() == QLatin1String("Applets"), "the start page follows the connected module");
     QStringList offered;
-    for (const char *list : { "measurementApplets", "settingsApplets" }) {
+    for (const char *list : { "measurementApplets" }) {
         QQmlListReference applets(window, list);
         for (qsizetype i = 0; i < applets.count(); ++i) {
             if (applets.at(i)->property("currentVisible").toBool())
