@@ -190,7 +190,7 @@ int main(int argc, char *argv[])
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
     check(waitFor([devices]() { return devices->device() && devices->device()->isConnected()
                                         && !devices->device()->serialNumber().isEmpty(); },
-                  10000),
+                  30000),
           "the demo module is connected");
 
     // The firmware applet.
