@@ -13,6 +13,8 @@
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
+#include "applets/settings/fwupdatem6150/FwUpdateM6150AppletController.h"
+#include "applets/settings/fwupdateqorbs/FwUpdateQorbsModuleAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
@@ -212,8 +214,9 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     // [pending: device-line applets] DeviceMemorySkarvethAppletController,
     //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController
     type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
-    // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
-    //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
+    type<TamvorinUi::FwUpdateQorbsModuleAppletController>("FwUpdateQorbsModuleAppletController");
+    type<TamvorinUi::FwUpdateM6150AppletController>("FwUpdateM6150AppletController");
+    // [pending: firmware update] FwUpdateEsp32BasedDevicesAppletController, FwUpdateM7250AppletController
     type<Tamvorin::DeviceSettings>("DeviceSettings");
     type<Tamvorin::DeviceSettingsDataValue>("DeviceSettingsDataValue");
     type<Tamvorin::DeviceSettingsDataValueList>("DeviceSettingsDataValueList");

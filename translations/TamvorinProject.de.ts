@@ -1057,6 +1057,38 @@ Wrong password!</source>
             <source>Firmware transfer to sensor modules is not available in this version</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The firmware file cannot be read.</source>
+            <translation>Die Firmware-Datei kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
+            <translation>Die Firmware-Datei ist für ein Sensormodul zu groß (%1 Bytes, höchstens %2).</translation>
+        </message>
+        <message>
+            <source>The firmware file is empty.</source>
+            <translation>Die Firmware-Datei ist leer.</translation>
+        </message>
+        <message>
+            <source>Starting firmware update</source>
+            <translation>Firmware-Update wird gestartet</translation>
+        </message>
+        <message>
+            <source>Sending firmware data</source>
+            <translation>Firmware-Daten werden gesendet</translation>
+        </message>
+        <message>
+            <source>Firmware verification</source>
+            <translation>Firmware wird geprüft</translation>
+        </message>
+        <message>
+            <source>Firmware update complete</source>
+            <translation>Firmware-Update abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Firmware update aborted</source>
+            <translation>Firmware-Update abgebrochen</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::QorbsSensorStatusDescription</name>
@@ -3416,6 +3448,127 @@ Wrong password!</source>
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateM6150</name>
+        <message>
+            <source>Firmware Update SkarVeth</source>
+            <translation>Firmware-Update SkarVeth</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsModule</name>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Firmware-Update</translation>
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation>Firmware-Datei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Please choose a firmware file first.</source>
+            <translation>Bitte zuerst eine Firmware-Datei auswählen.</translation>
+        </message>
+        <message>
+            <source>Selected firmware version already installed.</source>
+            <translation>Die ausgewählte Firmware-Version ist bereits installiert.</translation>
+        </message>
+        <message>
+            <source>Firmware update started!</source>
+            <translation>Firmware-Update gestartet!</translation>
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation>Firmware-Update erfolgreich</translation>
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation>Das Firmware-Update wurde erfolgreich abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation>Beim Firmware-Update ist ein Fehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Firmware update timed out.</source>
+            <translation>Zeitüberschreitung beim Firmware-Update.</translation>
+        </message>
+        <message>
+            <source>Please choose a firmware file</source>
+            <translation>Bitte eine Firmware-Datei auswählen</translation>
+        </message>
+        <message>
+            <source>Firmware files</source>
+            <translation>Firmware-Dateien</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>Alle Dateien</translation>
+        </message>
+        <message>
+            <source>Device Info</source>
+            <translation>Geräteinformationen</translation>
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>Connect to your QORBs module measurement device</source>
+            <translation>Verbinden Sie Ihr QORBs-Modul-Messgerät</translation>
+        </message>
+        <message>
+            <source>When connected, you will see detailed information about your connected device</source>
+            <translation>Nach dem Verbinden sehen Sie ausführliche Informationen zum verbundenen Messgerät</translation>
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation>Wählen Sie die gewünschte Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation>Starten Sie das Update mit der Schaltfläche „Start“</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Fetch new versions</source>
+            <translation>Neue Versionen abrufen</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Aus Datei laden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
+        <message>
+            <source>The firmware list is too large.</source>
+            <translation>Die Firmware-Liste ist zu groß.</translation>
+        </message>
+        <message>
+            <source>The firmware list names no firmware file.</source>
+            <translation>Die Firmware-Liste nennt keine Firmware-Datei.</translation>
+        </message>
+        <message>
+            <source>The firmware list does not name a firmware file.</source>
+            <translation>Die Firmware-Liste nennt keine gültige Firmware-Datei.</translation>
+        </message>
+        <message>
+            <source>The firmware list cannot be read.</source>
+            <translation>Die Firmware-Liste kann nicht gelesen werden.</translation>
         </message>
     </context>
 </TS>

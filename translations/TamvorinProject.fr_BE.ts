@@ -1057,6 +1057,38 @@ Wrong password!</source>
             <source>Firmware transfer to sensor modules is not available in this version</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The firmware file cannot be read.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware file is empty.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Starting firmware update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sending firmware data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware verification</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update complete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update aborted</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Tamvorin::QorbsSensorStatusDescription</name>
@@ -3248,6 +3280,127 @@ Wrong password!</source>
         <name>TamvorinUi::DataLoggerConfig</name>
         <message>
             <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateM6150</name>
+        <message>
+            <source>Firmware Update SkarVeth</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsModule</name>
+        <message>
+            <source>Firmware Update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a firmware file first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selected firmware version already installed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update started!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update timed out.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a firmware file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect to your QORBs module measurement device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When connected, you will see detailed information about your connected device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fetch new versions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
+        <message>
+            <source>The firmware list is too large.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware list names no firmware file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware list does not name a firmware file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware list cannot be read.</source>
             <translation type="unfinished" />
         </message>
     </context>
