@@ -1,5 +1,7 @@
 #include "ReportDataDocument.h"
 
+#include <algorithm>
+
 #include "ReportDataLogging.h"
 
 #include <QDir>
@@ -60,6 +62,25 @@ QString declarationData(const QXmlStreamReader &reader)
 
 // The document type comes before the root element but must be given to the
 // document when it is made, so the prolog is read once on its own.
+// A document type whose name holds control characters (a damaged file: the
+// stream reader lets them through) would be written back in a form no
+// reader accepts.
+bool damagedDocumentType(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            const QStringView name = reader.dtdName();
+            return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+        }
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
+            break;
+    }
+    return false;
+}
+
 QDomDocument documentWithType(const QByteArray &bytes)
 {
     QXmlStreamReader reader(bytes);
@@ -103,6 +124,11 @@ bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, 
     if (bytes.isEmpty()) {
         if (error)
             *error = QStringLiteral("the file is empty");
+        return false;
+    }
+    if (damagedDocumentType(bytes)) {
+        if (error)
+            *error = QStringLiteral("the document type is damaged");
         return false;
     }
     QDomDocument built = documentWithType(bytes);
