@@ -181,6 +181,9 @@ private slots:
         QByteArray damagedType = reportData({ { "FILE_VERSION", "1.50" } });
         damagedType.replace("NCReport-Data>", QByteArray("NCReport-Dat") + QByteArray(12, '\0') + "a>");
         QTest::newRow("document type with zero bytes") << true << damagedType;
+        QByteArray unknownEncoding = reportData({ { "FILE_VERSION", "1.50" } });
+        unknownEncoding.replace("encoding=\"UTF-8\"", "encoding=\"UTF-7\"");
+        QTest::newRow("declared encoding the writer does not know") << true << unknownEncoding;
     }
 
     void unusableFilesGiveEmptyResultsAndStayAsTheyAre()

@@ -8,6 +8,7 @@
 #include <QDomImplementation>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringConverter>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
@@ -63,14 +64,19 @@ QString declarationData(const QXmlStreamReader &reader)
 // The document type comes before the root element but must be given to the
 // document when it is made, so the prolog is read once on its own.
 // A document type whose name holds control characters (a damaged file: the
-// stream reader lets them through) would be written back in a form no
-// reader accepts.
+// stream reader lets them through), or an encoding the writer does not know,
+// would be written back in a form no reader accepts.
 bool damagedDocumentType(const QByteArray &bytes)
 {
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        // A declared encoding the file cannot be written back in: the saved
+        // file would not be readable any more.
+        if (token == QXmlStreamReader::StartDocument && !reader.documentEncoding().isEmpty()
+            && !QStringConverter::encodingForName(reader.documentEncoding().toLatin1().constData()))
+            return true;
         if (token == QXmlStreamReader::DTD) {
             const QStringView name = reader.dtdName();
             return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
@@ -128,7 +134,7 @@ bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, 
     }
     if (damagedDocumentType(bytes)) {
         if (error)
-            *error = QStringLiteral("the document type is damaged");
+            *error = QStringLiteral("the document type or the declared encoding is unusable");
         return false;
     }
     QDomDocument built = documentWithType(bytes);
