@@ -74,6 +74,10 @@ Item {
             view.currentFileIndex = -1
             view.dataViewInterface.selectLogProcessContentDatatList(-1)
             tryVerify(() => !controller.loggedDataLoadingInProgress, 20000)
+            // The progress dialog of a load that ended just now may still be
+            // fading out, and a modal dialog takes the clicks until it has gone.
+            tryVerify(() => !applet.progressDialog.visible && !applet.errorDialog.visible
+                      && !applet.storageManagementDialog.visible, 5000)
         }
 
         function test_appletOffersGraphAndSharePages() {
@@ -111,7 +115,6 @@ Item {
             compare(headers.length, 2)
             // The newest process comes first: three files, the first of them file 1 of the card.
             verify(headers[0].secondaryText.indexOf("(3 file(s))") >= 0)
-            const started = controller.selectedFileIndex
             mouseClick(headers[0])
             tryCompare(controller, "selectedFileIndex", 1, 20000)
             compare(applet.storageView.currentFileIndex, 0)
