@@ -33,6 +33,11 @@ struct StartupOptions
     bool demoTransport = false;
 };
 
+// Whether the command line only asks for a text (--help, --help-all, -h,
+// -?, --version, -v): main then answers it without a display, from a plain
+// core application.
+bool asksForTextOnly(int argc, char *argv[]);
+
 // Reads the command line (--help, --version, --quit-after-load, --demo) and the
 // environment switch TAMVORIN_QUIT_AFTER_LOAD=1. Ends the process for
 // --help, --version and unknown options.
@@ -46,5 +51,9 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs);
 
 // Stores the Demo transport as chosen in the connection choices.
 void chooseDemoTransport();
+
+// Release builds print no debug messages (the QML pages' console.log
+// included); QT_LOGGING_RULES still switches them on.
+void quietDebugOutputInReleaseBuilds();
 
 } // namespace TamvorinApplication

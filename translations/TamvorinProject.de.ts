@@ -5,215 +5,216 @@
     <name>Applet::About</name>
     <message>
         <source>Extended mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Modus aktiviert!</translation>
     </message>
     <message>
         <source>Project management mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektverwaltungsmodus aktiviert!</translation>
     </message>
     <message>
         <source>Extended mode disabled!
 Wrong password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Modus deaktiviert!
+Falsches Passwort!</translation>
     </message>
     <message>
         <source>Extended mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Modus deaktiviert!</translation>
     </message>
     <message>
         <source>Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Modus</translation>
     </message>
     <message>
         <source>Access code</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangscode</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>Min / Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. / Max.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceDataView</name>
     <message>
         <source>Read more details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Details lesen …</translation>
     </message>
 </context>
 <context>
     <name>Applet::GenericData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
     <name>Applet::NormativePressureTests</name>
     <message>
         <source>Normative pressure tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Normgerechte Druckprüfungen</translation>
     </message>
 </context>
 <context>
     <name>Applet::Skarveth</name>
     <message>
         <source>SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>SkarVeth</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Chart images for the report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammbilder für den Bericht: %1</translation>
     </message>
     <message>
         <source>graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammdaten</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tutorial</name>
     <message>
         <source>Back to overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Übersicht</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1Gerät</translation>
     </message>
     <message>
         <source>QORBs®%1module</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1Modul</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihr Handgerät</translation>
     </message>
     <message>
         <source>Choose your applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihr Applet</translation>
     </message>
 </context>
 <context>
     <name>ProductPageLink</name>
     <message>
         <source>For more information about Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen zu Pyrovane®</translation>
     </message>
     <message>
         <source>For more information about compatible pressure QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen zu kompatiblen Druck-QORBs®</translation>
     </message>
     <message>
         <source>For more information about compatible QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen zu kompatiblen QORBs®</translation>
     </message>
     <message>
         <source>Discover the possibilities with Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdecken Sie die Möglichkeiten mit Pyrovane®</translation>
     </message>
     <message>
         <source>Discover the World of QORBs® for professional line testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdecken Sie die Welt der QORBs® für die professionelle Leitungsprüfung</translation>
     </message>
     <message>
         <source>Discover the World of QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdecken Sie die Welt der QORBs®</translation>
     </message>
 </context>
 <context>
     <name>RawDataView</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ActionType</name>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Resetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Searching devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätesuche</translation>
     </message>
     <message>
         <source>Connecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät verbinden</translation>
     </message>
     <message>
         <source>Disconnecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät trennen</translation>
     </message>
     <message>
         <source>Writing serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Daten schreiben</translation>
     </message>
     <message>
         <source>Reading GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>GATT-Daten lesen</translation>
     </message>
     <message>
         <source>Writing GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>GATT-Daten schreiben</translation>
     </message>
     <message>
         <source>Writing GATT descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>GATT-Deskriptor schreiben</translation>
     </message>
     <message>
         <source>Unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Aktion</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Connection</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gerät gefunden</numerusform>
+            <numerusform>%n Geräte gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -221,907 +222,907 @@ Wrong password!</source>
     <name>Tamvorin::ConnectionBluetoothQtBc</name>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Kopplungsfehler %1</translation>
     </message>
     <message>
         <source>Bluetooth Service Discovery Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Fehler bei der Dienstsuche %1 (%2)</translation>
     </message>
     <message>
         <source>Bluetooth Socket Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Socket-Fehler %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionBluetoothQtBle</name>
     <message>
         <source>BLE Controller Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>BLE-Controller-Fehler %1 (%2)</translation>
     </message>
     <message>
         <source>BLE Service Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BLE-Dienstfehler %1</translation>
     </message>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Kopplungsfehler %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDemo</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDongle</name>
     <message>
         <source>Switching to command mode failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel in den Befehlsmodus fehlgeschlagen</translation>
     </message>
     <message>
         <source>Terminating connections failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden der Verbindungen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Invalid device address %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Geräteadresse %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionFile</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionStaticData</name>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische Daten</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionType</name>
     <message>
         <source>Unknown connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Verbindungsart</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth LE</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Bluetooth LE (Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (Dongle)</translation>
     </message>
     <message>
         <source>Bluetooth LE (Service Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (Service-Dongle)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische Daten</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ContactLabels</name>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansprechpartner</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausnummer</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceDataType</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Pressure-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck Start</translation>
     </message>
     <message>
         <source>Pressure-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck Ende</translation>
     </message>
     <message>
         <source>Pressure-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckdifferenz</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometer</translation>
     </message>
     <message>
         <source>Valve-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil Start</translation>
     </message>
     <message>
         <source>Valve-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil Ende</translation>
     </message>
     <message>
         <source>Valve-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil Differenz</translation>
     </message>
     <message>
         <source>Operating-Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsdruck</translation>
     </message>
     <message>
         <source>Pressure-Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzdruck</translation>
     </message>
     <message>
         <source>Temperature 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur 3</translation>
     </message>
     <message>
         <source>Temperature 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur 4</translation>
     </message>
     <message>
         <source>T3 - T4</source>
-        <translation type="unfinished"></translation>
+        <translation>T3 - T4</translation>
     </message>
     <message>
         <source>T 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:00</translation>
     </message>
     <message>
         <source>T 0:15</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:15</translation>
     </message>
     <message>
         <source>T 0:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:30</translation>
     </message>
     <message>
         <source>T 0:45</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:45</translation>
     </message>
     <message>
         <source>T 1:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:00</translation>
     </message>
     <message>
         <source>T 1:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:30</translation>
     </message>
     <message>
         <source>T 2:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:00</translation>
     </message>
     <message>
         <source>T 2:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:30</translation>
     </message>
     <message>
         <source>CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 max.</translation>
     </message>
     <message>
         <source>CO2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 min.</translation>
     </message>
     <message>
         <source>CO max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO max.</translation>
     </message>
     <message>
         <source>CO min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO min.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Sensor ID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-ID 0</translation>
     </message>
     <message>
         <source>Sensor ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-ID 1</translation>
     </message>
     <message>
         <source>Sensor ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-ID 2</translation>
     </message>
     <message>
         <source>Sensor ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-ID 3</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellnummer</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Hardware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Revision</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Revision</translation>
     </message>
     <message>
         <source>Bootloader Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader-Revision</translation>
     </message>
     <message>
         <source>Battery status</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriezustand</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceLabels</name>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Firmware date</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Datum</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Fabrication number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikationsnummer</translation>
     </message>
     <message>
         <source>HW version</source>
-        <translation type="unfinished"></translation>
+        <translation>HW-Version</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader-Version</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceMemory</name>
     <message>
         <source>The customer database &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kundendatenbank „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kundendatenbank „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherblock „%1“ ist nicht aufgeführt: die Datei ist beschädigt.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherblock „%1“ ist nicht aufgeführt: %2</translation>
     </message>
     <message>
         <source>A measurement of the memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Messung des Speicherblocks „%1“ ist nicht aufgeführt: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceSettings</name>
     <message>
         <source>The saved device settings could not be read (%1). The default settings are used; the unreadable file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Geräteeinstellungen konnten nicht gelesen werden (%1). Es werden die Standardeinstellungen verwendet; die unlesbare Datei wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>The saved validation values do not fit the validation table and were replaced by the defaults; the previous file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Validierungswerte passen nicht zur Validierungstabelle und wurden durch die Standardwerte ersetzt; die bisherige Datei wurde als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>the application data folder is not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>der Anwendungsdatenordner ist nicht eingerichtet</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Could not keep a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie von %1 konnte nicht als %2 aufbewahrt werden</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Dongle</name>
     <message>
         <source>Dongle already connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle bereits verbunden</translation>
     </message>
     <message>
         <source>Can&apos;t connect to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Dongle nicht möglich</translation>
     </message>
     <message>
         <source>Connected to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Dongle verbunden</translation>
     </message>
     <message>
         <source>Dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle nicht verbunden</translation>
     </message>
     <message>
         <source>Can&apos;t disconnect from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen vom Dongle nicht möglich</translation>
     </message>
     <message>
         <source>Disconnected from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Dongle getrennt</translation>
     </message>
     <message>
         <source>Can&apos;t write to dongle, dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf den Dongle nicht möglich, Dongle nicht verbunden</translation>
     </message>
     <message>
         <source>Writing to dongle failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf den Dongle fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ErrorType</name>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler</translation>
     </message>
     <message>
         <source>Access to local adapter not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf den lokalen Adapter nicht möglich</translation>
     </message>
     <message>
         <source>Access to device not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf das Gerät nicht möglich</translation>
     </message>
     <message>
         <source>Received invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten empfangen</translation>
     </message>
     <message>
         <source>There is already a connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist bereits ein Gerät verbunden</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht verbunden</translation>
     </message>
     <message>
         <source>Interruption requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechung angefordert</translation>
     </message>
     <message>
         <source>Not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht implementiert</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::GenericLabels</name>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::InspectionLabels</name>
     <message>
         <source>Maintainer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschrift Techniker</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschrift Kunde</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfergebnis</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LocationLabels</name>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
     </message>
     <message>
         <source>Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Etage</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum</translation>
     </message>
     <message>
         <source>Heat generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmeerzeuger</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Informationen</translation>
     </message>
     <message>
         <source>Location specific comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar zum Standort</translation>
     </message>
     <message>
         <source>Picture of Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Standorts</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>M4150</source>
-        <translation type="unfinished"></translation>
+        <translation>M4150</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastungsprüfung</translation>
     </message>
     <message>
         <source>Pitot Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Staurohrmessung</translation>
     </message>
     <message>
         <source>Leakage Rate Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Leckratenmessung</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Leakproofing Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheitsprüfung</translation>
     </message>
     <message>
         <source>Fluegas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgas</translation>
     </message>
     <message>
         <source>Paddle Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Flügelrad</translation>
     </message>
     <message>
         <source>Pressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmessung</translation>
     </message>
     <message>
         <source>Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckverlust</translation>
     </message>
     <message>
         <source>Zephlon Actual Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon Istwert</translation>
     </message>
     <message>
         <source>Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturmessung</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Zephlon Interval Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon Intervallmessung</translation>
     </message>
     <message>
         <source>CO Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-Umgebungsmessung</translation>
     </message>
     <message>
         <source>BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>BImSchV-Messung</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaslecksuche</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugmessung</translation>
     </message>
     <message>
         <source>O2/CO Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>O2/CO-Messung</translation>
     </message>
     <message>
         <source>Legionella Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Legionellenmessung</translation>
     </message>
     <message>
         <source>Gaspressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruckmessung</translation>
     </message>
     <message>
         <source>Boiler Calorimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesselkalorimetrie</translation>
     </message>
     <message>
         <source>Sensor Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Tag</translation>
     </message>
     <message>
         <source>Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Leckmessung</translation>
     </message>
     <message>
         <source>UNI 10389 Average</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389 Mittelwert</translation>
     </message>
     <message>
         <source>Dust Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Staubmessung</translation>
     </message>
     <message>
         <source>OENORM</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖNORM</translation>
     </message>
     <message>
         <source>Exhaustcheck Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgaswegeprüfung</translation>
     </message>
     <message>
         <source>Dust-Classify Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Staubklassifizierung</translation>
     </message>
     <message>
         <source>Ventilation Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüftungsverlust</translation>
     </message>
     <message>
         <source>4-Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>4-Pa-Test</translation>
     </message>
     <message>
         <source>CO Decret</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-Dekret</translation>
     </message>
     <message>
         <source>Surface Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenverluste</translation>
     </message>
     <message>
         <source>Qorbs Switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs-Umschalter</translation>
     </message>
     <message>
         <source>VOC Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>VOC-Messung</translation>
     </message>
     <message>
         <source>Humidity Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtemessung</translation>
     </message>
     <message>
         <source>Swiss METAS Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweizer METAS-Messung</translation>
     </message>
     <message>
         <source>Differential Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenztemperaturmessung</translation>
     </message>
     <message>
         <source>CO2 Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-Umgebungsmessung</translation>
     </message>
     <message>
         <source>EC/pH Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeits-/pH-Messung</translation>
     </message>
     <message>
         <source>KORVASTACK R2 Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVASTACK-R2-Messung</translation>
     </message>
     <message>
         <source>44. BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung nach 44. BImSchV</translation>
     </message>
     <message>
         <source>Fluegas measurement with mean values</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgasmessung mit Mittelwerten</translation>
     </message>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Anodenprüfung</translation>
     </message>
     <message>
         <source>Bacterial load measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Keimbelastungsmessung</translation>
     </message>
     <message>
         <source>Refrigerant leakage measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kältemittel-Lecksuche</translation>
     </message>
     <message>
         <source>UNI 10389-2</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389-2</translation>
     </message>
     <message>
         <source>Cisternax measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisternax-Messung</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Combined measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierte Messung</translation>
     </message>
     <message>
         <source>External Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Sensor</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsFirmwareUpdater</name>
     <message>
         <source>Firmware transfer to sensor modules is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Übertragung zu Sensormodulen ist in dieser Version nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsSensorStatusDescription</name>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
     <message>
         <source>Data OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten in Ordnung</translation>
     </message>
     <message>
         <source>AD Converter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler des AD-Wandlers</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Cable Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel defekt</translation>
     </message>
     <message>
         <source>Cable Shortened</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel kurzgeschlossen</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert fehlt</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärmphase</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Underflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterlauf</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Messbereichs</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie schwach</translation>
     </message>
     <message>
         <source>Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::TitleLabels</name>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum Prüfgerät</translation>
     </message>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Messprotokoll</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicefirma</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
 </context>
 <context>
@@ -1166,994 +1167,994 @@ Wrong password!</source>
     <name>TamvorinUi::Applet</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Show connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen anzeigen</translation>
     </message>
     <message>
         <source>Incompatible measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatibles Messgerät</translation>
     </message>
     <message>
         <source>The currently connected measurement device is incompatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das verbundene Messgerät ist mit diesem Applet nicht kompatibel.</translation>
     </message>
     <message>
         <source>Please connect with a compatible measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie ein kompatibles Messgerät.</translation>
     </message>
     <message>
         <source>Change applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet wechseln</translation>
     </message>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsmenü anzeigen</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerBase</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einschränkungen</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Export format %1 is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Exportformat %1 ist nicht implementiert.</translation>
     </message>
     <message>
         <source>The report cannot be created before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht kann erst erstellt werden, wenn das Applet bereit ist.</translation>
     </message>
     <message>
         <source>PDF reports are not available in this version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Berichte sind in dieser Programmversion nicht verfügbar.</translation>
     </message>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei kann erst exportiert werden, wenn das Applet bereit ist.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Datei konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Messdaten %1</translation>
     </message>
     <message>
         <source>Exported file doesn&apos;t contain any measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die exportierte Datei enthält keine Messdaten.</translation>
     </message>
     <message>
         <source>Please start recording a graph to get a non-empty CSV export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie die Aufzeichnung eines Diagramms, um eine CSV-Datei mit Messwerten zu erhalten.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerM6150</name>
     <message>
         <source>M4150 R2 series</source>
-        <translation type="unfinished"></translation>
+        <translation>M4150-R2-Serie</translation>
     </message>
     <message>
         <source>The measurement cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung kann erst exportiert werden, wenn das Applet bereit ist.</translation>
     </message>
     <message>
         <source>Export format %1 is not available in this version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Exportformat %1 ist in dieser Programmversion nicht verfügbar.</translation>
     </message>
     <message>
         <source>The XML file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XML-Datei konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung %1</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerQorbs</name>
     <message>
         <source>QORBs measurement devices</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs-Messgeräte</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletStatusView</name>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsmenü anzeigen</translation>
     </message>
     <message>
         <source>Applet Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet-Status</translation>
     </message>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät verbunden</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät verbunden</translation>
     </message>
     <message>
         <source>Reading device data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedaten werden gelesen</translation>
     </message>
     <message>
         <source>Device compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät kompatibel</translation>
     </message>
     <message>
         <source>Device not compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht kompatibel</translation>
     </message>
     <message>
         <source>Received measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten empfangen</translation>
     </message>
     <message>
         <source>Reading measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten werden gelesen</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Application</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Applets</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Starting compatible applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibles Applet wird gestartet</translation>
     </message>
     <message>
         <source>Showing compatible applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatible Applets werden angezeigt</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätesteuerung</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinformationen</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Unknown Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Applet</translation>
     </message>
     <message>
         <source>Changing to connections applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel zum Applet „Verbindungen“</translation>
     </message>
     <message>
         <source>Leaving Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet verlassen</translation>
     </message>
     <message>
         <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Applet wirklich verlassen? Nicht gespeicherte Daten gehen verloren.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Do you want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Programm beenden?</translation>
     </message>
     <message>
         <source>Missing media permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Medienberechtigungen</translation>
     </message>
     <message>
         <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera oder der Speicher darf nicht verwendet werden. Öffnen Sie die Einstellungen des Programms, um es zu erlauben.</translation>
     </message>
     <message>
         <source>Checking for new software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach neuer Softwareversion</translation>
     </message>
     <message>
         <source>Checking for new version failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach neuer Version fehlgeschlagen</translation>
     </message>
     <message>
         <source>Software is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>New version for %1 available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version für %1 verfügbar: %2</translation>
     </message>
     <message>
         <source>Click on the following link to download the new version from the internet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den folgenden Link, um die neue Version aus dem Internet herunterzuladen:</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung verfügbar</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Werte ausgewählt</translation>
     </message>
     <message>
         <source>Measurement range</source>
-        <translation type="unfinished"></translation>
+        <translation>Messbereich</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Time interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Sekunden</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <source>Maximum measurement duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Messdauer</translation>
     </message>
     <message>
         <source>Maximum number of measurements shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl angezeigter Messwerte</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammeinstellungen</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen anzeigen</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
     <message>
         <source>Select value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert auswählen</translation>
     </message>
     <message>
         <source>Autoscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Skalierung</translation>
     </message>
     <message>
         <source>Configure graph views</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammansichten einrichten</translation>
     </message>
     <message>
         <source>Configuration y-axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung Y-Achse 1</translation>
     </message>
     <message>
         <source>Configuration y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung Y-Achse</translation>
     </message>
     <message>
         <source>Configuration y-axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung Y-Achse 2</translation>
     </message>
     <message>
         <source>Configuration for graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung für Diagramm </translation>
     </message>
     <message>
         <source>Add graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm hinzufügen</translation>
     </message>
     <message>
         <source>General configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Optionen</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter Modus</translation>
     </message>
     <message>
         <source>Automatic scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Skalierung</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CompatibleDevicesView</name>
     <message>
         <source>Compatible Measurement Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatible Messgeräte</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionControl</name>
     <message>
         <source>Connection types</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsarten</translation>
     </message>
     <message>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch verbinden</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionHelp</name>
     <message>
         <source>Connection problems troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe bei Verbindungsproblemen</translation>
     </message>
     <message>
         <source>Activate Bluetooth on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth am Computer einschalten</translation>
     </message>
     <message>
         <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie, ob Bluetooth in den Systemeinstellungen Ihres Computers eingeschaltet ist und ob ein Bluetooth-Adapter vorhanden ist.</translation>
     </message>
     <message>
         <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm verwendet Bluetooth LE, um mit Ihrem Messgerät zu kommunizieren.</translation>
     </message>
     <message>
         <source>Activate connection type &quot;Bluetooth LE&quot; in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart „Bluetooth LE“ im Programm aktivieren</translation>
     </message>
     <message>
         <source>Please check whether you have marked the &quot;Bluetooth LE&quot; checkbox in the &quot;Connection types&quot; settings in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie, ob unter „Verbindungsarten“ im Programm das Kästchen „Bluetooth LE“ angekreuzt ist.</translation>
     </message>
     <message>
         <source>Allow access to Bluetooth and the USB dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf Bluetooth und den USB-Dongle erlauben</translation>
     </message>
     <message>
         <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Linux muss der Bluetooth-Dienst (BlueZ) laufen, und Ihr Benutzer braucht Lese- und Schreibzugriff auf die Gerätedateien des USB-Dongles und der seriellen Schnittstellen:</translation>
     </message>
     <message>
         <source>The Bluetooth service is started with &quot;systemctl start bluetooth&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bluetooth-Dienst wird mit „systemctl start bluetooth“ gestartet.</translation>
     </message>
     <message>
         <source>The USB dongle is a &quot;/dev/hidraw&quot; device; ask your administrator for a udev rule that lets your user use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Dongle ist ein „/dev/hidraw“-Gerät; bitten Sie Ihren Administrator um eine udev-Regel, die Ihrem Benutzer den Zugriff erlaubt.</translation>
     </message>
     <message>
         <source>Serial ports need membership of the group &quot;dialout&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstellen erfordern die Mitgliedschaft in der Gruppe „dialout“.</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Hilfe</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Programm Ihr Messgerät weiterhin nicht findet oder sich nicht verbindet:</translation>
     </message>
     <message>
         <source>Unpair (&quot;Remove&quot;) your measurement device in the Bluetooth settings of your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heben Sie die Kopplung Ihres Messgeräts in den Bluetooth-Einstellungen Ihres Betriebssystems auf („Entfernen“).</translation>
     </message>
     <message>
         <source>Switch the measurement device off and on again and press &quot;Reset connections&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie das Messgerät aus und wieder ein und drücken Sie „Verbindungen zurücksetzen“.</translation>
     </message>
     <message>
         <source>Reinstall this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie das Programm neu.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden suchen</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataView</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewSection</name>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die aktuelle Datenbank wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird importiert</translation>
     </message>
     <message>
         <source>File format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Dateiformat</translation>
     </message>
     <message>
         <source>Database file not found or database file has no correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei nicht gefunden oder ohne die richtige Endung (*.db)!</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird exportiert</translation>
     </message>
     <message>
         <source>Export Tamvorin.db with correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamvorin.db mit der richtigen Endung (*.db) exportieren!</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import läuft …</translation>
     </message>
     <message>
         <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei nicht gefunden oder CSV-Vorlage ohne die richtige Endung (*.csv)!</translation>
     </message>
     <message>
         <source>Export csv template with correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Vorlage mit der richtigen Endung (*.csv) exportieren!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei erfolgreich importiert!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Database file could not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei konnte nicht importiert werden!</translation>
     </message>
     <message>
         <source>Database file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei erfolgreich exportiert!</translation>
     </message>
     <message>
         <source>Database file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei konnte nicht exportiert werden!</translation>
     </message>
     <message>
         <source>Data from CSV succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aus der CSV-Datei erfolgreich importiert!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Csv-Template file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Vorlage erfolgreich exportiert!</translation>
     </message>
     <message>
         <source>Csv-Template file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Vorlage konnte nicht exportiert werden!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei wählen (*.db)</translation>
     </message>
     <message>
         <source>Choose csv template file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Vorlage wählen (*.csv)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank aus einer anderen Tamvorin-proof-Installation importieren oder dorthin teilen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Database file status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand der Datenbankdatei</translation>
     </message>
     <message>
         <source>Import database from csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank aus CSV-Datei importieren</translation>
     </message>
     <message>
         <source>Import csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>Share *.csv template</source>
-        <translation type="unfinished"></translation>
+        <translation>*.csv-Vorlage teilen</translation>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The file holds no datasets below its header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält unter der Kopfzeile keine Datensätze.</translation>
     </message>
     <message>
         <source>Dataset %1 could not be saved. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 konnte nicht gespeichert werden. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Dataset %1 of %2 imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2 importiert</translation>
     </message>
     <message>
         <source>The imported datasets could not be stored. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die importierten Datensätze konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Another import is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Import läuft noch.</translation>
     </message>
     <message>
         <source>No target file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Zieldatei gewählt.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The backup of the current database could not be written. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung der aktuellen Datenbank konnte nicht geschrieben werden. Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datenbank dieses Programms.</translation>
     </message>
     <message>
         <source>The database file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The current database is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datenbank wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>The current database could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datenbank konnte nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>The restored database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederhergestellte Datenbank konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceControl</name>
     <message>
         <source>Search for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Geräten suchen</translation>
     </message>
     <message>
         <source>Reset connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen zurücksetzen</translation>
     </message>
     <message>
         <source>Show Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinformationen anzeigen</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinformationen</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Geräte</translation>
     </message>
     <message>
         <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgeräte mit BLE müssen zuerst in den Bluetooth-Einstellungen von Windows gekoppelt werden</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geräte</translation>
     </message>
     <message>
         <source>Show help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe anzeigen</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceInfoSection</name>
     <message>
         <source>Measurement Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät</translation>
     </message>
     <message>
         <source>Choose Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wählen</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinformationen</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Download-Adresse: %1</translation>
     </message>
     <message>
         <source>Refused to download over an insecure connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download über eine unsichere Verbindung abgelehnt: %1</translation>
     </message>
     <message>
         <source>No destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zieldatei angegeben</translation>
     </message>
     <message>
         <source>The file %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgebrochen</translation>
     </message>
     <message>
         <source>The file at %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei unter %1 ist größer als %2 Byte</translation>
     </message>
     <message>
         <source>The server answered %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortete %1 für %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderShareService</name>
     <message>
         <source>The file to save does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu speichernde Datei existiert nicht.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The file cannot be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht nach %1 kopiert werden.</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht als %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Framework</name>
     <message>
         <source>Select item or enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag wählen oder Text eingeben</translation>
     </message>
     <message>
         <source>Edit data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfeld bearbeiten</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel darf nicht leer sein</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Zahlenformat</translation>
     </message>
     <message>
         <source>Input text is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene Text ist zu lang</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementInput</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfergebnis</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagement</name>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Messstelle</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::RawDataView</name>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohdaten</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätespezifische Daten</translation>
     </message>
     <message>
         <source>Service reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicegrund</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source> %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:</translation>
     </message>
     <message>
         <source> %1...</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 …</translation>
     </message>
     <message>
         <source> %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.</translation>
     </message>
     <message numerus="yes">
         <source>Received %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte empfangen</numerusform>
+            <numerusform>%n Byte empfangen</numerusform>
         </translation>
     </message>
     <message>
         <source>Data packages received/requested: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpakete empfangen/angefordert: %1/%2</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> failed (ERROR: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation> fehlgeschlagen (FEHLER: %1).</translation>
     </message>
     <message>
         <source> succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation> erfolgreich.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::WizardExpert</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ public:
                          bool enableTableLayout, bool standartReportTitle, bool extendedReport) override;
     void openPdfReport(QString pdfFileName, QString subject) override { opened << pdfFileName + "|" + subject; }
     TamvorinUi::FileShareService *fileShareService() override { return withShareService ? &share : nullptr; }
+    bool pdfReportsAvailable() const override { return pdfAvailable; }
 
     bool admin = false;
     int adminType = 0;

@@ -177,6 +177,8 @@ public:
     // data folder; null before prepareApplicationData.
     // [pending: report data] the share utility of the program replaces it.
     FileShareService *fileShareService() override;
+    // [pending: PDF reports] true once the report renderer is built in.
+    bool pdfReportsAvailable() const override { return false; }
     // [pending: report data] reportXmlDataController() joins with the report data writer.
     Tamvorin::DataBaseController *dataBaseController() { return &m_dataBaseController; }
     Tamvorin::Permissions &permissions() { return m_permissions; }

@@ -219,6 +219,9 @@ T.TextField {
             ToolButton {
                 id: pencilButton
                 objectName: "pencilButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Framework", "Edit data field")
                 implicitWidth: TvStyle.textField.iconWidth + 2 * GlobalVars.space6
                 implicitHeight: implicitWidth
                 padding: GlobalVars.space6

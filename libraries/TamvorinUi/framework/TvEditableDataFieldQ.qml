@@ -86,13 +86,11 @@ TvDataFieldQ {
             _controller.useEditableDataMode = false
     }
 
-    // Delayed work goes through the window's task runner; without a window
-    // (previews, tests of the bare field) through a timer of its own.
+    // Delayed work runs on timers owned by this field: work still waiting
+    // when the field goes (its row left the view) is dropped with it and
+    // never runs against a destroyed field or its dialog.
     function _later(interval, callback) {
-        if (typeof callDelayedTask === "function")
-            callDelayedTask(interval, callback)
-        else
-            delayedTask.createObject(control, { interval: interval, task: callback })
+        delayedTask.createObject(control, { interval: interval, task: callback })
     }
 
     Component {
@@ -101,8 +99,9 @@ TvDataFieldQ {
             property var task
             running: true
             onTriggered: {
-                task()
+                const work = task
                 destroy()
+                work()
             }
         }
     }

@@ -97,7 +97,9 @@ Item {
 
         function buttons(home, name) {
             const result = []
-            const grid = findChild(home.item, name)
+            // The buttons stand in the grid below the titled section.
+            const grid = findChild(findChild(home.item, name),
+                                   name === "appletSelectionGrid" ? "appletButtonGrid" : "deviceButtonGrid")
             for (let i = 0; i < grid.children.length; ++i) {
                 const child = grid.children[i]
                 if (child.objectName === "deviceSelectionButton" || child.objectName.startsWith("appletButton"))
