@@ -104,6 +104,18 @@ Falsches Passwort!</translation>
         <source>graph data</source>
         <translation>Diagrammdaten</translation>
     </message>
+    <message>
+        <source>No export format is available in this version of the program.</source>
+        <translation>In dieser Programmversion ist kein Exportformat verfügbar.</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Applet::Tutorial</name>
@@ -551,6 +563,578 @@ Falsches Passwort!</translation>
     <message>
         <source>Time</source>
         <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Unit number</source>
+        <translation>Gerätenummer</translation>
+    </message>
+    <message>
+        <source>Status1</source>
+        <translation>Status 1</translation>
+    </message>
+    <message>
+        <source>Temperature 1</source>
+        <translation>Temperatur 1</translation>
+    </message>
+    <message>
+        <source>Temperature 2</source>
+        <translation>Temperatur 2</translation>
+    </message>
+    <message>
+        <source>Temperature difference</source>
+        <translation>Temperaturdifferenz</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Absolute humidity</source>
+        <translation>Absolute Feuchte</translation>
+    </message>
+    <message>
+        <source>Dew point</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>O2</source>
+        <translation>O2</translation>
+    </message>
+    <message>
+        <source>CO</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>H2</source>
+        <translation>H2</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NOx</source>
+        <translation>NOx</translation>
+    </message>
+    <message>
+        <source>NO2</source>
+        <translation>NO2</translation>
+    </message>
+    <message>
+        <source>SO2</source>
+        <translation>SO2</translation>
+    </message>
+    <message>
+        <source>CO referenced</source>
+        <translation>CO bezogen</translation>
+    </message>
+    <message>
+        <source>NO referenced</source>
+        <translation>NO bezogen</translation>
+    </message>
+    <message>
+        <source>NOx referenced</source>
+        <translation>NOx bezogen</translation>
+    </message>
+    <message>
+        <source>CO emission referenced</source>
+        <translation>CO-Emission bezogen</translation>
+    </message>
+    <message>
+        <source>Efficiency Hi</source>
+        <translation>Wirkungsgrad Hi</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Abgasverlust</translation>
+    </message>
+    <message>
+        <source>Excess air</source>
+        <translation>Luftüberschuss</translation>
+    </message>
+    <message>
+        <source>O2 reference</source>
+        <translation>O2-Bezugswert</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Brennstoff</translation>
+    </message>
+    <message>
+        <source>CO2 max (fuel parameter)</source>
+        <translation>CO2 max. (Brennstoffparameter)</translation>
+    </message>
+    <message>
+        <source>HiHg (fuel parameter)</source>
+        <translation>HiHg (Brennstoffparameter)</translation>
+    </message>
+    <message>
+        <source>C (fuel parameter)</source>
+        <translation>C (Brennstoffparameter)</translation>
+    </message>
+    <message>
+        <source>D (fuel parameter)</source>
+        <translation>D (Brennstoffparameter)</translation>
+    </message>
+    <message>
+        <source>A2 (fuel parameter)</source>
+        <translation>A2 (Brennstoffparameter)</translation>
+    </message>
+    <message>
+        <source>B (fuel parameter)</source>
+        <translation>B (Brennstoffparameter)</translation>
+    </message>
+    <message>
+        <source>Measurement type</source>
+        <translation>Messart</translation>
+    </message>
+    <message>
+        <source>Smoke number 1</source>
+        <translation>Rußzahl 1</translation>
+    </message>
+    <message>
+        <source>Smoke number 2</source>
+        <translation>Rußzahl 2</translation>
+    </message>
+    <message>
+        <source>Smoke number 3</source>
+        <translation>Rußzahl 3</translation>
+    </message>
+    <message>
+        <source>Oil residue</source>
+        <translation>Ölderivate</translation>
+    </message>
+    <message>
+        <source>Memory pointer</source>
+        <translation>Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Temperature boiler</source>
+        <translation>Kesseltemperatur</translation>
+    </message>
+    <message>
+        <source>Temperature 1 min</source>
+        <translation>Temperatur 1 min.</translation>
+    </message>
+    <message>
+        <source>Temperature 1 max</source>
+        <translation>Temperatur 1 max.</translation>
+    </message>
+    <message>
+        <source>Temperature 2 min</source>
+        <translation>Temperatur 2 min.</translation>
+    </message>
+    <message>
+        <source>Temperature 2 max</source>
+        <translation>Temperatur 2 max.</translation>
+    </message>
+    <message>
+        <source>Pressure min</source>
+        <translation>Druck min.</translation>
+    </message>
+    <message>
+        <source>Pressure max</source>
+        <translation>Druck max.</translation>
+    </message>
+    <message>
+        <source>Poissoness index Cenelec – GIC</source>
+        <translation>Giftigkeitsindex Cenelec – GIC</translation>
+    </message>
+    <message>
+        <source>Poissoness index Gastec – GIG</source>
+        <translation>Giftigkeitsindex Gastec – GIG</translation>
+    </message>
+    <message>
+        <source>QORB</source>
+        <translation>QORB</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Strömungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Volume flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>CO cross-section</source>
+        <translation>CO im Querschnitt</translation>
+    </message>
+    <message>
+        <source>SO2 referenced</source>
+        <translation>SO2 bezogen</translation>
+    </message>
+    <message>
+        <source>Flow loss</source>
+        <translation>Strömungsverlust</translation>
+    </message>
+    <message>
+        <source>Sheath loss</source>
+        <translation>Mantelverlust</translation>
+    </message>
+    <message>
+        <source>Extra loss</source>
+        <translation>Zusatzverlust</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>O2 annular gap</source>
+        <translation>O2 Ringspalt</translation>
+    </message>
+    <message>
+        <source>CO annular gap</source>
+        <translation>CO Ringspalt</translation>
+    </message>
+    <message>
+        <source>Draft annular gap</source>
+        <translation>Zug Ringspalt</translation>
+    </message>
+    <message>
+        <source>Temperature air annular gap</source>
+        <translation>Lufttemperatur Ringspalt</translation>
+    </message>
+    <message>
+        <source>Dust emission referenced</source>
+        <translation>Staubemission bezogen</translation>
+    </message>
+    <message>
+        <source>Dust</source>
+        <translation>Staub</translation>
+    </message>
+    <message>
+        <source>Dust emission referenced uncertainty</source>
+        <translation>Messunsicherheit Staubemission bezogen</translation>
+    </message>
+    <message>
+        <source>CO emission referenced uncertainty</source>
+        <translation>Messunsicherheit CO-Emission bezogen</translation>
+    </message>
+    <message>
+        <source>O2 mean value (30sec)</source>
+        <translation>O2-Mittelwert (30 s)</translation>
+    </message>
+    <message>
+        <source>Ratio CO/CO2</source>
+        <translation>Verhältnis CO/CO2</translation>
+    </message>
+    <message>
+        <source>NO2 referenced</source>
+        <translation>NO2 bezogen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>O2 mean value</source>
+        <translation>O2-Mittelwert</translation>
+    </message>
+    <message>
+        <source>CO mean value</source>
+        <translation>CO-Mittelwert</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Heat quantity</source>
+        <translation>Wärmemenge</translation>
+    </message>
+    <message>
+        <source>Heat flow</source>
+        <translation>Wärmestrom</translation>
+    </message>
+    <message>
+        <source>Acceleration x-direction</source>
+        <translation>Beschleunigung x-Richtung</translation>
+    </message>
+    <message>
+        <source>Acceleration y-direction</source>
+        <translation>Beschleunigung y-Richtung</translation>
+    </message>
+    <message>
+        <source>Acceleration z-direction</source>
+        <translation>Beschleunigung z-Richtung</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Gas leakage</source>
+        <translation>Gasleck</translation>
+    </message>
+    <message>
+        <source>Leakage rate</source>
+        <translation>Leckrate</translation>
+    </message>
+    <message>
+        <source>Leakage</source>
+        <translation>Leckmenge</translation>
+    </message>
+    <message>
+        <source>CH4</source>
+        <translation>CH4</translation>
+    </message>
+    <message>
+        <source>CH4 max</source>
+        <translation>CH4 max.</translation>
+    </message>
+    <message>
+        <source>Oil pressure</source>
+        <translation>Öldruck</translation>
+    </message>
+    <message>
+        <source>TVOC</source>
+        <translation>TVOC</translation>
+    </message>
+    <message>
+        <source>TVOC max</source>
+        <translation>TVOC max.</translation>
+    </message>
+    <message>
+        <source>TVOC CO2</source>
+        <translation>TVOC CO2</translation>
+    </message>
+    <message>
+        <source>TVOC CO2 max</source>
+        <translation>TVOC CO2 max.</translation>
+    </message>
+    <message>
+        <source>Pressure (data array)</source>
+        <translation>Druck (Datenfeld)</translation>
+    </message>
+    <message>
+        <source>Efficiency net</source>
+        <translation>Wirkungsgrad netto</translation>
+    </message>
+    <message>
+        <source>Efficiency gross</source>
+        <translation>Wirkungsgrad brutto</translation>
+    </message>
+    <message>
+        <source>Efficiency Hs</source>
+        <translation>Wirkungsgrad Hs</translation>
+    </message>
+    <message>
+        <source>Efficiency Hs+</source>
+        <translation>Wirkungsgrad Hs+</translation>
+    </message>
+    <message>
+        <source>Settling time</source>
+        <translation>Beruhigungszeit</translation>
+    </message>
+    <message>
+        <source>Measurement time</source>
+        <translation>Messzeit</translation>
+    </message>
+    <message>
+        <source>Measurement medium</source>
+        <translation>Prüfmedium</translation>
+    </message>
+    <message>
+        <source>Pipeline volume</source>
+        <translation>Leitungsvolumen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Pressure sensor type</source>
+        <translation>Drucksensortyp</translation>
+    </message>
+    <message>
+        <source>Sensor ID</source>
+        <translation>Sensor-ID</translation>
+    </message>
+    <message>
+        <source>CO emission ref. minus uncertainty</source>
+        <translation>CO-Emission bez. abzügl. Messunsicherheit</translation>
+    </message>
+    <message>
+        <source>Dust mean value</source>
+        <translation>Staub-Mittelwert</translation>
+    </message>
+    <message>
+        <source>Dust emission ref. minus uncertainty</source>
+        <translation>Staubemission bez. abzügl. Messunsicherheit</translation>
+    </message>
+    <message>
+        <source>Electrical conductivity</source>
+        <translation>Elektrische Leitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Salinity</source>
+        <translation>Salzgehalt</translation>
+    </message>
+    <message>
+        <source>Total dissolved solids – TDS</source>
+        <translation>Gelöste Feststoffe – TDS</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>CO2 mean value</source>
+        <translation>CO2-Mittelwert</translation>
+    </message>
+    <message>
+        <source>NOx emission referenced</source>
+        <translation>NOx-Emission bezogen</translation>
+    </message>
+    <message>
+        <source>NOx emission ref. uncertainty</source>
+        <translation>Messunsicherheit NOx-Emission bez.</translation>
+    </message>
+    <message>
+        <source>Device producer</source>
+        <translation>Gerätehersteller</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Firmware release date</source>
+        <translation>Firmware-Datum</translation>
+    </message>
+    <message>
+        <source>Factory ID</source>
+        <translation>Werkskennung</translation>
+    </message>
+    <message>
+        <source>Operation time</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Next service</source>
+        <translation>Nächster Service</translation>
+    </message>
+    <message>
+        <source>Leasing end</source>
+        <translation>Leasingende</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>MIN device ID</source>
+        <translation>MIN-Gerätekennung</translation>
+    </message>
+    <message>
+        <source>QORBs sens serial</source>
+        <translation>Seriennummer QORBs-Sensor</translation>
+    </message>
+    <message>
+        <source>Bootloader version</source>
+        <translation>Bootloader-Version</translation>
+    </message>
+    <message>
+        <source>Hardware revision</source>
+        <translation>Hardware-Revision</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Dataset main entry</source>
+        <translation>Datensatz Haupteintrag</translation>
+    </message>
+    <message>
+        <source>Dataset sub entry 1</source>
+        <translation>Datensatz Untereintrag 1</translation>
+    </message>
+    <message>
+        <source>Dataset sub entry 2</source>
+        <translation>Datensatz Untereintrag 2</translation>
+    </message>
+    <message>
+        <source>Dataset sub entry 3</source>
+        <translation>Datensatz Untereintrag 3</translation>
+    </message>
+    <message>
+        <source>Dataset sub entry 4</source>
+        <translation>Datensatz Untereintrag 4</translation>
+    </message>
+    <message>
+        <source>Dataset sub entry 5</source>
+        <translation>Datensatz Untereintrag 5</translation>
+    </message>
+    <message>
+        <source>Dataset sub entry 6</source>
+        <translation>Datensatz Untereintrag 6</translation>
+    </message>
+    <message>
+        <source>Dataset sub entry 7</source>
+        <translation>Datensatz Untereintrag 7</translation>
+    </message>
+    <message>
+        <source>NO2 mean value</source>
+        <translation>NO2-Mittelwert</translation>
+    </message>
+    <message>
+        <source>NO mean value</source>
+        <translation>NO-Mittelwert</translation>
+    </message>
+    <message>
+        <source>Water hardness</source>
+        <translation>Wasserhärte</translation>
+    </message>
+    <message>
+        <source>Losses uncertainty</source>
+        <translation>Messunsicherheit Abgasverlust</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Heating time</source>
+        <translation>Aufheizzeit</translation>
+    </message>
+    <message>
+        <source>Switch-off time</source>
+        <translation>Abschaltzeit</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Widerstand</translation>
+    </message>
+    <message>
+        <source>Electrical power</source>
+        <translation>Elektrische Leistung</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1719,10 @@ Falsches Passwort!</translation>
         <source>Quit as soon as the window shows its first frame.</source>
         <translation>Beenden, sobald das Fenster sein erstes Bild zeigt.</translation>
     </message>
+    <message>
+        <source>Switch the Demo transport on (demo instruments).</source>
+        <translation>Die Demo-Verbindung einschalten (Demo-Messgeräte).</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
@@ -1247,6 +1835,14 @@ Falsches Passwort!</translation>
     <message>
         <source>Please start recording a graph to get a non-empty CSV export file.</source>
         <translation>Bitte starten Sie die Aufzeichnung eines Diagramms, um eine CSV-Datei mit Messwerten zu erhalten.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been exported yet.</source>
+        <translation>Es wurde noch nichts exportiert.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +2024,46 @@ Falsches Passwort!</translation>
         <source>Update available</source>
         <translation>Aktualisierung verfügbar</translation>
     </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.</source>
+        <translation>Eine Messung läuft oder ist noch nicht gespeichert. Trotzdem beenden? Nicht gespeicherte Daten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Widen the applet list</source>
+        <translation>Appletliste verbreitern</translation>
+    </message>
+    <message>
+        <source>Narrow the applet list</source>
+        <translation>Appletliste verschmälern</translation>
+    </message>
+    <message>
+        <source>Show or hide the applet list</source>
+        <translation>Appletliste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Project management</source>
+        <translation>Projektverwaltung</translation>
+    </message>
+    <message>
+        <source>Stored measurements</source>
+        <translation>Gespeicherte Messungen</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
@@ -1587,6 +2223,26 @@ Falsches Passwort!</translation>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
+    <message>
+        <source>No value</source>
+        <translation>Kein Wert</translation>
+    </message>
+    <message>
+        <source>Show no value on this axis</source>
+        <translation>Auf dieser Achse keinen Wert anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show the values at the marker</source>
+        <translation>Werte an der Markierung anzeigen</translation>
+    </message>
+    <message>
+        <source>Show two graphs on the page</source>
+        <translation>Zwei Diagramme auf der Seite zeigen</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::CompatibleDevicesView</name>
@@ -1604,6 +2260,11 @@ Falsches Passwort!</translation>
     <message>
         <source>Auto connect</source>
         <translation>Automatisch verbinden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why a transport failed: the action (e.g. &quot;Searching devices&quot;) and the error.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1927,6 +2588,14 @@ Falsches Passwort!</translation>
         <source>Show help</source>
         <translation>Hilfe anzeigen</translation>
     </message>
+    <message>
+        <source>Status log</source>
+        <translation>Statusprotokoll</translation>
+    </message>
+    <message>
+        <source>The status log is empty.</source>
+        <translation>Das Statusprotokoll ist leer.</translation>
+    </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceInfoSection</name>
@@ -1987,6 +2656,17 @@ Falsches Passwort!</translation>
     </message>
 </context>
 <context>
+    <name>TamvorinUi::FolderOpener</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file manager &quot;%1&quot; could not be started.</source>
+        <translation>Der Dateimanager „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>TamvorinUi::FolderShareService</name>
     <message>
         <source>The file to save does not exist.</source>
@@ -2034,6 +2714,10 @@ Falsches Passwort!</translation>
     <message>
         <source>Input text is too long</source>
         <translation>Der eingegebene Text ist zu lang</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Suche löschen</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2778,17 @@ Falsches Passwort!</translation>
     <message>
         <source>Service reason</source>
         <translation>Servicegrund</translation>
+    </message>
+</context>
+<context>
+    <name>TamvorinUi::SkarvethAppletController</name>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>

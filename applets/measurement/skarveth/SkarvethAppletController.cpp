@@ -72,7 +72,9 @@ int SkarvethAppletController::shareMeasurement(QString exportFormatName, QString
     const int result = AppletControllerM6150::shareMeasurement(exportFormatName, measurementName, pdfFileName,
                                                                standardReportTitle, currentCsvContent,
                                                                extendedReport);
-    if (result == ShareDone && workflowState() == WorkflowState::PostMeasurement)
+    // Exported, or nothing recorded to export: nothing is at risk any more.
+    if ((result == ShareDone || result == ShareWithoutMeasurementData)
+        && workflowState() == WorkflowState::PostMeasurement)
         setWillLooseData(false);
     return result;
 }

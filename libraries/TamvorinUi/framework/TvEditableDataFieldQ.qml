@@ -86,11 +86,27 @@ TvDataFieldQ {
             _controller.useEditableDataMode = false
     }
 
-    // Delayed work runs on timers owned by this field: work still waiting
-    // when the field goes (its row left the view) is dropped with it and
-    // never runs against a destroyed field or its dialog.
+    // Delayed work goes through the window's task runner; without a window
+    // (previews, tests of the bare field) through a timer of its own. Work
+    // still waiting when the field goes (its row left the view) does nothing:
+    // it must not reach a destroyed field or its dialog.
+    property bool _alive: true
+    Component.onDestruction: _alive = false
+
     function _later(interval, callback) {
-        delayedTask.createObject(control, { interval: interval, task: callback })
+        const task = function() {
+            let alive = false
+            try {
+                alive = !!control && control._alive === true
+            } catch (error) {
+            }
+            if (alive)
+                callback()
+        }
+        if (typeof callDelayedTask === "function")
+            callDelayedTask(interval, task)
+        else
+            delayedTask.createObject(control, { interval: interval, task: task })
     }
 
     Component {

@@ -328,8 +328,9 @@ Item {
             verify(!findChild(content, "drawerStartEntry0").visible)
             compare(findChild(content, "drawerStartEntry1").text, "Connections")
             compare(findChild(content, "drawerStartEntry2").text, "Applets")
-            // The shown connections came by the device-selection request: its index is marked.
-            compare(content.startCurrentIndex, 0)
+            // The shown connections came by the device-selection request: the
+            // entry of the page shown is marked, not the hidden selection's.
+            compare(content.startCurrentIndex, 1)
         }
 
         function test_startPageLeadsToTheChosenApplet() {

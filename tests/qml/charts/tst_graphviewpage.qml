@@ -226,7 +226,14 @@ ChartTestRoot {
             var chooserButton = findChild(page.chartViewConfigurationDialog.dialogContent, "channelChooserY1")
             tryVerify(function() { return chooserButton.enabled })
             chooserButton.clicked()
-            var chooser = findChild(page.chartViewConfigurationDialog.dialogContent, "channelChooserDialogY1")
+            // The chooser is a popup of the axis row: among its data, not its child items.
+            var row = chooserButton
+            while (row && row.delegateIndex === undefined)
+                row = row.parent
+            var chooser = null
+            for (var d = 0; row && d < row.data.length; ++d)
+                if (row.data[d].objectName === "channelChooserDialogY1")
+                    chooser = row.data[d]
             verify(chooser)
             tryCompare(chooser, "opened", true)
             var first = findChild(chooser.dialogContent, "channelY1_0")

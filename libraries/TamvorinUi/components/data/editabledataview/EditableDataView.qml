@@ -48,10 +48,24 @@ Column {
 
     readonly property var _controller: typeof appletController !== "undefined" ? appletController : null
 
-    // Delayed work runs on timers owned by this view, so that it is dropped
-    // with the view.
+    property bool _alive: true
+    Component.onDestruction: _alive = false
+
     function _later(interval, callback) {
-        _timerComponent.createObject(view, { interval: interval, task: callback })
+        // A task that comes after this view was destroyed does nothing.
+        const task = function() {
+            let alive = false
+            try {
+                alive = !!view && view._alive === true
+            } catch (error) {
+            }
+            if (alive)
+                callback()
+        }
+        if (typeof callDelayedTask === "function")
+            callDelayedTask(interval, task)
+        else
+            _timerComponent.createObject(view, { interval: interval, task: task })
     }
 
     spacing: GlobalVars.appLargeSpacing
