@@ -220,7 +220,9 @@ T.TextField {
                 id: pencilButton
                 objectName: "pencilButton"
                 ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
-                ToolTip.delay: 600
+                // No delay: the pencil goes away with the edit it starts, and a
+                // tool tip still waiting to open would find no window.
+                ToolTip.delay: 0
                 ToolTip.text: qsTranslate("TamvorinUi::Framework", "Edit data field")
                 implicitWidth: TvStyle.textField.iconWidth + 2 * GlobalVars.space6
                 implicitHeight: implicitWidth

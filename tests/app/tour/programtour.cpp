@@ -714,7 +714,7 @@ void Tour::crashRoads()
             continue;
         if (i == 0)
             shot(QStringLiteral("tour_22_edit_data_field"));
-        settle(i < 3 ? 2000 : 300);
+        settle(2000);
         answer(QStringLiteral("editDialog"), false);
         settle(300);
         ++edits;

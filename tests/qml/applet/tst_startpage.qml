@@ -151,6 +151,32 @@ Item {
             compare(findChild(home.item, "appletSelectionGrid").columns, data.applets)
         }
 
+        // The buttons shown stand centred on the page, however few there are.
+        function test_appletButtonsStandCentred_data() {
+            return [
+                { tag: "1000 pixels", width: 1000 },
+                { tag: "700 pixels", width: 700 },
+                { tag: "300 pixels", width: 300 }
+            ]
+        }
+
+        function test_appletButtonsStandCentred(data) {
+            const home = open({ handleSelection: false })
+            home.width = data.width
+            const shown = buttons(home, "appletSelectionGrid").filter(b => b.visible)
+            verify(shown.length >= 1)
+            waitForRendering(home.item)
+            const column = findChild(home.item, "homeAppletColumn")
+            let left = Infinity
+            let right = -Infinity
+            for (const button of shown) {
+                const corner = button.mapToItem(column, 0, 0)
+                left = Math.min(left, corner.x)
+                right = Math.max(right, corner.x + button.width)
+            }
+            fuzzyCompare((left + right) / 2, column.width / 2, 1)
+        }
+
         function test_handleSelectionOffersTheThreeKinds() {
             const home = open({ handleSelection: true })
             verify(findChild(home.item, "deviceSelectionGrid").visible)
