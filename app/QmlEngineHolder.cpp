@@ -3,6 +3,7 @@
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
 
 #include "core/database/FileHelper.h"
+#include "core/reporting/reportdata/ReportXmlDataController.h"
 #include "core/device/DeviceProviderSingleton.h"
 
 #include <QQmlContext>
@@ -24,19 +25,23 @@ void QmlEngineHolder::setAppPathContextProperty(QQmlEngine *engine)
                                               QVariant(Tamvorin::FileHelper::appDataPath()));
 }
 
-void QmlEngineHolder::initDataBaseActionsInterface(Tamvorin::DataBaseController *dataBaseController)
+void QmlEngineHolder::initDataBaseActionsInterface(Tamvorin::DataBaseController *dataBaseController,
+                                                   Tamvorin::ReportXmlDataController *reportXmlDataController)
 {
-    TamvorinUi::DataBaseActionsInterface::instance()->setDatabaseController(dataBaseController);
-    // [pending: report data] ->setReportDataHolder(reportXmlDataController)
+    TamvorinUi::DataBaseActionsInterface *actions = TamvorinUi::DataBaseActionsInterface::instance();
+    actions->setDatabaseController(dataBaseController);
+    actions->setReportDataHolder(reportXmlDataController);
 }
 
 void QmlEngineHolder::initMeasurementInterfaces(const QString &dataPath,
                                                 Tamvorin::DataBaseController *dataBaseController,
+                                                Tamvorin::ReportXmlDataController *reportXmlDataController,
                                                 Tamvorin::DeviceProvider *deviceProvider,
                                                 Tamvorin::DeviceDataProvider *deviceDataProvider)
 {
     Q_UNUSED(dataPath)
     Q_UNUSED(dataBaseController)
+    Q_UNUSED(reportXmlDataController)
     Q_UNUSED(deviceDataProvider)
     // [pending: project data] MeasurementInputInterface::setApplicationDataPath(dataPath);
     // MeasurementDataController: setApplicationDataPath, setDataBaseController,

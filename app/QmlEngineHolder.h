@@ -9,6 +9,7 @@ namespace Tamvorin {
 class DataBaseController;
 class DeviceDataProvider;
 class DeviceProvider;
+class ReportXmlDataController;
 } // namespace Tamvorin
 
 namespace TamvorinApplication {
@@ -34,16 +35,18 @@ public:
     // initLocationInputInterface(dataPath, dataBaseController,
     // reportXmlDataController) join here with the project data interfaces.
 
-    // Hands the database to the database actions (backup, restore, CSV
-    // import). [pending: report data] the report data writer follows.
-    void initDataBaseActionsInterface(Tamvorin::DataBaseController *dataBaseController);
+    // Hands the database and the report data writer (it fills
+    // "ObjectValues.xml" during the CSV import) to the database actions
+    // (backup, restore, CSV import).
+    void initDataBaseActionsInterface(Tamvorin::DataBaseController *dataBaseController,
+                                      Tamvorin::ReportXmlDataController *reportXmlDataController);
 
-    // Hands the data path, the database and the providers to the measurement
-    // interfaces and the device provider to DeviceProviderSingleton.
-    // [pending: report data, project data] the report data writer joins the
-    // arguments, the measurement input interface and the measurement data
-    // controller the receivers.
+    // Hands the data path, the database, the report data writer and the
+    // providers to the measurement interfaces and the device provider to
+    // DeviceProviderSingleton. [pending: project data] the measurement input
+    // interface and the measurement data controller join the receivers.
     void initMeasurementInterfaces(const QString &dataPath, Tamvorin::DataBaseController *dataBaseController,
+                                   Tamvorin::ReportXmlDataController *reportXmlDataController,
                                    Tamvorin::DeviceProvider *deviceProvider,
                                    Tamvorin::DeviceDataProvider *deviceDataProvider);
 

@@ -9,12 +9,15 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/settings/dataconsole/DataConsoleAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
@@ -121,8 +124,9 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::FilterProxyModel>("FilterProxyModel");
     metaType<Tamvorin::FilterProxyModel *>("FilterProxyModel*");
     type<Tamvorin::DeviceData>("DeviceData");
-    // [pending: media items] type<TamvorinUi::ImagePickerInterface>("ImagePickerInterface");
-    // [pending: media items] type<TamvorinUi::FilePickerInterface>("FilePickerInterface");
+    // ImagePickerInterface and FilePickerInterface, the hooks of the platform pickers, and
+    // ImageFileWriter, through which the signature pad saves its picture:
+    TamvorinUi::registerMediaQmlTypes();
 
     // Application-wide data interfaces.
     // [pending: project data] context.object("serviceInterface", ServiceCompanyInputInterface::getInstance());
@@ -163,7 +167,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
     //     "WqCalibrationStateType")
     type<TamvorinUi::SkarvethAppletController>("SkarvethAppletController");
-    // [pending: device-line applets] QrCodeAppletController, CustomInputValue, RemoteControlAppletController
+    type<TamvorinUi::RemoteControlAppletController>("RemoteControlAppletController");
+    // [pending: device-line applets] QrCodeAppletController, CustomInputValue
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");
@@ -175,7 +180,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Device line, device settings and firmware.
     // [pending: device-line applets] DeviceMemorySkarvethAppletController,
-    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController, DataConsoleAppletController
+    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController
+    type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
     //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
     type<Tamvorin::DeviceSettings>("DeviceSettings");

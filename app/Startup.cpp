@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace TamvorinApplication {
 
@@ -51,6 +52,12 @@ void setApplicationIdentity()
 
 StartupOptions parseStartupOptions(const QCoreApplication &application)
 {
+    Q_UNUSED(application)
+    return parseStartupOptions(QCoreApplication::arguments());
+}
+
+StartupOptions parseStartupOptions(const QStringList &arguments)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "TamvorinApplication", "Companion program for portable measuring instruments."));
@@ -64,12 +71,45 @@ StartupOptions parseStartupOptions(const QCoreApplication &application)
         QStringLiteral("demo"),
         QCoreApplication::translate("TamvorinApplication", "Switch the Demo transport on (demo instruments)."));
     parser.addOption(demoOption);
-    parser.process(application);
+    const QCommandLineOption libraryOption(
+        QStringLiteral("library-view"),
+        QCoreApplication::translate("TamvorinApplication",
+                                    "Show the library's other applets, for analysers and sensor modules alike."));
+    parser.addOption(libraryOption);
+    const QCommandLineOption dbUsageOption(
+        QStringLiteral("db-usage-mode"),
+        QCoreApplication::translate("TamvorinApplication",
+                                    "Database use of the library view: -1 none, 0 measurement collections, "
+                                    "1 project management."),
+        QStringLiteral("mode"));
+    parser.addOption(dbUsageOption);
+    parser.process(arguments);
 
     StartupOptions options;
     options.quitAfterFirstFrame =
         parser.isSet(quitOption) || qEnvironmentVariable("TAMVORIN_QUIT_AFTER_LOAD") == QLatin1String("1");
     options.demoTransport = parser.isSet(demoOption);
+    options.libraryView =
+        parser.isSet(libraryOption) || qEnvironmentVariable("TAMVORIN_LIBRARY_VIEW") == QLatin1String("1");
+    if (parser.isSet(dbUsageOption)) {
+        bool ok = false;
+        const int mode = parser.value(dbUsageOption).toInt(&ok);
+        if (!ok || mode < -1 || mode > 1) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate("TamvorinApplication",
+                                                                "--db-usage-mode takes -1, 0 or 1, not \"%1\".")
+                                            .arg(parser.value(dbUsageOption))));
+            std::exit(1);
+        }
+        if (options.libraryView) {
+            options.dbUsageMode = mode;
+        } else {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate(
+                                 "TamvorinApplication", "--db-usage-mode applies to the library view only "
+                                                        "(--library-view); it is ignored.")));
+        }
+    }
     return options;
 }
 

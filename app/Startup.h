@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QCoreApplication;
 class QObject;
@@ -31,6 +34,14 @@ struct StartupOptions
     // Switch the Demo transport on before the window opens (--demo), so that
     // a machine without instruments finds the demo instruments at once.
     bool demoTransport = false;
+    // Load the library's root view, which lists the applets the edition does
+    // not show and offers sensor modules on its "Connections" page
+    // (--library-view, or TAMVORIN_LIBRARY_VIEW=1).
+    bool libraryView = false;
+    // Database use of the library view (--db-usage-mode): -1 none, 0
+    // measurement collections, 1 project management. Unset: the controller's
+    // own value.
+    std::optional<int> dbUsageMode;
 };
 
 // Whether the command line only asks for a text (--help, --help-all, -h,
@@ -38,10 +49,13 @@ struct StartupOptions
 // core application.
 bool asksForTextOnly(int argc, char *argv[]);
 
-// Reads the command line (--help, --version, --quit-after-load, --demo) and the
-// environment switch TAMVORIN_QUIT_AFTER_LOAD=1. Ends the process for
-// --help, --version and unknown options.
+// Reads the command line (--help, --version, --quit-after-load, --demo,
+// --library-view, --db-usage-mode) and the environment switches
+// TAMVORIN_QUIT_AFTER_LOAD=1 and TAMVORIN_LIBRARY_VIEW=1. Ends the process
+// for --help, --version, unknown options and a database use other than -1,
+// 0 or 1.
 StartupOptions parseStartupOptions(const QCoreApplication &application);
+StartupOptions parseStartupOptions(const QStringList &arguments);
 
 // For quitAfterFirstFrame: quits after the first frame of `root` (a window),
 // right away when `root` is another object, not at all without one (the

@@ -1,6 +1,7 @@
 #include "TamvorinLinkController.h"
 
 #include "QmlEngineHolder.h"
+#include "RirExportConverter.h"
 
 #include "libraries/TamvorinUi/application/ApplicationViewQml.h"
 #include "libraries/TamvorinUi/application/WindowPlacement.h"
@@ -76,13 +77,16 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     // interface is ready.
     m_databaseOpened = dataBaseController()->openDatabase(Tamvorin::FileHelper::databasePath() + DatabaseFileName);
 
+    // The device-line applets, created by the root view, export RIR and WinChim through it.
+    RirExportConverter::registerWithAppletControllers();
+
     QmlEngineHolder *holder = QmlEngineHolder::instance();
     // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
     // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
-    holder->initDataBaseActionsInterface(dataBaseController());
-    holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), deviceProvider(),
-                                      deviceDataProvider());
+    holder->initDataBaseActionsInterface(dataBaseController(), reportXmlDataController());
+    holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), reportXmlDataController(),
+                                      deviceProvider(), deviceDataProvider());
 
     if (m_databaseOpened)
         dataBaseController()->prepareApplicationObjectModels(true);

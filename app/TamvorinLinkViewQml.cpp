@@ -6,6 +6,8 @@
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
 #include "libraries/TamvorinUi/connection/StatusViewQml.h"
 
+#include "core/device/Device.h"
+
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -13,6 +15,7 @@
 namespace TamvorinApplication {
 
 const QUrl TamvorinLinkViewQml::RootUrl(QStringLiteral("qrc:/TamvorinLinkViewQml_win.qml"));
+const QUrl TamvorinLinkViewQml::LibraryRootUrl(QStringLiteral("qrc:/TamvorinLibraryViewQml_win.qml"));
 
 TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootUrl)
     : m_controller(application, this)
@@ -20,6 +23,10 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
 {
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     m_controller.setQmlEngine(&m_engine);
+    // The edition's device line leaves the sensor modules out; the library's
+    // applets are made for them.
+    if (rootUrl == LibraryRootUrl)
+        m_controller.setSelectableDeviceTypes(Tamvorin::defaultSelectableDeviceTypes());
 
     // The QML faces of the connection choice, the device control and the
     // status line, on the controller's providers; the device control asks the

@@ -26,10 +26,15 @@ class TamvorinLinkViewQml : public TamvorinUi::ApplicationViewQml
 {
     Q_OBJECT
 public:
+    // The edition's root view, the program's default.
     static const QUrl RootUrl;
+    // The library's root view: the applets the edition does not list, for
+    // analysers and sensor modules alike (tamvorin-link --library-view).
+    static const QUrl LibraryRootUrl;
 
     // application: the QApplication; rootUrl: the root QML file (tests load
-    // another one).
+    // another one). With LibraryRootUrl the device control offers every
+    // device family, sensor modules included.
     explicit TamvorinLinkViewQml(QObject *application, const QUrl &rootUrl = RootUrl);
     ~TamvorinLinkViewQml() override;
 

@@ -5,6 +5,7 @@ import TamvorinUi
 import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
 import applets.measurement
+import applets.settings
 
 // Root view of the edition "Tamvorin link": the application frame with the
 // edition's measurement and settings applets, in the order the drawer shows
@@ -22,6 +23,10 @@ import applets.measurement
 // Component.onCompleted.
 TvApplication {
     id: root
+
+    // The remote display program exists for Windows; the Linux desktop takes
+    // the Windows rule (its program path is a setting of the remote control).
+    readonly property bool remoteDisplayPlatform: Qt.platform.os === "windows" || Qt.platform.os === "linux"
 
     skipDeviceSelectionStartApplet: true
 
@@ -59,11 +64,16 @@ TvApplication {
             id: skarVethApplet
             currentVisible: isAppletLoaderVisible
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+        },
+        RemoteControlApplet {
+            objectName: "remoteControlAppletLoader"
+            currentVisible: root.remoteDisplayPlatform && !ApplicationController.adminMode
+                            && !ApplicationController.serviceMode
+        },
+        RemoteControlInternalApplet {
+            objectName: "remoteControlInternalAppletLoader"
+            currentVisible: root.remoteDisplayPlatform && ApplicationController.adminMode
         }
-        // [pending: device-line applets] RemoteControlApplet:
-        //     currentVisible: windows && !adminMode && !serviceMode
-        // [pending: device-line applets] RemoteControlInternalApplet:
-        //     currentVisible: windows && adminMode
         // [pending: data logger] DataLoggerApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
@@ -85,8 +95,10 @@ TvApplication {
         //     currentVisible: desktop && serviceMode; enabled: !Skarveth connected
         // [pending: about and settings pages] ContactDataApplet:
         //     currentVisible: adminMode || !serviceMode
-        // [pending: device-line applets] DataConsoleApplet:
-        //     currentVisible: adminMode
+        DataConsoleApplet {
+            objectName: "dataConsoleAppletLoader"
+            currentVisible: ApplicationController.adminMode
+        }
         // [pending: about and settings pages] AboutApplet (the loader's default visibility)
     ]
 

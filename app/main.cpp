@@ -30,7 +30,10 @@ int main(int argc, char *argv[])
 
     int exitCode = 0;
     {
-        TamvorinApplication::TamvorinLinkViewQml view(&application);
+        using View = TamvorinApplication::TamvorinLinkViewQml;
+        View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);
+        if (options.dbUsageMode)
+            view.controller()->setDbUsageMode(*options.dbUsageMode);
         view.show();
         if (options.quitAfterFirstFrame)
             TamvorinApplication::quitAfterFirstFrame(view.rootObject(), started.elapsed());

@@ -37,3 +37,13 @@ if(TAMVORIN_SANITIZERS)
     add_compile_options(-fsanitize=${_tamvorin_sanitizers} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${_tamvorin_sanitizers})
 endif()
+
+# mold links the many test programs several times faster than the default
+# linker; it is used when installed (scripts/setup.sh installs it).
+option(TAMVORIN_USE_MOLD "Link with mold when it is installed" ON)
+if(TAMVORIN_USE_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    find_program(TAMVORIN_MOLD_PROGRAM mold)
+    if(TAMVORIN_MOLD_PROGRAM)
+        add_link_options(-fuse-ld=mold)
+    endif()
+endif()

@@ -31,9 +31,24 @@ packages=(
   fonts-font-awesome fonts-liberation2
   # test and run tools
   xvfb xauth socat sqlite3 poppler-utils python3-minimal
+  # checks of exported files: XML schemas, CBOR decoding
+  python3 python3-cbor2 libxml2-utils
+  # pixel checks of saved pictures (signature pad)
+  python3-pil
+  # WebSocket client of the message server tests
+  python3-websockets
   # Qt's own translation catalogues, compiled into the resources
   qt6-translations-l10n
 )
+
+# Areas that need further packages list them in scripts/packages/<area>.txt,
+# one per line ("#" starts a comment).
+for list in "$here"/packages/*.txt; do
+  [ -f "$list" ] || continue
+  while read -r p _; do
+    case "$p" in ''|'#'*) ;; *) packages+=("$p") ;; esac
+  done < "$list"
+done
 
 missing=()
 for p in "${packages[@]}"; do

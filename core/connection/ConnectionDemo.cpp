@@ -81,7 +81,8 @@ void ConnectionDemo::writeSerialImplementation(const QString &address, const QBy
 {
     m_address = address;
     m_writtenData = data;
-    later(WriteSerialDelayMs, &ConnectionDemo::writeSerialImplementation2);
+    later(data.startsWith("DISP_") ? RemoteDisplayDelayMs : WriteSerialDelayMs,
+          &ConnectionDemo::writeSerialImplementation2);
 }
 
 void ConnectionDemo::readGattImplementation(const QString &address, const QBluetoothUuid &serviceUuid,

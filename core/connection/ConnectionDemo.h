@@ -29,6 +29,8 @@ public:
     static constexpr int ConnectDelayMs = 500;
     static constexpr int DisconnectDelayMs = 500;
     static constexpr int WriteSerialDelayMs = 500;
+    // A screen of the remote display: quicker, so that keys answer at once.
+    static constexpr int RemoteDisplayDelayMs = 150;
     static constexpr int GattDelayMs = 300;
 
     using Clock = std::function<QDateTime()>;

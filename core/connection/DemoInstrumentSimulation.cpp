@@ -1,6 +1,8 @@
 #include "DemoInstrumentSimulation.h"
 
 #include "StoredDataCommands.h"
+#include "core/measurement/Data1Description.h"
+#include "core/measurement/MeasurementValueDescription.h"
 #include "core/measurement/QorbsGattProfile.h"
 #include "core/measurement/QorbsValueRecord.h"
 #include "core/measurement/SelectableDevice.h"
@@ -179,6 +181,7 @@ void DemoInstrumentSimulation::reset()
     m_battery = FullBattery;
     m_buttonFlag = 0;
     m_indicator = 0;
+    m_screen.reset();
 }
 
 void DemoInstrumentSimulation::startSession(const QDateTime &now)
@@ -302,7 +305,10 @@ ErrorType DemoInstrumentSimulation::writeSerial(const QString &address, const QB
     reply.clear();
     if (!isAnalyserAddress(address))
         return ErrorType_Timeout;
-    if (!isStoredDataRequest(data))
+    const bool screenRequest = data.startsWith("DISP_");
+    if (!isStoredDataRequest(data) && !screenRequest)
+        return ErrorType_NotImplemented;
+    if (screenRequest && !m_screen.applyCommand(data))
         return ErrorType_NotImplemented;
 
     ++m_requestCounter;
@@ -310,7 +316,45 @@ ErrorType DemoInstrumentSimulation::writeSerial(const QString &address, const QB
         m_requestCounter = FirstRequestCounter;
     const qint64 msSinceConnect = m_connectTime.isValid() ? m_connectTime.msecsTo(now) : 0;
     reply = analyserReply(address, m_requestCounter, random, msSinceConnect, now);
+    if (screenRequest) {
+        QString title;
+        QString time;
+        const QList<DemoAnalyserScreen::Row> rows = screenRows(reply, &title, &time);
+        m_screen.setRowCount(int(rows.size()));
+        reply = m_screen.reply(title, time, rows);
+    }
     return ErrorType_NoError;
+}
+
+QList<DemoAnalyserScreen::Row> DemoInstrumentSimulation::screenRows(const QByteArray &data1Reply, QString *title,
+                                                                     QString *time)
+{
+    static const Data1DescriptionTable descriptions = readData1Descriptions();
+    QList<DemoAnalyserScreen::Row> rows;
+    const QList<QByteArray> lines = data1Reply.split('\n');
+    for (const QByteArray &line : lines) {
+        const int separator = line.indexOf(';');
+        if (separator <= 0)
+            continue;
+        bool ok = false;
+        const int id = line.left(separator).toInt(&ok);
+        const QString value = QString::fromLatin1(line.mid(separator + 1)).trimmed();
+        if (!ok)
+            continue;
+        if (id == 241 && title)
+            *title = value;
+        else if (id == 2 && time)
+            *time = value;
+        const Data1Description description = descriptions.value(id);
+        if (description.id != id
+            || description.category != MeasurementValueDescription::MeasurementCategory_Measured)
+            continue;
+        QString shown = value;
+        if (!description.unit.isEmpty())
+            shown += QLatin1Char(' ') + description.unit;
+        rows.append({description.name, shown});
+    }
+    return rows;
 }
 
 QByteArray DemoInstrumentSimulation::analyserReply(const QString &address, int requestCounter, quint64 random,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConnectionTypes.h"
+#include "DemoAnalyserScreen.h"
 
 #include <QBluetoothUuid>
 #include <QByteArray>
@@ -12,7 +13,8 @@ namespace Tamvorin {
 
 // The instruments of the demo transport: four sensor modules that answer GATT
 // reads and writes like real modules, and three analysers that answer "DATA1"
-// with the text protocol. Only bytes: no timers, no connection, so every value
+// with the text protocol and "DISP_" commands with their screen
+// (DemoAnalyserScreen). Only bytes: no timers, no connection, so every value
 // it produces can be checked directly. Some values move per request (a ramp
 // on the modules, a counter and a random number on the analysers) and one
 // follows the time since the connect.
@@ -54,8 +56,10 @@ public:
     // button and indicator, which the next value record echoes. Error 2 for
     // module "4", analysers and unknown addresses; error 7 for fewer than 4 bytes.
     ErrorType writeGatt(const QString &address, const QByteArray &data);
-    // A serial command to an analyser: "DATA1" gives the next reply; anything else
-    // error 7. Error 8 (the instrument never answers) for every other address.
+    // A serial command to an analyser: "DATA1" gives the next reply; a "DISP_"
+    // command presses its key and gives the screen with the next values;
+    // anything else error 7. Error 8 (the instrument never answers) for every
+    // other address.
     // random: any uniformly distributed number; its low 32 bits are used.
     ErrorType writeSerial(const QString &address, const QByteArray &data, const QDateTime &now, quint64 random,
                           QByteArray &reply);
@@ -65,6 +69,10 @@ public:
     // the connect (drives the slowly settling pressure of "1122334455").
     static QByteArray analyserReply(const QString &address, int requestCounter, quint64 random,
                                     qint64 msSinceConnect, const QDateTime &now);
+
+    // The rows of an analyser screen: the measured values of a "DATA1" reply
+    // with their names and units; title and time from its header lines.
+    static QList<DemoAnalyserScreen::Row> screenRows(const QByteArray &data1Reply, QString *title, QString *time);
 
     // The 22-byte value record a module sends now (no ramp step).
     QByteArray moduleValueRecord(const QString &address) const;
@@ -77,6 +85,7 @@ public:
     quint8 buttonFlag() const { return m_buttonFlag; }
     quint8 indicator() const { return m_indicator; }
     QDateTime connectTime() const { return m_connectTime; }
+    const DemoAnalyserScreen &screen() const { return m_screen; }
 
 private:
     void stepRampA();
@@ -90,6 +99,7 @@ private:
     quint8 m_battery = FullBattery;
     quint8 m_buttonFlag = 0;
     quint8 m_indicator = 0;
+    DemoAnalyserScreen m_screen;
 };
 
 } // namespace Tamvorin

@@ -57,6 +57,7 @@ void DataLogger::clearLoggedValues()
 {
     m_loggedData.clearValues();
     m_lastData.clear();
+    m_lastDataLogged = false;
     m_averageSums.clear();
     m_averageCounts.clear();
 }
@@ -64,6 +65,7 @@ void DataLogger::clearLoggedValues()
 void DataLogger::reset()
 {
     m_loggedData.clear();
+    m_lastDataLogged = false;
     m_channelIndexValid = false;
     m_averageSums.clear();
     m_averageCounts.clear();
@@ -72,6 +74,8 @@ void DataLogger::reset()
 
 void DataLogger::updateWithLastData()
 {
+    if (m_lastDataLogged)
+        return;
     updateData(m_lastData, true);
 }
 
@@ -103,6 +107,7 @@ void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignor
         rebuildAvailableConfigurations(data);
 
     m_lastData = data;
+    m_lastDataLogged = false;
 
     if (!m_loggingActive)
         return;
@@ -147,6 +152,10 @@ void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignor
         if (channel < 0)
             continue;
         matched = true;
+        // Instruments send "19" and "18.8" for one channel: the channel keeps
+        // the most decimals it has seen, so no later value is cut when shown.
+        if (entity.description.precision.decimals() > m_loggedData.description(channel).precision.decimals())
+            m_loggedData.setPrecision(channel, entity.description.precision);
         // The first entity of a channel in map order wins.
         if (!std::isnan(row.at(channel)))
             continue;
@@ -185,6 +194,7 @@ void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignor
     }
 
     applyRow(rowTime, row);
+    m_lastDataLogged = true;
     emit loggedDataChanged(m_loggedData);
     emit loggingTimeChanged(loggingTime());
 }

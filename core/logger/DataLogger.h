@@ -15,7 +15,8 @@ namespace Tamvorin {
 // logged values. Only measured values (category 1) are logged, one column per
 // channel; a channel is identified by description equality. The kind decides
 // what a row means: every sample, or a single row with the running maximum,
-// minimum, average or the latest sample.
+// minimum, average or the latest sample. A channel's precision is the finest
+// its values have arrived with.
 //
 // Row times are the time stamps of the entities, never the computer's clock,
 // so the interval test follows the instrument's own time.
@@ -68,7 +69,8 @@ public:
     // Drops rows and channels and the average state; the channels are rebuilt
     // from the next snapshot. Logging state, kind, interval and auto-add stay. Emits nothing.
     void reset();
-    // Logs the last snapshot again, whatever the interval.
+    // Logs the last snapshot, whatever the interval, unless it is in the
+    // table already (a snapshot is one moment; logged twice it would repeat a row).
     void updateWithLastData();
 
 public slots:
@@ -88,6 +90,8 @@ private:
 
     bool m_configurationsDirty = true;
     bool m_loggingActive = false;
+    // The last snapshot has made its row (or entered the statistic) already.
+    bool m_lastDataLogged = false;
     QList<MeasurementValueDescription> m_availableConfigurations;
     LoggedDataType m_loggedData;
     MeasurementEntityMultiMap m_lastData;

@@ -13,15 +13,24 @@ namespace Tamvorin {
 //   - one line per row of `values`: ISO date, ISO time (no fraction), the
 //     channels' values;
 //   - "min value", "max value", "avg value" lines (an empty first field, the
-//     label, the statistic of each channel) for each of the three summary
-//     tables that holds exactly one row.
-// Every field is followed by the separator, every line ends with "\n";
-// nothing is quoted. Values are fixed-point with the channel's decimals, in
-// the default locale (with its group separators) when useLocale is true, else
-// locale-independent; a missing value reads "nan". The text is not encoded:
-// the writer chooses the codec. Safe from any thread.
+//     label, then one field per channel of `values`: the statistic of the
+//     summary channel with an equal description, or an empty field when the
+//     summary has none, so the columns stay under their headers) for each of
+//     the three summary tables that holds exactly one row.
+// Every field is followed by the separator, every line ends with "\n".
+// A field holding the separator, a double quote, CR or LF is quoted (RFC 4180);
+// a text field starting with "=", "+", "-" or "@" gets a leading apostrophe,
+// so that a spreadsheet does not run it as a formula. Numbers are never changed.
+// Values are fixed-point with the decimals of their column's channel in
+// `values` (summary values too), in the default locale
+// (with its group separators) when useLocale is true, else locale-independent;
+// a missing value reads "nan". The text is not encoded: the writer chooses the
+// codec. Safe from any thread.
 QString loggedDataCsvContent(const LoggedDataType &values, const LoggedDataType &minimum,
                              const LoggedDataType &maximum, const LoggedDataType &average, bool useLocale,
                              QChar separator);
+
+// A text field as the CSV text writes it: formula guard, then RFC 4180 quoting.
+QString csvTextField(const QString &text, QChar separator);
 
 } // namespace Tamvorin

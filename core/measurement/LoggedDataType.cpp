@@ -27,9 +27,14 @@ void LoggedDataType::addDescription(const MeasurementValueDescription &descripti
 void LoggedDataType::appendValues(const QDateTime &time, const QList<double> &values,
                                   const QDateTime &start)
 {
-    if (!m_startDateTime.isValid())
+    if (!m_startDateTime.isValid()) {
         m_startDateTime = start.isValid() ? start : time;
-    m_offsetsMs.append(m_startDateTime.msecsTo(time));
+        m_startMs = m_startDateTime.isValid() ? m_startDateTime.toMSecsSinceEpoch() : 0;
+    }
+    // The start's instant is kept: converting a local time costs a time-zone
+    // lookup, and long logs append hundreds of thousands of rows.
+    const bool known = m_startDateTime.isValid() && time.isValid();
+    m_offsetsMs.append(known ? time.toMSecsSinceEpoch() - m_startMs : 0);
     for (int channel = 0; channel < m_channelLists.size(); ++channel)
         m_channelLists[channel].append(valueOrMissing(values, channel));
 }

@@ -56,6 +56,8 @@ public:
     const double &value(int channel, int row) const { return m_channelLists.at(channel).at(row); }
     const QList<double> &channelValues(int channel) const { return m_channelLists.at(channel); }
     const MeasurementValueDescription &description(int channel) const { return m_descriptions.at(channel); }
+    // Replaces the channel's precision (not part of its identity); no bounds check.
+    void setPrecision(int channel, const ValuePrecision &precision) { m_descriptions[channel].precision = precision; }
     const QList<MeasurementValueDescription> &descriptions() const { return m_descriptions; }
 
 private:
@@ -63,6 +65,7 @@ private:
     void updateExtreme(const QDateTime &time, const QList<double> &values, Extreme extreme);
 
     QDateTime m_startDateTime;
+    qint64 m_startMs = 0; // m_startDateTime as milliseconds since the epoch, while it is valid
     QList<qint64> m_offsetsMs;
     QList<MeasurementValueDescription> m_descriptions;
     QList<QList<double>> m_channelLists;

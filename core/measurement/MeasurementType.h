@@ -49,6 +49,8 @@ public:
     int orderKey() const { return m_orderKey; }
     int inspectionKey() const { return m_inspectionKey; }
     bool itemChecked() const { return m_itemChecked; }
+    // The result colour as stored with setMeasResultColor (no property, no signal).
+    QString measResultColor() const { return m_measResultColor; }
 
     // Kind, date, comment and result; filled on the first read and kept.
     QStringList values() const;

@@ -4,11 +4,13 @@
 
 Q_IMPORT_QML_PLUGIN(TamvorinUiPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiServicesPlugin)
+Q_IMPORT_QML_PLUGIN(TamvorinUiMediaPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiAppletStatusViewPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiEditableDataViewPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiDataViewPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiFilterDataViewPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiRawDataViewPlugin)
+Q_IMPORT_QML_PLUGIN(TamvorinUiM6150RemotePlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiDbActionsPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiConnectionHelpPlugin)
 Q_IMPORT_QML_PLUGIN(TamvorinUiConnectionControlPlugin)

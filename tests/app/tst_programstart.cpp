@@ -18,6 +18,7 @@ private slots:
     void textOptionsNeedNoDisplay();
     void startsShowsItsWindowAndQuitsCleanly_data();
     void startsShowsItsWindowAndQuitsCleanly();
+    void unknownDatabaseUseEndsWithAMessage();
 
 private:
     static QProcessEnvironment environment(const QString &home);
@@ -83,15 +84,19 @@ void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly_data()
 {
     QTest::addColumn<bool>("byEnvironment");
     QTest::addColumn<bool>("demo");
-    QTest::newRow("--quit-after-load") << false << false;
-    QTest::newRow("TAMVORIN_QUIT_AFTER_LOAD=1") << true << false;
-    QTest::newRow("--demo") << false << true;
+    QTest::addColumn<QStringList>("more");
+    QTest::newRow("--quit-after-load") << false << false << QStringList();
+    QTest::newRow("TAMVORIN_QUIT_AFTER_LOAD=1") << true << false << QStringList();
+    QTest::newRow("--demo") << false << true << QStringList();
+    QTest::newRow("--library-view") << false << true
+                                    << QStringList{ "--library-view", "--db-usage-mode", "1" };
 }
 
 void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
 {
     QFETCH(bool, byEnvironment);
     QFETCH(bool, demo);
+    QFETCH(QStringList, more);
     QTemporaryDir home;
     QProcessEnvironment env = environment(home.path());
     QStringList arguments;
@@ -101,6 +106,7 @@ void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
         arguments << QStringLiteral("--quit-after-load");
     if (demo)
         arguments << QStringLiteral("--demo");
+    arguments << more;
 
     QProcess program;
     program.setProcessEnvironment(env);
@@ -121,6 +127,19 @@ void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
     // Without --demo a first start leaves the Demo transport off.
     QCOMPARE(settings.value(QStringLiteral("ConnectionControl/ConnectionDemo")).toBool(), demo);
     QVERIFY(QFile::exists(home.path() + QStringLiteral("/.local/share/Quelvaris GmbH/Tamvorin link/db/Tamvorin.db")));
+}
+
+void tst_ProgramStart::unknownDatabaseUseEndsWithAMessage()
+{
+    QTemporaryDir home;
+    QProcess program;
+    program.setProcessEnvironment(environment(home.path()));
+    program.start(QStringLiteral(TAMVORIN_PROGRAM),
+                  { QStringLiteral("--library-view"), QStringLiteral("--db-usage-mode"), QStringLiteral("2") });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(program.readAllStandardError().contains("--db-usage-mode takes -1, 0 or 1"));
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_ProgramStart)

@@ -61,6 +61,8 @@ private slots:
     void missingRootFileEndsTheEventLoopWithMinusOne();
     void realRootViewOpensTheEditionWindow();
     void liveDataAppletIsTheFirstMeasurementApplet();
+    void remoteControlAndConsoleFollowTheModes_data();
+    void remoteControlAndConsoleFollowTheModes();
     void realRootViewStartsOnTheConnectionsAndOffersTheStartPage();
 };
 
@@ -144,6 +146,8 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "AppletControllerQorbs", "TamvorinUi::AppletControllerQorbs" },
         { "AppletControllerM6150", "TamvorinUi::AppletControllerM6150" },
         { "SkarvethAppletController", "TamvorinUi::SkarvethAppletController" },
+        { "RemoteControlAppletController", "TamvorinUi::RemoteControlAppletController" },
+        { "DataConsoleAppletController", "TamvorinUi::DataConsoleAppletController" },
         { "LoggedFileData", "Tamvorin::LoggedFileData" },
         { "DeviceSettings", "Tamvorin::DeviceSettings" },
         { "DeviceSettingsDataValue", "Tamvorin::DeviceSettingsDataValue" },
@@ -265,6 +269,47 @@ void tst_Startup::liveDataAppletIsTheFirstMeasurementApplet()
     QVERIFY(!loader->property("currentVisible").toBool());
     view.controller()->setAdminMode(true);
     QVERIFY(loader->property("currentVisible").toBool());
+}
+
+void tst_Startup::remoteControlAndConsoleFollowTheModes_data()
+{
+    QTest::addColumn<bool>("service");
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("remoteControl");
+    QTest::addColumn<bool>("internalRemoteControl");
+    QTest::addColumn<bool>("dataConsole");
+    // The Linux desktop takes the Windows rules.
+    QTest::newRow("normal") << false << false << true << false << false;
+    QTest::newRow("service") << true << false << false << false << false;
+    QTest::newRow("admin") << false << true << false << true << true;
+    QTest::newRow("service and admin") << true << true << false << true << true;
+}
+
+void tst_Startup::remoteControlAndConsoleFollowTheModes()
+{
+    QFETCH(bool, service);
+    QFETCH(bool, admin);
+    QFETCH(bool, remoteControl);
+    QFETCH(bool, internalRemoteControl);
+    QFETCH(bool, dataConsole);
+    TamvorinLinkViewQml view(qApp);
+    QObject *root = view.rootObject();
+    QVERIFY(root);
+    auto offered = [root](const char *list, const QString &name) {
+        QQmlListReference applets(root, list);
+        for (qsizetype i = 0; i < applets.count(); ++i) {
+            if (applets.at(i)->objectName() == name)
+                return applets.at(i)->property("currentVisible").toBool();
+        }
+        qWarning() << "no applet" << name;
+        return false;
+    };
+    // Switched at run time, as the extended mode's access code does.
+    view.controller()->setServiceMode(service);
+    view.controller()->setAdminMode(admin);
+    QCOMPARE(offered("measurementApplets", QStringLiteral("remoteControlAppletLoader")), remoteControl);
+    QCOMPARE(offered("measurementApplets", QStringLiteral("remoteControlInternalAppletLoader")), internalRemoteControl);
+    QCOMPARE(offered("settingsApplets", QStringLiteral("dataConsoleAppletLoader")), dataConsole);
 }
 
 void tst_Startup::realRootViewStartsOnTheConnectionsAndOffersTheStartPage()

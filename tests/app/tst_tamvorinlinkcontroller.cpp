@@ -5,6 +5,8 @@
 
 #include "core/database/FileHelper.h"
 #include "core/device/DeviceProviderSingleton.h"
+#include "core/measurement/ContactType.h"
+#include "core/reporting/reportdata/ReportXmlDataController.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,6 +14,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+
+#include <memory>
 
 using TamvorinApplication::TamvorinLinkController;
 using Tamvorin::SelectableDevice;
@@ -52,6 +56,10 @@ private slots:
     void aboutTextsAreFilledWhenTheUiIsReady();
     void serviceModeEmitsOnlyOnChange();
     void deviceProviderIsHandedToTheSingleton();
+    void startInstallsTheReportDataFiles();
+    void serviceValuesOfAnotherVersionKeepTheServiceCompany_data();
+    void serviceValuesOfAnotherVersionKeepTheServiceCompany();
+    void reportDataWriterFillsTheObjectValuesOfTheImport();
 };
 
 void tst_TamvorinLinkController::init()
@@ -257,6 +265,102 @@ void tst_TamvorinLinkController::deviceProviderIsHandedToTheSingleton()
 {
     TamvorinLinkController c(qApp, nullptr);
     QCOMPARE(Tamvorin::DeviceProviderSingleton::instance()->deviceProvider(), c.deviceProvider());
+}
+
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray serviceValues(const char *version, const char *company, const char *city)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE NCReport-Data>\n<NCReportData><parameters>"
+                      "<d type=\"string\" id=\"FILE_VERSION\">")
+           + version + "</d><d type=\"string\" id=\"TEST_COMPANY_FIELD\">" + company
+           + "</d><d type=\"string\" id=\"TEST_CITY_FIELD\">" + city + "</d></parameters></NCReportData>\n";
+}
+} // namespace
+
+void tst_TamvorinLinkController::startInstallsTheReportDataFiles()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    TamvorinLinkController c(qApp, nullptr);
+    Tamvorin::ReportXmlDataController *reportData = c.reportXmlDataController();
+    QVERIFY(reportData);
+    const QList<QPair<QString, QString>> files{
+        { Tamvorin::FileHelper::templatesPath() + "/TamvorinReportDataTemplate.xml",
+          ":/core/reporting/templates/TamvorinReportDataTemplate.xml" },
+        { Tamvorin::FileHelper::databasePath() + "/ServiceValues.xml", ":/core/database/db/ServiceValues.xml" },
+        { Tamvorin::FileHelper::databasePath() + "/ObjectValues.xml", ":/core/database/db/ObjectValues.xml" },
+    };
+    for (const auto &file : files)
+        QCOMPARE(fileBytes(file.first), fileBytes(file.second));
+    QCOMPARE(reportData->readFileVersion(files.at(0).first), QStringLiteral("1.50"));
+    QCOMPARE(reportData->readFileVersion(files.at(1).first), QStringLiteral("1.02"));
+    QCOMPARE(reportData->readFileVersion(files.at(2).first), QStringLiteral("1.00"));
+    QCOMPARE(Tamvorin::ReportXmlDataController::defaultDataTemplatePath(), files.at(0).first);
+}
+
+// A "ServiceValues.xml" of another version is replaced by the shipped one;
+// the service company moves along, taken from the report data template when
+// that names one.
+void tst_TamvorinLinkController::serviceValuesOfAnotherVersionKeepTheServiceCompany_data()
+{
+    QTest::addColumn<QString>("templateCompany");
+    QTest::addColumn<QString>("company");
+    QTest::newRow("from the previous file") << QString() << "Meyer Service";
+    QTest::newRow("from the data template") << "Template Service" << "Template Service";
+}
+
+void tst_TamvorinLinkController::serviceValuesOfAnotherVersionKeepTheServiceCompany()
+{
+    QFETCH(QString, templateCompany);
+    QFETCH(QString, company);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    {
+        TamvorinLinkController first(qApp, nullptr);
+        Q_UNUSED(first)
+    }
+    const QString file = Tamvorin::FileHelper::databasePath() + QStringLiteral("/ServiceValues.xml");
+    const QString dataTemplate = Tamvorin::FileHelper::templatesPath() + QStringLiteral("/TamvorinReportDataTemplate.xml");
+    writeBytes(file, serviceValues("1.01", "Meyer Service", "Dresden"));
+    Tamvorin::ReportXmlDataController reportData;
+    reportData.setParameterValues({ "TEST_COMPANY_FIELD", "TEST_CITY_FIELD" }, { templateCompany, "Leipzig" },
+                                  dataTemplate);
+
+    TamvorinLinkController c(qApp, nullptr);
+    QCOMPARE(reportData.readFileVersion(file), QStringLiteral("1.02"));
+    std::unique_ptr<Tamvorin::ContactType> stored(reportData.readServiceContact(file));
+    QCOMPARE(stored->contactName(), company);
+    QCOMPARE(stored->city(), templateCompany.isEmpty() ? QStringLiteral("Dresden") : QStringLiteral("Leipzig"));
+    // All parameters of the shipped file are there.
+    QCOMPARE(reportData.readParameterValues(file, { "FILE_VERSION", "TEST_IDNUMTV_FIELD", "MEASLOC_CITY_FIELD" }).size(), 3);
+    QVERIFY(QDir(Tamvorin::FileHelper::databasePath()).entryList({ QStringLiteral("ServiceValues.xml.*") }).isEmpty());
+
+    // The same version next time: the file stays as it is.
+    const QByteArray installed = fileBytes(file);
+    TamvorinLinkController again(qApp, nullptr);
+    QCOMPARE(fileBytes(file), installed);
+}
+
+void tst_TamvorinLinkController::reportDataWriterFillsTheObjectValuesOfTheImport()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    const QString objectValues = Tamvorin::FileHelper::databasePath() + QStringLiteral("/ObjectValues.xml");
+    // The database import writes through the interface it was handed.
+    Tamvorin::ReportParameterWriter *writer = c.reportXmlDataController();
+    writer->setParameterValues({ "BOILER_TYPE_FIELD", "CUST_CITY_FIELD" }, { "Gas boiler" }, 99, objectValues);
+    QCOMPARE(c.reportXmlDataController()->readParameterValues(objectValues, { "BOILER_TYPE_FIELD", "CUST_CITY_FIELD" }),
+             (QStringList{ "Gas boiler", "" }));
 }
 
 TAMVORIN_TEST_GUI_MAIN(tst_TamvorinLinkController)

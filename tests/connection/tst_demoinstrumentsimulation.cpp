@@ -71,7 +71,7 @@ private slots:
     void pressureSettlesAfterTheConnect_data();
     void pressureSettlesAfterTheConnect();
     void dateAndTimeFollowTheClock();
-    void analysersAnswerOnlyData1();
+    void analysersAnswerOnlyTheirCommands();
     void modulesRiseAndFallOnEveryRead();
     void slowRampSwingsBetweenZeroAndHundred();
     void modulesSendTheirStaticValues_data();
@@ -223,12 +223,13 @@ void TestDemoInstrumentSimulation::dateAndTimeFollowTheClock()
     QCOMPARE(valueOf(reply, 2), QStringLiteral("11:02:03"));
 }
 
-void TestDemoInstrumentSimulation::analysersAnswerOnlyData1()
+void TestDemoInstrumentSimulation::analysersAnswerOnlyTheirCommands()
 {
     DemoInstrumentSimulation simulation;
     simulation.startSession(Connected);
     QByteArray reply("x");
-    QCOMPARE(simulation.writeSerial(QStringLiteral("12345"), "DISP_000", Connected, 0, reply), ErrorType_NotImplemented);
+    // Screen commands have their own test (tst_demoanalyserscreen).
+    QCOMPARE(simulation.writeSerial(QStringLiteral("12345"), "DATA2", Connected, 0, reply), ErrorType_NotImplemented);
     QVERIFY(reply.isEmpty());
     QCOMPARE(simulation.requestCounter(), 10);
     QCOMPARE(simulation.writeSerial(QStringLiteral("1"), "DATA1", Connected, 0, reply), ErrorType_Timeout);

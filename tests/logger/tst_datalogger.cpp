@@ -125,6 +125,60 @@ private slots:
         QCOMPARE(logger.loggedData().offsetsMs().last(), qint64(500));
     }
 
+    void lastSampleAlreadyInTheTableIsNotLoggedAgain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("lastValue");
+        QTest::newRow("every sample") << int(DataLogger::Kind_EverySample) << 2 << 2.0;
+        // The mean of the averaged samples 2, 6, 7 and 8; counted twice, 8 would make it 6.2.
+        QTest::newRow("average") << int(DataLogger::Kind_Average) << 1 << 5.75;
+    }
+
+    void lastSampleAlreadyInTheTableIsNotLoggedAgain()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, rows);
+        QFETCH(double, lastValue);
+        DataLogger logger(kind);
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        const QList<int> samples = kind == DataLogger::Kind_Average ? QList<int>{1, 2, 6, 7, 8} : QList<int>{1, 2};
+        for (int i = 0; i < samples.size(); ++i)
+            logger.updateData(snapshot({entity(10, QString::number(samples.at(i)), 1000 * i)}));
+        QSignalSpy changed(&logger, &DataLogger::loggedDataChanged);
+
+        logger.updateWithLastData();
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(logger.loggedData().rowCount(), rows);
+        QCOMPARE(logger.loggedData().channelValues(0).last(), lastValue);
+
+        // After the rows are dropped the snapshot is no longer in the table.
+        logger.clearLoggedValues();
+        logger.updateData(snapshot({entity(10, QStringLiteral("3"), 5000)}));
+        logger.reset();
+        logger.addLoggedConfiguration(channel(10));
+        logger.updateWithLastData();
+        QCOMPARE(logger.loggedData().rowCount(), 1);
+    }
+
+    void channelKeepsTheFinestPrecisionItsValuesCameWith()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.setAutoAddConfigurations(true);
+        logger.startLogging();
+        const QStringList texts{"19", "18.8", "18.75", "19"};
+        for (int i = 0; i < texts.size(); ++i) {
+            MeasurementEntity sample = entity(10, texts.at(i), 1000 * i);
+            const int point = texts.at(i).indexOf(QLatin1Char('.'));
+            sample.description.precision.setDecimals(point < 0 ? 0 : int(texts.at(i).size()) - point - 1);
+            logger.updateData(snapshot({sample}));
+            QCOMPARE(logger.loggedData().description(0).precision.decimals(), qMin(i, 2));
+        }
+        QCOMPARE(logger.loggedData().channelCount(), 1);
+        QCOMPARE(logger.loggedData().value(0, 2), 18.75);
+    }
+
     void firstEntityOfAChannelWins()
     {
         DataLogger logger(DataLogger::Kind_EverySample);

@@ -8,6 +8,8 @@
 // Its root may be an item (shown in a window of the given size) or a window
 // of its own (an application window), which is then resized and shown.
 
+#include "libraries/TamvorinUi/media/MediaQmlTypes.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -73,6 +75,8 @@ int main(int argc, char *argv[])
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> ownWindow;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The pickers of the library use these program types, as in the program.
+    TamvorinUi::registerMediaQmlTypes();
     QQmlComponent component(&engine, QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
     QVariantMap initialProperties;
     if (!scene.isEmpty())

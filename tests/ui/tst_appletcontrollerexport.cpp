@@ -208,6 +208,29 @@ private slots:
         QCOMPARE(sent.content, file);
     }
 
+    void csvOfAFinishedMeasurementHoldsItsLastSampleOnce()
+    {
+        ExportRig rig;
+        rig.startRecording();
+        rig.controller->incrementCurrentWorkflowState(true);
+        QCOMPARE(rig.controller->workflowState(), WorkflowState::Measurement);
+        const QStringList samples{"2.25", "1.75"};
+        for (const QString &sample : samples) {
+            rig.scheduler.advance(1000);
+            rig.deliverValues({rig.value(11, 0, sample)});
+        }
+        // Stopping logs the last sample unless the series holds it already.
+        rig.controller->incrementCurrentWorkflowState(true);
+        QCOMPARE(rig.controller->workflowState(), WorkflowState::PostMeasurement);
+        QCOMPARE(rig.controller->dataProvider()->dataLogger()->loggedData().rowCount(), 2);
+
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("CSV")), 0);
+        const QString file = QString::fromUtf8(readAll(rig.dataPath(QStringLiteral("logged_data_tmp.csv"))));
+        const QStringList lines = file.split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(1, 2), (QStringList{"2024-03-01;09:00:01;2.25;", "2024-03-01;09:00:02;1.75;"}));
+        QVERIFY2(lines.at(3).startsWith(QLatin1Char(';')), qPrintable(file)); // the summaries follow
+    }
+
     void csvExportWithoutRecordedValuesStillSharesButSaysSo()
     {
         ExportRig rig;
@@ -434,7 +457,8 @@ private slots:
                  QStringLiteral("Date;Time;Pressure [hPa];Count;\n"
                                 "2024-03-01;09:00:00;1234.5;3;\n"
                                 "2024-03-01;09:00:01;-2.5;nan;\n"
-                                ";min value;-2.5;\n"));
+                                // "Count" has no minimum: an empty field keeps the columns in place.
+                                ";min value;-2.5;;\n"));
 
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QString german = Tamvorin::loggedDataCsvContent(values, {}, {}, {}, true, QLatin1Char(';'));

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 using namespace TamvorinUi;
 using Tamvorin::WorkflowState;
@@ -245,6 +246,56 @@ private slots:
         QCOMPARE(rig.controller->exportErrorText(), QStringLiteral("No M6150 device connected."));
         QCOMPARE(application.share.sent.size(), 1);
         QCOMPARE(application.share.sent.first().targetFilename, QStringLiteral("measurement.xml"));
+    }
+
+    void xmlExportWithUnsupportedContentWarnsTheUser_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fuel") << 2 << "Selected fuel is not supported.";
+        QTest::newRow("program") << 2 << "Selected measurement program is not supported.";
+        QTest::newRow("no instrument") << 1 << "No M6150 device connected.";
+    }
+
+    void xmlExportWithUnsupportedContentWarnsTheUser()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        FakeApplicationController application(folder.path());
+        Rig rig;
+        rig.controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
+        auto converter = std::make_unique<FakeXmlConverter>();
+        converter->code = code;
+        converter->error = text;
+        rig.controller->setRirConverter(std::move(converter));
+        QSignalSpy message(rig.controller.get(), &AppletControllerBase::showMessage);
+
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("RIR")), code);
+        QCOMPARE(rig.controller->exportErrorText(), text);
+        QCOMPARE(message.size(), 1);
+        QCOMPARE(message.first().at(1).toString(), text);
+        QCOMPARE(message.first().at(4).toBool(), true); // shown as a warning
+        // The document is complete: it is shared all the same.
+        QCOMPARE(application.share.sent.size(), 1);
+    }
+
+    void xmlFileIsUtf8WhateverTheSystemCodec()
+    {
+        QTemporaryDir folder;
+        FakeApplicationController application(folder.path());
+        Rig rig;
+        rig.controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
+        auto converter = std::make_unique<FakeXmlConverter>();
+        converter->xml = QStringLiteral("<Name>Heizöl</Name><T>°C</T>");
+        rig.controller->setRirConverter(std::move(converter));
+        // A system whose own codec is Latin-1 would write one byte per umlaut.
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        const int result = rig.controller->shareMeasurement(QStringLiteral("RIR"));
+        QTextCodec::setCodecForLocale(nullptr);
+        QCOMPARE(result, 0);
+        QCOMPARE(readAll(folder.path() + QStringLiteral("/measurement_tmp.xml")),
+                 QByteArray("<Name>Heiz\xC3\xB6l</Name><T>\xC2\xB0" "C</T>"));
     }
 
     void xmlExportWithoutConverterSaysItIsNotAvailable()

@@ -166,6 +166,37 @@ private slots:
         QCOMPARE(run(download), -1);
         QCOMPARE(readFile(dir.filePath(QStringLiteral("f.txt"))), QStringLiteral("content"));
     }
+
+    void progressFollowsTheBytesReceivedAndEndsAtOne()
+    {
+        TestHttpServer server;
+        server.setBody(QString(4000, QLatin1Char('x')));
+        server.setProperty("holdBack", true);
+        QTemporaryDir dir;
+        FileDownload download;
+        download.setPlainHttpOnLoopbackAllowed(true);
+        download.setUrl(QUrl(server.baseUrl() + QStringLiteral("/firmware.bin")));
+        download.setDestination(dir.filePath(QStringLiteral("firmware.bin")));
+        QSignalSpy progress(&download, &FileDownload::progressChanged);
+        QSignalSpy finished(&download, &FileDownload::finished);
+        download.start();
+        QCOMPARE(download.progress(), 0.0);
+        // Half of the file has come and the rest is held back.
+        QTRY_COMPARE_WITH_TIMEOUT(download.progress(), 0.5, 10000);
+        QVERIFY(download.isRunning());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("firmware.bin"))));
+        server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(download.progress(), 1.0);
+        QCOMPARE(progress.last().at(0).toReal(), 1.0);
+        // The next download starts again from 0.
+        server.setProperty("holdBack", false);
+        QSignalSpy failed(&download, &FileDownload::error);
+        download.setUrl(QUrl(QStringLiteral("http://example.invalid/f")));
+        download.start();
+        QCOMPARE(download.progress(), 0.0);
+        QCOMPARE(failed.size(), 1);
+    }
 };
 
 TAMVORIN_TEST_GUILESS_MAIN(TestFileDownload)

@@ -32,6 +32,16 @@ TvAppletPage {
         lastShareResult = _controller.shareMeasurement(page._format, page.reportTitle)
     }
 
+    // Export problems and warnings (a fuel or measurement program the format
+    // does not support, a file that could not be written) in the window's message dialog.
+    Connections {
+        target: page._controller
+        function onShowMessage(title, text, informativeText, detailedText, warning) {
+            if (typeof showMessage === "function")
+                showMessage(title, informativeText.length > 0 ? text + "\n\n" + informativeText : text)
+        }
+    }
+
     title: qsTranslate("Applet::Skarveth", "Share")
     iconSource: TvIcons.source("share-variant")
 

@@ -80,10 +80,11 @@ QString ApplicationController::readStringFromFile(const QString &fileName) const
 
 void ApplicationController::prepareApplicationData(bool withDatabase)
 {
-    // [pending: report data] the report data writer is handed over here; until
-    // it exists an installed service values file is kept as it is.
-    Tamvorin::FileHelper::initApplicationData(nullptr, withDatabase ? &m_dataBaseController : nullptr);
-    Tamvorin::FileHelper::installReportTemplates(nullptr);
+    // The report data code compares the FILE_VERSION of the shipped files and
+    // carries the service company over into a newer "ServiceValues.xml".
+    Tamvorin::FileHelper::initApplicationData(&m_reportXmlDataController,
+                                              withDatabase ? &m_dataBaseController : nullptr);
+    Tamvorin::FileHelper::installReportTemplates(&m_reportXmlDataController);
     m_applicationDataPath = Tamvorin::FileHelper::appDataPath();
     m_reportsPath = Tamvorin::FileHelper::reportsPath();
     m_shareService = std::make_unique<FolderShareService>(FolderShareService::defaultFolder(), nullptr);

@@ -8,6 +8,7 @@
 
 #include "core/connection/ConnectionTypes.h"
 #include "core/database/DataBaseController.h"
+#include "core/reporting/reportdata/ReportXmlDataController.h"
 #include "core/measurement/SelectableDevice.h"
 
 #include <QList>
@@ -175,11 +176,13 @@ public:
     Tamvorin::DeviceDataProvider *deviceDataProvider() const { return m_deviceDataProvider; }
     // The applets' share service: saves into "exports" of the application
     // data folder; null before prepareApplicationData.
-    // [pending: report data] the share utility of the program replaces it.
+    // [pending: file sharing] the share utility of the program replaces it.
     FileShareService *fileShareService() override;
     // [pending: PDF reports] true once the report renderer is built in.
     bool pdfReportsAvailable() const override { return false; }
-    // [pending: report data] reportXmlDataController() joins with the report data writer.
+    // The program's one reader and writer of report data files; it lives as
+    // long as the controller.
+    Tamvorin::ReportXmlDataController *reportXmlDataController() { return &m_reportXmlDataController; }
     Tamvorin::DataBaseController *dataBaseController() { return &m_dataBaseController; }
     Tamvorin::Permissions &permissions() { return m_permissions; }
     QList<Tamvorin::SelectableDevice::SelectableDeviceType> selectableDeviceTypes() const
@@ -245,7 +248,7 @@ private:
     // Installed before anything else can ask for a translation, removed last.
     TranslatorSet m_translators;
     LegalTexts m_legalTexts;
-    // [pending: report data] the program's share utility takes its place.
+    // [pending: file sharing] the program's share utility takes its place.
     std::unique_ptr<FolderShareService> m_shareService;
     Tamvorin::Permissions m_permissions;
     QString m_applicationDataPath;
@@ -255,7 +258,7 @@ private:
     Tamvorin::ConnectionProvider *m_connectionProvider = nullptr;
     Tamvorin::DeviceProvider *m_deviceProvider = nullptr;
     Tamvorin::DeviceDataProvider *m_deviceDataProvider = nullptr;
-    // [pending: report data] Tamvorin::ReportXmlDataController m_reportXmlDataController;
+    Tamvorin::ReportXmlDataController m_reportXmlDataController;
     Tamvorin::DataBaseController m_dataBaseController;
     bool m_disclaimerAccepted = false;
     bool m_dbControlsVisible = false;

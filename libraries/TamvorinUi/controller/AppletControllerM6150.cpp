@@ -179,7 +179,9 @@ int AppletControllerM6150::shareMeasurement(QString exportFormatName, QString me
 
     const QString xml = m_rirConverter->convertedData();
     const QString path = application->getApplicationDataPath() + QLatin1Char('/') + QLatin1String(XmlExportFileName);
-    if (!Tamvorin::FileHelper::writeTextFile(path, xml, QByteArray(), false, false)) {
+    // UTF-8 whatever the system's codec: the document declares no encoding, and
+    // fuel names such as "Heizöl" must reach the chimney-sweep programs intact.
+    if (!Tamvorin::FileHelper::writeTextFile(path, xml, QByteArrayLiteral("UTF-8"), false, false)) {
         reportExportProblem(tr("The XML file could not be written to %1.").arg(path));
         return ShareFileNotWritten;
     }
@@ -197,8 +199,15 @@ int AppletControllerM6150::shareMeasurement(QString exportFormatName, QString me
             return ShareFileNotWritten;
     }
 
-    setExportErrorText(m_rirConverter->errorText());
-    return m_rirConverter->resultCode();
+    const int result = m_rirConverter->resultCode();
+    if (result == MeasurementXmlConverter::NoError) {
+        setExportErrorText(QString());
+    } else {
+        // Also a document without fuel or measurement (2) is shared, but the
+        // user has to learn what it lacks.
+        reportExportProblem(m_rirConverter->errorText());
+    }
+    return result;
 }
 
 } // namespace TamvorinUi

@@ -10,10 +10,18 @@ namespace TamvorinUi {
 class MeasurementXmlConverter
 {
 public:
+    enum ResultCode {
+        NoError = 0,
+        NoUsableInstrument = 1,
+        // The document is complete but lacks what the instrument's data did
+        // not support (fuel or measurement program): a warning for the user.
+        ContentNotSupported = 2,
+    };
+
     virtual ~MeasurementXmlConverter() = default;
     // Converts the current data and returns the XML text.
     virtual QString convertedData() = 0;
-    // Of the last conversion: 0 on success, 1 without a connected instrument.
+    // Of the last conversion: a ResultCode.
     virtual int resultCode() const = 0;
     // Of the last conversion: empty on success.
     virtual QString errorText() const = 0;

@@ -27,6 +27,9 @@ QtObject {
 
     // Breakpoints
     readonly property int maxPhoneWidth: 767
+    // Largest height of a phone layout: a phone held sideways, a window
+    // below the smallest application height of the mobile systems.
+    readonly property int maxPhoneHeight: 479
     readonly property int maxTabletWidth: _mobileSystem ? 1440 : 1007
     readonly property int minDesktopWidth: _mobileSystem ? 1440 : 1008
 

@@ -7,6 +7,8 @@ Page {
 
     default property alias pageContent: pane.contentData
     property int contentPadding: GlobalVars.space9
+    // The icon of the page's tab (its title is the Page's).
+    property string iconSource
 
     padding: 0
 

@@ -90,6 +90,9 @@ ApplicationWindow {
     readonly property alias toast: toast
     readonly property alias busyIndicator: busyIndicator
     readonly property alias delayedTaskManager: delayedTaskManager
+    // The project-management dialog while it exists (between
+    // showProjectManagementDialog() and its closing).
+    readonly property var projectManagementDialog: projectManagementLoader.item
 
     // Safe areas: the insets that keep content clear of a mobile system's
     // bars. The desktop has none.
@@ -119,8 +122,28 @@ ApplicationWindow {
     property Component extendedModeDialogComponent: dialogs.extendedMode
     property Component confirmQuitDialogComponent: dialogs.confirmQuit
     property Component permissionsChangedDialogComponent: dialogs.permissionsChanged
-    property Component projectManagementDialogComponent: null
-    property Component measurementCollectionDialog: null
+    // The collections behind the tool bar's buttons and the share pages.
+    // Their content comes from the project pages:
+    // [pending: collection pages] measurementDataCollectionComponent:
+    //     Component { MeasurementDataCollection { } },
+    //     projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
+    property Component measurementDataCollectionComponent: null
+    property Component projectManagementCollectionComponent: null
+    property Component projectManagementDialogComponent: Component {
+        ProjectManagementCollectionDialog {
+            collectionComponent: application.projectManagementCollectionComponent
+            currentApplet: application.currentApplet
+            storeProjectMeasurement: application.storeProjectMeasurement
+        }
+    }
+    property Component measurementCollectionDialog: Component {
+        MeasurementCollectionDialog {
+            collectionComponent: application.measurementDataCollectionComponent
+            currentApplet: application.currentApplet
+            storeMeasurementCollection: application.storeMeasurementCollection
+            onMeasurementCollectionDialogClosed: application.storeMeasurementCollection = false
+        }
+    }
 
     signal disclaimerAccepted()
     // Every dialog the window opens (messages, confirmations, the

@@ -114,6 +114,7 @@ void FileDownload::start()
     if (m_running)
         return;
     setErrorString(QString());
+    setProgress(0);
     setRunningState(true);
     emit started();
 
@@ -174,10 +175,13 @@ void FileDownload::onReadyRead()
                            .arg(m_url.toString()).arg(m_maximumSize));
         return;
     }
-    if (m_file->write(chunk) != chunk.size())
+    if (m_file->write(chunk) != chunk.size()) {
         fail(DestinationNotWritable, tr("Cannot write %1: %2")
                                          .arg(QDir::toNativeSeparators(m_file->fileName()),
                                               m_file->errorString()));
+        return;
+    }
+    updateProgress();
 }
 
 void FileDownload::onReplyFinished()
@@ -206,8 +210,19 @@ void FileDownload::onReplyFinished()
     }
     m_file.reset();
     discardReply();
+    setProgress(1);
     setRunningState(false);
     emit finished();
+}
+
+void FileDownload::updateProgress()
+{
+    // Counted on every chunk: the reply's own progress signal is throttled
+    // and would miss a transfer that pauses.
+    bool known = false;
+    const qint64 total = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known) : 0;
+    if (known && total > 0)
+        setProgress(qBound(0.0, qreal(m_received) / qreal(total), 1.0));
 }
 
 void FileDownload::fail(DownloadError code, const QString &message)
@@ -218,6 +233,8 @@ void FileDownload::fail(DownloadError code, const QString &message)
         m_file.reset();
     }
     setErrorString(message);
+    // Nothing of the file is kept.
+    setProgress(0);
     setRunningState(false);
     emit error(code, message);
 }
@@ -236,6 +253,14 @@ void FileDownload::setErrorString(const QString &message)
         return;
     m_errorString = message;
     emit errorStringChanged();
+}
+
+void FileDownload::setProgress(qreal progress)
+{
+    if (qFuzzyCompare(1.0 + m_progress, 1.0 + progress))
+        return;
+    m_progress = progress;
+    emit progressChanged(progress);
 }
 
 void FileDownload::discardReply()

@@ -15,7 +15,7 @@ class QSaveFile;
 namespace TamvorinUi {
 
 // Downloads one file into a local path, for QML (the update-availability
-// check). Only HTTPS is fetched; plain HTTP is accepted for loopback hosts
+// check, the download dialog of the firmware applets). Only HTTPS is fetched; plain HTTP is accepted for loopback hosts
 // when plainHttpOnLoopbackAllowed is set (test servers). The file is written
 // through QSaveFile, so an interrupted download leaves no half file behind.
 //
@@ -38,6 +38,10 @@ class FileDownload : public QObject
     // A transfer that stalls this long (milliseconds) ends with an error.
     Q_PROPERTY(int transferTimeout READ transferTimeout WRITE setTransferTimeout NOTIFY transferTimeoutChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
+    // Share of the file received, 0 to 1: 0 from the start until the server
+    // names the size (and while it names none), 1 once the file is written,
+    // 0 again after an error.
+    Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
 
 public:
     enum DownloadError {
@@ -73,6 +77,7 @@ public:
     int transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(int milliseconds);
     QString errorString() const { return m_errorString; }
+    qreal progress() const { return m_progress; }
 
     // The local file path that destination names (empty when it names none).
     static QString localPath(const QString &destination);
@@ -97,6 +102,7 @@ signals:
     void maximumSizeChanged();
     void transferTimeoutChanged();
     void errorStringChanged();
+    void progressChanged(qreal progress);
 
     void started();
     void finished();
@@ -108,6 +114,8 @@ private:
     void fail(DownloadError code, const QString &message);
     void setRunningState(bool running);
     void setErrorString(const QString &message);
+    void setProgress(qreal progress);
+    void updateProgress();
     void discardReply();
 
     QUrl m_url;
@@ -120,6 +128,7 @@ private:
     int m_transferTimeout = 30000;
     qint64 m_received = 0;
     QString m_errorString;
+    qreal m_progress = 0;
 
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;

@@ -14,6 +14,12 @@ Item {
         anchors.fill: parent
     }
 
+    // The window's message dialog, as the pages reach it by its plain name.
+    property var messages: []
+    function showMessage(title, text) {
+        messages = messages.concat([[title, text]])
+    }
+
     TestCase {
         name: "SkarvethApplet"
         when: windowShown
@@ -55,6 +61,16 @@ Item {
             box.activated(box.count - 1)
             compare(controller.currentExportFormatName, controller.availableExportFormatNames[box.count - 1])
             compare(box.currentText, controller.effectiveExportFormatName)
+        }
+
+        function test_exportWarningsOfTheControllerReachTheWindow() {
+            root.messages = []
+            loader.appletController.showMessage("Export", "Selected fuel is not supported.", "", "", true)
+            loader.appletController.showMessage("Export", "Exported file is empty.", "Record a graph first.", "", true)
+            compare(root.messages.length, 2)
+            compare(root.messages[0][0], "Export")
+            compare(root.messages[0][1], "Selected fuel is not supported.")
+            compare(root.messages[1][1], "Exported file is empty.\n\nRecord a graph first.")
         }
 
         function test_chartImagesGoToTheReportUnderTheAppletsTitle() {

@@ -20,6 +20,7 @@ QtObject {
     property var dataViewInterface: null
     property var editableDataViewInterface: null
     property real currentMeasurementTime: 0
+    property bool isCustomerSignatureRequested: false
 
     // What the frame and the views asked of it, for the tests.
     property var applicationController: null

@@ -35,6 +35,7 @@ class ApplicationControllerStandIn : public QObject
     Q_PROPERTY(QUrl picturesPath READ picturesPath CONSTANT)
     Q_PROPERTY(bool disclaimerAccepted MEMBER m_disclaimerAccepted NOTIFY disclaimerAcceptedChanged)
     Q_PROPERTY(QString lastPassword MEMBER m_lastPassword NOTIFY lastPasswordChanged)
+    Q_PROPERTY(int appSettingsOpened MEMBER m_appSettingsOpened NOTIFY appSettingsOpenedChanged)
 
 public:
     using QObject::QObject;
@@ -88,11 +89,17 @@ public:
         emit adminModeChanged();
         return m_adminMode;
     }
-    Q_INVOKABLE void openAppSettings() { }
+    Q_INVOKABLE void openAppSettings()
+    {
+        ++m_appSettingsOpened;
+        emit appSettingsOpenedChanged();
+    }
     Q_INVOKABLE void changeKeyboardVisibility(bool) { }
 
     // Lets a test emit the controller's signals.
     Q_INVOKABLE void emitShowDisclaimer() { emit showDisclaimer(); }
+    Q_INVOKABLE void emitShowPrivacyPolicy() { emit showPrivacyPolicy(); }
+    Q_INVOKABLE void emitRequestNewMediaPermissions(bool request) { emit requestNewMediaPermissions(request); }
     Q_INVOKABLE void emitSetBusy(bool busy) { emit setBusy(busy); }
     Q_INVOKABLE void emitShowMessage() { emit showMessage(QStringLiteral("t"), QStringLiteral("x"), {}, {}, false); }
 
@@ -108,6 +115,7 @@ signals:
     void dbUsageModeChanged();
     void disclaimerAcceptedChanged();
     void lastPasswordChanged();
+    void appSettingsOpenedChanged();
 
     void requestNewMediaPermissions(bool requestMediaPermissions);
     void showMessage(const QString &title, const QString &text, const QString &informativeText,
@@ -128,6 +136,7 @@ private:
     int m_dbUsageMode = 0;
     bool m_disclaimerAccepted = false;
     QString m_lastPassword;
+    int m_appSettingsOpened = 0;
 };
 
 // Stands in for the device controller (context property "DeviceController").

@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QColor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -139,6 +141,16 @@ int main(int argc, char *argv[])
     waitFor([&]() { return battery && battery->isVisible(); }, 8000);
     check(battery && battery->isVisible(), QStringLiteral("its button shows the battery (%1 %)")
                                                    .arg(battery ? battery->property("value").toInt() : -1));
+    // The library's gauge: its fill follows the reported charge, red below 20 %.
+    if (battery) {
+        const int level = battery->property("value").toInt();
+        QQuickItem *fill = TamvorinTest::anyItem(battery, QStringLiteral("batteryFill"));
+        check(fill && qAbs(fill->width() - 24.0 * level / 100.0) < 0.01,
+              QStringLiteral("the gauge's fill is %1 pixels wide at %2 %")
+                  .arg(fill ? fill->width() : -1).arg(level));
+        check(battery->property("fillColor").value<QColor>() == QColor(level < 20 ? "red" : "green"),
+              "the gauge's colour follows the charge");
+    }
     auto headerShown = [&]() {
         const QList<QQuickItem *> views = itemsNamed(window, QStringLiteral("deviceDataView"));
         if (views.isEmpty())
@@ -150,6 +162,13 @@ int main(int argc, char *argv[])
     waitFor(headerShown, 8000);
     check(headerShown(), "the device information shows its header");
     grab(window, outDir + "/drawer_3_connected.png");
+    // The connected module's button with its battery gauge, close up.
+    if (!buttons.isEmpty()) {
+        QQuickItem *button = buttons.first();
+        const QRectF area = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        const QImage image = window->grabWindow().copy(area.toAlignedRect());
+        check(!image.isNull() && image.save(outDir + "/drawer_4_battery.png"), "the button's close-up is written");
+    }
 
     const QString log = statusView.text();
     QFile logFile(outDir + "/status_log.txt");

@@ -198,6 +198,28 @@ TestCase {
         compare(button.statusIcon.state, "none")
     }
 
+    function test_batteryGaugeDrawsTheReportedCharge() {
+        TestDriver.publish(ble, [module("QORBs DR36", "A10-00001", "1", "-40")])
+        const window = makeWindow()
+        const button = buttons(window).itemAt(0)
+        mouseClick(button)
+        const battery = button.battery
+        const fill = findChild(battery, "batteryFill")
+        verify(fill)
+        // The gauge sits in the button's bottom-right corner.
+        const corner = battery.mapToItem(button, battery.width, battery.height)
+        compare(corner.x, button.width - GlobalVars.appLargeSpacing)
+        compare(corner.y, button.height - GlobalVars.appLargeSpacing)
+        TestDriver.setBatteryLevel(15)
+        verify(battery.visible)
+        fuzzyCompare(fill.width, 24 * 0.15, 0.001)
+        verify(Qt.colorEqual(fill.color, "red"))
+        TestDriver.setBatteryLevel(80)
+        fuzzyCompare(fill.width, 24 * 0.8, 0.001)
+        verify(Qt.colorEqual(fill.color, "green"))
+        mouseClick(button)
+    }
+
     function test_noDevicesHint() {
         const window = makeWindow()
         const hint = window.content.deviceControl.hintLabel

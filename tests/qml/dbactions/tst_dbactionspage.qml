@@ -82,7 +82,7 @@ Item {
         }
 
         function clickOpen(picker) {
-            mouseClick(picker.openButton)
+            mouseClick(picker.buttonOpen)
             tryCompare(page.warningDialog, "opened", true)
         }
 
@@ -95,10 +95,10 @@ Item {
             compare(page.customersInterface, fakeCustomers)
             compare(page.deviceImport.fileNameField.title, "Database file status:")
             compare(page.csvImport.fileNameField.title, "CSV file:")
-            compare(page.deviceImport.openButton.text, "Import")
-            compare(page.deviceImport.userDefinedButton.text, "Export")
-            compare(page.csvImport.openButton.text, "Import csv")
-            compare(page.csvImport.userDefinedButton.text, "Share *.csv template")
+            compare(page.deviceImport.buttonOpen.text, "Import")
+            compare(page.deviceImport.buttonUserDefined.text, "Export")
+            compare(page.csvImport.buttonOpen.text, "Import csv")
+            compare(page.csvImport.buttonUserDefined.text, "Share *.csv template")
             compare(page.progressDialog.progressText, "Progress")
             compare(page.progressDialog.progressValue, 0)
         }
@@ -213,8 +213,8 @@ Item {
             compare(page.csvImport.fileNameField.text, "Importing /tmp/customers.csv")
 
             // Neither section reacts while the import runs.
-            mouseClick(page.deviceImport.openButton)
-            mouseClick(page.csvImport.userDefinedButton)
+            mouseClick(page.deviceImport.buttonOpen)
+            mouseClick(page.csvImport.buttonUserDefined)
             compare(page.warningDialog.visible, false)
             compare(page.csvImport.fileDialog.visible, false)
 
@@ -297,7 +297,7 @@ Item {
             const picker = page[data.picker]
             page[data.other].fileNameField.text = "untouched"
             verify(page.offersSaveDialog)
-            mouseClick(picker.userDefinedButton)
+            mouseClick(picker.buttonUserDefined)
             tryCompare(picker.fileDialog, "visible", true)
             compare(picker.fileDialog.fileMode, FileDialog.SaveFile)
             compare(picker.fileDialog.defaultSuffix, data.suffix)
@@ -320,8 +320,8 @@ Item {
 
         function test_withoutSaveDialogTheExportIsCalledDirectly() {
             page.offersSaveDialog = false
-            mouseClick(page.deviceImport.userDefinedButton)
-            mouseClick(page.csvImport.userDefinedButton)
+            mouseClick(page.deviceImport.buttonUserDefined)
+            mouseClick(page.csvImport.buttonUserDefined)
             compare(fakeActions.calls.length, 2)
             compare(fakeActions.calls[0].name, "exportDatabaseAsDbFile")
             compare(fakeActions.calls[0].path, "")

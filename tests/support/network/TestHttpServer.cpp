@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 
+#include <utility>
+
 TestHttpServer::TestHttpServer(QObject *parent)
     : QObject(parent)
 {
@@ -46,9 +48,30 @@ void TestHttpServer::onNewConnection()
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_statusCode) + ' ' + reason + "\r\n"
                                "Content-Type: text/plain; charset=utf-8\r\n"
                                "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n"
-                               "Connection: close\r\n\r\n" + m_body;
-            socket->write(reply);
+                               "Connection: close\r\n\r\n";
+            if (m_holdBack) {
+                const qsizetype half = m_body.size() / 2;
+                socket->write(reply + m_body.left(half));
+                socket->flush();
+                m_heldBack.append({ socket, m_body.mid(half) });
+                emit heldBackCountChanged();
+                return;
+            }
+            socket->write(reply + m_body);
             socket->disconnectFromHost();
         });
     }
+}
+
+void TestHttpServer::release()
+{
+    const QList<HeldBack> heldBack = std::exchange(m_heldBack, {});
+    for (const HeldBack &answer : heldBack) {
+        if (!answer.socket)
+            continue;
+        answer.socket->write(answer.rest);
+        answer.socket->disconnectFromHost();
+    }
+    if (!heldBack.isEmpty())
+        emit heldBackCountChanged();
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import TamvorinUi
+import TamvorinUi.Media
 import TamvorinUi.Components.ConnectionHelp
 import TamvorinUi.Components.DeviceInfo
 

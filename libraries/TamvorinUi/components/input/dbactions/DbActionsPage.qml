@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import TamvorinUi
+import TamvorinUi.Media
 
 // Export and restore of the database file, CSV import of customers and
 // inspections, and export of the CSV template. Works through the context

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import TamvorinTypes 1.0
+import TamvorinUi
+import TamvorinUi.Components.ConnectionDrawer
+import TamvorinUi.Components.StartApplets
+import applets.measurement
+
+// Root view of the library (tamvorin-link --library-view): the same frame as
+// the edition's view (drawer, tool bar, "Connections", start page), listing
+// the applets of the library that the edition's view does not list. Its
+// "Connections" page offers analysers and sensor modules alike (the program's
+// view gives the device control every device family for this file).
+//
+// Every applet of the library goes into exactly one of the two root views:
+// into the edition's where the edition lists it, into this one otherwise.
+// Adding an applet here is one block in measurementApplets or
+// settingsApplets:
+//
+//     PressureApplet {
+//         id: pressureApplet
+//         currentVisible: root.offered(pressureApplet)
+//                         && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+//     },
+//
+// root.offered(loader) is the rule every entry starts from: the applet is
+// offered while its controller accepts the connected instrument, or while it
+// is the open applet (so that it does not vanish under the user when the
+// instrument goes away). The mode rules of the applet's own description are
+// added with &&. An applet that needs no instrument (settings, tutorial,
+// project management) keeps the loader's default instead. A module an
+// applet comes from (applets.settings, ...) is imported above once it exists.
+TvApplication {
+    id: root
+
+    // Offered while the applet's controller accepts the connected instrument
+    // or while the applet is open.
+    function offered(loader) {
+        if (!loader)
+            return false
+        if (root.currentAppletLoader === loader)
+            return true
+        const controller = loader.appletController
+        return loader.isAppletLoaderVisible && !!controller && controller.isCompatible
+    }
+
+    skipDeviceSelectionStartApplet: true
+
+    // Handle selection (skipped), connections, start page: as in the
+    // edition's view.
+    startApplets: [
+        HomeApplet {
+            objectName: "deviceSelectionApplet"
+            showHandleSelection: ApplicationController.isHomeAppletUsed
+            currentVisible: ApplicationController.isHomeAppletUsed && !root.skipDeviceSelectionStartApplet
+            measurementApplets: root.measurementApplets
+            settingsApplets: root.settingsApplets
+        },
+        ConnectionApplet {
+            objectName: "connectionApplet"
+            currentVisible: GlobalVars.isDesktopMode && !root.connectionDrawerEnabled
+                            && (TvEnums.isSensorModuleFamily(ApplicationController.selectedDevice)
+                                || root.skipDeviceSelectionStartApplet)
+        },
+        HomeApplet {
+            objectName: "startPageApplet"
+            measurementApplets: root.measurementApplets
+            settingsApplets: root.settingsApplets
+        }
+    ]
+
+    connectionDrawerContentComponent: Component {
+        ConnectionDrawerContent { }
+    }
+
+    measurementApplets: [
+        // [pending: device-line applets] QrCodeApplet
+        // [pending: data logger] DataLoggerConfigApplet
+        // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
+        //     TightnessApplet, LoadTestApplet, GasLeakageApplet, PressureApplet, FourPaTestApplet,
+        //     AirFlowApplet, AirQualityApplet, HumidityApplet
+        // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
+        //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
+        //     BacterialLoadApplet, AnodeTestApplet, TemperatureApplet
+    ]
+
+    settingsApplets: [
+        // [pending: project data] ProjectManagementApplet
+        // [pending: firmware update] FwUpdateQorbsModuleApplet, FwUpdateQorbsDeviceApplet,
+        //     FwUpdateZizeDeviceApplet, FwUpdateM6150Applet
+        // [pending: about and settings pages] SettingsApplet, TutorialApplet, AppletManagerApplet
+    ]
+
+    Component.onCompleted: {
+        // The tool bar's project and collection buttons, and the frame's
+        // applet choice, follow the sensor-module family here.
+        ApplicationController.selectedDevice = SelectableDevice.DeviceType_QorbsModule
+        if (ApplicationController.serviceMode) {
+            root.activateStartPage()
+        } else {
+            root.callDelayedTask(2000, function() { root.updateAvailableCheck.start() })
+        }
+    }
+
+    Connections {
+        target: ApplicationController
+        function onShowMessage(title, text, informativeText, detailedText, warning) {
+            var parts = [text]
+            if (informativeText.length > 0)
+                parts.push(informativeText)
+            if (detailedText.length > 0)
+                parts.push(detailedText)
+            root.showMessage(title, parts.join("\n\n"))
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "DataConverterRir.h"
+
+#include "RirDocument.h"
+
+#include "core/device/DeviceM6150Extended.h"
+#include "core/device/DeviceProvider.h"
+#include "core/measurement/SelectableDevice.h"
+
+#include <QCoreApplication>
+
+namespace Tamvorin {
+
+DataConverterRir::DataConverterRir(DeviceProvider *deviceProvider, QObject *parent)
+    : DataConverterModel(deviceProvider, parent)
+{
+    followAnalyser();
+    DataConverterModel::onDeviceChanged(m_deviceM6150);
+}
+
+DataConverterRir::~DataConverterRir() = default;
+
+QString DataConverterRir::formatName() const
+{
+    return QStringLiteral("RIR");
+}
+
+QString DataConverterRir::formatDescription() const
+{
+    return QCoreApplication::translate("Tamvorin::DataConverterModel", "german association of chimney sweeps");
+}
+
+void DataConverterRir::onDeviceChanged(Tamvorin::Device *newDevice)
+{
+    followAnalyser();
+    DataConverterModel::onDeviceChanged(newDevice);
+}
+
+void DataConverterRir::followAnalyser()
+{
+    m_deviceM6150 = deviceProvider() ? deviceProvider()->deviceM6150() : nullptr;
+    m_compatible = false;
+    if (m_deviceM6150) {
+        switch (m_deviceM6150->devicePlatform()) {
+        case SelectableDevice::DeviceType_QorbsDevice_USB:
+        case SelectableDevice::DeviceType_QorbsDevice_BT:
+        case SelectableDevice::DeviceType_Unspecified:
+            m_compatible = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString DataConverterRir::convertedData()
+{
+    const RirConversion conversion = m_compatible && m_deviceM6150
+        ? writeRirDocument(RirSourceData::fromAnalyser(*m_deviceM6150))
+        : writeRirErrorDocument();
+    m_output = conversion.document;
+    setErrorCode(conversion.errorCode);
+    setErrorText(conversion.errorText);
+    return m_output;
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,311 @@
+#include "ReportDataDocument.h"
+
+#include "ReportDataLogging.h"
+
+#include <QDir>
+#include <QDomImplementation>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace Tamvorin {
+
+Q_LOGGING_CATEGORY(lcReportData, "tamvorin.reporting.reportdata")
+
+namespace {
+
+void (*beforeReplaceHook)() = nullptr;
+
+// An element being built: whitespace-only text is held back until it is
+// known whether the element has child elements (then it is layout and
+// dropped) or not (then it is the element's text, such as the blank marker).
+struct OpenElement
+{
+    QDomNode node;
+    QString pendingSpace;
+    bool hasElementChild = false;
+};
+
+void appendText(QDomDocument &document, QDomNode &parent, const QString &text)
+{
+    // One text node per run of text, so that a text update replaces all of it.
+    QDomNode last = parent.lastChild();
+    if (last.isText() && !last.isCDATASection()) {
+        QDomText lastText = last.toText();
+        lastText.appendData(text);
+        return;
+    }
+    parent.appendChild(document.createTextNode(text));
+}
+
+void flushPendingSpace(QDomDocument &document, OpenElement &open)
+{
+    if (open.pendingSpace.isEmpty())
+        return;
+    appendText(document, open.node, open.pendingSpace);
+    open.pendingSpace.clear();
+}
+
+QString declarationData(const QXmlStreamReader &reader)
+{
+    QString data = QStringLiteral("version=\"%1\"").arg(reader.documentVersion());
+    if (!reader.documentEncoding().isEmpty())
+        data += QStringLiteral(" encoding=\"%1\"").arg(reader.documentEncoding());
+    if (reader.isStandaloneDocument())
+        data += QStringLiteral(" standalone=\"yes\"");
+    return data;
+}
+
+// The document type comes before the root element but must be given to the
+// document when it is made, so the prolog is read once on its own.
+QDomDocument documentWithType(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD && !reader.dtdName().isEmpty()) {
+            QDomImplementation implementation;
+            return QDomDocument(implementation.createDocumentType(
+                reader.dtdName().toString(), reader.dtdPublicId().toString(), reader.dtdSystemId().toString()));
+        }
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
+            break;
+    }
+    // A document type without name: the document exists (nodes can be added
+    // to it) and no type is written.
+    return QDomDocument(QString());
+}
+
+} // namespace
+
+ReportDataDocument::ReportDataDocument(const QString &filePath)
+    : m_filePath(filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.exists() ? file.errorString() : QStringLiteral("the file does not exist");
+        qCWarning(lcReportData, "%s cannot be read: %s", qPrintable(QDir::toNativeSeparators(filePath)),
+                  qPrintable(m_error));
+        return;
+    }
+    m_valid = parse(file.readAll(), &m_document, &m_error);
+    if (!m_valid) {
+        qCWarning(lcReportData, "%s is no report data file and is left as it is: %s",
+                  qPrintable(QDir::toNativeSeparators(filePath)), qPrintable(m_error));
+    }
+}
+
+bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, QString *error)
+{
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the file is empty");
+        return false;
+    }
+    QDomDocument built = documentWithType(bytes);
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    QList<OpenElement> open{ OpenElement{ built, QString(), false } };
+
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (!reader.documentVersion().isEmpty())
+                built.appendChild(built.createProcessingInstruction(QStringLiteral("xml"), declarationData(reader)));
+            break;
+        case QXmlStreamReader::StartElement: {
+            OpenElement &parent = open.last();
+            parent.pendingSpace.clear();
+            parent.hasElementChild = true;
+            QDomElement element = built.createElement(reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes)
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            parent.node.appendChild(element);
+            open.append(OpenElement{ element, QString(), false });
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            OpenElement closed = open.takeLast();
+            if (!closed.hasElementChild)
+                flushPendingSpace(built, closed);
+            break;
+        }
+        case QXmlStreamReader::Characters: {
+            if (open.size() == 1)
+                break; // only layout whitespace can stand outside the root element
+            OpenElement &parent = open.last();
+            if (reader.isCDATA()) {
+                flushPendingSpace(built, parent);
+                parent.node.appendChild(built.createCDATASection(reader.text().toString()));
+            } else if (reader.isWhitespace()) {
+                parent.pendingSpace += reader.text();
+            } else {
+                flushPendingSpace(built, parent);
+                appendText(built, parent.node, reader.text().toString());
+            }
+            break;
+        }
+        case QXmlStreamReader::Comment:
+            open.last().pendingSpace.clear();
+            open.last().node.appendChild(built.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            open.last().pendingSpace.clear();
+            open.last().node.appendChild(built.createProcessingInstruction(
+                reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::EntityReference:
+            flushPendingSpace(built, open.last());
+            open.last().node.appendChild(built.createEntityReference(reader.name().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        if (error) {
+            *error = QStringLiteral("%1 (line %2, column %3)")
+                         .arg(reader.errorString())
+                         .arg(reader.lineNumber())
+                         .arg(reader.columnNumber());
+        }
+        return false;
+    }
+    if (built.documentElement().isNull()) {
+        if (error)
+            *error = QStringLiteral("the file has no root element");
+        return false;
+    }
+    *document = built;
+    return true;
+}
+
+QDomElement ReportDataDocument::topElement(const QString &name) const
+{
+    if (!m_valid)
+        return QDomElement();
+    return m_document.firstChildElement(name);
+}
+
+QList<QDomElement> ReportDataDocument::descendantElements(const QDomElement &parent, const QString &name)
+{
+    QList<QDomElement> found;
+    if (parent.isNull())
+        return found;
+    // Depth first, in document order, without recursion.
+    QDomNode node = parent.firstChild();
+    while (!node.isNull() && node != parent) {
+        if (node.isElement() && node.nodeName() == name)
+            found.append(node.toElement());
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node != parent && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (node.isNull() || node == parent)
+            break;
+        node = node.nextSibling();
+    }
+    return found;
+}
+
+QList<QDomElement> ReportDataDocument::parameters() const
+{
+    return descendantElements(root().firstChildElement(QStringLiteral("parameters")), QStringLiteral("d"));
+}
+
+QDomElement ReportDataDocument::findDataSource(const QString &id) const
+{
+    const QDomElement dataSources = root().firstChildElement(QStringLiteral("datasources"));
+    const QList<QDomElement> candidates = descendantElements(dataSources, QStringLiteral("datasource"));
+    for (const QDomElement &dataSource : candidates) {
+        if (dataSource.attribute(QStringLiteral("id")) == id)
+            return dataSource;
+    }
+    return QDomElement();
+}
+
+QDomElement ReportDataDocument::resetDataSource(const QString &id)
+{
+    QDomElement old = findDataSource(id);
+    if (old.isNull())
+        return old;
+    const QDomElement oldColumns = descendantElements(old, QStringLiteral("columns")).value(0);
+    const QList<QDomElement> oldColumnList = descendantElements(oldColumns, QStringLiteral("column"));
+
+    QDomElement fresh = m_document.createElement(QStringLiteral("datasource"));
+    fresh.setAttribute(QStringLiteral("id"), id);
+    old.parentNode().replaceChild(fresh, old);
+
+    QDomElement columns = m_document.createElement(QStringLiteral("columns"));
+    fresh.appendChild(columns);
+    for (const QDomElement &oldColumn : oldColumnList) {
+        QDomElement column = m_document.createElement(QStringLiteral("column"));
+        column.setAttribute(QStringLiteral("type"), QStringLiteral("string"));
+        // The column's name is its text; a comment in front of it is no name.
+        const QDomNode first = oldColumn.firstChild();
+        const QString name = first.isText() ? first.nodeValue() : oldColumn.text();
+        column.appendChild(m_document.createTextNode(name));
+        columns.appendChild(column);
+    }
+    return fresh;
+}
+
+void ReportDataDocument::setElementText(QDomElement element, const QString &text)
+{
+    if (element.isNull())
+        return;
+    QDomNode first = element.firstChild();
+    if (first.isText()) {
+        first.setNodeValue(text);
+        return;
+    }
+    element.appendChild(element.ownerDocument().createTextNode(text));
+}
+
+void ReportDataDocument::setBeforeReplaceHook(void (*hook)())
+{
+    beforeReplaceHook = hook;
+}
+
+bool ReportDataDocument::save()
+{
+    if (!m_valid)
+        return false;
+    QString error;
+    const auto write = [this, &error]() -> bool {
+        // Serialised first: the document ends every line with a flush, which
+        // on the file itself would be one write call per line.
+        QByteArray bytes;
+        {
+            QTextStream stream(&bytes, QIODevice::WriteOnly);
+            m_document.save(stream, 1, QDomNode::EncodingFromDocument);
+        }
+        QSaveFile file(m_filePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            error = file.errorString();
+            file.cancelWriting();
+            return false;
+        }
+        if (beforeReplaceHook)
+            beforeReplaceHook();
+        if (!file.commit()) {
+            error = file.errorString();
+            return false;
+        }
+        return true;
+    };
+    const bool saved = QtConcurrent::run(write).result();
+    if (!saved) {
+        qCWarning(lcReportData, "%s could not be saved, the previous file is kept: %s",
+                  qPrintable(QDir::toNativeSeparators(m_filePath)), qPrintable(error));
+    }
+    return saved;
+}
+
+} // namespace Tamvorin

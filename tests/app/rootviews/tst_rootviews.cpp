@@ -1,0 +1,367 @@
+#include "TestEnvironment.h"
+
+#include "app/Startup.h"
+#include "app/TamvorinLinkViewQml.h"
+
+#include "libraries/TamvorinUi/connection/DeviceControlQml.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlListReference>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <memory>
+
+using TamvorinApplication::TamvorinLinkViewQml;
+using Tamvorin::SelectableDevice;
+
+namespace {
+
+// Every warning of the QML engine about a QML file that reaches the message
+// handler while a test runs: errors, binding loops, unknown properties, all
+// of which name the file ("qrc:/...qml:12:5: TypeError: ..."). The frame's
+// own diagnostics written with console.warn (a failed update check) are no
+// faults and pass.
+QStringList qmlWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+bool isQmlMessage(const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    return category.startsWith("qt.qml") || category.startsWith("qt.quick") || message.contains(QLatin1String("qrc:/"))
+            || message.contains(QLatin1String(".qml:"));
+}
+
+void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && isQmlMessage(context, message))
+        qmlWarnings.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString currentAppletTitle(QObject *window)
+{
+    const auto *applet = window->property("currentApplet").value<QObject *>();
+    return applet && applet->property("visible").toBool() ? applet->property("title").toString() : QString();
+}
+
+// The QML type of an object: its class name without the engine's suffix
+// ("SkarvethApplet_QMLTYPE_12" -> "SkarvethApplet"), or of its first QML base
+// when the declaration added properties of its own.
+QString qmlTypeName(const QMetaObject *meta)
+{
+    static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
+    for (; meta; meta = meta->superClass()) {
+        const QString name = QString::fromLatin1(meta->className());
+        const QRegularExpressionMatch match = suffix.match(name);
+        if (match.hasMatch())
+            return name.left(match.capturedStart());
+    }
+    return QString();
+}
+
+bool derivesFrom(const QMetaObject *meta, const QString &typeName)
+{
+    static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
+    for (; meta; meta = meta->superClass()) {
+        QString name = QString::fromLatin1(meta->className());
+        name.remove(suffix);
+        if (name == typeName)
+            return true;
+    }
+    return false;
+}
+
+struct ModuleType
+{
+    QString module;
+    QString name;
+};
+
+// The public types of the applet modules, read from their qmldir files in
+// the resources (":/applets/<kind>/qmldir"): a module or type added later is
+// found without a list kept by hand.
+QList<ModuleType> appletModuleTypes()
+{
+    QList<ModuleType> types;
+    QDirIterator files(QStringLiteral(":/applets"), { QStringLiteral("qmldir") }, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString module;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.size() >= 2 && words.first() == QLatin1String("module"))
+                module = words.at(1);
+            // "<Type> <version> <file>.qml"; internal and singleton types are no applets.
+            if (words.size() == 3 && words.at(2).endsWith(QLatin1String(".qml")) && words.at(0).at(0).isUpper())
+                types.append({ module, words.at(0) });
+        }
+    }
+    return types;
+}
+
+// The QML type names of the measurement and settings applets a root view lists.
+QStringList listedApplets(QObject *root)
+{
+    QStringList names;
+    for (const char *list : { "measurementApplets", "settingsApplets" }) {
+        QQmlListReference applets(root, list);
+        for (qsizetype i = 0; i < applets.count(); ++i)
+            names.append(qmlTypeName(applets.at(i)->metaObject()));
+    }
+    return names;
+}
+
+} // namespace
+
+// The program's two root views: the edition's and the library's.
+class tst_RootViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings_data();
+    void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings();
+    void everyAppletTypeIsListedInExactlyOneRootView();
+    void libraryViewOffersSensorModulesAndTheEditionDoesNot();
+    void libraryViewSelectsTheSensorModuleFamily();
+    void libraryViewOffersAnAppletWhileItsControllerAcceptsTheInstrumentOrItIsOpen_data();
+    void libraryViewOffersAnAppletWhileItsControllerAcceptsTheInstrumentOrItIsOpen();
+    void libraryViewStartsAsTheEditionInEitherMode_data();
+    void libraryViewStartsAsTheEditionInEitherMode();
+    void startupOptionsChooseTheView_data();
+    void startupOptionsChooseTheView();
+};
+
+void tst_RootViews::initTestCase()
+{
+    // The program's names: the frame's rules compare the display name.
+    TamvorinApplication::setApplicationIdentity();
+    // The update check asks a port on this machine that nobody serves.
+    QSettings().setValue(QStringLiteral("UpdateCheck/VersionFileUrl"), QStringLiteral("https://127.0.0.1:9/version.txt"));
+    previousHandler = qInstallMessageHandler(recordQmlWarnings);
+}
+
+void tst_RootViews::init()
+{
+    qmlWarnings.clear();
+    qunsetenv("TAMVORIN_LIBRARY_VIEW");
+}
+
+void tst_RootViews::cleanup()
+{
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings_data()
+{
+    QTest::addColumn<QUrl>("rootUrl");
+    QTest::newRow("edition") << TamvorinLinkViewQml::RootUrl;
+    QTest::newRow("library") << TamvorinLinkViewQml::LibraryRootUrl;
+}
+
+void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings()
+{
+    QFETCH(QUrl, rootUrl);
+    TamvorinLinkViewQml view(qApp, rootUrl);
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    QVERIFY(window);
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Connections"), 10000);
+    QQmlListReference starts(window, "startApplets");
+    QCOMPARE(starts.count(), 3);
+    QVERIFY(!starts.at(0)->property("currentVisible").toBool());
+    QVERIFY(starts.at(1)->property("currentVisible").toBool());
+    QVERIFY(window->property("applicationDrawer").value<QObject *>());
+    QMetaObject::invokeMethod(window, "activateStartPage");
+    QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Applets"), 10000);
+    // Past the update check, which starts 2 s after start-up.
+    QTest::qWait(2500);
+}
+
+void tst_RootViews::everyAppletTypeIsListedInExactlyOneRootView()
+{
+    TamvorinLinkViewQml edition(qApp, TamvorinLinkViewQml::RootUrl);
+    TamvorinLinkViewQml library(qApp, TamvorinLinkViewQml::LibraryRootUrl);
+    QVERIFY(edition.rootObject() && library.rootObject());
+    const QStringList inEdition = listedApplets(edition.rootObject());
+    const QStringList inLibrary = listedApplets(library.rootObject());
+    QVERIFY2(!inEdition.contains(QString()) && !inLibrary.contains(QString()), "every entry is a QML applet type");
+
+    const QList<ModuleType> types = appletModuleTypes();
+    QVERIFY2(!types.isEmpty(), "the applet modules are found in the resources");
+    int applets = 0;
+    for (const ModuleType &type : types) {
+        // Applets are the types whose root is an applet loader; pages and
+        // parts of an applet live in the same modules.
+        QQmlComponent component(library.engine());
+        component.setData(QStringLiteral("import %1\n%2 {}\n").arg(type.module, type.name).toUtf8(), QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(type.name + QLatin1String(": ") + component.errorString()));
+        if (!derivesFrom(object->metaObject(), QStringLiteral("TvAppletLoader")))
+            continue;
+        ++applets;
+        const int listed = int(inEdition.count(type.name)) + int(inLibrary.count(type.name));
+        QVERIFY2(listed == 1, qPrintable(QStringLiteral("%1 (%2) is listed %3 times (edition: %4, library: %5)")
+                                                 .arg(type.name, type.module)
+                                                 .arg(listed)
+                                                 .arg(inEdition.count(type.name))
+                                                 .arg(inLibrary.count(type.name))));
+    }
+    QVERIFY(applets >= 1);
+    QVERIFY(inEdition.contains(QStringLiteral("SkarvethApplet")));
+}
+
+void tst_RootViews::libraryViewOffersSensorModulesAndTheEditionDoesNot()
+{
+    TamvorinLinkViewQml edition(qApp, TamvorinLinkViewQml::RootUrl);
+    TamvorinLinkViewQml library(qApp, TamvorinLinkViewQml::LibraryRootUrl);
+    const int module = int(SelectableDevice::DeviceType_QorbsModule);
+    QVERIFY(!edition.deviceControl()->selectableDeviceTypes().contains(module));
+    const QList<int> families = library.deviceControl()->selectableDeviceTypes();
+    for (int family : { module, int(SelectableDevice::DeviceType_QorbsDevice_BT),
+                        int(SelectableDevice::DeviceType_Skarveth) })
+        QVERIFY2(families.contains(family), qPrintable(QString::number(family)));
+}
+
+void tst_RootViews::libraryViewSelectsTheSensorModuleFamily()
+{
+    TamvorinLinkViewQml library(qApp, TamvorinLinkViewQml::LibraryRootUrl);
+    QVERIFY(library.rootObject());
+    QCOMPARE(library.controller()->selectedDevice(), SelectableDevice::DeviceType_QorbsModule);
+    // Project mode and database use stay the controller's own.
+    QCOMPARE(library.controller()->dbUsageMode(), -1);
+}
+
+void tst_RootViews::libraryViewOffersAnAppletWhileItsControllerAcceptsTheInstrumentOrItIsOpen_data()
+{
+    QTest::addColumn<bool>("compatible");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("no instrument, closed") << false << false << false;
+    QTest::newRow("instrument accepted") << true << false << true;
+    QTest::newRow("open without instrument") << false << true << true;
+    QTest::newRow("open and accepted") << true << true << true;
+}
+
+void tst_RootViews::libraryViewOffersAnAppletWhileItsControllerAcceptsTheInstrumentOrItIsOpen()
+{
+    QFETCH(bool, compatible);
+    QFETCH(bool, open);
+    QFETCH(bool, offered);
+    TamvorinLinkViewQml library(qApp, TamvorinLinkViewQml::LibraryRootUrl);
+    QObject *root = library.rootObject();
+    QVERIFY(root);
+    QQmlComponent component(library.engine());
+    component.setData("import TamvorinTypes 1.0\nimport TamvorinUi\n"
+                      "TvAppletLoader { title: \"Probe\"; appletController: AppletControllerBase {} }\n",
+                      QUrl());
+    std::unique_ptr<QObject> loader(component.create());
+    QVERIFY2(loader, qPrintable(component.errorString()));
+    auto *controller = loader->property("appletController").value<QObject *>();
+    QVERIFY(controller);
+    controller->setProperty("isCompatible", compatible);
+    if (open)
+        root->setProperty("currentAppletLoader", QVariant::fromValue(loader.get()));
+
+    QVariant result;
+    QVERIFY(QMetaObject::invokeMethod(root, "offered", Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, QVariant::fromValue(loader.get()))));
+    QCOMPARE(result.toBool(), offered);
+    root->setProperty("currentAppletLoader", QVariant::fromValue<QObject *>(nullptr));
+}
+
+void tst_RootViews::libraryViewStartsAsTheEditionInEitherMode_data()
+{
+    QTest::addColumn<bool>("serviceMode");
+    QTest::addColumn<QString>("firstApplet");
+    QTest::addColumn<bool>("updateCheck");
+    QTest::newRow("normal") << false << QStringLiteral("Connections") << true;
+    QTest::newRow("service mode") << true << QStringLiteral("Applets") << false;
+}
+
+void tst_RootViews::libraryViewStartsAsTheEditionInEitherMode()
+{
+    QFETCH(bool, serviceMode);
+    QFETCH(QString, firstApplet);
+    QFETCH(bool, updateCheck);
+    // The controller looks for the marker file beside the executable (this
+    // test has a folder of its own).
+    const QString marker = QCoreApplication::applicationDirPath() + QStringLiteral("/SERVICE.BIN");
+    if (serviceMode) {
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    struct RemoveMarker
+    {
+        QString path;
+        ~RemoveMarker() { QFile::remove(path); }
+    } removeMarker{ marker };
+
+    TamvorinLinkViewQml library(qApp, TamvorinLinkViewQml::LibraryRootUrl);
+    auto *window = qobject_cast<QQuickWindow *>(library.rootObject());
+    QVERIFY(window);
+    QCOMPARE(library.controller()->serviceMode(), serviceMode);
+    auto *check = window->property("updateAvailableCheck").value<QObject *>();
+    QVERIFY(check);
+    QSignalSpy started(check, SIGNAL(started()));
+    library.show();
+    QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), firstApplet, 10000);
+    // Outside service mode the update check is asked for 2 s after start-up.
+    QTest::qWait(2600);
+    QCOMPARE(started.count() > 0, updateCheck);
+}
+
+void tst_RootViews::startupOptionsChooseTheView_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<bool>("libraryView");
+    QTest::addColumn<int>("dbUsageMode"); // -2: unset
+
+    QTest::newRow("default") << QStringList{} << QString() << false << -2;
+    QTest::newRow("--library-view") << QStringList{ "--library-view" } << QString() << true << -2;
+    QTest::newRow("TAMVORIN_LIBRARY_VIEW=1") << QStringList{} << QStringLiteral("1") << true << -2;
+    QTest::newRow("TAMVORIN_LIBRARY_VIEW=0") << QStringList{} << QStringLiteral("0") << false << -2;
+    QTest::newRow("project management")
+            << QStringList{ "--library-view", "--db-usage-mode", "1" } << QString() << true << 1;
+    QTest::newRow("collections") << QStringList{ "--library-view", "--db-usage-mode=0" } << QString() << true << 0;
+    QTest::newRow("no database") << QStringList{ "--db-usage-mode", "-1" } << QStringLiteral("1") << true << -1;
+    QTest::newRow("ignored in the edition's view")
+            << QStringList{ "--db-usage-mode", "1" } << QString() << false << -2;
+}
+
+void tst_RootViews::startupOptionsChooseTheView()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(bool, libraryView);
+    QFETCH(int, dbUsageMode);
+    if (!environment.isEmpty())
+        qputenv("TAMVORIN_LIBRARY_VIEW", environment.toUtf8());
+    arguments.prepend(QStringLiteral("tamvorin-link"));
+    const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(arguments);
+    QCOMPARE(options.libraryView, libraryView);
+    QCOMPARE(options.dbUsageMode.value_or(-2), dbUsageMode);
+    QVERIFY(!options.quitAfterFirstFrame);
+    QVERIFY(!options.demoTransport);
+}
+
+TAMVORIN_TEST_WIDGETS_MAIN(tst_RootViews)
+#include "tst_rootviews.moc"

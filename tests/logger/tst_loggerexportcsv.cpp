@@ -1,0 +1,234 @@
+#include "TestEnvironment.h"
+
+#include "core/logger/LoggerExportCsvTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+
+using namespace Tamvorin;
+
+namespace {
+
+constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+const QByteArray Bom("\xEF\xBB\xBF");
+
+MeasurementValueDescription channel(int id, const QString &name, int unit, int decimals)
+{
+    MeasurementValueDescription description;
+    description.id = id;
+    description.name = name;
+    description.unit = unit;
+    description.precision.setDecimals(decimals);
+    return description;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+LoggedDataType oneRow(const QList<MeasurementValueDescription> &channels, const QList<double> &values)
+{
+    LoggedDataType table;
+    for (const MeasurementValueDescription &description : channels)
+        table.addDescription(description);
+    table.appendValues(QDateTime(QDate(2024, 3, 1), QTime(9, 0)), values);
+    return table;
+}
+
+// The file read back by Python's csv module (";" as delimiter), as rows of fields.
+QList<QStringList> readWithPythonCsv(const QString &path, QString &problem)
+{
+    // The distribution's Python starts fastest; any python3 has the csv module.
+    const QString program = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                              : QStringLiteral("python3");
+    QProcess python;
+    python.start(program,
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
+                  path});
+    QList<QStringList> rows;
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        problem = QString::fromUtf8(python.readAllStandardError());
+        return rows;
+    }
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList fields;
+        for (const QJsonValue &field : row.toArray())
+            fields.append(field.toString());
+        rows.append(fields);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestLoggerExportCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void fileReadsBackFieldForField_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("numbers"); // 1234.5 and -0.25 with two decimals, 3 with none
+        QTest::newRow("en_US") << "en_US" << QStringList{"1,234.50", "-0.25", "3"};
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"1.234,50", "-0,25", "3"};
+        QTest::newRow("locale off") << "" << QStringList{"1234.50", "-0.25", "3"};
+    }
+
+    void fileReadsBackFieldForField()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, numbers);
+        if (!locale.isEmpty())
+            QLocale::setDefault(QLocale(locale));
+        const QList<MeasurementValueDescription> channels{
+            channel(11, QStringLiteral("Druck; Eingang"), UNIT_PRESSURE_hPa, 2),
+            channel(5, QStringLiteral("Abgas \"T1\""), UNIT_TEMP_celsius, 2),
+            channel(90, QStringLiteral("Zeile 1\r\nZeile 2"), UNIT_NONE, 0),
+            channel(91, QStringLiteral("=SUM(A1:A9)"), UNIT_UNKNOWN, 0),
+            channel(92, QStringLiteral("-Brennstoff"), UNIT_NONE, 0),
+            channel(93, QStringLiteral("@Messung"), UNIT_NONE, 0),
+        };
+        LoggedDataType values;
+        for (const MeasurementValueDescription &description : channels)
+            values.addDescription(description);
+        const QDateTime start(QDate(2024, 3, 1), QTime(23, 59, 59));
+        values.appendValues(start, {1234.5, -0.25, 3, missing, 0, -3});
+        values.appendValues(start.addMSecs(1500), {-1234.5, 0.25, 3, 1, 2, 3});
+        const LoggedDataType minimum = oneRow({channels.at(1), channels.at(0)}, {-0.25, 1234.5});
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("logged.csv"));
+        LoggerExportCsvTask task;
+        QVERIFY(task.exportCsv(values, minimum, {}, {}, path, !locale.isEmpty(), QLatin1Char(';')));
+        QVERIFY(readAll(path).startsWith(Bom));
+
+        QString problem;
+        const QList<QStringList> rows = readWithPythonCsv(path, problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // Every line ends with the separator, so every row has an empty last field.
+        const QList<QStringList> expected{
+            {"Date", "Time", "Druck; Eingang [hPa]", "Abgas \"T1\" [°C]", "Zeile 1\r\nZeile 2", "'=SUM(A1:A9)",
+             "'-Brennstoff", "'@Messung", ""},
+            {"2024-03-01", "23:59:59", numbers.at(0), numbers.at(1), numbers.at(2), "nan", "0", "-3", ""},
+            {"2024-03-02", "00:00:00", "-" + numbers.at(0), numbers.at(1).mid(1), numbers.at(2), "1", "2", "3", ""},
+            // The summary has no value of the last four channels: their fields stay, empty.
+            {"", "min value", numbers.at(0), numbers.at(1), "", "", "", "", ""},
+        };
+        QCOMPARE(rows, expected);
+    }
+
+    void textIsByteExact()
+    {
+        const MeasurementValueDescription flue = channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1);
+        const MeasurementValueDescription o2 = channel(26, QStringLiteral("O2"), UNIT_REL_volpercent, 2);
+        LoggedDataType values;
+        values.addDescription(flue);
+        values.addDescription(o2);
+        values.appendValues(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0, 400)), {187.34, 4.1});
+        // The maximum's logger saw only whole numbers: its column's decimals still count.
+        MeasurementValueDescription o2Rounded = o2;
+        o2Rounded.precision.setDecimals(0);
+        const LoggedDataType maximum = oneRow({o2Rounded}, {4.126});
+        const LoggedDataType twoRows = [&] {
+            LoggedDataType table = oneRow({flue, o2}, {1, 2});
+            table.appendValues(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 1)), {3, 4});
+            return table;
+        }();
+        QCOMPARE(LoggerExportCsvTask::createCsvContent(values, twoRows, maximum, LoggedDataType(), false,
+                                                       QLatin1Char(';')),
+                 QStringLiteral("Date;Time;T1 [°C];O2 [Vol. %];\n"
+                                "2024-03-01;09:00:00;187.3;4.10;\n"
+                                ";max value;;4.13;\n"));
+        QCOMPARE(LoggerExportCsvTask::createCsvContent(values, {}, {}, {}, false, QLatin1Char(',')),
+                 QStringLiteral("Date,Time,T1 [°C],O2 [Vol. %],\n"
+                                "2024-03-01,09:00:00,187.3,4.10,\n"));
+    }
+
+    void decimalCommaNumbersAreQuotedWhenTheSeparatorIsAComma()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const LoggedDataType values = oneRow({channel(5, QStringLiteral("T1"), UNIT_NONE, 1)}, {1234.5});
+        QCOMPARE(LoggerExportCsvTask::createCsvContent(values, {}, {}, {}, true, QLatin1Char(',')),
+                 QStringLiteral("Date,Time,T1,\n2024-03-01,09:00:00,\"1.234,5\",\n"));
+    }
+
+    void writtenFileIsAnnounced()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("logged.csv"));
+        LoggerExportCsvTask task;
+        QSignalSpy started(&task, &LoggerExportCsvTask::loggerExportCsvStarted);
+        QSignalSpy finished(&task, &LoggerExportCsvTask::loggerExportCsvFinished);
+        QSignalSpy failed(&task, &LoggerExportCsvTask::loggerExportCsvFailed);
+        const LoggedDataType values = oneRow({channel(5, QStringLiteral("Heizöl"), UNIT_NONE, 0)}, {1});
+        QVERIFY(task.exportCsv(values, {}, {}, {}, path, false, QLatin1Char(';')));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toString(), path);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(readAll(path), Bom + QStringLiteral("Date;Time;Heizöl;\n2024-03-01;09:00:00;1;\n").toUtf8());
+        QCOMPARE(task.errorText(), QString());
+    }
+
+    void failedWriteIsReportedWithItsReasonAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::newRow("missing folder") << "missing/logged.csv";
+        QTest::newRow("path is a folder") << "folder";
+        QTest::newRow("no file name") << "";
+    }
+
+    void failedWriteIsReportedWithItsReasonAndKeepsTheOldFile()
+    {
+        QFETCH(QString, relativePath);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+        const QString path = relativePath.isEmpty() ? QString() : folder.filePath(relativePath);
+        LoggerExportCsvTask task;
+        QSignalSpy finished(&task, &LoggerExportCsvTask::loggerExportCsvFinished);
+        QSignalSpy failed(&task, &LoggerExportCsvTask::loggerExportCsvFailed);
+        QVERIFY(!task.exportCsv(oneRow({}, {}), {}, {}, {}, path, false, QLatin1Char(';')));
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        const QString reason = failed.first().at(1).toString();
+        QVERIFY2(reason.startsWith(QStringLiteral("The CSV file %1 could not be written: ").arg(path)), qPrintable(reason));
+        QVERIFY2(reason.size() > QStringLiteral("The CSV file %1 could not be written: ").arg(path).size(),
+                 qPrintable(reason));
+        QCOMPARE(task.errorText(), reason);
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder"))).isDir());
+    }
+
+    void workerThreadExportsWhatWasSet()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("logged.csv"));
+        LoggerExportCsvTask task;
+        QSignalSpy finished(&task, &LoggerExportCsvTask::loggerExportCsvFinished);
+        LoggedDataType values = oneRow({channel(5, QStringLiteral("T1"), UNIT_NONE, 0)}, {7});
+        task.setExport(values, {}, {}, {}, path, false, QLatin1Char(';'));
+        values.clear(); // the task holds its own copy
+        task.start();
+        QVERIFY(task.wait(10000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(readAll(path), Bom + QByteArray("Date;Time;T1;\n2024-03-01;09:00:00;7;\n"));
+    }
+};
+
+TAMVORIN_TEST_GUILESS_MAIN(TestLoggerExportCsv)
+#include "tst_loggerexportcsv.moc"
