@@ -57,9 +57,14 @@ int SoakDriver::run()
     if (!connectAnalyser())
         fail(QStringLiteral("the demo analyser %1 did not connect").arg(m_options.analyserSerial));
 
-    // Once through everything that can be reached, then at random until the
-    // time is up.
+    // Once through everything that can be reached (the extended mode offers
+    // applets of its own, the normal mode others), however long that takes,
+    // then at random until the time is up.
+    sweepWindowDialogs(true);
     sweepApplets();
+    sweepFrame();
+    sweepWindowDialogs(false);
+    sweepApplets(true);
     while (!timeIsUp())
         randomStep();
 
@@ -117,9 +122,20 @@ bool SoakDriver::connectAnalyser()
         });
     };
     for (int attempt = 0; attempt < 3 && !connected(); ++attempt) {
+        // Another instrument (a sensor module the Connections page offered)
+        // is let go first, as a technician would.
+        Tamvorin::Device *other = m_devices ? m_devices->device() : nullptr;
+        if (other && other->isConnected() && other->serialNumber() != m_options.analyserSerial) {
+            log(QStringLiteral("disconnect %1").arg(other->serialNumber()));
+            other->disconnectDevice();
+            waitFor([&]() { return !m_devices || !m_devices->device() || !m_devices->device()->isConnected(); }, 5000);
+            settle(500);
+        }
         if (!analyserButton()) {
             if (QQuickItem *search = findVisible(QStringLiteral("searchButton")))
                 press(search, QStringLiteral("search"));
+            else
+                log(QStringLiteral("no search button and no button of the analyser"));
             waitFor([&]() { return analyserButton() != nullptr; }, 15000);
         }
         // The list is sorted anew while results come in: press once it stands still.
@@ -232,17 +248,19 @@ bool SoakDriver::activate(const AppletRef &applet)
     return shown;
 }
 
-void SoakDriver::sweepApplets()
+void SoakDriver::sweepApplets(bool onlyNew)
 {
     const QList<AppletRef> applets = reachableApplets();
     for (const AppletRef &applet : applets) {
-        if (timeIsUp())
-            return;
+        if (onlyNew && m_appletsSeen.contains(applet.title))
+            continue;
         if (!activate(applet)) {
             log(QStringLiteral("the applet \"%1\" did not show").arg(applet.title));
             continue;
         }
         sweepCurrentApplet(applet.title);
+        // Every applet is resized under load, even when the sweep uses up the time.
+        resizeBurst();
         // The connection page's buttons may have disconnected the analyser.
         if (applet.kind == QLatin1String("connection") && !connectAnalyser())
             fail(QStringLiteral("the demo analyser did not connect after the Connections page"));
@@ -253,7 +271,7 @@ void SoakDriver::sweepCurrentApplet(const QString &appletTitle)
 {
     QObject *applet = currentApplet();
     const int pages = qMax(1, pageCount(applet));
-    for (int page = 0; page < pages && !timeIsUp(); ++page) {
+    for (int page = 0; page < pages; ++page) {
         applet = currentApplet();
         if (!applet)
             return;
@@ -285,7 +303,7 @@ void SoakDriver::sweepPage(const QString &where, int page, int maxPresses)
     // can change the page); a button is known by its name and text.
     QObject *applet = currentApplet();
     QSet<QString> pressed;
-    for (int presses = 0; presses < maxPresses && !timeIsUp(); ++presses) {
+    for (int presses = 0; presses < maxPresses; ++presses) {
         answerDialogs();
         // A button that led elsewhere ends the page's sweep.
         if (currentApplet() != applet)
@@ -334,9 +352,11 @@ void SoakDriver::randomStep()
         pressKeys();
     else if (dice < 82)
         disconnectAndReconnect();
-    else if (dice < 86) {
+    else if (dice < 85) {
         if (QQuickItem *menu = findVisible(QStringLiteral("applicationDrawerButton")))
             press(menu, QStringLiteral("drawer"));
+    } else if (dice < 87) {
+        sweepWindowDialogs(m_random.bounded(2) == 0);
     } else {
         ++m_counts[QStringLiteral("wait")];
         settle(300 + int(m_random.bounded(1700)));
@@ -424,6 +444,126 @@ void SoakDriver::pressKeys()
     }
     log(QStringLiteral("keys %1").arg(names.join(QLatin1Char(' '))));
     settle(200);
+}
+
+// --- the window's frame -------------------------------------------------------------------
+
+void SoakDriver::sweepFrame()
+{
+    ++m_counts[QStringLiteral("frame sweep")];
+    QQuickItem *toolBar = findVisible(QStringLiteral("applicationToolBarLoader"));
+    if (!toolBar) {
+        fail(QStringLiteral("the window shows no tool bar"));
+        return;
+    }
+    // Each tool bar button once (menus and dialogs they open are answered),
+    // twice for the drawer buttons so that the drawers end as they began.
+    QSet<QString> pressed;
+    for (int presses = 0; presses < 12; ++presses) {
+        answerDialogs();
+        QQuickItem *next = nullptr;
+        for (QQuickItem *button : pressableButtons(toolBar)) {
+            if (!pressed.contains(describe(button)) && !isExcluded(button)) {
+                next = button;
+                break;
+            }
+        }
+        if (!next)
+            break;
+        const QString key = describe(next);
+        pressed.insert(key);
+        const bool drawer = next->objectName().endsWith(QLatin1String("DrawerButton"));
+        press(next, QStringLiteral("tool bar"));
+        settle(400);
+        if (drawer) {
+            // The application drawer's own buttons, while it is open.
+            if (QQuickItem *minify = findVisible(QStringLiteral("minifyDrawerButton"))) {
+                press(minify, QStringLiteral("drawer footer"));
+                settle(300);
+                if ((minify = findVisible(QStringLiteral("minifyDrawerButton"))))
+                    press(minify, QStringLiteral("drawer footer"));
+                settle(300);
+            }
+            answerDialogs();
+            if (QQuickItem *again = findVisible(next->objectName()))
+                press(again, QStringLiteral("tool bar"));
+            settle(400);
+        }
+        answerDialogs();
+    }
+}
+
+bool SoakDriver::answerWith(const QString &dialogName, const QString &typed, const QString &buttonText)
+{
+    QQuickItem *dialog = nullptr;
+    waitFor(
+            [&]() {
+                dialog = topDialog();
+                return dialog && dialog->parent() && dialog->parent()->objectName() == dialogName;
+            },
+            3000);
+    if (!dialog || !dialog->parent() || dialog->parent()->objectName() != dialogName) {
+        fail(QStringLiteral("the dialog %1 did not open").arg(dialogName));
+        return false;
+    }
+    m_dialogsSeen.insert(dialogName);
+    settle(300);
+    if (!typed.isNull()) {
+        const QList<QQuickItem *> inputs = editableTextInputs(dialog);
+        if (inputs.isEmpty()) {
+            fail(QStringLiteral("the dialog %1 has no field").arg(dialogName));
+            return false;
+        }
+        ++m_counts[QStringLiteral("typing")];
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(inputs.first()));
+        settle(100);
+        for (const QChar c : typed)
+            QTest::keyClick(m_window, c.toLatin1());
+        settle(100);
+    }
+    for (QQuickItem *button : pressableButtons(dialog)) {
+        if (button->property("text").toString() == buttonText) {
+            press(button, dialogName);
+            const bool closed = waitFor([&]() { return topDialog() != dialog; }, 3000);
+            if (!closed)
+                fail(QStringLiteral("%1 of the dialog %2 did not close it").arg(buttonText, dialogName));
+            settle(300);
+            return closed;
+        }
+    }
+    fail(QStringLiteral("the dialog %1 has no button %2").arg(dialogName, buttonText));
+    return false;
+}
+
+void SoakDriver::sweepWindowDialogs(bool adminMode)
+{
+    ++m_counts[QStringLiteral("window dialogs")];
+    answerDialogs();
+    const auto open = [this](const char *function) {
+        log(QStringLiteral("window %1").arg(QLatin1String(function)));
+        if (!QMetaObject::invokeMethod(m_window, function))
+            fail(QStringLiteral("the window has no %1").arg(QLatin1String(function)));
+    };
+    open("showPrivacyPolicy");
+    answerWith(QStringLiteral("privacyDialog"), QString(), QStringLiteral("OK"));
+    open("showDisclaimer");
+    answerWith(QStringLiteral("aboutDialog"), QString(), QStringLiteral("OK"));
+
+    // A wrong code and a cancelled right one leave the extended mode off.
+    open("extendedModeRequest");
+    answerWith(QStringLiteral("extendedModeDialog"), QStringLiteral("not the code"), QStringLiteral("OK"));
+    open("extendedModeRequest");
+    answerWith(QStringLiteral("extendedModeDialog"), m_options.accessCode, QStringLiteral("Cancel"));
+    if (adminMode && !m_options.accessCode.isEmpty()) {
+        open("extendedModeRequest");
+        answerWith(QStringLiteral("extendedModeDialog"), m_options.accessCode, QStringLiteral("OK"));
+    }
+    QObject *controller = m_window->property("_applicationController").value<QObject *>();
+    const bool isAdmin = controller && controller->property("adminMode").toBool();
+    if (controller && isAdmin != (adminMode && !m_options.accessCode.isEmpty()))
+        fail(QStringLiteral("the extended mode is %1 after its dialog").arg(isAdmin ? "on" : "off"));
+    log(QStringLiteral("extended mode %1").arg(isAdmin ? "on" : "off"));
+    settle(500);
 }
 
 // --- dialogs ---------------------------------------------------------------------------

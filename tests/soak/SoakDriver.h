@@ -39,6 +39,9 @@ public:
         int minHeight = 480;
         int maxWidth = 1920;
         int maxHeight = 1080;
+        // The extended mode's access code the soak unlocks with (written
+        // into the soak's own settings by the caller).
+        QString accessCode;
     };
 
     SoakDriver(QQuickWindow *window, Tamvorin::DeviceProvider *devices, const Options &options);
@@ -52,7 +55,8 @@ public:
 private:
     // --- the steps -------------------------------------------------------------
     bool connectAnalyser();
-    void sweepApplets();
+    // Every applet offered now, or only those not reached before.
+    void sweepApplets(bool onlyNew = false);
     void sweepCurrentApplet(const QString &appletTitle);
     void sweepPage(const QString &where, int page, int maxPresses);
     QQuickItem *pageItem(int page) const;
@@ -64,6 +68,14 @@ private:
     void pressRandomButton(QQuickItem *scope);
     void pressKeys();
     void disconnectAndReconnect();
+    // The window's own dialogs that no page button opens yet (disclaimer,
+    // privacy policy, extended mode), answered in every way; ends with the
+    // extended mode switched to `adminMode`, which decides the applets offered.
+    void sweepWindowDialogs(bool adminMode);
+    // The tool bar's and the drawers' buttons once each.
+    void sweepFrame();
+    // Types into the open dialog's field and presses its button with that text.
+    bool answerWith(const QString &dialogName, const QString &typed, const QString &buttonText);
     // Answers every dialog that is open (a press of one of its buttons, an
     // edit, Escape), until none is left or the tries are spent.
     void answerDialogs(int maxTries = 12);

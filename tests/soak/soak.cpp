@@ -9,13 +9,16 @@
 //
 // --root names the root QML file (default: the edition's root view); every
 // root view that a technician can start is soaked on its own. --seconds
-// defaults to TAMVORIN_SOAK_SECONDS or 60. The seed of a failed run repeats it.
+// (TAMVORIN_SOAK_SECONDS, default 60) is the time of the whole run; the first
+// sweep through everything reachable always ends, even when it takes longer.
+// The seed of a failed run repeats it.
 
 #include "SoakDriver.h"
 
 #include "app/Startup.h"
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
+#include "libraries/TamvorinUi/application/ExtendedModeAccessCodes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -160,7 +163,14 @@ int main(int argc, char *argv[])
         settings.clear();
         // "Open folder" starts a stand-in that does nothing.
         settings.setValue(QStringLiteral("FileManager/Program"), QStringLiteral("true"));
+        // An access code of the soak's own unlocks the extended mode and
+        // the applets it offers; few iterations keep each try short.
+        TamvorinUi::ExtendedModeAccessCodes codes;
+        codes.append(TamvorinUi::ExtendedModeAccessCodes::makeEntry(
+                QStringLiteral("soak-access"), 0, TamvorinUi::ExtendedModeAccessCodes::MinimumIterations));
+        codes.save(settings);
     }
+    options.accessCode = QStringLiteral("soak-access");
     TamvorinApplication::chooseDemoTransport();
 
     Watchdog watchdog(parser.value(hangOption).toInt());
