@@ -104,6 +104,10 @@ bool SoakDriver::connectAnalyser()
         return true;
     ++m_counts[QStringLiteral("connect")];
     answerDialogs();
+    // After a resize burst the window may be too small to show the search
+    // and the analyser's button: back to a technician's usual size.
+    if (m_window->width() < 1280 || m_window->height() < 800)
+        resize(1280, 800);
     activate({QStringLiteral("connection"), 1, QString()});
     if (!waitFor([this]() { return findVisible(QStringLiteral("searchButton")) != nullptr; }, 15000))
         return false;
