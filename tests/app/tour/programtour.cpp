@@ -309,12 +309,12 @@ bool Tour::connectAnalyser()
 void Tour::drawerAtStart()
 {
     // A fresh profile: disclaimer and privacy policy first.
-    waitFor([this]() { return dialogNamed(QStringLiteral("disclaimerDialog")) != nullptr; }, 10000);
+    waitFor([this]() { return dialogNamed(QStringLiteral("aboutDialog")) != nullptr; }, 10000);
     shot(QStringLiteral("tour_01_disclaimer"));
     germanTextsOnly(QStringLiteral("the disclaimer"));
     for (int i = 0; i < 3; ++i) {
         answer(QStringLiteral("privacyDialog"), true);
-        answer(QStringLiteral("disclaimerDialog"), true);
+        answer(QStringLiteral("aboutDialog"), true);
     }
     QObject *drawer = m_window->property("applicationDrawer").value<QObject *>();
     check(drawer && !drawer->property("opened").toBool() && drawer->property("position").toDouble() < 0.01,
