@@ -17,7 +17,15 @@
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/media/BarcodeScanner.h"
 #include "libraries/TamvorinUi/media/MediaQmlTypes.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+#include "libraries/TamvorinUi/project/LocationInputInterface.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
+#include "libraries/TamvorinUi/project/MeasurementDataModel.h"
+#include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
+#include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
+#include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
@@ -58,7 +66,7 @@ namespace TamvorinApplication {
 
 const char *const QmlEngineHolder::TypesUri = "TamvorinTypes";
 const QString QmlEngineHolder::QrCodeItemFile =
-    QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml");
+    QStringLiteral("qrc:/TamvorinUi/Media/media/QrCodeItemScodes.qml");
 
 namespace {
 template <typename T>
@@ -129,19 +137,20 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     TamvorinUi::registerMediaQmlTypes();
 
     // Application-wide data interfaces.
-    // [pending: project data] context.object("serviceInterface", ServiceCompanyInputInterface::getInstance());
+    context.object(QStringLiteral("serviceInterface"), TamvorinUi::ServiceCompanyInputInterface::getInstance());
     context.object(QStringLiteral("dbActionsInterface"), TamvorinUi::DataBaseActionsInterface::instance());
-    // [pending: project data] context.object("customerInterface", CustomerInputInterface::getInstance());
-    // [pending: project data] context.object("locationInterface", LocationInputInterface::getInstance());
-    // [pending: project data] context.object("measurementInterface", MeasurementInputInterface::getInstance());
-    // [pending: project data] context.object("measurementDataController", MeasurementDataController::getInstance());
-    // [pending: project data] context.object("projectInterface", ProjectManagementInterface::getInstance());
+    context.object(QStringLiteral("customerInterface"), TamvorinUi::CustomerInputInterface::getInstance());
+    context.object(QStringLiteral("locationInterface"), TamvorinUi::LocationInputInterface::getInstance());
+    context.object(QStringLiteral("measurementInterface"), TamvorinUi::MeasurementInputInterface::getInstance());
+    context.object(QStringLiteral("measurementDataController"), TamvorinUi::MeasurementDataController::getInstance());
+    context.object(QStringLiteral("projectInterface"), TamvorinUi::ProjectManagementInterface::getInstance());
 
     // Orders, project lists, charts and the applet framework's views.
     type<Tamvorin::OrderType>("OrderType");
     type<Tamvorin::MeasLocationType>("RoomType");
-    // [pending: project data] OrderDataModel, LocationDataModel, RoomDataModel,
-    //     MeasurementDataModel, InspectionDataModel
+    type<TamvorinUi::MeasurementDataModel>("MeasurementDataModel");
+    metaType<TamvorinUi::MeasurementDataModel *>("MeasurementDataModel*");
+    // [pending: project management] OrderDataModel, LocationDataModel, RoomDataModel, InspectionDataModel
     // ChartViewItem, the painted chart of the graph pages (with the meta types its signals carry):
     TamvorinUi::registerChartQmlTypes();
     // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
@@ -203,7 +212,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::DeviceMemoryMeasurementValue>("DeviceMemoryMeasurementValue");
 
     // Media: the QR-code applet loads its camera item from this address.
-    // [pending: media items] the barcode scanner type of the media items.
+    // The barcode scanner of that item (camera frames decoded with zxing-cpp).
+    type<TamvorinUi::BarcodeScanner>("BarcodeScanner");
     context.value(QStringLiteral("qrCodeItemFile"), QrCodeItemFile);
     // [pending: update check] the download type of the application frame, if it is a C++ type.
 

@@ -1237,6 +1237,34 @@ Falsches Passwort!</translation>
             <source>Could not keep a copy of %1 as %2</source>
             <translation>Eine Kopie von %1 konnte nicht als %2 aufbewahrt werden</translation>
         </message>
+        <message>
+            <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
+            <translation>Die gespeicherten Geräteeinstellungen sind nicht verwendbar: %1. Es werden die Standardeinstellungen mit den passenden Einträgen verwendet; die bisherige Datei wurde als %2 aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The device settings hold no entry "%1"; the values were not stored.</source>
+            <translation>Die Geräteeinstellungen enthalten keinen Eintrag „%1“; die Werte wurden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is missing</source>
+            <translation>der Eintrag „%1“ fehlt</translation>
+        </message>
+        <message>
+            <source>the entry "%1" is there %2 times</source>
+            <translation>der Eintrag „%1“ ist %2-mal vorhanden</translation>
+        </message>
+        <message>
+            <source>the number of the user fuel "%1" is not 1 to 6</source>
+            <translation>die Nummer des Benutzerbrennstoffs „%1“ liegt nicht zwischen 1 und 6</translation>
+        </message>
+        <message>
+            <source>the user fuel "%1" has an unknown fuel type</source>
+            <translation>der Benutzerbrennstoff „%1“ hat eine unbekannte Brennstoffart</translation>
+        </message>
+        <message>
+            <source>the service place is not a number of up to five digits</source>
+            <translation>die Servicestellen-Nummer ist keine Zahl mit höchstens fünf Stellen</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::Dongle</name>
@@ -2132,6 +2160,22 @@ Falsches Passwort!</translation>
             <source>Please check permissions in app settings.</source>
             <translation>Bitte prüfen Sie die Berechtigungen in den App-Einstellungen.</translation>
         </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Sunlight</source>
+            <translation>Sonnenlicht</translation>
+        </message>
+        <message>
+            <source>Cloudy</source>
+            <translation>Bewölkt</translation>
+        </message>
+        <message>
+            <source>Tungsten</source>
+            <translation>Glühlampe</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::ChartView</name>
@@ -2616,6 +2660,10 @@ Falsches Passwort!</translation>
         <message>
             <source>The restored database could not be opened.</source>
             <translation>Die wiederhergestellte Datenbank konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>%1 is not a database of this program: it lacks %2.</source>
+            <translation>%1 ist keine Datenbank dieses Programms: es fehlt %2.</translation>
         </message>
     </context>
     <context>
@@ -3422,6 +3470,137 @@ Falsches Passwort!</translation>
         <message>
             <source>The image memory of the remote display could not be set up.</source>
             <translation>Der Bildspeicher der Fernanzeige konnte nicht eingerichtet werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ConnectionSerial</name>
+        <message>
+            <source>Connection to %1 lost: %2</source>
+            <translation>Verbindung zu %1 unterbrochen: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::CustomerCompany</name>
+        <message>
+            <source>Customer</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Customer no.</source>
+            <translation>Kundennr.</translation>
+        </message>
+        <message>
+            <source>Facility no.</source>
+            <translation>Anlagennr.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ServiceCompany</name>
+        <message>
+            <source>Service Company</source>
+            <translation>Servicefirma</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::CustomerInputInterface</name>
+        <message>
+            <source>The customer could not be saved.</source>
+            <translation>Der Kunde konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the customer could not be saved.</source>
+            <translation>Die Änderungen am Kunden konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The customer could not be deleted.</source>
+            <translation>Der Kunde konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInputInterface</name>
+        <message>
+            <source>The location could not be saved.</source>
+            <translation>Der Messort konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the location could not be saved.</source>
+            <translation>Die Änderungen am Messort konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The location could not be deleted.</source>
+            <translation>Der Messort konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementDataController</name>
+        <message>
+            <source>The measurement could not be saved: there is no database.</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Es ist keine Datenbank vorhanden.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved: the database is not open.</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Die Datenbank ist nicht geöffnet.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database.</source>
+            <translation>Die Messung konnte nicht in der Datenbank gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database: %1</source>
+            <translation>Die Messung konnte nicht in der Datenbank gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Die Datei %1 konnte nicht in ihren Ordner kopiert werden (%2).</translation>
+        </message>
+        <message>
+            <source>The measurement could not be deleted from the database.</source>
+            <translation>Die Messung konnte nicht aus der Datenbank gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved: its report could not be prepared (%1).</source>
+            <translation>Die Messung konnte nicht gespeichert werden: Ihr Bericht konnte nicht vorbereitet werden (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementFiles</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation>die Datei ist nicht vorhanden</translation>
+        </message>
+        <message>
+            <source>the folder cannot be created</source>
+            <translation>der Ordner kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>no file is named</source>
+            <translation>es ist keine Datei angegeben</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::QRCode</name>
+        <message>
+            <source>QR Code error</source>
+            <translation>QR-Code-Fehler</translation>
+        </message>
+        <message>
+            <source>QORBs®%1device is not supported by this applet. Please use our app "Tamvorin pulse" instead.</source>
+            <translation>QORBs®%1Geräte werden von diesem Applet nicht unterstützt. Bitte verwenden Sie stattdessen unsere App "Tamvorin pulse".</translation>
+        </message>
+        <message>
+            <source>SkarVeth measurement devices are not supported by this applet. Please use our app "Tamvorin link" instead.</source>
+            <translation>SkarVeth-Messgeräte werden von diesem Applet nicht unterstützt. Bitte verwenden Sie stattdessen unsere App "Tamvorin link".</translation>
+        </message>
+        <message>
+            <source>QR Code not compatible with this applet.</source>
+            <translation>Der QR-Code ist mit diesem Applet nicht kompatibel.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QrCodeOverlay</name>
+        <message>
+            <source>Scan barcode</source>
+            <translation>Barcode scannen</translation>
         </message>
     </context>
 </TS>

@@ -1235,6 +1235,34 @@ Wrong password!</source>
             <source>Could not keep a copy of %1 as %2</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The device settings hold no entry "%1"; the values were not stored.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the entry "%1" is missing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the entry "%1" is there %2 times</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the number of the user fuel "%1" is not 1 to 6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the user fuel "%1" has an unknown fuel type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the service place is not a number of up to five digits</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Tamvorin::Dongle</name>
@@ -2615,6 +2643,10 @@ Wrong password!</source>
             <source>The restored database could not be opened.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>%1 is not a database of this program: it lacks %2.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DeviceControl</name>
@@ -3417,6 +3449,111 @@ Wrong password!</source>
         </message>
         <message>
             <source>The image memory of the remote display could not be set up.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ConnectionSerial</name>
+        <message>
+            <source>Connection to %1 lost: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::CustomerCompany</name>
+        <message>
+            <source>Customer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Customer no.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Facility no.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ServiceCompany</name>
+        <message>
+            <source>Service Company</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::CustomerInputInterface</name>
+        <message>
+            <source>The customer could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The changes to the customer could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The customer could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInputInterface</name>
+        <message>
+            <source>The location could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The changes to the location could not be saved.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The location could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementDataController</name>
+        <message>
+            <source>The measurement could not be saved: there is no database.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved: the database is not open.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be deleted from the database.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The measurement could not be saved: its report could not be prepared (%1).</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::MeasurementFiles</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the folder cannot be created</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no file is named</source>
             <translation type="unfinished" />
         </message>
     </context>

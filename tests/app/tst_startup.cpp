@@ -11,6 +11,7 @@
 #include "core/measurement/MeasLocationType.h"
 #include "core/measurement/MeasurementType.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QMetaType>
 #include <QQmlComponent>
@@ -21,6 +22,14 @@
 #include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
 #include "libraries/TamvorinUi/connection/StatusViewQml.h"
+#include "libraries/TamvorinUi/controller/AppletControllerServices.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+#include "libraries/TamvorinUi/project/LocationInputInterface.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
+#include "libraries/TamvorinUi/project/MeasurementDataModel.h"
+#include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
+#include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
+#include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
@@ -77,15 +86,44 @@ void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
     QCOMPARE(root->property("internalFeatures"), QVariant(false));
     QCOMPARE(root->property("appPathAtLoad").toString(), Tamvorin::FileHelper::appDataPath());
     QVERIFY(!Tamvorin::FileHelper::appDataPath().isEmpty());
-    QCOMPARE(root->property("qrCodeItemFileAtLoad").toString(),
-             QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml"));
+    // The address names the QR-code item of the module TamvorinUi.Media, and
+    // the file is there.
+    const QString qrCodeItemFile = root->property("qrCodeItemFileAtLoad").toString();
+    QCOMPARE(qrCodeItemFile, QStringLiteral("qrc:/TamvorinUi/Media/media/QrCodeItemScodes.qml"));
+    QVERIFY(QFile::exists(QUrl(qrCodeItemFile).path().prepend(QLatin1Char(':'))));
     QVERIFY(root->property("dbActionsSeen").toBool());
 
     QCOMPARE(contextProperty(view, "ApplicationController").value<QObject *>(), view.controller());
     for (const char *name : { "ApplicationController", "enableInternalFeatures", "appPath", "qrCodeItemFile",
                               "dbActionsInterface", "ConnectionController", "DeviceController",
-                              "StatusViewController" })
+                              "StatusViewController", "serviceInterface", "customerInterface", "locationInterface",
+                              "measurementInterface", "measurementDataController", "projectInterface" })
         QVERIFY2(contextProperty(view, name).isValid(), name);
+    // The data interfaces are the program's own, kept by C++, and read from QML at load.
+    const QList<QPair<const char *, QObject *>> interfaces{
+        { "serviceInterface", TamvorinUi::ServiceCompanyInputInterface::getInstance() },
+        { "customerInterface", TamvorinUi::CustomerInputInterface::getInstance() },
+        { "locationInterface", TamvorinUi::LocationInputInterface::getInstance() },
+        { "measurementInterface", TamvorinUi::MeasurementInputInterface::getInstance() },
+        { "measurementDataController", TamvorinUi::MeasurementDataController::getInstance() },
+        { "projectInterface", TamvorinUi::ProjectManagementInterface::getInstance() },
+    };
+    for (const auto &interface : interfaces) {
+        QCOMPARE(contextProperty(view, interface.first).value<QObject *>(), interface.second);
+        QCOMPARE(QQmlEngine::objectOwnership(interface.second), QQmlEngine::CppOwnership);
+    }
+    QCOMPARE(root->property("orderKeyAtLoad").toInt(), 0);
+    QCOMPARE(root->property("roomKeyAtLoad").toInt(), 0);
+    QCOMPARE(root->property("customerKeyAtLoad").toInt(), 0);
+    QCOMPARE(root->property("measurementTypeAtLoad").toString(), QStringLiteral("Measurement"));
+    QVERIFY(root->property("measurementModelSeen").toBool());
+    QVERIFY(root->property("serviceLogoAtLoad").toString().startsWith(QStringLiteral("file://")));
+    // The applets hand their data provider to the program's measurement data
+    // controller and read the program's project selection.
+    QCOMPARE(dynamic_cast<QObject *>(TamvorinUi::AppletControllerServices::measurementDataController()),
+             static_cast<QObject *>(TamvorinUi::MeasurementDataController::getInstance()));
+    QCOMPARE(dynamic_cast<QObject *>(TamvorinUi::AppletControllerServices::projectSelection()),
+             static_cast<QObject *>(TamvorinUi::ProjectManagementInterface::getInstance()));
     QCOMPARE(contextProperty(view, "ConnectionController").value<QObject *>(),
              static_cast<QObject *>(view.connectionControl()));
     QCOMPARE(contextProperty(view, "DeviceController").value<QObject *>(),
@@ -130,6 +168,7 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "FilterProxyModel", "Tamvorin::FilterProxyModel" },
         { "DeviceData", "Tamvorin::DeviceData" },
         { "OrderType", "Tamvorin::OrderType" },
+        { "MeasurementDataModel", "TamvorinUi::MeasurementDataModel" },
         { "RoomType", "Tamvorin::MeasLocationType" },
         { "ChartState", "TamvorinUi::ChartState" },
         { "ChartConfigurationType", "TamvorinUi::ChartConfigurationType" },
@@ -194,6 +233,8 @@ void tst_Startup::metaTypeNamesResolve_data()
     QTest::newRow("measurement") << QByteArray("MeasurementType*") << qMetaTypeId<Tamvorin::MeasurementType *>();
     QTest::newRow("inspection") << QByteArray("InspectionType*") << qMetaTypeId<Tamvorin::InspectionType *>();
     QTest::newRow("proxy model") << QByteArray("FilterProxyModel*") << qMetaTypeId<Tamvorin::FilterProxyModel *>();
+    QTest::newRow("measurement model") << QByteArray("MeasurementDataModel*")
+                                       << qMetaTypeId<TamvorinUi::MeasurementDataModel *>();
 }
 
 void tst_Startup::metaTypeNamesResolve()

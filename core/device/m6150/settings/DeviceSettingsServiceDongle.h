@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServiceDongleProtocol.h"
 #include "ServiceDongleTrace.h"
 
 #include "core/connection/Scheduler.h"
@@ -148,6 +149,7 @@ public slots:
 private:
     void rejectPort(const QString &reason);
     void restartModule();
+    void startSupervision();
     bool isInitialising() const;
 
     ScheduledTimer m_uartDetectTimer;
@@ -174,8 +176,7 @@ private:
     QSet<QString> m_rejectedPorts;
 
     QSerialPort m_serialPort;
-    QByteArray m_receiveBuffer;
-    QByteArray m_identifyReply;
+    ServiceDongleProtocol::AtReplyReader m_replyReader;
     QMetaObject::Connection m_readyReadConnection;
     QMetaObject::Connection m_readFinishedConnection;
 };
