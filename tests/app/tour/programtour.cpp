@@ -456,11 +456,30 @@ void Tour::deviceInformationAndStartPage()
     showApplet("activateStartPage");
     waitFor([this]() { return find(QStringLiteral("appletButton0")) != nullptr; }, 5000);
     settle(600);
-    QQuickItem *button = find(QStringLiteral("appletButton0"));
+    // The row of shown applet buttons, however many the program offers, stands
+    // in the middle of the page.
     QQuickItem *page = find(QStringLiteral("homeAppletColumn"));
-    const auto centreX = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
-    check(button && page && qAbs(centreX(button) - centreX(page)) < 2,
-          QStringLiteral("the applet grid of the start page is centred"));
+    QQuickItem *grid = find(QStringLiteral("appletButtonGrid"));
+    qreal left = 0;
+    qreal right = 0;
+    int shown = 0;
+    if (grid) {
+        for (QQuickItem *button : grid->childItems()) {
+            if (!button->objectName().startsWith(QLatin1String("appletButton")) || !button->isVisible())
+                continue;
+            const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            left = shown == 0 ? box.left() : qMin(left, box.left());
+            right = shown == 0 ? box.right() : qMax(right, box.right());
+            ++shown;
+        }
+    }
+    const qreal pageCentre = page ? page->mapToScene(QPointF(page->width() / 2, 0)).x() : -1;
+    check(page && shown > 0 && qAbs((left + right) / 2 - pageCentre) < 2,
+          QStringLiteral("the applet grid of the start page is centred (%1 buttons from %2 to %3, page centre %4)")
+                  .arg(shown)
+                  .arg(left)
+                  .arg(right)
+                  .arg(pageCentre));
     shot(QStringLiteral("tour_09_start_page"));
     germanTextsOnly(QStringLiteral("the start page"));
 }
@@ -706,11 +725,24 @@ void Tour::crashRoads()
     settle(1500);
     int edits = 0;
     for (int i = 0; i < 20; ++i) {
-        QQuickItem *pencil = find(QStringLiteral("pencilButton"));
+        // Each press starts from a finished edit: the window has left the
+        // editable mode of the last Cancel and the pencil is back. A press into
+        // that switch hits a pencil on its way out; on a loaded machine the
+        // switch and the dialog's opening take seconds.
+        QQuickItem *pencil = nullptr;
+        waitFor([&]() {
+            if (dialogNamed(QStringLiteral("editDialog"))
+                || (controller && controller->property("useEditableDataMode").toBool()))
+                return false;
+            pencil = find(QStringLiteral("pencilButton"));
+            return pencil && pencil->isVisible() && pencil->isEnabled();
+        }, 10000);
         if (!pencil)
             break;
+        settle(200);
+        pencil = find(QStringLiteral("pencilButton"));
         click(pencil);
-        if (!waitFor([this]() { return dialogNamed(QStringLiteral("editDialog")) != nullptr; }, 3000))
+        if (!waitFor([this]() { return dialogNamed(QStringLiteral("editDialog")) != nullptr; }, 10000))
             continue;
         if (i == 0)
             shot(QStringLiteral("tour_22_edit_data_field"));
