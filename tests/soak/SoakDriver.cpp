@@ -108,9 +108,24 @@ bool SoakDriver::connectAnalyser()
     // and the analyser's button: back to a technician's usual size.
     if (m_window->width() < 1280 || m_window->height() < 800)
         resize(1280, 800);
-    activate({QStringLiteral("connection"), 1, QString()});
-    if (!waitFor([this]() { return findVisible(QStringLiteral("searchButton")) != nullptr; }, 15000))
+    // The program itself moves from "Connections" to the start page a second
+    // after an instrument it can use connects (also one a press before this
+    // asked for): the page is opened again when its search has gone.
+    const auto showConnections = [this]() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0 && findVisible(QStringLiteral("searchButton")))
+                return true;
+            activate({QStringLiteral("connection"), 1, QString()});
+            if (waitFor([this]() { return findVisible(QStringLiteral("searchButton")) != nullptr; }, 5000))
+                return true;
+            answerDialogs();
+        }
         return false;
+    };
+    if (!showConnections()) {
+        log(QStringLiteral("the Connections page shows no search"));
+        return false;
+    }
     settle(800);
 
     // The demo transport must take part.
@@ -136,6 +151,8 @@ bool SoakDriver::connectAnalyser()
             settle(500);
         }
         if (!analyserButton()) {
+            if (!findVisible(QStringLiteral("searchButton")))
+                showConnections();
             if (QQuickItem *search = findVisible(QStringLiteral("searchButton")))
                 press(search, QStringLiteral("search"));
             else
