@@ -1642,6 +1642,38 @@ Wrong password!</source>
             <source>Firmware transfer to sensor modules is not available in this version</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The firmware file cannot be read.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware file is empty.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Starting firmware update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sending firmware data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware verification</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update complete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update aborted</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Tamvorin::QorbsSensorStatusDescription</name>
@@ -3123,6 +3155,194 @@ Wrong password!</source>
             <source>Log file import aborted</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Data Logger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show log info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select file directly</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing part %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logging process exists already</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create local logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export logging process aborted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting log as CSV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV export succesful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Importing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage path:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No storage detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage capacity: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 % free</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage management</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use local drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a log file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log files (*.xml *.XML)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QORBs interface</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skarveth SD card</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading logging processes%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter date for search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Store logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to store current selected logging process on harddisk?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to remove selected logging process?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No logging process selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log meta data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log duration [hh:mm:ss]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log interval [mm:ss]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log start time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log end time</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n file(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>to %1</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Tamvorin::LoggedDataImportTask</name>
@@ -3236,6 +3456,22 @@ Wrong password!</source>
         </message>
         <message>
             <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chart images for the report: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3560,6 +3796,306 @@ Wrong password!</source>
         </message>
         <message>
             <source>no file is named</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerConfigApplication</name>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alert on higher value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alert on lower value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic on selected date / time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic on higher value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic on lower value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic after start duration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic after duration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage full</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ring buffer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Low power</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Normal power</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>With sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerConfigExport</name>
+        <message>
+            <source>The profile has no sensor module.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile name must not contain "=", ";" or a line break.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The start trigger needs a date and time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The start trigger needs a measured value.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The stop trigger needs a date and time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The stop trigger needs a measured value.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No logger storage is connected.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No profile is chosen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile has no valid number.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile could not be written to %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The profile has no sensor module or no valid number.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder %1 could not be deleted.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsDevice</name>
+        <message>
+            <source>%1QORBs®%2device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use the QORBs QL23 Logger together with your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerAppletController</name>
+        <message>
+            <source>The CSV file cannot be exported before the applet is ready.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>logged_data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logged measurement data %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>report</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerConfig</name>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateM6150</name>
+        <message>
+            <source>Firmware Update SkarVeth</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsModule</name>
+        <message>
+            <source>Firmware Update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a firmware file first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selected firmware version already installed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update started!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update timed out.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a firmware file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device Info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect to your QORBs module measurement device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When connected, you will see detailed information about your connected device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fetch new versions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
+        <message>
+            <source>The firmware list is too large.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware list names no firmware file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware list does not name a firmware file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware list cannot be read.</source>
             <translation type="unfinished" />
         </message>
     </context>

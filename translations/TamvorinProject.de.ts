@@ -1642,6 +1642,38 @@ Falsches Passwort!</translation>
             <source>Firmware transfer to sensor modules is not available in this version</source>
             <translation>Die Firmware-Übertragung zu Sensormodulen ist in dieser Version nicht verfügbar</translation>
         </message>
+        <message>
+            <source>The firmware file cannot be read.</source>
+            <translation>Die Firmware-Datei kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
+            <translation>Die Firmware-Datei ist für ein Sensormodul zu groß (%1 Bytes, höchstens %2).</translation>
+        </message>
+        <message>
+            <source>The firmware file is empty.</source>
+            <translation>Die Firmware-Datei ist leer.</translation>
+        </message>
+        <message>
+            <source>Starting firmware update</source>
+            <translation>Firmware-Update wird gestartet</translation>
+        </message>
+        <message>
+            <source>Sending firmware data</source>
+            <translation>Firmware-Daten werden gesendet</translation>
+        </message>
+        <message>
+            <source>Firmware verification</source>
+            <translation>Firmware wird geprüft</translation>
+        </message>
+        <message>
+            <source>Firmware update complete</source>
+            <translation>Firmware-Update abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Firmware update aborted</source>
+            <translation>Firmware-Update abgebrochen</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::QorbsSensorStatusDescription</name>
@@ -3138,6 +3170,193 @@ Falsches Passwort!</translation>
             <source>Log file import aborted</source>
             <translation>Import der Logdatei abgebrochen</translation>
         </message>
+        <message>
+            <source>Data Logger</source>
+            <translation>Datenlogger</translation>
+        </message>
+        <message>
+            <source>Show log info</source>
+            <translation>Log-Info anzeigen</translation>
+        </message>
+        <message>
+            <source>Select file directly</source>
+            <translation>Datei direkt auswählen</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Storing logging process</source>
+            <translation>Aufzeichnungsvorgang wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Storing part %1</source>
+            <translation>Teil %1 wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Storing successful</source>
+            <translation>Speichern erfolgreich</translation>
+        </message>
+        <message>
+            <source>Logging process exists already</source>
+            <translation>Aufzeichnungsvorgang existiert bereits</translation>
+        </message>
+        <message>
+            <source>Cannot read logging process</source>
+            <translation>Aufzeichnungsvorgang kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Cannot create local logging process</source>
+            <translation>Lokaler Aufzeichnungsvorgang kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>Export logging process aborted</source>
+            <translation>Export des Aufzeichnungsvorgangs abgebrochen</translation>
+        </message>
+        <message>
+            <source>Exporting log as CSV</source>
+            <translation>Aufzeichnung wird als CSV exportiert</translation>
+        </message>
+        <message>
+            <source>CSV export succesful</source>
+            <translation>CSV-Export erfolgreich</translation>
+        </message>
+        <message>
+            <source>Importing</source>
+            <translation>Wird importiert</translation>
+        </message>
+        <message>
+            <source>Storage path:</source>
+            <translation>Speicherpfad:</translation>
+        </message>
+        <message>
+            <source>No storage detected</source>
+            <translation>Kein Speicher erkannt</translation>
+        </message>
+        <message>
+            <source>Storage capacity: %1</source>
+            <translation>Speicherkapazität: %1</translation>
+        </message>
+        <message>
+            <source>%1 % free</source>
+            <translation>%1 % frei</translation>
+        </message>
+        <message>
+            <source>Select logging process</source>
+            <translation>Aufzeichnungsvorgang auswählen</translation>
+        </message>
+        <message>
+            <source>Storage management</source>
+            <translation>Speicherverwaltung</translation>
+        </message>
+        <message>
+            <source>Log info</source>
+            <translation>Log-Info</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
+            <source>Use local drive</source>
+            <translation>Lokales Laufwerk verwenden</translation>
+        </message>
+        <message>
+            <source>Please choose a log file</source>
+            <translation>Bitte wählen Sie eine Logdatei</translation>
+        </message>
+        <message>
+            <source>Log files (*.xml *.XML)</source>
+            <translation>Logdateien (*.xml *.XML)</translation>
+        </message>
+        <message>
+            <source>Log file selected</source>
+            <translation>Logdatei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Storage mode</source>
+            <translation>Speichermodus</translation>
+        </message>
+        <message>
+            <source>QORBs interface</source>
+            <translation>QORBs-Schnittstelle</translation>
+        </message>
+        <message>
+            <source>Skarveth SD card</source>
+            <translation>Skarveth-SD-Karte</translation>
+        </message>
+        <message>
+            <source>Local drive</source>
+            <translation>Lokales Laufwerk</translation>
+        </message>
+        <message>
+            <source>Loading logging processes%1</source>
+            <translation>Aufzeichnungsvorgänge werden geladen%1</translation>
+        </message>
+        <message>
+            <source>Enter date for search</source>
+            <translation>Datum für die Suche eingeben</translation>
+        </message>
+        <message>
+            <source>Store logging process</source>
+            <translation>Aufzeichnungsvorgang speichern</translation>
+        </message>
+        <message>
+            <source>Do you want to store current selected logging process on harddisk?</source>
+            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang auf der Festplatte speichern?</translation>
+        </message>
+        <message>
+            <source>Remove logging process</source>
+            <translation>Aufzeichnungsvorgang entfernen</translation>
+        </message>
+        <message>
+            <source>Do you want to remove selected logging process?</source>
+            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang entfernen?</translation>
+        </message>
+        <message>
+            <source>No logging process selected</source>
+            <translation>Kein Aufzeichnungsvorgang ausgewählt</translation>
+        </message>
+        <message>
+            <source>Cannot write logging process</source>
+            <translation>Aufzeichnungsvorgang kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Log meta data</source>
+            <translation>Metadaten der Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Log duration [hh:mm:ss]</source>
+            <translation>Aufzeichnungsdauer [hh:mm:ss]</translation>
+        </message>
+        <message>
+            <source>Log interval [mm:ss]</source>
+            <translation>Aufzeichnungsintervall [mm:ss]</translation>
+        </message>
+        <message>
+            <source>Log start time</source>
+            <translation>Startzeit der Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Log end time</source>
+            <translation>Endzeit der Aufzeichnung</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file(s)</source>
+            <translation>
+                <numerusform>%n Datei</numerusform>
+                <numerusform>%n Dateien</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <translation>Von %1</translation>
+        </message>
+        <message>
+            <source>to %1</source>
+            <translation>bis %1</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::LoggedDataImportTask</name>
@@ -3252,6 +3471,22 @@ Falsches Passwort!</translation>
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Teilen</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>Chart images for the report: %1</source>
+            <translation>Diagrammbilder für den Bericht: %1</translation>
         </message>
     </context>
     <context>
@@ -3601,6 +3836,431 @@ Falsches Passwort!</translation>
         <message>
             <source>Scan barcode</source>
             <translation>Barcode scannen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerConfigApplication</name>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Alert on higher value</source>
+            <translation>Alarm bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Alert on lower value</source>
+            <translation>Alarm bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Manuell</translation>
+        </message>
+        <message>
+            <source>Automatic on selected date / time</source>
+            <translation>Automatisch zu gewähltem Datum / Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Automatic on higher value</source>
+            <translation>Automatisch bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Automatic on lower value</source>
+            <translation>Automatisch bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>Automatic after start duration</source>
+            <translation>Automatisch nach Startverzögerung</translation>
+        </message>
+        <message>
+            <source>Automatic after duration</source>
+            <translation>Automatisch nach Dauer</translation>
+        </message>
+        <message>
+            <source>Storage full</source>
+            <translation>Speicher voll</translation>
+        </message>
+        <message>
+            <source>Ring buffer</source>
+            <translation>Ringspeicher</translation>
+        </message>
+        <message>
+            <source>Low power</source>
+            <translation>Stromsparend</translation>
+        </message>
+        <message>
+            <source>Normal power</source>
+            <translation>Normalbetrieb</translation>
+        </message>
+        <message>
+            <source>With sound</source>
+            <translation>Mit Ton</translation>
+        </message>
+        <message>
+            <source>No sound</source>
+            <translation>Ohne Ton</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerConfigExport</name>
+        <message>
+            <source>The profile has no sensor module.</source>
+            <translation>Dem Profil ist kein Sensormodul zugeordnet.</translation>
+        </message>
+        <message>
+            <source>The profile name must not contain "=", ";" or a line break.</source>
+            <translation>Der Profilname darf weder "=" noch ";" noch einen Zeilenumbruch enthalten.</translation>
+        </message>
+        <message>
+            <source>The start trigger needs a date and time.</source>
+            <translation>Der Startauslöser braucht Datum und Uhrzeit.</translation>
+        </message>
+        <message>
+            <source>The start trigger needs a measured value.</source>
+            <translation>Der Startauslöser braucht einen Messwert.</translation>
+        </message>
+        <message>
+            <source>The stop trigger needs a date and time.</source>
+            <translation>Der Stoppauslöser braucht Datum und Uhrzeit.</translation>
+        </message>
+        <message>
+            <source>The stop trigger needs a measured value.</source>
+            <translation>Der Stoppauslöser braucht einen Messwert.</translation>
+        </message>
+        <message>
+            <source>No logger storage is connected.</source>
+            <translation>Es ist kein Loggerspeicher angeschlossen.</translation>
+        </message>
+        <message>
+            <source>No profile is chosen.</source>
+            <translation>Es ist kein Profil gewählt.</translation>
+        </message>
+        <message>
+            <source>The profile has no valid number.</source>
+            <translation>Das Profil hat keine gültige Nummer.</translation>
+        </message>
+        <message>
+            <source>The folder %1 could not be created.</source>
+            <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>The profile could not be written to %1: %2</source>
+            <translation>Das Profil konnte nicht nach %1 geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>The profile has no sensor module or no valid number.</source>
+            <translation>Dem Profil fehlt das Sensormodul oder eine gültige Nummer.</translation>
+        </message>
+        <message>
+            <source>The folder %1 could not be deleted.</source>
+            <translation>Der Ordner %1 konnte nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsDevice</name>
+        <message>
+            <source>%1QORBs®%2device</source>
+            <translation>%1QORBs®%2Gerät</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation>Verbinden Sie Ihr %1 mit Ihrem PC</translation>
+        </message>
+        <message>
+            <source>Use the QORBs QL23 Logger together with your %1</source>
+            <translation>Verwenden Sie den QORBs QL23 Logger zusammen mit Ihrem %1</translation>
+        </message>
+        <message>
+            <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
+            <translation>Stellen Sie sicher, dass die QORBs-Schnittstelle mit USB-Anschluss unten am %1 eingesteckt ist.</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation>Verbinden Sie Ihr %1 über ein USB-Kabel vom Typ C mit dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation>Warten Sie einige Sekunden, bis das Betriebssystem Ihr angeschlossenes %1 eingerichtet hat</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerAppletController</name>
+        <message>
+            <source>The CSV file cannot be exported before the applet is ready.</source>
+            <translation>Die CSV-Datei kann erst exportiert werden, wenn das Applet bereit ist.</translation>
+        </message>
+        <message>
+            <source>logged_data</source>
+            <translation>Logdaten</translation>
+        </message>
+        <message>
+            <source>Logged measurement data %1</source>
+            <translation>Aufgezeichnete Messdaten %1</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DataLoggerConfig</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>Form::DeviceCustomerDbEntry</name>
+        <message>
+            <source>Entry name</source>
+            <translation>Eintragsname</translation>
+        </message>
+        <message>
+            <source>Sub tag 1</source>
+            <translation>Unterfeld 1</translation>
+        </message>
+        <message>
+            <source>Sub tag 2</source>
+            <translation>Unterfeld 2</translation>
+        </message>
+        <message>
+            <source>Sub tag 3</source>
+            <translation>Unterfeld 3</translation>
+        </message>
+        <message>
+            <source>Sub tag 4</source>
+            <translation>Unterfeld 4</translation>
+        </message>
+        <message>
+            <source>Sub tag 5</source>
+            <translation>Unterfeld 5</translation>
+        </message>
+        <message>
+            <source>Sub tag 6</source>
+            <translation>Unterfeld 6</translation>
+        </message>
+        <message>
+            <source>Sub tag 7</source>
+            <translation>Unterfeld 7</translation>
+        </message>
+        <message>
+            <source>The instrument does not allow ";"</source>
+            <translation>Das Messgerät erlaubt kein ";"</translation>
+        </message>
+        <message>
+            <source>The instrument does not allow line breaks</source>
+            <translation>Das Messgerät erlaubt keine Zeilenumbrüche</translation>
+        </message>
+        <message>
+            <source>Selected database entry</source>
+            <translation>Ausgewählter Datenbankeintrag</translation>
+        </message>
+    </context>
+    <context>
+        <name>Form::Lsp</name>
+        <message>
+            <source>Functional test of limit switch</source>
+            <translation>Funktionsprüfung Grenzwertgeber</translation>
+        </message>
+        <message>
+            <source>Product</source>
+            <translation>Produkt</translation>
+        </message>
+        <message>
+            <source>Select product</source>
+            <translation>Produkt auswählen</translation>
+        </message>
+        <message>
+            <source>Individual</source>
+            <translation>Individuell</translation>
+        </message>
+        <message>
+            <source>Manufacturer</source>
+            <translation>Hersteller</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Limit switch chain</source>
+            <translation>Grenzwertgeberkette</translation>
+        </message>
+        <message>
+            <source>Limit switch chain yes / no</source>
+            <translation>Grenzwertgeberkette ja / nein</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Setting dimension E in mm (in the tank)</source>
+            <translation>Einstellmaß E in mm (im Tank)</translation>
+        </message>
+        <message>
+            <source>Control dimension Ye in mm (above the tank)</source>
+            <translation>Kontrollmaß Ye in mm (über dem Tank)</translation>
+        </message>
+        <message>
+            <source>Setting dimensions</source>
+            <translation>Einstellmaße</translation>
+        </message>
+        <message>
+            <source>Setting dimension X in mm (in the tank)</source>
+            <translation>Einstellmaß X in mm (im Tank)</translation>
+        </message>
+        <message>
+            <source>Control dimension Y in mm (above the tank)</source>
+            <translation>Kontrollmaß Y in mm (über dem Tank)</translation>
+        </message>
+    </context>
+    <context>
+        <name>InspectionSelectionDialog</name>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateM6150</name>
+        <message>
+            <source>Firmware Update SkarVeth</source>
+            <translation>Firmware-Update SkarVeth</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateQorbsModule</name>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Firmware-Update</translation>
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation>Firmware-Datei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Please choose a firmware file first.</source>
+            <translation>Bitte zuerst eine Firmware-Datei auswählen.</translation>
+        </message>
+        <message>
+            <source>Selected firmware version already installed.</source>
+            <translation>Die ausgewählte Firmware-Version ist bereits installiert.</translation>
+        </message>
+        <message>
+            <source>Firmware update started!</source>
+            <translation>Firmware-Update gestartet!</translation>
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation>Firmware-Update erfolgreich</translation>
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation>Das Firmware-Update wurde erfolgreich abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation>Beim Firmware-Update ist ein Fehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Firmware update timed out.</source>
+            <translation>Zeitüberschreitung beim Firmware-Update.</translation>
+        </message>
+        <message>
+            <source>Please choose a firmware file</source>
+            <translation>Bitte eine Firmware-Datei auswählen</translation>
+        </message>
+        <message>
+            <source>Firmware files</source>
+            <translation>Firmware-Dateien</translation>
+        </message>
+        <message>
+            <source>All files</source>
+            <translation>Alle Dateien</translation>
+        </message>
+        <message>
+            <source>Device Info</source>
+            <translation>Geräteinformationen</translation>
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>Connect to your QORBs module measurement device</source>
+            <translation>Verbinden Sie Ihr QORBs-Modul-Messgerät</translation>
+        </message>
+        <message>
+            <source>When connected, you will see detailed information about your connected device</source>
+            <translation>Nach dem Verbinden sehen Sie ausführliche Informationen zum verbundenen Messgerät</translation>
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation>Wählen Sie die gewünschte Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation>Starten Sie das Update mit der Schaltfläche „Start“</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Fetch new versions</source>
+            <translation>Neue Versionen abrufen</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Aus Datei laden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
+        <message>
+            <source>The firmware list is too large.</source>
+            <translation>Die Firmware-Liste ist zu groß.</translation>
+        </message>
+        <message>
+            <source>The firmware list names no firmware file.</source>
+            <translation>Die Firmware-Liste nennt keine Firmware-Datei.</translation>
+        </message>
+        <message>
+            <source>The firmware list does not name a firmware file.</source>
+            <translation>Die Firmware-Liste nennt keine gültige Firmware-Datei.</translation>
+        </message>
+        <message>
+            <source>The firmware list cannot be read.</source>
+            <translation>Die Firmware-Liste kann nicht gelesen werden.</translation>
         </message>
     </context>
 </TS>
