@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -138,6 +139,25 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs)
         std::fprintf(stderr, "tamvorin-link: the window showed no frame\n");
         QCoreApplication::exit(2);
     });
+}
+
+bool asksForTextOnly(int argc, char *argv[])
+{
+    static const char *const textOptions[] = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : textOptions) {
+            if (qstrcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void quietDebugOutputInReleaseBuilds()
+{
+#ifdef QT_NO_DEBUG
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+#endif
 }
 
 void chooseDemoTransport()

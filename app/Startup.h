@@ -44,6 +44,11 @@ struct StartupOptions
     std::optional<int> dbUsageMode;
 };
 
+// Whether the command line only asks for a text (--help, --help-all, -h,
+// -?, --version, -v): main then answers it without a display, from a plain
+// core application.
+bool asksForTextOnly(int argc, char *argv[]);
+
 // Reads the command line (--help, --version, --quit-after-load, --demo,
 // --library-view, --db-usage-mode) and the environment switches
 // TAMVORIN_QUIT_AFTER_LOAD=1 and TAMVORIN_LIBRARY_VIEW=1. Ends the process
@@ -60,5 +65,9 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs);
 
 // Stores the Demo transport as chosen in the connection choices.
 void chooseDemoTransport();
+
+// Release builds print no debug messages (the QML pages' console.log
+// included); QT_LOGGING_RULES still switches them on.
+void quietDebugOutputInReleaseBuilds();
 
 } // namespace TamvorinApplication

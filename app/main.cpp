@@ -10,6 +10,16 @@ int main(int argc, char *argv[])
     started.start();
 
     TamvorinApplication::attachParentConsole();
+    TamvorinApplication::quietDebugOutputInReleaseBuilds();
+
+    // Help and version need no window: they are answered before the GUI
+    // application (which needs a display) exists.
+    if (TamvorinApplication::asksForTextOnly(argc, argv)) {
+        QCoreApplication textOnly(argc, argv);
+        TamvorinApplication::setApplicationIdentity();
+        TamvorinApplication::parseStartupOptions(textOnly);
+        return 0;
+    }
 
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();

@@ -112,6 +112,18 @@ Wrong password!</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>No export format is available in this version of the program.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved as %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Data Console</source>
             <translation type="unfinished" />
         </message>
@@ -561,6 +573,578 @@ Wrong password!</source>
         </message>
         <message>
             <source>Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unit number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Status1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature difference</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Relative humidity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Absolute humidity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dew point</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NOx</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SO2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NOx referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO emission referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Efficiency Hi</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Efficiency</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Losses</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Excess air</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O2 reference</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fuel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO2 max (fuel parameter)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HiHg (fuel parameter)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C (fuel parameter)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>D (fuel parameter)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A2 (fuel parameter)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B (fuel parameter)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measurement type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Smoke number 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Smoke number 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Smoke number 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Oil residue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Memory pointer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature boiler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature 1 min</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature 1 max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature 2 min</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature 2 max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure min</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Poissoness index Cenelec – GIC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Poissoness index Gastec – GIG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QORB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Volume flow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO cross-section</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SO2 referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flow loss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sheath loss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extra loss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diameter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Power</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O2 annular gap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO annular gap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Draft annular gap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature air annular gap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dust emission referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dust</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dust emission referenced uncertainty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO emission referenced uncertainty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O2 mean value (30sec)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ratio CO/CO2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO2 referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O2 mean value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO mean value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Heat quantity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Heat flow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Acceleration x-direction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Acceleration y-direction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Acceleration z-direction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gas leakage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leakage rate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leakage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CH4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CH4 max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Oil pressure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TVOC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TVOC max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TVOC CO2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TVOC CO2 max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure (data array)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Efficiency net</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Efficiency gross</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Efficiency Hs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Efficiency Hs+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measurement time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Measurement medium</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pipeline volume</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Result</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure sensor type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sensor ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO emission ref. minus uncertainty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dust mean value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dust emission ref. minus uncertainty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Electrical conductivity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Salinity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total dissolved solids – TDS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pH</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO2 mean value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NOx emission referenced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NOx emission ref. uncertainty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device producer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware release date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Factory ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operation time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Next service</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leasing end</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MIN device ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QORBs sens serial</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bootloader version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware revision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Technician</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset main entry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset sub entry 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset sub entry 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset sub entry 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset sub entry 4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset sub entry 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset sub entry 6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dataset sub entry 7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO2 mean value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO mean value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Water hardness</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Losses uncertainty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voltage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Heating time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch-off time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resistance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Electrical power</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1150,33 +1734,6 @@ Wrong password!</source>
         </message>
     </context>
     <context>
-        <name>Tamvorin::ReportXmlDataController</name>
-        <message>
-            <source>Measurement date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Company</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>avg.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>min.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>max.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
         <name>Tamvorin::TitleLabels</name>
         <message>
             <source>Attachment</source>
@@ -1220,53 +1777,6 @@ Wrong password!</source>
         </message>
         <message>
             <source>Summary</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::WebSocketServer</name>
-        <message>
-            <source>Server</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Client refused, origin not allowed: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Client refused, max. clients connected: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Max. clients connected: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>New client connected: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Client</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Message: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Status</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Message too large, connection closed: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Client disconnected: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Resume accepting clients: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1411,6 +1921,14 @@ Wrong password!</source>
         </message>
         <message>
             <source>Please start recording a graph to get a non-empty CSV export file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file could not be saved: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing has been exported yet.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1591,6 +2109,46 @@ Wrong password!</source>
         </message>
         <message>
             <source>Update available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Widen the applet list</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Narrow the applet list</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show or hide the applet list</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>More actions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Share</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project management</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stored measurements</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1792,6 +2350,26 @@ Wrong password!</source>
             <source>Time</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>No value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show no value on this axis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show the values at the marker</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show two graphs on the page</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::CompatibleDevicesView</name>
@@ -1808,6 +2386,11 @@ Wrong password!</source>
         </message>
         <message>
             <source>Auto connect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <extracomment>Why a transport failed: the action (e.g. "Searching devices") and the error.</extracomment>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2136,6 +2719,14 @@ Wrong password!</source>
             <source>Show help</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Status log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The status log is empty.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DeviceInfoSection</name>
@@ -2196,6 +2787,17 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>TamvorinUi::FolderOpener</name>
+        <message>
+            <source>The folder %1 does not exist.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file manager "%1" could not be started.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TamvorinUi::FolderShareService</name>
         <message>
             <source>The file to save does not exist.</source>
@@ -2242,6 +2844,10 @@ Wrong password!</source>
         </message>
         <message>
             <source>Input text is too long</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear the search</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2322,6 +2928,17 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>TamvorinUi::SkarvethAppletController</name>
+        <message>
+            <source>Measurement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>report</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TamvorinUi::StatusView</name>
         <message>
             <source>%1: </source>
@@ -2379,6 +2996,80 @@ Wrong password!</source>
         </message>
         <message>
             <source>Finish</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ReportXmlDataController</name>
+        <message>
+            <source>Measurement date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Company</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>avg.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>min.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>max.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::WebSocketServer</name>
+        <message>
+            <source>Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client refused, origin not allowed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client refused, max. clients connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max. clients connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New client connected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Message: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Message too large, connection closed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Client disconnected: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resume accepting clients: %1</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -5,28 +5,29 @@
         <name>Applet::About</name>
         <message>
             <source>Extended mode enabled!</source>
-            <translation type="unfinished" />
+            <translation>Erweiterter Modus aktiviert!</translation>
         </message>
         <message>
             <source>Project management mode enabled!</source>
-            <translation type="unfinished" />
+            <translation>Projektverwaltungsmodus aktiviert!</translation>
         </message>
         <message>
             <source>Extended mode disabled!
 Wrong password!</source>
-            <translation type="unfinished" />
+            <translation>Erweiterter Modus deaktiviert!
+Falsches Passwort!</translation>
         </message>
         <message>
             <source>Extended mode disabled!</source>
-            <translation type="unfinished" />
+            <translation>Erweiterter Modus deaktiviert!</translation>
         </message>
         <message>
             <source>Extended mode</source>
-            <translation type="unfinished" />
+            <translation>Erweiterter Modus</translation>
         </message>
         <message>
             <source>Access code</source>
-            <translation type="unfinished" />
+            <translation>Zugangscode</translation>
         </message>
         <message>
             <source>Unlock extended mode</source>
@@ -41,75 +42,87 @@ Wrong password!</source>
         <name>Applet::DataViewSection</name>
         <message>
             <source>Hold</source>
-            <translation type="unfinished" />
+            <translation>Halten</translation>
         </message>
         <message>
             <source>Min / Max</source>
-            <translation type="unfinished" />
+            <translation>Min. / Max.</translation>
         </message>
         <message>
             <source>Average</source>
-            <translation type="unfinished" />
+            <translation>Mittelwert</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Ansicht</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Bearbeiten</translation>
         </message>
     </context>
     <context>
         <name>Applet::DeviceDataView</name>
         <message>
             <source>Read more details...</source>
-            <translation type="unfinished" />
+            <translation>Weitere Details lesen …</translation>
         </message>
     </context>
     <context>
         <name>Applet::GenericData</name>
         <message>
             <source>Generic</source>
-            <translation type="unfinished" />
+            <translation>Allgemein</translation>
         </message>
     </context>
     <context>
         <name>Applet::NormativePressureTests</name>
         <message>
             <source>Normative pressure tests</source>
-            <translation type="unfinished" />
+            <translation>Normgerechte Druckprüfungen</translation>
         </message>
     </context>
     <context>
         <name>Applet::Skarveth</name>
         <message>
             <source>SkarVeth</source>
-            <translation type="unfinished" />
+            <translation>SkarVeth</translation>
         </message>
         <message>
             <source>Data</source>
-            <translation type="unfinished" />
+            <translation>Daten</translation>
         </message>
         <message>
             <source>Share</source>
-            <translation type="unfinished" />
+            <translation>Teilen</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Export</translation>
         </message>
         <message>
             <source>Format</source>
-            <translation type="unfinished" />
+            <translation>Format</translation>
         </message>
         <message>
             <source>Chart images for the report: %1</source>
-            <translation type="unfinished" />
+            <translation>Diagrammbilder für den Bericht: %1</translation>
         </message>
         <message>
             <source>graph data</source>
-            <translation type="unfinished" />
+            <translation>Diagrammdaten</translation>
+        </message>
+        <message>
+            <source>No export format is available in this version of the program.</source>
+            <translation>In dieser Programmversion ist kein Exportformat verfügbar.</translation>
+        </message>
+        <message>
+            <source>Saved as %1</source>
+            <translation>Gespeichert als %1</translation>
+        </message>
+        <message>
+            <source>Open folder</source>
+            <translation>Ordner öffnen</translation>
         </message>
         <message>
             <source>Data Console</source>
@@ -120,112 +133,112 @@ Wrong password!</source>
         <name>Applet::Tutorial</name>
         <message>
             <source>Back to overview</source>
-            <translation type="unfinished" />
+            <translation>Zurück zur Übersicht</translation>
         </message>
     </context>
     <context>
         <name>Application</name>
         <message>
             <source>QORBs®%1device</source>
-            <translation type="unfinished" />
+            <translation>QORBs®%1Gerät</translation>
         </message>
         <message>
             <source>QORBs®%1module</source>
-            <translation type="unfinished" />
+            <translation>QORBs®%1Modul</translation>
         </message>
         <message>
             <source>Select your handle</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie Ihr Handgerät</translation>
         </message>
         <message>
             <source>Choose your applet</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie Ihr Applet</translation>
         </message>
     </context>
     <context>
         <name>ProductPageLink</name>
         <message>
             <source>For more information about Pyrovane®</source>
-            <translation type="unfinished" />
+            <translation>Weitere Informationen zu Pyrovane®</translation>
         </message>
         <message>
             <source>For more information about compatible pressure QORBs®</source>
-            <translation type="unfinished" />
+            <translation>Weitere Informationen zu kompatiblen Druck-QORBs®</translation>
         </message>
         <message>
             <source>For more information about compatible QORBs®</source>
-            <translation type="unfinished" />
+            <translation>Weitere Informationen zu kompatiblen QORBs®</translation>
         </message>
         <message>
             <source>Discover the possibilities with Pyrovane®</source>
-            <translation type="unfinished" />
+            <translation>Entdecken Sie die Möglichkeiten mit Pyrovane®</translation>
         </message>
         <message>
             <source>Discover the World of QORBs® for professional line testing</source>
-            <translation type="unfinished" />
+            <translation>Entdecken Sie die Welt der QORBs® für die professionelle Leitungsprüfung</translation>
         </message>
         <message>
             <source>Discover the World of QORBs®</source>
-            <translation type="unfinished" />
+            <translation>Entdecken Sie die Welt der QORBs®</translation>
         </message>
     </context>
     <context>
         <name>RawDataView</name>
         <message>
             <source>Copy to clipboard</source>
-            <translation type="unfinished" />
+            <translation>In die Zwischenablage kopieren</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ActionType</name>
         <message>
             <source>Idle</source>
-            <translation type="unfinished" />
+            <translation>Bereit</translation>
         </message>
         <message>
             <source>Resetting</source>
-            <translation type="unfinished" />
+            <translation>Zurücksetzen</translation>
         </message>
         <message>
             <source>Searching devices</source>
-            <translation type="unfinished" />
+            <translation>Gerätesuche</translation>
         </message>
         <message>
             <source>Connecting device</source>
-            <translation type="unfinished" />
+            <translation>Gerät verbinden</translation>
         </message>
         <message>
             <source>Disconnecting device</source>
-            <translation type="unfinished" />
+            <translation>Gerät trennen</translation>
         </message>
         <message>
             <source>Writing serial data</source>
-            <translation type="unfinished" />
+            <translation>Serielle Daten schreiben</translation>
         </message>
         <message>
             <source>Reading GATT data</source>
-            <translation type="unfinished" />
+            <translation>GATT-Daten lesen</translation>
         </message>
         <message>
             <source>Writing GATT data</source>
-            <translation type="unfinished" />
+            <translation>GATT-Daten schreiben</translation>
         </message>
         <message>
             <source>Writing GATT descriptor</source>
-            <translation type="unfinished" />
+            <translation>GATT-Deskriptor schreiben</translation>
         </message>
         <message>
             <source>Unknown action</source>
-            <translation type="unfinished" />
+            <translation>Unbekannte Aktion</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::Connection</name>
         <message numerus="yes">
             <source>Found %n device(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Gerät gefunden</numerusform>
+                <numerusform>%n Geräte gefunden</numerusform>
             </translation>
         </message>
     </context>
@@ -233,424 +246,996 @@ Wrong password!</source>
         <name>Tamvorin::ConnectionBluetoothQtBc</name>
         <message>
             <source>Bluetooth Pairing Error %1</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth-Kopplungsfehler %1</translation>
         </message>
         <message>
             <source>Bluetooth Service Discovery Error %1 (%2)</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth-Fehler bei der Dienstsuche %1 (%2)</translation>
         </message>
         <message>
             <source>Bluetooth Socket Error %1 (%2)</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth-Socket-Fehler %1 (%2)</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ConnectionBluetoothQtBle</name>
         <message>
             <source>BLE Controller Error %1 (%2)</source>
-            <translation type="unfinished" />
+            <translation>BLE-Controller-Fehler %1 (%2)</translation>
         </message>
         <message>
             <source>BLE Service Error %1</source>
-            <translation type="unfinished" />
+            <translation>BLE-Dienstfehler %1</translation>
         </message>
         <message>
             <source>Bluetooth Pairing Error %1</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth-Kopplungsfehler %1</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ConnectionDemo</name>
         <message>
             <source>Demo</source>
-            <translation type="unfinished" />
+            <translation>Demo</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ConnectionDongle</name>
         <message>
             <source>Switching to command mode failed</source>
-            <translation type="unfinished" />
+            <translation>Wechsel in den Befehlsmodus fehlgeschlagen</translation>
         </message>
         <message>
             <source>Terminating connections failed</source>
-            <translation type="unfinished" />
+            <translation>Beenden der Verbindungen fehlgeschlagen</translation>
         </message>
         <message>
             <source>Invalid device address %1</source>
-            <translation type="unfinished" />
+            <translation>Ungültige Geräteadresse %1</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ConnectionFile</name>
         <message>
             <source>File</source>
-            <translation type="unfinished" />
+            <translation>Datei</translation>
         </message>
         <message>
             <source>Cannot open %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht geöffnet werden: %2</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ConnectionStaticData</name>
         <message>
             <source>Static Data</source>
-            <translation type="unfinished" />
+            <translation>Statische Daten</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ConnectionType</name>
         <message>
             <source>Unknown connection type</source>
-            <translation type="unfinished" />
+            <translation>Unbekannte Verbindungsart</translation>
         </message>
         <message>
             <source>Bluetooth</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth</translation>
         </message>
         <message>
             <source>Bluetooth LE</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth LE</translation>
         </message>
         <message>
             <source>Demo</source>
-            <translation type="unfinished" />
+            <translation>Demo</translation>
         </message>
         <message>
             <source>Bluetooth LE (Dongle)</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth LE (Dongle)</translation>
         </message>
         <message>
             <source>Bluetooth LE (Service Dongle)</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth LE (Service-Dongle)</translation>
         </message>
         <message>
             <source>File</source>
-            <translation type="unfinished" />
+            <translation>Datei</translation>
         </message>
         <message>
             <source>Serial Port</source>
-            <translation type="unfinished" />
+            <translation>Serielle Schnittstelle</translation>
         </message>
         <message>
             <source>Static Data</source>
-            <translation type="unfinished" />
+            <translation>Statische Daten</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ContactLabels</name>
         <message>
             <source>Contact name</source>
-            <translation type="unfinished" />
+            <translation>Ansprechpartner</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Forename</source>
-            <translation type="unfinished" />
+            <translation>Vorname</translation>
         </message>
         <message>
             <source>Street</source>
-            <translation type="unfinished" />
+            <translation>Straße</translation>
         </message>
         <message>
             <source>Street No</source>
-            <translation type="unfinished" />
+            <translation>Hausnummer</translation>
         </message>
         <message>
             <source>Postcode</source>
-            <translation type="unfinished" />
+            <translation>Postleitzahl</translation>
         </message>
         <message>
             <source>City</source>
-            <translation type="unfinished" />
+            <translation>Ort</translation>
         </message>
         <message>
             <source>Phone</source>
-            <translation type="unfinished" />
+            <translation>Telefon</translation>
         </message>
         <message>
             <source>Fax</source>
-            <translation type="unfinished" />
+            <translation>Fax</translation>
         </message>
         <message>
             <source>E-Mail</source>
-            <translation type="unfinished" />
+            <translation>E-Mail</translation>
         </message>
         <message>
             <source>Web</source>
-            <translation type="unfinished" />
+            <translation>Web</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::DeviceDataType</name>
         <message>
             <source>Pressure</source>
-            <translation type="unfinished" />
+            <translation>Druck</translation>
         </message>
         <message>
             <source>Draft</source>
-            <translation type="unfinished" />
+            <translation>Zug</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation type="unfinished" />
+            <translation>Ja</translation>
         </message>
         <message>
             <source>No</source>
-            <translation type="unfinished" />
+            <translation>Nein</translation>
         </message>
         <message>
             <source>difference</source>
-            <translation type="unfinished" />
+            <translation>Differenz</translation>
         </message>
         <message>
             <source>Pressure-Start</source>
-            <translation type="unfinished" />
+            <translation>Druck Start</translation>
         </message>
         <message>
             <source>Pressure-End</source>
-            <translation type="unfinished" />
+            <translation>Druck Ende</translation>
         </message>
         <message>
             <source>Pressure-Difference</source>
-            <translation type="unfinished" />
+            <translation>Druckdifferenz</translation>
         </message>
         <message>
             <source>Barometer</source>
-            <translation type="unfinished" />
+            <translation>Barometer</translation>
         </message>
         <message>
             <source>Valve-Start</source>
-            <translation type="unfinished" />
+            <translation>Ventil Start</translation>
         </message>
         <message>
             <source>Valve-End</source>
-            <translation type="unfinished" />
+            <translation>Ventil Ende</translation>
         </message>
         <message>
             <source>Valve-Difference</source>
-            <translation type="unfinished" />
+            <translation>Ventil Differenz</translation>
         </message>
         <message>
             <source>Operating-Pressure</source>
-            <translation type="unfinished" />
+            <translation>Betriebsdruck</translation>
         </message>
         <message>
             <source>Pressure-Reference</source>
-            <translation type="unfinished" />
+            <translation>Referenzdruck</translation>
         </message>
         <message>
             <source>Temperature 3</source>
-            <translation type="unfinished" />
+            <translation>Temperatur 3</translation>
         </message>
         <message>
             <source>Temperature 4</source>
-            <translation type="unfinished" />
+            <translation>Temperatur 4</translation>
         </message>
         <message>
             <source>T3 - T4</source>
-            <translation type="unfinished" />
+            <translation>T3 - T4</translation>
         </message>
         <message>
             <source>T 0:00</source>
-            <translation type="unfinished" />
+            <translation>T 0:00</translation>
         </message>
         <message>
             <source>T 0:15</source>
-            <translation type="unfinished" />
+            <translation>T 0:15</translation>
         </message>
         <message>
             <source>T 0:30</source>
-            <translation type="unfinished" />
+            <translation>T 0:30</translation>
         </message>
         <message>
             <source>T 0:45</source>
-            <translation type="unfinished" />
+            <translation>T 0:45</translation>
         </message>
         <message>
             <source>T 1:00</source>
-            <translation type="unfinished" />
+            <translation>T 1:00</translation>
         </message>
         <message>
             <source>T 1:30</source>
-            <translation type="unfinished" />
+            <translation>T 1:30</translation>
         </message>
         <message>
             <source>T 2:00</source>
-            <translation type="unfinished" />
+            <translation>T 2:00</translation>
         </message>
         <message>
             <source>T 2:30</source>
-            <translation type="unfinished" />
+            <translation>T 2:30</translation>
         </message>
         <message>
             <source>CO2 max</source>
-            <translation type="unfinished" />
+            <translation>CO2 max.</translation>
         </message>
         <message>
             <source>CO2 min</source>
-            <translation type="unfinished" />
+            <translation>CO2 min.</translation>
         </message>
         <message>
             <source>CO max</source>
-            <translation type="unfinished" />
+            <translation>CO max.</translation>
         </message>
         <message>
             <source>CO min</source>
-            <translation type="unfinished" />
+            <translation>CO min.</translation>
         </message>
         <message>
             <source>Unknown</source>
-            <translation type="unfinished" />
+            <translation>Unbekannt</translation>
         </message>
         <message>
             <source>Sensor ID 0</source>
-            <translation type="unfinished" />
+            <translation>Sensor-ID 0</translation>
         </message>
         <message>
             <source>Sensor ID 1</source>
-            <translation type="unfinished" />
+            <translation>Sensor-ID 1</translation>
         </message>
         <message>
             <source>Sensor ID 2</source>
-            <translation type="unfinished" />
+            <translation>Sensor-ID 2</translation>
         </message>
         <message>
             <source>Sensor ID 3</source>
-            <translation type="unfinished" />
+            <translation>Sensor-ID 3</translation>
         </message>
         <message>
             <source>Device Name</source>
-            <translation type="unfinished" />
+            <translation>Gerätename</translation>
         </message>
         <message>
             <source>Manufacturer</source>
-            <translation type="unfinished" />
+            <translation>Hersteller</translation>
         </message>
         <message>
             <source>Model Number</source>
-            <translation type="unfinished" />
+            <translation>Modellnummer</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Seriennummer</translation>
         </message>
         <message>
             <source>Hardware Revision</source>
-            <translation type="unfinished" />
+            <translation>Hardware-Revision</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Revision</translation>
         </message>
         <message>
             <source>Bootloader Revision</source>
-            <translation type="unfinished" />
+            <translation>Bootloader-Revision</translation>
         </message>
         <message>
             <source>Battery status</source>
-            <translation type="unfinished" />
+            <translation>Batteriezustand</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation type="unfinished" />
+            <translation>Datum</translation>
         </message>
         <message>
             <source>Time</source>
-            <translation type="unfinished" />
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Unit number</source>
+            <translation>Gerätenummer</translation>
+        </message>
+        <message>
+            <source>Status1</source>
+            <translation>Status 1</translation>
+        </message>
+        <message>
+            <source>Temperature 1</source>
+            <translation>Temperatur 1</translation>
+        </message>
+        <message>
+            <source>Temperature 2</source>
+            <translation>Temperatur 2</translation>
+        </message>
+        <message>
+            <source>Temperature difference</source>
+            <translation>Temperaturdifferenz</translation>
+        </message>
+        <message>
+            <source>Relative humidity</source>
+            <translation>Relative Feuchte</translation>
+        </message>
+        <message>
+            <source>Absolute humidity</source>
+            <translation>Absolute Feuchte</translation>
+        </message>
+        <message>
+            <source>Dew point</source>
+            <translation>Taupunkt</translation>
+        </message>
+        <message>
+            <source>O2</source>
+            <translation>O2</translation>
+        </message>
+        <message>
+            <source>CO</source>
+            <translation>CO</translation>
+        </message>
+        <message>
+            <source>CO2</source>
+            <translation>CO2</translation>
+        </message>
+        <message>
+            <source>H2</source>
+            <translation>H2</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+        <message>
+            <source>NOx</source>
+            <translation>NOx</translation>
+        </message>
+        <message>
+            <source>NO2</source>
+            <translation>NO2</translation>
+        </message>
+        <message>
+            <source>SO2</source>
+            <translation>SO2</translation>
+        </message>
+        <message>
+            <source>CO referenced</source>
+            <translation>CO bezogen</translation>
+        </message>
+        <message>
+            <source>NO referenced</source>
+            <translation>NO bezogen</translation>
+        </message>
+        <message>
+            <source>NOx referenced</source>
+            <translation>NOx bezogen</translation>
+        </message>
+        <message>
+            <source>CO emission referenced</source>
+            <translation>CO-Emission bezogen</translation>
+        </message>
+        <message>
+            <source>Efficiency Hi</source>
+            <translation>Wirkungsgrad Hi</translation>
+        </message>
+        <message>
+            <source>Efficiency</source>
+            <translation>Wirkungsgrad</translation>
+        </message>
+        <message>
+            <source>Losses</source>
+            <translation>Abgasverlust</translation>
+        </message>
+        <message>
+            <source>Excess air</source>
+            <translation>Luftüberschuss</translation>
+        </message>
+        <message>
+            <source>O2 reference</source>
+            <translation>O2-Bezugswert</translation>
+        </message>
+        <message>
+            <source>Fuel</source>
+            <translation>Brennstoff</translation>
+        </message>
+        <message>
+            <source>CO2 max (fuel parameter)</source>
+            <translation>CO2 max. (Brennstoffparameter)</translation>
+        </message>
+        <message>
+            <source>HiHg (fuel parameter)</source>
+            <translation>HiHg (Brennstoffparameter)</translation>
+        </message>
+        <message>
+            <source>C (fuel parameter)</source>
+            <translation>C (Brennstoffparameter)</translation>
+        </message>
+        <message>
+            <source>D (fuel parameter)</source>
+            <translation>D (Brennstoffparameter)</translation>
+        </message>
+        <message>
+            <source>A2 (fuel parameter)</source>
+            <translation>A2 (Brennstoffparameter)</translation>
+        </message>
+        <message>
+            <source>B (fuel parameter)</source>
+            <translation>B (Brennstoffparameter)</translation>
+        </message>
+        <message>
+            <source>Measurement type</source>
+            <translation>Messart</translation>
+        </message>
+        <message>
+            <source>Smoke number 1</source>
+            <translation>Rußzahl 1</translation>
+        </message>
+        <message>
+            <source>Smoke number 2</source>
+            <translation>Rußzahl 2</translation>
+        </message>
+        <message>
+            <source>Smoke number 3</source>
+            <translation>Rußzahl 3</translation>
+        </message>
+        <message>
+            <source>Oil residue</source>
+            <translation>Ölderivate</translation>
+        </message>
+        <message>
+            <source>Memory pointer</source>
+            <translation>Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Device type</source>
+            <translation>Gerätetyp</translation>
+        </message>
+        <message>
+            <source>Temperature boiler</source>
+            <translation>Kesseltemperatur</translation>
+        </message>
+        <message>
+            <source>Temperature 1 min</source>
+            <translation>Temperatur 1 min.</translation>
+        </message>
+        <message>
+            <source>Temperature 1 max</source>
+            <translation>Temperatur 1 max.</translation>
+        </message>
+        <message>
+            <source>Temperature 2 min</source>
+            <translation>Temperatur 2 min.</translation>
+        </message>
+        <message>
+            <source>Temperature 2 max</source>
+            <translation>Temperatur 2 max.</translation>
+        </message>
+        <message>
+            <source>Pressure min</source>
+            <translation>Druck min.</translation>
+        </message>
+        <message>
+            <source>Pressure max</source>
+            <translation>Druck max.</translation>
+        </message>
+        <message>
+            <source>Poissoness index Cenelec – GIC</source>
+            <translation>Giftigkeitsindex Cenelec – GIC</translation>
+        </message>
+        <message>
+            <source>Poissoness index Gastec – GIG</source>
+            <translation>Giftigkeitsindex Gastec – GIG</translation>
+        </message>
+        <message>
+            <source>QORB</source>
+            <translation>QORB</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>Strömungsgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Volume flow</source>
+            <translation>Volumenstrom</translation>
+        </message>
+        <message>
+            <source>CO cross-section</source>
+            <translation>CO im Querschnitt</translation>
+        </message>
+        <message>
+            <source>SO2 referenced</source>
+            <translation>SO2 bezogen</translation>
+        </message>
+        <message>
+            <source>Flow loss</source>
+            <translation>Strömungsverlust</translation>
+        </message>
+        <message>
+            <source>Sheath loss</source>
+            <translation>Mantelverlust</translation>
+        </message>
+        <message>
+            <source>Extra loss</source>
+            <translation>Zusatzverlust</translation>
+        </message>
+        <message>
+            <source>Diameter</source>
+            <translation>Durchmesser</translation>
+        </message>
+        <message>
+            <source>Power</source>
+            <translation>Leistung</translation>
+        </message>
+        <message>
+            <source>O2 annular gap</source>
+            <translation>O2 Ringspalt</translation>
+        </message>
+        <message>
+            <source>CO annular gap</source>
+            <translation>CO Ringspalt</translation>
+        </message>
+        <message>
+            <source>Draft annular gap</source>
+            <translation>Zug Ringspalt</translation>
+        </message>
+        <message>
+            <source>Temperature air annular gap</source>
+            <translation>Lufttemperatur Ringspalt</translation>
+        </message>
+        <message>
+            <source>Dust emission referenced</source>
+            <translation>Staubemission bezogen</translation>
+        </message>
+        <message>
+            <source>Dust</source>
+            <translation>Staub</translation>
+        </message>
+        <message>
+            <source>Dust emission referenced uncertainty</source>
+            <translation>Messunsicherheit Staubemission bezogen</translation>
+        </message>
+        <message>
+            <source>CO emission referenced uncertainty</source>
+            <translation>Messunsicherheit CO-Emission bezogen</translation>
+        </message>
+        <message>
+            <source>O2 mean value (30sec)</source>
+            <translation>O2-Mittelwert (30 s)</translation>
+        </message>
+        <message>
+            <source>Ratio CO/CO2</source>
+            <translation>Verhältnis CO/CO2</translation>
+        </message>
+        <message>
+            <source>NO2 referenced</source>
+            <translation>NO2 bezogen</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>O2 mean value</source>
+            <translation>O2-Mittelwert</translation>
+        </message>
+        <message>
+            <source>CO mean value</source>
+            <translation>CO-Mittelwert</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Heat quantity</source>
+            <translation>Wärmemenge</translation>
+        </message>
+        <message>
+            <source>Heat flow</source>
+            <translation>Wärmestrom</translation>
+        </message>
+        <message>
+            <source>Acceleration x-direction</source>
+            <translation>Beschleunigung x-Richtung</translation>
+        </message>
+        <message>
+            <source>Acceleration y-direction</source>
+            <translation>Beschleunigung y-Richtung</translation>
+        </message>
+        <message>
+            <source>Acceleration z-direction</source>
+            <translation>Beschleunigung z-Richtung</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Gas leakage</source>
+            <translation>Gasleck</translation>
+        </message>
+        <message>
+            <source>Leakage rate</source>
+            <translation>Leckrate</translation>
+        </message>
+        <message>
+            <source>Leakage</source>
+            <translation>Leckmenge</translation>
+        </message>
+        <message>
+            <source>CH4</source>
+            <translation>CH4</translation>
+        </message>
+        <message>
+            <source>CH4 max</source>
+            <translation>CH4 max.</translation>
+        </message>
+        <message>
+            <source>Oil pressure</source>
+            <translation>Öldruck</translation>
+        </message>
+        <message>
+            <source>TVOC</source>
+            <translation>TVOC</translation>
+        </message>
+        <message>
+            <source>TVOC max</source>
+            <translation>TVOC max.</translation>
+        </message>
+        <message>
+            <source>TVOC CO2</source>
+            <translation>TVOC CO2</translation>
+        </message>
+        <message>
+            <source>TVOC CO2 max</source>
+            <translation>TVOC CO2 max.</translation>
+        </message>
+        <message>
+            <source>Pressure (data array)</source>
+            <translation>Druck (Datenfeld)</translation>
+        </message>
+        <message>
+            <source>Efficiency net</source>
+            <translation>Wirkungsgrad netto</translation>
+        </message>
+        <message>
+            <source>Efficiency gross</source>
+            <translation>Wirkungsgrad brutto</translation>
+        </message>
+        <message>
+            <source>Efficiency Hs</source>
+            <translation>Wirkungsgrad Hs</translation>
+        </message>
+        <message>
+            <source>Efficiency Hs+</source>
+            <translation>Wirkungsgrad Hs+</translation>
+        </message>
+        <message>
+            <source>Settling time</source>
+            <translation>Beruhigungszeit</translation>
+        </message>
+        <message>
+            <source>Measurement time</source>
+            <translation>Messzeit</translation>
+        </message>
+        <message>
+            <source>Measurement medium</source>
+            <translation>Prüfmedium</translation>
+        </message>
+        <message>
+            <source>Pipeline volume</source>
+            <translation>Leitungsvolumen</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
+        </message>
+        <message>
+            <source>Pressure sensor type</source>
+            <translation>Drucksensortyp</translation>
+        </message>
+        <message>
+            <source>Sensor ID</source>
+            <translation>Sensor-ID</translation>
+        </message>
+        <message>
+            <source>CO emission ref. minus uncertainty</source>
+            <translation>CO-Emission bez. abzügl. Messunsicherheit</translation>
+        </message>
+        <message>
+            <source>Dust mean value</source>
+            <translation>Staub-Mittelwert</translation>
+        </message>
+        <message>
+            <source>Dust emission ref. minus uncertainty</source>
+            <translation>Staubemission bez. abzügl. Messunsicherheit</translation>
+        </message>
+        <message>
+            <source>Electrical conductivity</source>
+            <translation>Elektrische Leitfähigkeit</translation>
+        </message>
+        <message>
+            <source>Salinity</source>
+            <translation>Salzgehalt</translation>
+        </message>
+        <message>
+            <source>Total dissolved solids – TDS</source>
+            <translation>Gelöste Feststoffe – TDS</translation>
+        </message>
+        <message>
+            <source>pH</source>
+            <translation>pH</translation>
+        </message>
+        <message>
+            <source>CO2 mean value</source>
+            <translation>CO2-Mittelwert</translation>
+        </message>
+        <message>
+            <source>NOx emission referenced</source>
+            <translation>NOx-Emission bezogen</translation>
+        </message>
+        <message>
+            <source>NOx emission ref. uncertainty</source>
+            <translation>Messunsicherheit NOx-Emission bez.</translation>
+        </message>
+        <message>
+            <source>Device producer</source>
+            <translation>Gerätehersteller</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Firmware release date</source>
+            <translation>Firmware-Datum</translation>
+        </message>
+        <message>
+            <source>Factory ID</source>
+            <translation>Werkskennung</translation>
+        </message>
+        <message>
+            <source>Operation time</source>
+            <translation>Betriebszeit</translation>
+        </message>
+        <message>
+            <source>Next service</source>
+            <translation>Nächster Service</translation>
+        </message>
+        <message>
+            <source>Leasing end</source>
+            <translation>Leasingende</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Seriennummer</translation>
+        </message>
+        <message>
+            <source>MIN device ID</source>
+            <translation>MIN-Gerätekennung</translation>
+        </message>
+        <message>
+            <source>QORBs sens serial</source>
+            <translation>Seriennummer QORBs-Sensor</translation>
+        </message>
+        <message>
+            <source>Bootloader version</source>
+            <translation>Bootloader-Version</translation>
+        </message>
+        <message>
+            <source>Hardware revision</source>
+            <translation>Hardware-Revision</translation>
+        </message>
+        <message>
+            <source>Technician</source>
+            <translation>Techniker</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Dataset main entry</source>
+            <translation>Datensatz Haupteintrag</translation>
+        </message>
+        <message>
+            <source>Dataset sub entry 1</source>
+            <translation>Datensatz Untereintrag 1</translation>
+        </message>
+        <message>
+            <source>Dataset sub entry 2</source>
+            <translation>Datensatz Untereintrag 2</translation>
+        </message>
+        <message>
+            <source>Dataset sub entry 3</source>
+            <translation>Datensatz Untereintrag 3</translation>
+        </message>
+        <message>
+            <source>Dataset sub entry 4</source>
+            <translation>Datensatz Untereintrag 4</translation>
+        </message>
+        <message>
+            <source>Dataset sub entry 5</source>
+            <translation>Datensatz Untereintrag 5</translation>
+        </message>
+        <message>
+            <source>Dataset sub entry 6</source>
+            <translation>Datensatz Untereintrag 6</translation>
+        </message>
+        <message>
+            <source>Dataset sub entry 7</source>
+            <translation>Datensatz Untereintrag 7</translation>
+        </message>
+        <message>
+            <source>NO2 mean value</source>
+            <translation>NO2-Mittelwert</translation>
+        </message>
+        <message>
+            <source>NO mean value</source>
+            <translation>NO-Mittelwert</translation>
+        </message>
+        <message>
+            <source>Water hardness</source>
+            <translation>Wasserhärte</translation>
+        </message>
+        <message>
+            <source>Losses uncertainty</source>
+            <translation>Messunsicherheit Abgasverlust</translation>
+        </message>
+        <message>
+            <source>Current</source>
+            <translation>Strom</translation>
+        </message>
+        <message>
+            <source>Voltage</source>
+            <translation>Spannung</translation>
+        </message>
+        <message>
+            <source>Heating time</source>
+            <translation>Aufheizzeit</translation>
+        </message>
+        <message>
+            <source>Switch-off time</source>
+            <translation>Abschaltzeit</translation>
+        </message>
+        <message>
+            <source>Resistance</source>
+            <translation>Widerstand</translation>
+        </message>
+        <message>
+            <source>Electrical power</source>
+            <translation>Elektrische Leistung</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::DeviceLabels</name>
         <message>
             <source>Manufacturer</source>
-            <translation type="unfinished" />
+            <translation>Hersteller</translation>
         </message>
         <message>
             <source>Device</source>
-            <translation type="unfinished" />
+            <translation>Gerät</translation>
         </message>
         <message>
             <source>Firmware version</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Version</translation>
         </message>
         <message>
             <source>Firmware date</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Datum</translation>
         </message>
         <message>
             <source>Serial</source>
-            <translation type="unfinished" />
+            <translation>Seriennummer</translation>
         </message>
         <message>
             <source>Fabrication number</source>
-            <translation type="unfinished" />
+            <translation>Fabrikationsnummer</translation>
         </message>
         <message>
             <source>HW version</source>
-            <translation type="unfinished" />
+            <translation>HW-Version</translation>
         </message>
         <message>
             <source>Bootloader version</source>
-            <translation type="unfinished" />
+            <translation>Bootloader-Version</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::DeviceMemory</name>
         <message>
             <source>The customer database "%1" cannot be written: %2</source>
-            <translation type="unfinished" />
+            <translation>Die Kundendatenbank „%1“ kann nicht geschrieben werden: %2</translation>
         </message>
         <message>
             <source>The folder "%1" cannot be created.</source>
-            <translation type="unfinished" />
+            <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Der Ordner „%1“ existiert nicht.</translation>
         </message>
         <message>
             <source>The customer database "%1" cannot be read.</source>
-            <translation type="unfinished" />
+            <translation>Die Kundendatenbank „%1“ kann nicht gelesen werden.</translation>
         </message>
         <message>
             <source>The memory block "%1" is not listed: the file is damaged.</source>
-            <translation type="unfinished" />
+            <translation>Der Speicherblock „%1“ ist nicht aufgeführt: die Datei ist beschädigt.</translation>
         </message>
         <message>
             <source>The memory block "%1" is not listed: %2</source>
-            <translation type="unfinished" />
+            <translation>Der Speicherblock „%1“ ist nicht aufgeführt: %2</translation>
         </message>
         <message>
             <source>A measurement of the memory block "%1" is not listed: %2</source>
-            <translation type="unfinished" />
+            <translation>Eine Messung des Speicherblocks „%1“ ist nicht aufgeführt: %2</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::DeviceSettings</name>
         <message>
             <source>The saved device settings could not be read (%1). The default settings are used; the unreadable file was kept as %2.</source>
-            <translation type="unfinished" />
+            <translation>Die gespeicherten Geräteeinstellungen konnten nicht gelesen werden (%1). Es werden die Standardeinstellungen verwendet; die unlesbare Datei wurde als %2 aufbewahrt.</translation>
         </message>
         <message>
             <source>The saved validation values do not fit the validation table and were replaced by the defaults; the previous file was kept as %1.</source>
-            <translation type="unfinished" />
+            <translation>Die gespeicherten Validierungswerte passen nicht zur Validierungstabelle und wurden durch die Standardwerte ersetzt; die bisherige Datei wurde als %1 aufbewahrt.</translation>
         </message>
         <message>
             <source>the application data folder is not set up</source>
-            <translation type="unfinished" />
+            <translation>der Anwendungsdatenordner ist nicht eingerichtet</translation>
         </message>
         <message>
             <source>Could not save %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht gespeichert werden: %2</translation>
         </message>
         <message>
             <source>Could not keep a copy of %1 as %2</source>
-            <translation type="unfinished" />
+            <translation>Eine Kopie von %1 konnte nicht als %2 aufbewahrt werden</translation>
         </message>
         <message>
             <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
@@ -685,377 +1270,377 @@ Wrong password!</source>
         <name>Tamvorin::Dongle</name>
         <message>
             <source>Dongle already connected</source>
-            <translation type="unfinished" />
+            <translation>Dongle bereits verbunden</translation>
         </message>
         <message>
             <source>Can't connect to dongle</source>
-            <translation type="unfinished" />
+            <translation>Verbindung zum Dongle nicht möglich</translation>
         </message>
         <message>
             <source>Connected to dongle</source>
-            <translation type="unfinished" />
+            <translation>Mit Dongle verbunden</translation>
         </message>
         <message>
             <source>Dongle not connected</source>
-            <translation type="unfinished" />
+            <translation>Dongle nicht verbunden</translation>
         </message>
         <message>
             <source>Can't disconnect from dongle</source>
-            <translation type="unfinished" />
+            <translation>Trennen vom Dongle nicht möglich</translation>
         </message>
         <message>
             <source>Disconnected from dongle</source>
-            <translation type="unfinished" />
+            <translation>Vom Dongle getrennt</translation>
         </message>
         <message>
             <source>Can't write to dongle, dongle not connected</source>
-            <translation type="unfinished" />
+            <translation>Schreiben auf den Dongle nicht möglich, Dongle nicht verbunden</translation>
         </message>
         <message>
             <source>Writing to dongle failed</source>
-            <translation type="unfinished" />
+            <translation>Schreiben auf den Dongle fehlgeschlagen</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::ErrorType</name>
         <message>
             <source>No error</source>
-            <translation type="unfinished" />
+            <translation>Kein Fehler</translation>
         </message>
         <message>
             <source>Access to local adapter not possible</source>
-            <translation type="unfinished" />
+            <translation>Zugriff auf den lokalen Adapter nicht möglich</translation>
         </message>
         <message>
             <source>Access to device not possible</source>
-            <translation type="unfinished" />
+            <translation>Zugriff auf das Gerät nicht möglich</translation>
         </message>
         <message>
             <source>Received invalid data</source>
-            <translation type="unfinished" />
+            <translation>Ungültige Daten empfangen</translation>
         </message>
         <message>
             <source>There is already a connected device</source>
-            <translation type="unfinished" />
+            <translation>Es ist bereits ein Gerät verbunden</translation>
         </message>
         <message>
             <source>Device not connected</source>
-            <translation type="unfinished" />
+            <translation>Gerät nicht verbunden</translation>
         </message>
         <message>
             <source>Interruption requested</source>
-            <translation type="unfinished" />
+            <translation>Unterbrechung angefordert</translation>
         </message>
         <message>
             <source>Not implemented</source>
-            <translation type="unfinished" />
+            <translation>Nicht implementiert</translation>
         </message>
         <message>
             <source>Timeout</source>
-            <translation type="unfinished" />
+            <translation>Zeitüberschreitung</translation>
         </message>
         <message>
             <source>Unknown error</source>
-            <translation type="unfinished" />
+            <translation>Unbekannter Fehler</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::GenericLabels</name>
         <message>
             <source>Comment</source>
-            <translation type="unfinished" />
+            <translation>Kommentar</translation>
         </message>
         <message>
             <source>Photo</source>
-            <translation type="unfinished" />
+            <translation>Foto</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::InspectionLabels</name>
         <message>
             <source>Maintainer signature</source>
-            <translation type="unfinished" />
+            <translation>Unterschrift Techniker</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Customer signature</source>
-            <translation type="unfinished" />
+            <translation>Unterschrift Kunde</translation>
         </message>
         <message>
             <source>Test result</source>
-            <translation type="unfinished" />
+            <translation>Prüfergebnis</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::LocationLabels</name>
         <message>
             <source>Building</source>
-            <translation type="unfinished" />
+            <translation>Gebäude</translation>
         </message>
         <message>
             <source>Floor</source>
-            <translation type="unfinished" />
+            <translation>Etage</translation>
         </message>
         <message>
             <source>Apartment</source>
-            <translation type="unfinished" />
+            <translation>Wohnung</translation>
         </message>
         <message>
             <source>Room</source>
-            <translation type="unfinished" />
+            <translation>Raum</translation>
         </message>
         <message>
             <source>Heat generator</source>
-            <translation type="unfinished" />
+            <translation>Wärmeerzeuger</translation>
         </message>
         <message>
             <source>Additional information</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Informationen</translation>
         </message>
         <message>
             <source>Location specific comment</source>
-            <translation type="unfinished" />
+            <translation>Kommentar zum Standort</translation>
         </message>
         <message>
             <source>Picture of Location</source>
-            <translation type="unfinished" />
+            <translation>Bild des Standorts</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Beschreibung</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::M6150MeasurementApplication</name>
         <message>
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Keine</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen</translation>
         </message>
         <message>
             <source>Memory</source>
-            <translation type="unfinished" />
+            <translation>Speicher</translation>
         </message>
         <message>
             <source>M4150</source>
-            <translation type="unfinished" />
+            <translation>M4150</translation>
         </message>
         <message>
             <source>Pyrovane R2/R2x</source>
-            <translation type="unfinished" />
+            <translation>Pyrovane R2/R2x</translation>
         </message>
         <message>
             <source>Load Test</source>
-            <translation type="unfinished" />
+            <translation>Belastungsprüfung</translation>
         </message>
         <message>
             <source>Pitot Measurement</source>
-            <translation type="unfinished" />
+            <translation>Staurohrmessung</translation>
         </message>
         <message>
             <source>Leakage Rate Measurement</source>
-            <translation type="unfinished" />
+            <translation>Leckratenmessung</translation>
         </message>
         <message>
             <source>Info</source>
-            <translation type="unfinished" />
+            <translation>Info</translation>
         </message>
         <message>
             <source>Leakproofing Test</source>
-            <translation type="unfinished" />
+            <translation>Dichtheitsprüfung</translation>
         </message>
         <message>
             <source>Fluegas</source>
-            <translation type="unfinished" />
+            <translation>Abgas</translation>
         </message>
         <message>
             <source>Paddle Wheel</source>
-            <translation type="unfinished" />
+            <translation>Flügelrad</translation>
         </message>
         <message>
             <source>Pressure Measurement</source>
-            <translation type="unfinished" />
+            <translation>Druckmessung</translation>
         </message>
         <message>
             <source>Pressure Loss</source>
-            <translation type="unfinished" />
+            <translation>Druckverlust</translation>
         </message>
         <message>
             <source>Zephlon Actual Value</source>
-            <translation type="unfinished" />
+            <translation>Zephlon Istwert</translation>
         </message>
         <message>
             <source>Temperature Measurement</source>
-            <translation type="unfinished" />
+            <translation>Temperaturmessung</translation>
         </message>
         <message>
             <source>Upgrade</source>
-            <translation type="unfinished" />
+            <translation>Aktualisierung</translation>
         </message>
         <message>
             <source>Zephlon Interval Measurement</source>
-            <translation type="unfinished" />
+            <translation>Zephlon Intervallmessung</translation>
         </message>
         <message>
             <source>CO Ambient Measurement</source>
-            <translation type="unfinished" />
+            <translation>CO-Umgebungsmessung</translation>
         </message>
         <message>
             <source>BImSchV Measurement</source>
-            <translation type="unfinished" />
+            <translation>BImSchV-Messung</translation>
         </message>
         <message>
             <source>Gas Leakage Measurement</source>
-            <translation type="unfinished" />
+            <translation>Gaslecksuche</translation>
         </message>
         <message>
             <source>Draft Measurement</source>
-            <translation type="unfinished" />
+            <translation>Zugmessung</translation>
         </message>
         <message>
             <source>O2/CO Measurement</source>
-            <translation type="unfinished" />
+            <translation>O2/CO-Messung</translation>
         </message>
         <message>
             <source>Legionella Measurement</source>
-            <translation type="unfinished" />
+            <translation>Legionellenmessung</translation>
         </message>
         <message>
             <source>Gaspressure Measurement</source>
-            <translation type="unfinished" />
+            <translation>Gasdruckmessung</translation>
         </message>
         <message>
             <source>Boiler Calorimetry</source>
-            <translation type="unfinished" />
+            <translation>Kesselkalorimetrie</translation>
         </message>
         <message>
             <source>Sensor Tag</source>
-            <translation type="unfinished" />
+            <translation>Sensor-Tag</translation>
         </message>
         <message>
             <source>Leakage Measurement</source>
-            <translation type="unfinished" />
+            <translation>Leckmessung</translation>
         </message>
         <message>
             <source>UNI 10389 Average</source>
-            <translation type="unfinished" />
+            <translation>UNI 10389 Mittelwert</translation>
         </message>
         <message>
             <source>Dust Measurement</source>
-            <translation type="unfinished" />
+            <translation>Staubmessung</translation>
         </message>
         <message>
             <source>OENORM</source>
-            <translation type="unfinished" />
+            <translation>ÖNORM</translation>
         </message>
         <message>
             <source>Exhaustcheck Measurement</source>
-            <translation type="unfinished" />
+            <translation>Abgaswegeprüfung</translation>
         </message>
         <message>
             <source>Dust-Classify Measurement</source>
-            <translation type="unfinished" />
+            <translation>Staubklassifizierung</translation>
         </message>
         <message>
             <source>Ventilation Loss</source>
-            <translation type="unfinished" />
+            <translation>Lüftungsverlust</translation>
         </message>
         <message>
             <source>4-Pa Test</source>
-            <translation type="unfinished" />
+            <translation>4-Pa-Test</translation>
         </message>
         <message>
             <source>CO Decret</source>
-            <translation type="unfinished" />
+            <translation>CO-Dekret</translation>
         </message>
         <message>
             <source>Surface Losses</source>
-            <translation type="unfinished" />
+            <translation>Oberflächenverluste</translation>
         </message>
         <message>
             <source>Qorbs Switcher</source>
-            <translation type="unfinished" />
+            <translation>QORBs-Umschalter</translation>
         </message>
         <message>
             <source>VOC Measurement</source>
-            <translation type="unfinished" />
+            <translation>VOC-Messung</translation>
         </message>
         <message>
             <source>Humidity Measurement</source>
-            <translation type="unfinished" />
+            <translation>Feuchtemessung</translation>
         </message>
         <message>
             <source>Swiss METAS Measurement</source>
-            <translation type="unfinished" />
+            <translation>Schweizer METAS-Messung</translation>
         </message>
         <message>
             <source>Differential Temperature Measurement</source>
-            <translation type="unfinished" />
+            <translation>Differenztemperaturmessung</translation>
         </message>
         <message>
             <source>CO2 Ambient Measurement</source>
-            <translation type="unfinished" />
+            <translation>CO2-Umgebungsmessung</translation>
         </message>
         <message>
             <source>EC/pH Measurement</source>
-            <translation type="unfinished" />
+            <translation>Leitfähigkeits-/pH-Messung</translation>
         </message>
         <message>
             <source>KORVASTACK R2 Measurement</source>
-            <translation type="unfinished" />
+            <translation>KORVASTACK-R2-Messung</translation>
         </message>
         <message>
             <source>44. BImSchV Measurement</source>
-            <translation type="unfinished" />
+            <translation>Messung nach 44. BImSchV</translation>
         </message>
         <message>
             <source>Fluegas measurement with mean values</source>
-            <translation type="unfinished" />
+            <translation>Abgasmessung mit Mittelwerten</translation>
         </message>
         <message>
             <source>Anode test</source>
-            <translation type="unfinished" />
+            <translation>Anodenprüfung</translation>
         </message>
         <message>
             <source>Bacterial load measurement</source>
-            <translation type="unfinished" />
+            <translation>Keimbelastungsmessung</translation>
         </message>
         <message>
             <source>Refrigerant leakage measurement</source>
-            <translation type="unfinished" />
+            <translation>Kältemittel-Lecksuche</translation>
         </message>
         <message>
             <source>UNI 10389-2</source>
-            <translation type="unfinished" />
+            <translation>UNI 10389-2</translation>
         </message>
         <message>
             <source>Cisternax measurement</source>
-            <translation type="unfinished" />
+            <translation>Cisternax-Messung</translation>
         </message>
         <message>
             <source>Unknown</source>
-            <translation type="unfinished" />
+            <translation>Unbekannt</translation>
         </message>
         <message>
             <source>Combined measurement</source>
-            <translation type="unfinished" />
+            <translation>Kombinierte Messung</translation>
         </message>
         <message>
             <source>External Sensor</source>
-            <translation type="unfinished" />
+            <translation>Externer Sensor</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::QorbsFirmwareUpdater</name>
         <message>
             <source>Firmware transfer to sensor modules is not available in this version</source>
-            <translation type="unfinished" />
+            <translation>Die Firmware-Übertragung zu Sensormodulen ist in dieser Version nicht verfügbar</translation>
         </message>
         <message>
             <source>The firmware file cannot be read.</source>
@@ -1094,180 +1679,106 @@ Wrong password!</source>
         <name>Tamvorin::QorbsSensorStatusDescription</name>
         <message>
             <source>No Data</source>
-            <translation type="unfinished" />
+            <translation>Keine Daten</translation>
         </message>
         <message>
             <source>Data OK</source>
-            <translation type="unfinished" />
+            <translation>Daten in Ordnung</translation>
         </message>
         <message>
             <source>AD Converter Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler des AD-Wandlers</translation>
         </message>
         <message>
             <source>Communication Error</source>
-            <translation type="unfinished" />
+            <translation>Kommunikationsfehler</translation>
         </message>
         <message>
             <source>Cable Defect</source>
-            <translation type="unfinished" />
+            <translation>Kabel defekt</translation>
         </message>
         <message>
             <source>Cable Shortened</source>
-            <translation type="unfinished" />
+            <translation>Kabel kurzgeschlossen</translation>
         </message>
         <message>
             <source>Value Missing</source>
-            <translation type="unfinished" />
+            <translation>Wert fehlt</translation>
         </message>
         <message>
             <source>Warmup</source>
-            <translation type="unfinished" />
+            <translation>Aufwärmphase</translation>
         </message>
         <message>
             <source>Overflow</source>
-            <translation type="unfinished" />
+            <translation>Überlauf</translation>
         </message>
         <message>
             <source>Underflow</source>
-            <translation type="unfinished" />
+            <translation>Unterlauf</translation>
         </message>
         <message>
             <source>Out of Range</source>
-            <translation type="unfinished" />
+            <translation>Außerhalb des Messbereichs</translation>
         </message>
         <message>
             <source>Low Power</source>
-            <translation type="unfinished" />
+            <translation>Batterie schwach</translation>
         </message>
         <message>
             <source>Status %1</source>
-            <translation type="unfinished" />
+            <translation>Status %1</translation>
         </message>
         <message>
             <source>Error %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::ReportXmlDataController</name>
-        <message>
-            <source>Measurement date</source>
-            <translation>Messdatum</translation>
-        </message>
-        <message>
-            <source>Customer</source>
-            <translation>Kunde</translation>
-        </message>
-        <message>
-            <source>Company</source>
-            <translation>Firma</translation>
-        </message>
-        <message>
-            <source>avg.</source>
-            <translation>Mittelw.</translation>
-        </message>
-        <message>
-            <source>min.</source>
-            <translation>min.</translation>
-        </message>
-        <message>
-            <source>max.</source>
-            <translation>max.</translation>
+            <translation>Fehler %1</translation>
         </message>
     </context>
     <context>
         <name>Tamvorin::TitleLabels</name>
         <message>
             <source>Attachment</source>
-            <translation type="unfinished" />
+            <translation>Anhang</translation>
         </message>
         <message>
             <source>Address</source>
-            <translation type="unfinished" />
+            <translation>Adresse</translation>
         </message>
         <message>
             <source>Customer</source>
-            <translation type="unfinished" />
+            <translation>Kunde</translation>
         </message>
         <message>
             <source>Testing device information</source>
-            <translation type="unfinished" />
+            <translation>Informationen zum Prüfgerät</translation>
         </message>
         <message>
             <source>Diagrams</source>
-            <translation type="unfinished" />
+            <translation>Diagramme</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Standort</translation>
         </message>
         <message>
             <source>Measurements</source>
-            <translation type="unfinished" />
+            <translation>Messungen</translation>
         </message>
         <message>
             <source>Notes</source>
-            <translation type="unfinished" />
+            <translation>Notizen</translation>
         </message>
         <message>
             <source>Measurement Protocol</source>
-            <translation type="unfinished" />
+            <translation>Messprotokoll</translation>
         </message>
         <message>
             <source>Service Company</source>
-            <translation type="unfinished" />
+            <translation>Servicefirma</translation>
         </message>
         <message>
             <source>Summary</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::WebSocketServer</name>
-        <message>
-            <source>Server</source>
-            <translation>Server</translation>
-        </message>
-        <message>
-            <source>Client refused, origin not allowed: %1</source>
-            <translation>Client abgewiesen, Herkunft nicht zugelassen: %1</translation>
-        </message>
-        <message>
-            <source>Client refused, max. clients connected: %1</source>
-            <translation>Client abgewiesen, max. Anzahl Clients verbunden: %1</translation>
-        </message>
-        <message>
-            <source>Max. clients connected: %1</source>
-            <translation>Max. Anzahl Clients verbunden: %1</translation>
-        </message>
-        <message>
-            <source>New client connected: %1</source>
-            <translation>Neuer Client verbunden: %1</translation>
-        </message>
-        <message>
-            <source>Client</source>
-            <translation>Client</translation>
-        </message>
-        <message>
-            <source>Message: %1</source>
-            <translation>Nachricht: %1</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>Message too large, connection closed: %1</source>
-            <translation>Nachricht zu groß, Verbindung geschlossen: %1</translation>
-        </message>
-        <message>
-            <source>Client disconnected: %1</source>
-            <translation>Client getrennt: %1</translation>
-        </message>
-        <message>
-            <source>Resume accepting clients: %1</source>
-            <translation>Clients werden wieder angenommen: %1</translation>
+            <translation>Zusammenfassung</translation>
         </message>
     </context>
     <context>
@@ -1282,7 +1793,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Switch the Demo transport on (demo instruments).</source>
-            <translation type="unfinished" />
+            <translation>Die Demo-Verbindung einschalten (Demo-Messgeräte).</translation>
         </message>
         <message>
             <source>Show the library's other applets, for analysers and sensor modules alike.</source>
@@ -1332,210 +1843,218 @@ Wrong password!</source>
         <name>TamvorinUi::Applet</name>
         <message>
             <source>Page</source>
-            <translation type="unfinished" />
+            <translation>Seite</translation>
         </message>
         <message>
             <source>Show connections</source>
-            <translation type="unfinished" />
+            <translation>Verbindungen anzeigen</translation>
         </message>
         <message>
             <source>Incompatible measurement device</source>
-            <translation type="unfinished" />
+            <translation>Inkompatibles Messgerät</translation>
         </message>
         <message>
             <source>The currently connected measurement device is incompatible with this applet.</source>
-            <translation type="unfinished" />
+            <translation>Das verbundene Messgerät ist mit diesem Applet nicht kompatibel.</translation>
         </message>
         <message>
             <source>Please connect with a compatible measurement device.</source>
-            <translation type="unfinished" />
+            <translation>Bitte verbinden Sie ein kompatibles Messgerät.</translation>
         </message>
         <message>
             <source>Change applet</source>
-            <translation type="unfinished" />
+            <translation>Applet wechseln</translation>
         </message>
         <message>
             <source>Show Connection Menu</source>
-            <translation type="unfinished" />
+            <translation>Verbindungsmenü anzeigen</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerBase</name>
         <message>
             <source>No Restrictions</source>
-            <translation type="unfinished" />
+            <translation>Keine Einschränkungen</translation>
         </message>
         <message>
             <source>Measurement</source>
-            <translation type="unfinished" />
+            <translation>Messung</translation>
         </message>
         <message>
             <source>report</source>
-            <translation type="unfinished" />
+            <translation>Bericht</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Export</translation>
         </message>
         <message>
             <source>Export format %1 is not implemented.</source>
-            <translation type="unfinished" />
+            <translation>Das Exportformat %1 ist nicht implementiert.</translation>
         </message>
         <message>
             <source>The report cannot be created before the applet is ready.</source>
-            <translation type="unfinished" />
+            <translation>Der Bericht kann erst erstellt werden, wenn das Applet bereit ist.</translation>
         </message>
         <message>
             <source>PDF reports are not available in this version of the program.</source>
-            <translation type="unfinished" />
+            <translation>PDF-Berichte sind in dieser Programmversion nicht verfügbar.</translation>
         </message>
         <message>
             <source>The CSV file cannot be exported before the applet is ready.</source>
-            <translation type="unfinished" />
+            <translation>Die CSV-Datei kann erst exportiert werden, wenn das Applet bereit ist.</translation>
         </message>
         <message>
             <source>The CSV file could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>Die CSV-Datei konnte nicht nach %1 geschrieben werden.</translation>
         </message>
         <message>
             <source>logged_data</source>
-            <translation type="unfinished" />
+            <translation>Messdaten</translation>
         </message>
         <message>
             <source>Logged measurement data %1</source>
-            <translation type="unfinished" />
+            <translation>Aufgezeichnete Messdaten %1</translation>
         </message>
         <message>
             <source>Exported file doesn't contain any measurement data.</source>
-            <translation type="unfinished" />
+            <translation>Die exportierte Datei enthält keine Messdaten.</translation>
         </message>
         <message>
             <source>Please start recording a graph to get a non-empty CSV export file.</source>
-            <translation type="unfinished" />
+            <translation>Bitte starten Sie die Aufzeichnung eines Diagramms, um eine CSV-Datei mit Messwerten zu erhalten.</translation>
+        </message>
+        <message>
+            <source>The file could not be saved: %1</source>
+            <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>Nothing has been exported yet.</source>
+            <translation>Es wurde noch nichts exportiert.</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerM6150</name>
         <message>
             <source>M4150 R2 series</source>
-            <translation type="unfinished" />
+            <translation>M4150-R2-Serie</translation>
         </message>
         <message>
             <source>The measurement cannot be exported before the applet is ready.</source>
-            <translation type="unfinished" />
+            <translation>Die Messung kann erst exportiert werden, wenn das Applet bereit ist.</translation>
         </message>
         <message>
             <source>Export format %1 is not available in this version of the program.</source>
-            <translation type="unfinished" />
+            <translation>Das Exportformat %1 ist in dieser Programmversion nicht verfügbar.</translation>
         </message>
         <message>
             <source>The XML file could not be written to %1.</source>
-            <translation type="unfinished" />
+            <translation>Die XML-Datei konnte nicht nach %1 geschrieben werden.</translation>
         </message>
         <message>
             <source>measurement</source>
-            <translation type="unfinished" />
+            <translation>Messung</translation>
         </message>
         <message>
             <source>Measurement %1</source>
-            <translation type="unfinished" />
+            <translation>Messung %1</translation>
         </message>
         <message>
             <source>Measurement</source>
-            <translation type="unfinished" />
+            <translation>Messung</translation>
         </message>
         <message>
             <source>report</source>
-            <translation type="unfinished" />
+            <translation>Bericht</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerQorbs</name>
         <message>
             <source>QORBs measurement devices</source>
-            <translation type="unfinished" />
+            <translation>QORBs-Messgeräte</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::AppletStatusView</name>
         <message>
             <source>Show Connection Menu</source>
-            <translation type="unfinished" />
+            <translation>Verbindungsmenü anzeigen</translation>
         </message>
         <message>
             <source>Applet Status</source>
-            <translation type="unfinished" />
+            <translation>Applet-Status</translation>
         </message>
         <message>
             <source>Device connected</source>
-            <translation type="unfinished" />
+            <translation>Gerät verbunden</translation>
         </message>
         <message>
             <source>No device connected</source>
-            <translation type="unfinished" />
+            <translation>Kein Gerät verbunden</translation>
         </message>
         <message>
             <source>Reading device data</source>
-            <translation type="unfinished" />
+            <translation>Gerätedaten werden gelesen</translation>
         </message>
         <message>
             <source>Device compatible</source>
-            <translation type="unfinished" />
+            <translation>Gerät kompatibel</translation>
         </message>
         <message>
             <source>Device not compatible</source>
-            <translation type="unfinished" />
+            <translation>Gerät nicht kompatibel</translation>
         </message>
         <message>
             <source>Received measurement data</source>
-            <translation type="unfinished" />
+            <translation>Messdaten empfangen</translation>
         </message>
         <message>
             <source>Reading measurement data</source>
-            <translation type="unfinished" />
+            <translation>Messdaten werden gelesen</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::Application</name>
         <message>
             <source>Connections</source>
-            <translation type="unfinished" />
+            <translation>Verbindungen</translation>
         </message>
         <message>
             <source>Applets</source>
-            <translation type="unfinished" />
+            <translation>Applets</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Start</translation>
         </message>
         <message>
             <source>Starting compatible applet</source>
-            <translation type="unfinished" />
+            <translation>Kompatibles Applet wird gestartet</translation>
         </message>
         <message>
             <source>Showing compatible applets</source>
-            <translation type="unfinished" />
+            <translation>Kompatible Applets werden angezeigt</translation>
         </message>
         <message>
             <source>Device control</source>
-            <translation type="unfinished" />
+            <translation>Gerätesteuerung</translation>
         </message>
         <message>
             <source>Device information</source>
-            <translation type="unfinished" />
+            <translation>Geräteinformationen</translation>
         </message>
         <message>
             <source>Selection</source>
-            <translation type="unfinished" />
+            <translation>Auswahl</translation>
         </message>
         <message>
             <source>Unknown Applet</source>
-            <translation type="unfinished" />
+            <translation>Unbekanntes Applet</translation>
         </message>
         <message>
             <source>Changing to connections applet</source>
-            <translation type="unfinished" />
+            <translation>Wechsel zum Applet „Verbindungen“</translation>
         </message>
         <message>
             <source>Leaving Applet</source>
@@ -1543,7 +2062,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie dieses Applet wirklich verlassen? Nicht gespeicherte Daten gehen verloren.</translation>
         </message>
         <message>
             <source>Disclaimer</source>
@@ -1551,7 +2070,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Privacy policy</source>
-            <translation type="unfinished" />
+            <translation>Datenschutzerklärung</translation>
         </message>
         <message>
             <source>Quit</source>
@@ -1559,7 +2078,7 @@ Wrong password!</source>
         </message>
         <message>
             <source>Do you want to quit the application?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie das Programm beenden?</translation>
         </message>
         <message>
             <source>Missing media permissions</source>
@@ -1567,31 +2086,71 @@ Wrong password!</source>
         </message>
         <message>
             <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
-            <translation type="unfinished" />
+            <translation>Die Kamera oder der Speicher darf nicht verwendet werden. Öffnen Sie die Einstellungen des Programms, um es zu erlauben.</translation>
         </message>
         <message>
             <source>Checking for new software version</source>
-            <translation type="unfinished" />
+            <translation>Suche nach neuer Softwareversion</translation>
         </message>
         <message>
             <source>Checking for new version failed</source>
-            <translation type="unfinished" />
+            <translation>Suche nach neuer Version fehlgeschlagen</translation>
         </message>
         <message>
             <source>Software is up to date</source>
-            <translation type="unfinished" />
+            <translation>Die Software ist auf dem neuesten Stand</translation>
         </message>
         <message>
             <source>New version for %1 available: %2</source>
-            <translation type="unfinished" />
+            <translation>Neue Version für %1 verfügbar: %2</translation>
         </message>
         <message>
             <source>Click on the following link to download the new version from the internet:</source>
-            <translation type="unfinished" />
+            <translation>Klicken Sie auf den folgenden Link, um die neue Version aus dem Internet herunterzuladen:</translation>
         </message>
         <message>
             <source>Update available</source>
-            <translation type="unfinished" />
+            <translation>Aktualisierung verfügbar</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>Vorherige Seite</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Nächste Seite</translation>
+        </message>
+        <message>
+            <source>A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.</source>
+            <translation>Eine Messung läuft oder ist noch nicht gespeichert. Trotzdem beenden? Nicht gespeicherte Daten gehen verloren.</translation>
+        </message>
+        <message>
+            <source>Widen the applet list</source>
+            <translation>Appletliste verbreitern</translation>
+        </message>
+        <message>
+            <source>Narrow the applet list</source>
+            <translation>Appletliste verschmälern</translation>
+        </message>
+        <message>
+            <source>Show or hide the applet list</source>
+            <translation>Appletliste ein- oder ausblenden</translation>
+        </message>
+        <message>
+            <source>More actions</source>
+            <translation>Weitere Aktionen</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Teilen</translation>
+        </message>
+        <message>
+            <source>Project management</source>
+            <translation>Projektverwaltung</translation>
+        </message>
+        <message>
+            <source>Stored measurements</source>
+            <translation>Gespeicherte Messungen</translation>
         </message>
         <message>
             <source>Do you really want to leave the current applet?</source>
@@ -1654,460 +2213,485 @@ Wrong password!</source>
         <name>TamvorinUi::ChartView</name>
         <message>
             <source>Measurement values</source>
-            <translation type="unfinished" />
+            <translation>Messwerte</translation>
         </message>
         <message>
             <source>No values selected</source>
-            <translation type="unfinished" />
+            <translation>Keine Werte ausgewählt</translation>
         </message>
         <message>
             <source>Measurement range</source>
-            <translation type="unfinished" />
+            <translation>Messbereich</translation>
         </message>
         <message>
             <source>Automatic</source>
-            <translation type="unfinished" />
+            <translation>Automatisch</translation>
         </message>
         <message>
             <source>Manual</source>
-            <translation type="unfinished" />
+            <translation>Manuell</translation>
         </message>
         <message>
             <source>Minimum</source>
-            <translation type="unfinished" />
+            <translation>Minimum</translation>
         </message>
         <message>
             <source>Maximum</source>
-            <translation type="unfinished" />
+            <translation>Maximum</translation>
         </message>
         <message>
             <source>Time interval for measurements</source>
-            <translation type="unfinished" />
+            <translation>Messintervall</translation>
         </message>
         <message>
             <source>1 second</source>
-            <translation type="unfinished" />
+            <translation>1 Sekunde</translation>
         </message>
         <message>
             <source>10 seconds</source>
-            <translation type="unfinished" />
+            <translation>10 Sekunden</translation>
         </message>
         <message>
             <source>1 minute</source>
-            <translation type="unfinished" />
+            <translation>1 Minute</translation>
         </message>
         <message>
             <source>10 minutes</source>
-            <translation type="unfinished" />
+            <translation>10 Minuten</translation>
         </message>
         <message>
             <source>Maximum measurement duration</source>
-            <translation type="unfinished" />
+            <translation>Maximale Messdauer</translation>
         </message>
         <message>
             <source>Maximum number of measurements shown</source>
-            <translation type="unfinished" />
+            <translation>Maximale Anzahl angezeigter Messwerte</translation>
         </message>
         <message>
             <source>Graph</source>
-            <translation type="unfinished" />
+            <translation>Diagramm</translation>
         </message>
         <message>
             <source>Graph Settings</source>
-            <translation type="unfinished" />
+            <translation>Diagrammeinstellungen</translation>
         </message>
         <message>
             <source>Show advanced settings</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte Einstellungen anzeigen</translation>
         </message>
         <message>
             <source>Y-axis</source>
-            <translation type="unfinished" />
+            <translation>Y-Achse</translation>
         </message>
         <message>
             <source>No data</source>
-            <translation type="unfinished" />
+            <translation>Keine Daten</translation>
         </message>
         <message>
             <source>Select value</source>
-            <translation type="unfinished" />
+            <translation>Wert auswählen</translation>
         </message>
         <message>
             <source>Autoscaling</source>
-            <translation type="unfinished" />
+            <translation>Automatische Skalierung</translation>
         </message>
         <message>
             <source>Configure graph views</source>
-            <translation type="unfinished" />
+            <translation>Diagrammansichten einrichten</translation>
         </message>
         <message>
             <source>Configuration y-axis 1</source>
-            <translation type="unfinished" />
+            <translation>Einstellung Y-Achse 1</translation>
         </message>
         <message>
             <source>Configuration y-axis</source>
-            <translation type="unfinished" />
+            <translation>Einstellung Y-Achse</translation>
         </message>
         <message>
             <source>Configuration y-axis 2</source>
-            <translation type="unfinished" />
+            <translation>Einstellung Y-Achse 2</translation>
         </message>
         <message>
             <source>Configuration for graph </source>
-            <translation type="unfinished" />
+            <translation>Einstellung für Diagramm </translation>
         </message>
         <message>
             <source>Add graph</source>
-            <translation type="unfinished" />
+            <translation>Diagramm hinzufügen</translation>
         </message>
         <message>
             <source>General configuration</source>
-            <translation type="unfinished" />
+            <translation>Allgemeine Einstellungen</translation>
         </message>
         <message>
             <source>General options</source>
-            <translation type="unfinished" />
+            <translation>Allgemeine Optionen</translation>
         </message>
         <message>
             <source>Advanced mode</source>
-            <translation type="unfinished" />
+            <translation>Erweiterter Modus</translation>
         </message>
         <message>
             <source>Automatic scaling</source>
-            <translation type="unfinished" />
+            <translation>Automatische Skalierung</translation>
         </message>
         <message>
             <source>Graphs</source>
-            <translation type="unfinished" />
+            <translation>Diagramme</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Stopp</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished" />
+            <translation>Zurücksetzen</translation>
         </message>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>Start</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen</translation>
         </message>
         <message>
             <source>Previous</source>
-            <translation type="unfinished" />
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Weiter</translation>
         </message>
         <message>
             <source>Time</source>
-            <translation type="unfinished" />
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>No value</source>
+            <translation>Kein Wert</translation>
+        </message>
+        <message>
+            <source>Show no value on this axis</source>
+            <translation>Auf dieser Achse keinen Wert anzeigen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Show the values at the marker</source>
+            <translation>Werte an der Markierung anzeigen</translation>
+        </message>
+        <message>
+            <source>Show two graphs on the page</source>
+            <translation>Zwei Diagramme auf der Seite zeigen</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::CompatibleDevicesView</name>
         <message>
             <source>Compatible Measurement Devices</source>
-            <translation type="unfinished" />
+            <translation>Kompatible Messgeräte</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::ConnectionControl</name>
         <message>
             <source>Connection types</source>
-            <translation type="unfinished" />
+            <translation>Verbindungsarten</translation>
         </message>
         <message>
             <source>Auto connect</source>
-            <translation type="unfinished" />
+            <translation>Automatisch verbinden</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <extracomment>Why a transport failed: the action (e.g. "Searching devices") and the error.</extracomment>
+            <translation>%1: %2</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::ConnectionHelp</name>
         <message>
             <source>Connection problems troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Hilfe bei Verbindungsproblemen</translation>
         </message>
         <message>
             <source>Activate Bluetooth on your computer</source>
-            <translation type="unfinished" />
+            <translation>Bluetooth am Computer einschalten</translation>
         </message>
         <message>
             <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
-            <translation type="unfinished" />
+            <translation>Bitte prüfen Sie, ob Bluetooth in den Systemeinstellungen Ihres Computers eingeschaltet ist und ob ein Bluetooth-Adapter vorhanden ist.</translation>
         </message>
         <message>
             <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
-            <translation type="unfinished" />
+            <translation>Das Programm verwendet Bluetooth LE, um mit Ihrem Messgerät zu kommunizieren.</translation>
         </message>
         <message>
             <source>Activate connection type "Bluetooth LE" in the app</source>
-            <translation type="unfinished" />
+            <translation>Verbindungsart „Bluetooth LE“ im Programm aktivieren</translation>
         </message>
         <message>
             <source>Please check whether you have marked the "Bluetooth LE" checkbox in the "Connection types" settings in the app.</source>
-            <translation type="unfinished" />
+            <translation>Bitte prüfen Sie, ob unter „Verbindungsarten“ im Programm das Kästchen „Bluetooth LE“ angekreuzt ist.</translation>
         </message>
         <message>
             <source>Allow access to Bluetooth and the USB dongle</source>
-            <translation type="unfinished" />
+            <translation>Zugriff auf Bluetooth und den USB-Dongle erlauben</translation>
         </message>
         <message>
             <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
-            <translation type="unfinished" />
+            <translation>Unter Linux muss der Bluetooth-Dienst (BlueZ) laufen, und Ihr Benutzer braucht Lese- und Schreibzugriff auf die Gerätedateien des USB-Dongles und der seriellen Schnittstellen:</translation>
         </message>
         <message>
             <source>The Bluetooth service is started with "systemctl start bluetooth".</source>
-            <translation type="unfinished" />
+            <translation>Der Bluetooth-Dienst wird mit „systemctl start bluetooth“ gestartet.</translation>
         </message>
         <message>
             <source>The USB dongle is a "/dev/hidraw" device; ask your administrator for a udev rule that lets your user use it.</source>
-            <translation type="unfinished" />
+            <translation>Der USB-Dongle ist ein „/dev/hidraw“-Gerät; bitten Sie Ihren Administrator um eine udev-Regel, die Ihrem Benutzer den Zugriff erlaubt.</translation>
         </message>
         <message>
             <source>Serial ports need membership of the group "dialout".</source>
-            <translation type="unfinished" />
+            <translation>Serielle Schnittstellen erfordern die Mitgliedschaft in der Gruppe „dialout“.</translation>
         </message>
         <message>
             <source>Further troubleshooting</source>
-            <translation type="unfinished" />
+            <translation>Weitere Hilfe</translation>
         </message>
         <message>
             <source>If the app still doesn't find or doesn't connect to your measurement device:</source>
-            <translation type="unfinished" />
+            <translation>Wenn das Programm Ihr Messgerät weiterhin nicht findet oder sich nicht verbindet:</translation>
         </message>
         <message>
             <source>Unpair ("Remove") your measurement device in the Bluetooth settings of your operating system.</source>
-            <translation type="unfinished" />
+            <translation>Heben Sie die Kopplung Ihres Messgeräts in den Bluetooth-Einstellungen Ihres Betriebssystems auf („Entfernen“).</translation>
         </message>
         <message>
             <source>Switch the measurement device off and on again and press "Reset connections".</source>
-            <translation type="unfinished" />
+            <translation>Schalten Sie das Messgerät aus und wieder ein und drücken Sie „Verbindungen zurücksetzen“.</translation>
         </message>
         <message>
             <source>Reinstall this app.</source>
-            <translation type="unfinished" />
+            <translation>Installieren Sie das Programm neu.</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::CustomerInput</name>
         <message>
             <source>Search Customers</source>
-            <translation type="unfinished" />
+            <translation>Kunden suchen</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::DataView</name>
         <message>
             <source>No data</source>
-            <translation type="unfinished" />
+            <translation>Keine Daten</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::DataViewSection</name>
         <message>
             <source>Measurement Data</source>
-            <translation type="unfinished" />
+            <translation>Messdaten</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::DbActionsPage</name>
         <message>
             <source>Do you really want to overwrite current database?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie die aktuelle Datenbank wirklich überschreiben?</translation>
         </message>
         <message>
             <source>Importing %1</source>
-            <translation type="unfinished" />
+            <translation>%1 wird importiert</translation>
         </message>
         <message>
             <source>File format error</source>
-            <translation type="unfinished" />
+            <translation>Fehler im Dateiformat</translation>
         </message>
         <message>
             <source>Database file not found or database file has no correct suffix (*.db) !</source>
-            <translation type="unfinished" />
+            <translation>Datenbankdatei nicht gefunden oder ohne die richtige Endung (*.db)!</translation>
         </message>
         <message>
             <source>Exporting %1</source>
-            <translation type="unfinished" />
+            <translation>%1 wird exportiert</translation>
         </message>
         <message>
             <source>Export Tamvorin.db with correct suffix (*.db) !</source>
-            <translation type="unfinished" />
+            <translation>Tamvorin.db mit der richtigen Endung (*.db) exportieren!</translation>
         </message>
         <message>
             <source>Importing...</source>
-            <translation type="unfinished" />
+            <translation>Import läuft …</translation>
         </message>
         <message>
             <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
-            <translation type="unfinished" />
+            <translation>Datenbankdatei nicht gefunden oder CSV-Vorlage ohne die richtige Endung (*.csv)!</translation>
         </message>
         <message>
             <source>Export csv template with correct suffix (*.csv) !</source>
-            <translation type="unfinished" />
+            <translation>CSV-Vorlage mit der richtigen Endung (*.csv) exportieren!</translation>
         </message>
         <message>
             <source>Information</source>
-            <translation type="unfinished" />
+            <translation>Information</translation>
         </message>
         <message>
             <source>Database file succesfully imported!</source>
-            <translation type="unfinished" />
+            <translation>Datenbankdatei erfolgreich importiert!</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler</translation>
         </message>
         <message>
             <source>Database file could not be imported!</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbankdatei konnte nicht importiert werden!</translation>
         </message>
         <message>
             <source>Database file succesfully exported!</source>
-            <translation type="unfinished" />
+            <translation>Datenbankdatei erfolgreich exportiert!</translation>
         </message>
         <message>
             <source>Database file could not be exported!</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbankdatei konnte nicht exportiert werden!</translation>
         </message>
         <message>
             <source>Data from CSV succesfully imported!</source>
-            <translation type="unfinished" />
+            <translation>Daten aus der CSV-Datei erfolgreich importiert!</translation>
         </message>
         <message>
             <source>Import failed!</source>
-            <translation type="unfinished" />
+            <translation>Import fehlgeschlagen!</translation>
         </message>
         <message>
             <source>Csv-Template file succesfully exported!</source>
-            <translation type="unfinished" />
+            <translation>CSV-Vorlage erfolgreich exportiert!</translation>
         </message>
         <message>
             <source>Csv-Template file could not be exported!</source>
-            <translation type="unfinished" />
+            <translation>Die CSV-Vorlage konnte nicht exportiert werden!</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished" />
+            <translation>Warnung</translation>
         </message>
         <message>
             <source>Choose database file (*.db)</source>
-            <translation type="unfinished" />
+            <translation>Datenbankdatei wählen (*.db)</translation>
         </message>
         <message>
             <source>Choose csv template file (*.csv)</source>
-            <translation type="unfinished" />
+            <translation>CSV-Vorlage wählen (*.csv)</translation>
         </message>
         <message>
             <source>Progress</source>
-            <translation type="unfinished" />
+            <translation>Fortschritt</translation>
         </message>
         <message>
             <source>Import/share database from/to another Tamvorin proof installation</source>
-            <translation type="unfinished" />
+            <translation>Datenbank aus einer anderen Tamvorin-proof-Installation importieren oder dorthin teilen</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>Importieren</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportieren</translation>
         </message>
         <message>
             <source>Database file status</source>
-            <translation type="unfinished" />
+            <translation>Zustand der Datenbankdatei</translation>
         </message>
         <message>
             <source>Import database from csv file</source>
-            <translation type="unfinished" />
+            <translation>Datenbank aus CSV-Datei importieren</translation>
         </message>
         <message>
             <source>Import csv</source>
-            <translation type="unfinished" />
+            <translation>CSV importieren</translation>
         </message>
         <message>
             <source>Share *.csv template</source>
-            <translation type="unfinished" />
+            <translation>*.csv-Vorlage teilen</translation>
         </message>
         <message>
             <source>CSV file</source>
-            <translation type="unfinished" />
+            <translation>CSV-Datei</translation>
         </message>
         <message>
             <source>Open</source>
-            <translation type="unfinished" />
+            <translation>Öffnen</translation>
         </message>
         <message>
             <source>The database is not available.</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbank ist nicht verfügbar.</translation>
         </message>
         <message>
             <source>The file cannot be found.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>The file holds no datasets below its header line.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei enthält unter der Kopfzeile keine Datensätze.</translation>
         </message>
         <message>
             <source>Dataset %1 could not be saved. Nothing was imported.</source>
-            <translation type="unfinished" />
+            <translation>Datensatz %1 konnte nicht gespeichert werden. Es wurde nichts importiert.</translation>
         </message>
         <message>
             <source>Dataset %1 of %2 imported</source>
-            <translation type="unfinished" />
+            <translation>Datensatz %1 von %2 importiert</translation>
         </message>
         <message>
             <source>The imported datasets could not be stored. Nothing was imported.</source>
-            <translation type="unfinished" />
+            <translation>Die importierten Datensätze konnten nicht gespeichert werden. Es wurde nichts importiert.</translation>
         </message>
         <message>
             <source>Another import is still running.</source>
-            <translation type="unfinished" />
+            <translation>Ein anderer Import läuft noch.</translation>
         </message>
         <message>
             <source>No target file was chosen.</source>
-            <translation type="unfinished" />
+            <translation>Es wurde keine Zieldatei gewählt.</translation>
         </message>
         <message>
             <source>%1 cannot be read.</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht gelesen werden.</translation>
         </message>
         <message>
             <source>%1 cannot be written.</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht geschrieben werden.</translation>
         </message>
         <message>
             <source>The backup of the current database could not be written. Nothing was imported.</source>
-            <translation type="unfinished" />
+            <translation>Die Sicherung der aktuellen Datenbank konnte nicht geschrieben werden. Es wurde nichts importiert.</translation>
         </message>
         <message>
             <source>%1 is not a database of this program.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist keine Datenbank dieses Programms.</translation>
         </message>
         <message>
             <source>The database file cannot be found.</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbankdatei wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>The current database is in use by another program.</source>
-            <translation type="unfinished" />
+            <translation>Die aktuelle Datenbank wird von einem anderen Programm verwendet.</translation>
         </message>
         <message>
             <source>The current database could not be replaced.</source>
-            <translation type="unfinished" />
+            <translation>Die aktuelle Datenbank konnte nicht ersetzt werden.</translation>
         </message>
         <message>
             <source>The restored database could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>Die wiederhergestellte Datenbank konnte nicht geöffnet werden.</translation>
         </message>
         <message>
             <source>%1 is not a database of this program: it lacks %2.</source>
@@ -2118,147 +2702,170 @@ Wrong password!</source>
         <name>TamvorinUi::DeviceControl</name>
         <message>
             <source>Search for devices</source>
-            <translation type="unfinished" />
+            <translation>Nach Geräten suchen</translation>
         </message>
         <message>
             <source>Reset connections</source>
-            <translation type="unfinished" />
+            <translation>Verbindungen zurücksetzen</translation>
         </message>
         <message>
             <source>Show Device Info</source>
-            <translation type="unfinished" />
+            <translation>Geräteinformationen anzeigen</translation>
         </message>
         <message>
             <source>Scan</source>
-            <translation type="unfinished" />
+            <translation>Scannen</translation>
         </message>
         <message>
             <source>Device Info</source>
-            <translation type="unfinished" />
+            <translation>Geräteinformationen</translation>
         </message>
         <message>
             <source>Devices found</source>
-            <translation type="unfinished" />
+            <translation>Gefundene Geräte</translation>
         </message>
         <message>
             <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
-            <translation type="unfinished" />
+            <translation>Messgeräte mit BLE müssen zuerst in den Bluetooth-Einstellungen von Windows gekoppelt werden</translation>
         </message>
         <message>
             <source>No devices</source>
-            <translation type="unfinished" />
+            <translation>Keine Geräte</translation>
         </message>
         <message>
             <source>Show help</source>
-            <translation type="unfinished" />
+            <translation>Hilfe anzeigen</translation>
+        </message>
+        <message>
+            <source>Status log</source>
+            <translation>Statusprotokoll</translation>
+        </message>
+        <message>
+            <source>The status log is empty.</source>
+            <translation>Das Statusprotokoll ist leer.</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::DeviceInfoSection</name>
         <message>
             <source>Measurement Device</source>
-            <translation type="unfinished" />
+            <translation>Messgerät</translation>
         </message>
         <message>
             <source>Choose Device</source>
-            <translation type="unfinished" />
+            <translation>Gerät wählen</translation>
         </message>
         <message>
             <source>Device Info</source>
-            <translation type="unfinished" />
+            <translation>Geräteinformationen</translation>
         </message>
         <message>
             <source>Device Name</source>
-            <translation type="unfinished" />
+            <translation>Gerätename</translation>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
+            <translation>Seriennummer</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::FileDownload</name>
         <message>
             <source>Invalid download address: %1</source>
-            <translation type="unfinished" />
+            <translation>Ungültige Download-Adresse: %1</translation>
         </message>
         <message>
             <source>Refused to download over an insecure connection: %1</source>
-            <translation type="unfinished" />
+            <translation>Download über eine unsichere Verbindung abgelehnt: %1</translation>
         </message>
         <message>
             <source>No destination file given</source>
-            <translation type="unfinished" />
+            <translation>Keine Zieldatei angegeben</translation>
         </message>
         <message>
             <source>The file %1 exists already</source>
-            <translation type="unfinished" />
+            <translation>Die Datei %1 existiert bereits</translation>
         </message>
         <message>
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
         </message>
         <message>
             <source>Download cancelled</source>
-            <translation type="unfinished" />
+            <translation>Download abgebrochen</translation>
         </message>
         <message>
             <source>The file at %1 is larger than %2 bytes</source>
-            <translation type="unfinished" />
+            <translation>Die Datei unter %1 ist größer als %2 Byte</translation>
         </message>
         <message>
             <source>The server answered %1 for %2</source>
-            <translation type="unfinished" />
+            <translation>Der Server antwortete %1 für %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FolderOpener</name>
+        <message>
+            <source>The folder %1 does not exist.</source>
+            <translation>Der Ordner %1 existiert nicht.</translation>
+        </message>
+        <message>
+            <source>The file manager "%1" could not be started.</source>
+            <translation>Der Dateimanager „%1“ konnte nicht gestartet werden.</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::FolderShareService</name>
         <message>
             <source>The file to save does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Die zu speichernde Datei existiert nicht.</translation>
         </message>
         <message>
             <source>The folder %1 cannot be created.</source>
-            <translation type="unfinished" />
+            <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
         </message>
         <message>
             <source>The file cannot be copied to %1.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei kann nicht nach %1 kopiert werden.</translation>
         </message>
         <message>
             <source>The file cannot be saved as %1.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei kann nicht als %1 gespeichert werden.</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::Framework</name>
         <message>
             <source>Select item or enter text</source>
-            <translation type="unfinished" />
+            <translation>Eintrag wählen oder Text eingeben</translation>
         </message>
         <message>
             <source>Edit data field</source>
-            <translation type="unfinished" />
+            <translation>Datenfeld bearbeiten</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Titel</translation>
         </message>
         <message>
             <source>Title cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Der Titel darf nicht leer sein</translation>
         </message>
         <message>
             <source>Value</source>
-            <translation type="unfinished" />
+            <translation>Wert</translation>
         </message>
         <message>
             <source>Invalid number format</source>
-            <translation type="unfinished" />
+            <translation>Ungültiges Zahlenformat</translation>
         </message>
         <message>
             <source>Input text is too long</source>
-            <translation type="unfinished" />
+            <translation>Der eingegebene Text ist zu lang</translation>
+        </message>
+        <message>
+            <source>Clear the search</source>
+            <translation>Suche löschen</translation>
         </message>
         <message>
             <source>Open</source>
@@ -2273,38 +2880,38 @@ Wrong password!</source>
         <name>TamvorinUi::MeasurementInput</name>
         <message>
             <source>Overview</source>
-            <translation type="unfinished" />
+            <translation>Übersicht</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation type="unfinished" />
+            <translation>Datum</translation>
         </message>
         <message>
             <source>Type</source>
-            <translation type="unfinished" />
+            <translation>Art</translation>
         </message>
         <message>
             <source>Graphs</source>
-            <translation type="unfinished" />
+            <translation>Diagramme</translation>
         </message>
         <message>
             <source>Photo</source>
-            <translation type="unfinished" />
+            <translation>Foto</translation>
         </message>
         <message>
             <source>Comment</source>
-            <translation type="unfinished" />
+            <translation>Kommentar</translation>
         </message>
         <message>
             <source>Test result</source>
-            <translation type="unfinished" />
+            <translation>Prüfergebnis</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::ProjectManagement</name>
         <message>
             <source>Measuring point</source>
-            <translation type="unfinished" />
+            <translation>Messstelle</translation>
         </message>
         <message>
             <source>Measuring point for new measurement selected!</source>
@@ -2319,83 +2926,168 @@ Wrong password!</source>
         <name>TamvorinUi::RawDataView</name>
         <message>
             <source>Raw data</source>
-            <translation type="unfinished" />
+            <translation>Rohdaten</translation>
         </message>
         <message>
             <source>No data</source>
-            <translation type="unfinished" />
+            <translation>Keine Daten</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::ServiceSharePage</name>
         <message>
             <source>Device specific data</source>
-            <translation type="unfinished" />
+            <translation>Gerätespezifische Daten</translation>
         </message>
         <message>
             <source>Service reason</source>
-            <translation type="unfinished" />
+            <translation>Servicegrund</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::SkarvethAppletController</name>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::StatusView</name>
         <message>
             <source>%1: </source>
-            <translation type="unfinished" />
+            <translation>%1: </translation>
         </message>
         <message>
             <source>%1:</source>
-            <translation type="unfinished" />
+            <translation>%1:</translation>
         </message>
         <message>
             <source> %1:</source>
-            <translation type="unfinished" />
+            <translation> %1:</translation>
         </message>
         <message>
             <source> %1...</source>
-            <translation type="unfinished" />
+            <translation> %1 …</translation>
         </message>
         <message>
             <source> %1.</source>
-            <translation type="unfinished" />
+            <translation> %1.</translation>
         </message>
         <message numerus="yes">
             <source>Received %n byte(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Byte empfangen</numerusform>
+                <numerusform>%n Byte empfangen</numerusform>
             </translation>
         </message>
         <message>
             <source>Data packages received/requested: %1/%2</source>
-            <translation type="unfinished" />
+            <translation>Datenpakete empfangen/angefordert: %1/%2</translation>
         </message>
         <message>
             <source> %1</source>
-            <translation type="unfinished" />
+            <translation> %1</translation>
         </message>
         <message>
             <source> failed (ERROR: %1).</source>
-            <translation type="unfinished" />
+            <translation> fehlgeschlagen (FEHLER: %1).</translation>
         </message>
         <message>
             <source> succeed.</source>
-            <translation type="unfinished" />
+            <translation> erfolgreich.</translation>
         </message>
     </context>
     <context>
         <name>TamvorinUi::WizardExpert</name>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>Weiter</translation>
         </message>
         <message>
             <source>Finish</source>
-            <translation type="unfinished" />
+            <translation>Fertig</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ReportXmlDataController</name>
+        <message>
+            <source>Measurement date</source>
+            <translation>Messdatum</translation>
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Firma</translation>
+        </message>
+        <message>
+            <source>avg.</source>
+            <translation>Mittelw.</translation>
+        </message>
+        <message>
+            <source>min.</source>
+            <translation>min.</translation>
+        </message>
+        <message>
+            <source>max.</source>
+            <translation>max.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::WebSocketServer</name>
+        <message>
+            <source>Server</source>
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>Client refused, origin not allowed: %1</source>
+            <translation>Client abgewiesen, Herkunft nicht zugelassen: %1</translation>
+        </message>
+        <message>
+            <source>Client refused, max. clients connected: %1</source>
+            <translation>Client abgewiesen, max. Anzahl Clients verbunden: %1</translation>
+        </message>
+        <message>
+            <source>Max. clients connected: %1</source>
+            <translation>Max. Anzahl Clients verbunden: %1</translation>
+        </message>
+        <message>
+            <source>New client connected: %1</source>
+            <translation>Neuer Client verbunden: %1</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <translation>Client</translation>
+        </message>
+        <message>
+            <source>Message: %1</source>
+            <translation>Nachricht: %1</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Message too large, connection closed: %1</source>
+            <translation>Nachricht zu groß, Verbindung geschlossen: %1</translation>
+        </message>
+        <message>
+            <source>Client disconnected: %1</source>
+            <translation>Client getrennt: %1</translation>
+        </message>
+        <message>
+            <source>Resume accepting clients: %1</source>
+            <translation>Clients werden wieder angenommen: %1</translation>
         </message>
     </context>
     <context>

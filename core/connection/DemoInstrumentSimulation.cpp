@@ -35,6 +35,62 @@ constexpr std::array<ModuleInformation, 4> moduleInformation = {{
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
+double rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+// One state of a burner on fuel oil (No. 2 oil, EL) as an analyser measures
+// it: the values follow from oxygen and temperatures by the usual relations,
+// so that the demo shows what a real firing shows.
+struct OilFiring
+{
+    double oxygen;                   // Vol. %
+    double carbonDioxide;            // Vol. %, CO2max 15.4 % of the fuel
+    double excessAir;                // lambda = 21 / (21 - O2)
+    double flueGasTemperature;       // deg C
+    double airTemperature;           // deg C
+    double losses;                   // flue-gas loss qA = dT * (A2 / (21 - O2) + B), A2 0.68, B 0.007
+    double efficiencyHi;             // 100 - qA
+    double efficiencyHs;             // referred to the gross calorific value (Hs / Hi 1.066)
+    double carbonMonoxide;           // ppm
+    double carbonMonoxideReferenced; // ppm at 3 % O2
+    double carbonMonoxideMgPerKwh;   // about 1.11 mg/kWh per ppm at 3 % O2
+    double nitricOxide;              // ppm
+    double sulphurDioxide;           // ppm
+    double dewPoint;                 // deg C of the flue gas
+    int draftPa;                     // chimney draft in Pa (the hPa value is the same)
+};
+
+// Each value is rounded as it is sent, and the derived ones are computed
+// from the rounded inputs, so that they agree on the screen.
+OilFiring oilFiring(int requestCounter, quint64 random)
+{
+    constexpr double co2Max = 15.4;
+    constexpr double a2 = 0.68;
+    constexpr double b = 0.007;
+    const double n = requestCounter;
+    OilFiring f{};
+    f.oxygen = rounded(4.5 + double(quint32(random) % 501u) * 0.002, 1);
+    f.flueGasTemperature = rounded(165.0 + 4.0 * std::sin(n * 2.0 * pi / 30.0), 1);
+    f.airTemperature = rounded(20.0 + 0.5 * std::sin(n), 1);
+    const double rest = 21.0 - f.oxygen;
+    f.carbonDioxide = rounded(co2Max * rest / 21.0, 1);
+    f.excessAir = rounded(21.0 / rest, 2);
+    f.losses = rounded((f.flueGasTemperature - f.airTemperature) * (a2 / rest + b), 1);
+    f.efficiencyHi = rounded(100.0 - f.losses, 1);
+    f.efficiencyHs = rounded(f.efficiencyHi / 1.066, 1);
+    f.carbonMonoxide = 18.0 + double(requestCounter % 7);
+    f.carbonMonoxideReferenced = std::round(f.carbonMonoxide * 18.0 / rest);
+    f.carbonMonoxideMgPerKwh = std::round(f.carbonMonoxideReferenced * 1.11);
+    f.nitricOxide = 50.0 + double(requestCounter % 5);
+    f.sulphurDioxide = 25.0 + double(requestCounter % 3);
+    f.dewPoint = rounded(47.5 - 11.0 * (f.excessAir - 1.0), 1);
+    f.draftPa = int(std::lround(12.0 + 3.0 * std::sin(n * 0.7)));
+    return f;
+}
+
 // Index 0..3 of a module address, -1 for every other address.
 int moduleIndex(const QString &address)
 {
@@ -47,6 +103,19 @@ int moduleIndex(const QString &address)
 QString number(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+// A number with a fixed count of decimals, so that a value keeps its
+// decimals from one reply to the next.
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// The same, right-aligned in five places with blanks in front.
+QString padded(double value, int decimals)
+{
+    return QStringLiteral("%1").arg(value, 5, 'f', decimals);
 }
 
 int hexDigit(char digit)
@@ -337,8 +406,6 @@ QByteArray DemoInstrumentSimulation::analyserReply(const QString &address, int r
     const double a = std::floor(10.0 * std::sin(n)) * 0.1;
     const double v = std::floor((21.0 - t * 0.5 + u * 0.1) * 10.0) * 0.1;
     const double w = std::floor(u * 10.0 - v);
-    const double x = std::floor(u * 10.0 - a);
-    const double vv = std::floor(u * 10.0 - t);
 
     const QString date = now.date().toString(QStringLiteral("dd.MM.yy"));
     const QString time = now.time().toString(QStringLiteral("hh:mm:ss"));
@@ -366,19 +433,26 @@ QByteArray DemoInstrumentSimulation::analyserReply(const QString &address, int r
         appendFixedLines(reply, header, int(std::size(header)));
         appendLine(reply, 1, date);
         appendLine(reply, 2, time);
-        appendLine(reply, 12, number(u));
-        appendLine(reply, 5, number(t));
-        appendLine(reply, 7, number(a));
-        appendLine(reply, 9, number(t - a));
-        appendLine(reply, 26, number(v));
-        appendLine(reply, 27, number(w));
-        appendLine(reply, 42, number(x));
-        appendLine(reply, 54, number(vv));
+        const OilFiring firing = oilFiring(requestCounter, random);
+        appendLine(reply, 12, fixed(firing.draftPa / 100.0, 2));
+        appendLine(reply, 5, fixed(firing.flueGasTemperature, 1));
+        appendLine(reply, 7, fixed(firing.airTemperature, 1));
+        appendLine(reply, 9, fixed(firing.flueGasTemperature - firing.airTemperature, 1));
+        appendLine(reply, 26, fixed(firing.oxygen, 1));
+        appendLine(reply, 27, fixed(firing.carbonMonoxide, 0));
+        appendLine(reply, 42, fixed(firing.nitricOxide, 0));
+        appendLine(reply, 54, fixed(firing.sulphurDioxide, 0));
         // Values the instrument pads with blanks, as it sends them.
-        static const char *const fixed[] = {"36;  5.3", "62;   11", "65; 2.92", "64;  2.7",  "58; 1292",
-                                            "24; 31.5", "81;    0", "11;  200", "205;   80"};
-        appendFixedLines(reply, fixed, int(std::size(fixed)));
-        appendLine(reply, 132, number(w * 1.01));
+        appendLine(reply, 36, padded(firing.carbonDioxide, 1));
+        appendLine(reply, 62, padded(firing.efficiencyHi, 1));
+        appendLine(reply, 65, padded(firing.excessAir, 2));
+        appendLine(reply, 64, padded(firing.losses, 1));
+        appendLine(reply, 58, padded(firing.carbonMonoxideReferenced, 0));
+        appendLine(reply, 24, padded(firing.dewPoint, 1));
+        appendLine(reply, 81, padded(62, 0));
+        appendLine(reply, 11, padded(firing.draftPa, 0));
+        appendLine(reply, 205, padded(firing.efficiencyHs, 1));
+        appendLine(reply, 132, fixed(firing.carbonMonoxideMgPerKwh, 0));
     } else if (address == QLatin1String("1122334455")) {
         static const char *const header[] = {"240;Quelvaris GmbH", "242;1.03.0",     "243;APR 9 2014",
                                              "244;000000000000000000", "115;14",   "4;1",

@@ -190,7 +190,10 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         description.id = identifier;
         description.measurementCategory = tableEntry.category;
         description.qorbsId = application;
-        description.title = m_hasOnlyHeaderData ? generalTitle : qorbsIdTypeDisplayName(application);
+        // Header lines before the first application line belong to no
+        // application: they are general, not "Unknown".
+        description.title = m_hasOnlyHeaderData || application == QorbsIdInvalid
+                ? generalTitle : qorbsIdTypeDisplayName(application);
         description.visible = identifier != IdApplication && identifier != IdStatus;
         entity.position = int(lineIndex + 1);
         entity.dateTime = timeStamp;

@@ -14,6 +14,8 @@ class tst_ProgramStart : public QObject
 
 private slots:
     void versionNamesTheProgram();
+    void textOptionsNeedNoDisplay_data();
+    void textOptionsNeedNoDisplay();
     void startsShowsItsWindowAndQuitsCleanly_data();
     void startsShowsItsWindowAndQuitsCleanly();
     void unknownDatabaseUseEndsWithAMessage();
@@ -44,6 +46,38 @@ void tst_ProgramStart::versionNamesTheProgram()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(program.readAllStandardOutput().trimmed(), QByteArray("Tamvorin link 2.4.0.6"));
+}
+
+void tst_ProgramStart::textOptionsNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("--version") << QStringLiteral("--version") << QByteArray("Tamvorin link 2.4.0.6");
+    QTest::newRow("-v") << QStringLiteral("-v") << QByteArray("Tamvorin link 2.4.0.6");
+    QTest::newRow("--help") << QStringLiteral("--help") << QByteArray("--demo");
+    QTest::newRow("-h") << QStringLiteral("-h") << QByteArray("--quit-after-load");
+}
+
+// A terminal without a display (a server, ssh) still answers help and version,
+// each ending with a line break.
+void tst_ProgramStart::textOptionsNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir home;
+    QProcessEnvironment env = environment(home.path());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TAMVORIN_PROGRAM), {option});
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray output = program.readAllStandardOutput();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    QVERIFY2(output.contains(expected), output.constData());
+    QVERIFY(output.endsWith('\n'));
 }
 
 void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly_data()

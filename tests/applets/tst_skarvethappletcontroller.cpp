@@ -183,6 +183,58 @@ private slots:
         AppletControllerM6150::setRirConverterFactory({});
     }
 
+    // RIR and WinChim are offered only while a data converter is installed.
+    void xmlFormatsAreOfferedWithTheirConverter()
+    {
+        FakeApplicationController application(TamvorinTest::homePath());
+        for (bool withConverter : {false, true}) {
+            if (withConverter)
+                AppletControllerM6150::setRirConverterFactory(
+                    [](Tamvorin::DeviceProvider *) { return std::make_unique<FakeXmlConverter>(); });
+            Rig rig;
+            rig.controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
+            rig.controller->setExportFormatNames(SkarvethAppletController::exportFormatNamesForLocale(QStringLiteral("de_DE")));
+            rig.controller->setCurrentExportFormatName(QStringLiteral("RIR"));
+            QCOMPARE(rig.controller->availableExportFormatNames().contains(QStringLiteral("RIR")), withConverter);
+            QCOMPARE(rig.controller->effectiveExportFormatName(), withConverter ? QStringLiteral("RIR") : QStringLiteral("PDF"));
+        }
+        AppletControllerM6150::setRirConverterFactory({});
+    }
+
+    // The applet asks before it is left only while a recorded measurement
+    // would be lost: from the start of a measurement until it is exported
+    // or reset.
+    void unstoredMeasurementIsAtRiskUntilExportedOrReset_data()
+    {
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("atRisk");
+        QTest::newRow("settings only") << QList<int>{1} << false << false;
+        QTest::newRow("measuring") << QList<int>{1, 3} << false << true;
+        QTest::newRow("stopped") << QList<int>{1, 3, 4} << false << true;
+        QTest::newRow("stopped and exported") << QList<int>{1, 3, 4} << true << false;
+        QTest::newRow("reset") << QList<int>{1, 3, 4, 1} << false << false;
+        QTest::newRow("instrument gone") << QList<int>{1, 3, 0} << false << false;
+    }
+
+    void unstoredMeasurementIsAtRiskUntilExportedOrReset()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(bool, exported);
+        QFETCH(bool, atRisk);
+        FakeApplicationController application(TamvorinTest::homePath());
+        Rig rig;
+        rig.controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
+        rig.controller->setCurrentQorbsIdChanged(FlueGas);
+        for (int state : states)
+            rig.controller->setWorkflowState(WorkflowState::WorkflowStateType(state));
+        if (exported) {
+            application.share.savedPath = TamvorinTest::homePath() + QStringLiteral("/logged_data.csv");
+            rig.controller->shareMeasurement(QStringLiteral("CSV"));
+        }
+        QCOMPARE(rig.controller->willLooseData(), atRisk);
+    }
+
     // --- charts per measurement application ------------------------------------------
 
     void applicationGetsItsDefaultChartsAndTheyAreStored()

@@ -66,8 +66,8 @@ private slots:
     void counterRunsFromElevenToFortyAndBack();
     void analysersSendTheirLinesInOrder_data();
     void analysersSendTheirLinesInOrder();
-    void randomPartStaysWithinItsRange_data();
-    void randomPartStaysWithinItsRange();
+    void oilFiringValuesAgree_data();
+    void oilFiringValuesAgree();
     void pressureSettlesAfterTheConnect_data();
     void pressureSettlesAfterTheConnect();
     void dateAndTimeFollowTheClock();
@@ -151,27 +151,46 @@ void TestDemoInstrumentSimulation::analysersSendTheirLinesInOrder()
     QVERIFY(!reply.contains('\n') || reply.count("\r\n") == reply.count('\n'));
 }
 
-void TestDemoInstrumentSimulation::randomPartStaysWithinItsRange_data()
+void TestDemoInstrumentSimulation::oilFiringValuesAgree_data()
 {
     QTest::addColumn<quint64>("random");
-    QTest::addColumn<double>("u");
-    QTest::newRow("zero") << quint64(0) << 20.0;
-    QTest::newRow("500") << quint64(500) << 25.0;
-    QTest::newRow("501 wraps") << quint64(501) << 20.0;
-    QTest::newRow("high bits ignored") << (quint64(0xFFFFFFFF) << 32 | 250) << 22.5;
-    QTest::newRow("all ones") << ~quint64(0) << 20.0 + double(0xFFFFFFFFu % 501u) * 0.01;
+    QTest::addColumn<int>("requests");
+    QTest::newRow("zero") << quint64(0) << 1;
+    QTest::newRow("500, later") << quint64(500) << 17;
+    QTest::newRow("501 wraps") << quint64(501) << 29;
+    QTest::newRow("high bits ignored") << (quint64(0xFFFFFFFF) << 32 | 250) << 5;
+    QTest::newRow("all ones") << ~quint64(0) << 31;
 }
 
-void TestDemoInstrumentSimulation::randomPartStaysWithinItsRange()
+// The demo analyser on fuel oil shows one firing: CO2, excess air, losses,
+// efficiency and referenced CO follow from its O2 and temperatures, and
+// both draft values say the same.
+void TestDemoInstrumentSimulation::oilFiringValuesAgree()
 {
     QFETCH(quint64, random);
-    QFETCH(double, u);
+    QFETCH(int, requests);
     DemoInstrumentSimulation simulation;
     simulation.startSession(Connected);
-    const QByteArray reply = data1(simulation, QStringLiteral("33445566"), random);
-    QCOMPARE(valueOf(reply, 12).toDouble(), u);
-    // CO referenced in mg/kWh follows CO.
-    QCOMPARE(valueOf(reply, 132).toDouble(), valueOf(reply, 27).toDouble() * 1.01);
+    QByteArray reply;
+    for (int i = 0; i < requests; ++i)
+        reply = data1(simulation, QStringLiteral("33445566"), random);
+    const auto value = [&](int id) { return valueOf(reply, id).trimmed().toDouble(); };
+
+    const double o2 = value(26);
+    QVERIFY(o2 >= 4.5 && o2 <= 5.5);
+    const double rest = 21.0 - o2;
+    QVERIFY(qAbs(value(36) - 15.4 * rest / 21.0) <= 0.05);
+    QVERIFY(qAbs(value(65) - 21.0 / rest) <= 0.005);
+    QCOMPARE(value(9), value(5) - value(7));
+    QVERIFY(qAbs(value(64) - value(9) * (0.68 / rest + 0.007)) <= 0.05);
+    QVERIFY(qAbs(value(62) + value(64) - 100.0) <= 0.05);
+    QVERIFY(value(205) < value(62));
+    QVERIFY(qAbs(value(58) - value(27) * 18.0 / rest) <= 0.5);
+    QVERIFY(value(5) > 150.0 && value(5) < 180.0);
+    QCOMPARE(qRound(value(12) * 100.0), qRound(value(11)));
+    // Every value keeps its decimals from one reply to the next.
+    QCOMPARE(valueOf(reply, 26).section(QLatin1Char('.'), 1).size(), 1);
+    QCOMPARE(valueOf(reply, 12).section(QLatin1Char('.'), 1).size(), 2);
 }
 
 void TestDemoInstrumentSimulation::pressureSettlesAfterTheConnect_data()

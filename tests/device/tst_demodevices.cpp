@@ -87,7 +87,9 @@ void TestDemoDevices::demoAnalyserDeliversChangingValues()
     const MeasurementEntityMultiHash last = rig.updates.last();
     QCOMPARE(analyser->currentQorbsId(), 10);
     QVERIFY(!analyser->hasOnlyHeaderData());
-    QCOMPARE(valueOf(last, 36), QStringLiteral("5.3")); // padded by the instrument
+    // CO2 of the oil firing, sent padded by the instrument.
+    const double co2 = valueOf(last, 36).toDouble();
+    QVERIFY2(co2 > 10.0 && co2 < 12.5, qPrintable(valueOf(last, 36)));
     QCOMPARE(last.value(36).description.precision.decimals(), 1);
     QCOMPARE(analyser->deviceType(), QStringLiteral("DORVANTIX R2x"));
     QCOMPARE(analyser->serialNumber(), QStringLiteral("06-46-00003"));

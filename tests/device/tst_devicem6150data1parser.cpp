@@ -151,7 +151,8 @@ void TestDeviceM6150Data1Parser::linesBeforeFirstApplicationKeepPreviousState()
 
     reply = parseGeneration3(parser, lines({"5;20.1", "115;10"}));
     QCOMPARE(atPosition(reply, 1).description.qorbsId, QorbsIdInvalid);
-    QCOMPARE(atPosition(reply, 1).description.title, qorbsIdTypeDisplayName(QorbsIdInvalid));
+    // They belong to no application: general, not "Unknown".
+    QCOMPARE(atPosition(reply, 1).description.title, QStringLiteral("General"));
     QCOMPARE(atPosition(reply, 2).description.title, qorbsIdTypeDisplayName(10));
 }
 

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "core/measurement/Data1Description.h"
+#include "core/measurement/Data1DescriptionNames.h"
 #include "core/measurement/MeasurementValueDescription.h"
 
 #include <QFile>
@@ -258,6 +259,17 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         const Data1DescriptionTable parsed = parseData1Descriptions(content);
         QCOMPARE(parsed, readData1Descriptions());
+    }
+
+    // A name the translators never see stays English on the screen.
+    void everyTableNameIsGivenToTheTranslators()
+    {
+        const Data1DescriptionTable table = readData1Descriptions();
+        const QStringList listed = Tamvorin::data1DescriptionNamesForTranslation();
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            if (!it.value().name.isEmpty())
+                QVERIFY2(listed.contains(it.value().name), qPrintable(it.value().name));
+        }
     }
 
     void tableHoldsIdsZeroTo303()

@@ -30,7 +30,13 @@ public:
     void sendFile(const QString &filePath, const QString &title, const QString &mimeType, int requestId,
                   bool altImpl) override;
 
+    QString lastSavedPath() const override { return savedPath; }
+    QString lastError() const override { return error; }
+
     QList<SentFile> sent;
+    // What the service reports of its last sendFile.
+    QString savedPath;
+    QString error;
 
 private:
     QString m_targetFilename;
@@ -54,6 +60,7 @@ public:
                          bool enableTableLayout, bool standartReportTitle, bool extendedReport) override;
     void openPdfReport(QString pdfFileName, QString subject) override { opened << pdfFileName + "|" + subject; }
     TamvorinUi::FileShareService *fileShareService() override { return withShareService ? &share : nullptr; }
+    bool pdfReportsAvailable() const override { return pdfAvailable; }
 
     bool admin = false;
     int adminType = 0;

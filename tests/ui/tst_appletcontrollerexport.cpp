@@ -336,6 +336,100 @@ private slots:
         QVERIFY(!rig.controller->exportErrorText().isEmpty());
     }
 
+    // --- what is offered, and where the file went ----------------------------------------
+
+    // Only formats whose producer exists are offered, in the offer's order;
+    // the format an export uses is the chosen one while it can be made.
+    void exportOfferFollowsWhatCanBeMade_data()
+    {
+        QTest::addColumn<bool>("withApplication");
+        QTest::addColumn<bool>("pdfAvailable");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("effective");
+        QTest::newRow("no report renderer") << true << false << "PDF" << QStringList{"CSV"} << "CSV";
+        QTest::newRow("report renderer") << true << true << "PDF" << QStringList{"PDF", "CSV"} << "PDF";
+        QTest::newRow("CSV chosen") << true << true << "CSV" << QStringList{"PDF", "CSV"} << "CSV";
+        QTest::newRow("unknown format chosen") << true << true << "RIR" << QStringList{"PDF", "CSV"} << "PDF";
+        QTest::newRow("no application yet") << false << true << "PDF" << QStringList{"CSV"} << "CSV";
+    }
+
+    void exportOfferFollowsWhatCanBeMade()
+    {
+        QFETCH(bool, withApplication);
+        QFETCH(bool, pdfAvailable);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, available);
+        QFETCH(QString, effective);
+        Rig rig;
+        FakeApplicationController application(QDir::tempPath());
+        application.pdfAvailable = pdfAvailable;
+        QSignalSpy offer(rig.controller.get(), &AppletControllerBase::exportOfferChanged);
+        rig.controller->setExportFormatNames({QStringLiteral("PDF"), QStringLiteral("CSV"), QStringLiteral("RIR")});
+        if (withApplication)
+            rig.controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
+        rig.controller->setCurrentExportFormatName(chosen);
+        QVERIFY(offer.count() >= 1);
+        QCOMPARE(rig.controller->availableExportFormatNames(), available);
+        QCOMPARE(rig.controller->effectiveExportFormatName(), effective);
+        // The choice itself is kept for the day its producer exists.
+        QCOMPARE(rig.controller->currentExportFormatName(), chosen);
+    }
+
+    void exportNamesTheFileItWrote()
+    {
+        ExportRig rig;
+        rig.application.share.savedPath = rig.dataPath(QStringLiteral("exports/logged_data.csv"));
+        QSignalSpy path(rig.controller.get(), &AppletControllerBase::lastExportPathChanged);
+        rig.controller->shareMeasurement(QStringLiteral("CSV"));
+        QCOMPARE(rig.controller->lastExportPath(), rig.application.share.savedPath);
+        QCOMPARE(path.count(), 1);
+    }
+
+    void exportThatCannotBeSavedSaysWhyAndNamesNoFile()
+    {
+        ExportRig rig;
+        rig.application.share.savedPath = rig.dataPath(QStringLiteral("old.csv"));
+        rig.controller->shareMeasurement(QStringLiteral("CSV"));
+        rig.application.share.savedPath.clear();
+        rig.application.share.error = QStringLiteral("The folder /x cannot be created.");
+        QSignalSpy message(rig.controller.get(), &AppletControllerBase::showMessage);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("CSV")), int(AppletControllerBase::ShareFileNotWritten));
+        QVERIFY(rig.controller->lastExportPath().isEmpty());
+        QVERIFY(rig.controller->exportErrorText().contains(rig.application.share.error));
+        QCOMPARE(message.count(), 1);
+    }
+
+    // "Open folder" starts the configured file manager with the folder as its
+    // one argument; without an export there is nothing to open.
+    void openFolderStartsTheFileManagerOnTheExportFolder()
+    {
+        ExportRig rig;
+        QVERIFY(!rig.controller->openLastExportFolder());
+        QCOMPARE(rig.controller->exportErrorText(), QStringLiteral("Nothing has been exported yet."));
+
+        const QString script = rig.dataPath(QStringLiteral("file-manager.sh"));
+        const QString noted = rig.dataPath(QStringLiteral("opened.txt"));
+        {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n");
+        }
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSettings().setValue(QStringLiteral("FileManager/Program"), script);
+        QDir(rig.dataFolder.path()).mkpath(QStringLiteral("exports"));
+        rig.application.share.savedPath = rig.dataPath(QStringLiteral("exports/logged_data.csv"));
+        rig.controller->shareMeasurement(QStringLiteral("CSV"));
+
+        QVERIFY(rig.controller->openLastExportFolder());
+        QTRY_VERIFY(QFile::exists(noted));
+        QTRY_COMPARE(readAll(noted), rig.dataPath(QStringLiteral("exports")).toLocal8Bit());
+
+        QSettings().setValue(QStringLiteral("FileManager/Program"), rig.dataPath(QStringLiteral("missing-program")));
+        QVERIFY(!rig.controller->openLastExportFolder());
+        QVERIFY(rig.controller->exportErrorText().contains(QStringLiteral("missing-program")));
+    }
+
     // --- CSV text and file names ----------------------------------------------------------
 
     void csvTextHasHeaderRowsAndSingleRowSummaries()

@@ -297,7 +297,9 @@ private slots:
         item.reset(); // READY on a live chart
         QCOMPARE(item.chartState(), ChartState::CHART_STATE_READY);
         item.clearChart(); // only in the transient reset states
-        QCOMPARE(item.plot()->graphCount(), 0);
+        // Ready, the chart already names its chosen channel (legend and axis).
+        QCOMPARE(item.plot()->graphCount(), 1);
+        QCOMPARE(item.plot()->yAxis->label(), QStringLiteral("Pressure [hPa]"));
         QCOMPARE(item.chartState(), ChartState::CHART_STATE_READY);
         item.stop();
         QCOMPARE(item.chartState(), ChartState::CHART_STATE_READY);

@@ -318,6 +318,34 @@ private slots:
         QCOMPARE(shown, states);
     }
 
+    // A failed transport says why (its red icon's tool tip), for every
+    // transport of its kind; the next success takes the reason away; a
+    // failure on one instrument is no failure of the transport.
+    void failedTransportTellsWhyUntilItWorksAgain()
+    {
+        const QList<ConnectionType> kinds = {ConnectionType_BluetoothQtBc, ConnectionType_BluetoothQtBle,
+                                             ConnectionType_BluetoothQtBle, ConnectionType_Demo};
+        int made = 0;
+        ConnectionRig rig([&](ConnectionType) { return new FakeConnection(kinds.at(made++)); });
+        ConnectionControlQml control(rig.provider.get());
+        control.initConnectionControl();
+        QCOMPARE(control.connectionErrorTexts(), QStringList(4, QString()));
+        Connection *ble = rig.connection(TamvorinTest::BleIndex);
+
+        emit ble->errorChanged(ErrorType_LocalAdapterAccess, ActionType_SearchingDevices, ble, QString());
+        const QString reason = actionTypeText(ActionType_SearchingDevices) + QStringLiteral(": ")
+                + errorTypeText(ErrorType_LocalAdapterAccess);
+        QCOMPARE(control.connectionErrorTexts(), (QStringList{QString(), reason, reason, QString()}));
+
+        emit ble->errorChanged(ErrorType_Timeout, ActionType_ConnectingDevice, ble, QStringLiteral("AA"));
+        QCOMPARE(control.connectionErrorTexts().at(1), reason);
+
+        QSignalSpy changed(&control, &ConnectionControlQml::connectionErrorTextsChanged);
+        emit ble->errorChanged(ErrorType_NoError, ActionType_SearchingDevices, ble, QString());
+        QCOMPARE(control.connectionErrorTexts(), QStringList(4, QString()));
+        QCOMPARE(changed.count(), 2);
+    }
+
     void unknownStateValueIsIgnored()
     {
         ConnectionRig rig;

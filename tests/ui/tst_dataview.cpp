@@ -351,16 +351,68 @@ private slots:
         QVERIFY(view.groupDataInputList().isEmpty());
     }
 
-    void rebuildDeletesTheOldRowsLater()
+    // Fields in QML stay with their rows: a new value of the same layout
+    // refills the rows without announcing new lists; another layout makes
+    // new rows and deletes the old ones once the event loop runs.
+    void rowsStayWhileTheLayoutStays_data()
     {
+        QTest::addColumn<QList<MeasurementEntity>>("next");
+        QTest::addColumn<bool>("rowsStay");
+        QTest::newRow("new value") << QList<MeasurementEntity>{entity(10, 0, "2"), entity(11, 1, "3")} << true;
+        QTest::newRow("other channel, same place") << QList<MeasurementEntity>{entity(12, 0, "2"), entity(11, 1, "3")}
+                                                   << true;
+        QTest::newRow("one row more") << QList<MeasurementEntity>{entity(10, 0, "2"), entity(11, 1, "3"),
+                                                                  entity(12, 2, "4")}
+                                      << false;
+        QTest::newRow("other group title") << QList<MeasurementEntity>{entity(10, 0, "2"),
+                                                                       entity(11, 1, "3", 1, "Other")}
+                                           << false;
+    }
+
+    void rowsStayWhileTheLayoutStays()
+    {
+        QFETCH(QList<MeasurementEntity>, next);
+        QFETCH(bool, rowsStay);
         DataViewInterfaceBase view;
-        view.updateFromData(mapOf({entity(10, 0, "1")}));
-        QPointer<DataViewData> old = onlyRow(view);
-        view.updateFromData(mapOf({entity(10, 0, "2")}));
-        QVERIFY(old); // QML bindings to it stay valid until the event loop runs
+        view.updateFromData(mapOf({entity(10, 0, "1"), entity(11, 1, "1")}));
+        QPointer<DataViewData> first = view.rowAt(0, 0);
+        QSignalSpy titles(&view, &DataViewInterfaceBase::groupTitlesChanged);
+        QSignalSpy lists(&view, &DataViewInterfaceBase::groupDataInputListChanged);
+        QSignalSpy value(first.data(), &DataViewData::valuetextChanged);
+
+        view.updateFromData(mapOf(next));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!old);
-        QCOMPARE(onlyRow(view)->valuetext(), QStringLiteral("2.00"));
+        QCOMPARE(!first.isNull(), rowsStay);
+        QCOMPARE(lists.count(), rowsStay ? 0 : 1);
+        QCOMPARE(titles.count(), rowsStay ? 0 : 1);
+        QCOMPARE(value.count() > 0, rowsStay);
+        QCOMPARE(view.rowAt(0, 0)->valuetext(), QStringLiteral("2.00"));
+        QCOMPARE(view.rowAt(0, 0)->entityId(), DataProvider::entityKey(next.first()));
+    }
+
+    // A refilled row carries nothing of the value it showed before: no edit
+    // state, no originals, no editable parts, no statistics.
+    void refilledRowForgetsItsEarlierValue()
+    {
+        DataProvider provider;
+        const int pressure = provider.quantityGroupMap().values(DataProvider::PressureQuantityGroup).first();
+        DataViewInterface view;
+        view.setDataProvider(&provider);
+        view.updateFromData(mapOf({entity(pressure, 0, "1")}));
+        DataViewData *row = onlyRow(view);
+        QVERIFY(row->titleEditable());
+        row->setEditable(true);
+        row->startEdit();
+        row->setMintext(QStringLiteral("0.5"));
+        QVERIFY(row->inEditMode());
+
+        view.updateFromData(mapOf({entity(10, 0, "3")}));
+        QCOMPARE(onlyRow(view), row);
+        QVERIFY(!row->inEditMode());
+        QVERIFY(!row->titleEditable());
+        QVERIFY(row->originalValuetext().isEmpty());
+        QVERIFY(row->mintext().isEmpty());
+        QCOMPARE(row->valuetext(), QStringLiteral("3.00"));
     }
 
     void heldViewHoldsEveryRow()

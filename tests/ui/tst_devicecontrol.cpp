@@ -484,6 +484,65 @@ private slots:
         QVERIFY(rig.ble()->calls().isEmpty());
     }
 
+    // The page counts busy starts and ends (never below zero). A reset cuts a
+    // running search or reset without reporting its end; the page must still
+    // come back to idle, or the spinner stays and the found instruments stay hidden.
+    void cutSearchOrResetStillEndsTheBusyState_data()
+    {
+        QTest::addColumn<bool>("cutWithSearch");
+        QTest::addColumn<bool>("lateEndOfCutAction");
+        QTest::newRow("reset cuts the search") << false << false;
+        QTest::newRow("search cuts the search's reset") << true << false;
+        QTest::newRow("cut search ends late") << false << true;
+    }
+
+    void cutSearchOrResetStillEndsTheBusyState()
+    {
+        QFETCH(bool, cutWithSearch);
+        QFETCH(bool, lateEndOfCutAction);
+        DeviceRig rig(AllKinds, {false, true, false, false});
+        rig.ble()->setDeferredCompletion(true);
+        QSignalSpy busy(rig.control.get(), &DeviceControlQml::busyChanged);
+        const auto pageLevel = [&busy]() {
+            int level = 0;
+            for (const QList<QVariant> &signal : busy)
+                level = qMax(0, level + (signal.at(0).toBool() ? 1 : -1));
+            return level;
+        };
+
+        rig.control->onSearchButtonClicked();
+        if (!cutWithSearch)
+            rig.ble()->finishPending(); // the reset: the search runs now
+        QCOMPARE(pageLevel(), 1);
+
+        if (cutWithSearch)
+            rig.control->onSearchButtonClicked(); // cuts the reset, starts another
+        else
+            rig.control->onResetButtonClicked(); // cuts the search
+        QCOMPARE(pageLevel(), 1);
+        if (cutWithSearch) {
+            rig.ble()->finishPending(); // the second reset, then its search runs
+            QCOMPARE(rig.ble()->currentAction(), ActionType_SearchingDevices);
+            QCOMPARE(pageLevel(), 1);
+            rig.ble()->setDeferredCompletion(false);
+            rig.ble()->finishPending(); // the search
+        } else {
+            rig.ble()->finishPending(); // the reset
+        }
+        QCOMPARE(rig.ble()->currentAction(), ActionType_Idle);
+        QCOMPARE(pageLevel(), 0);
+
+        if (lateEndOfCutAction) {
+            rig.ble()->finishPending({ErrorType_Interrupted, {}});
+            QCOMPARE(pageLevel(), 0);
+        }
+        // A new search shows its spinner and ends it again.
+        rig.ble()->setDeferredCompletion(false);
+        rig.control->onSearchButtonClicked();
+        QCOMPARE(pageLevel(), 0);
+        QCOMPARE(count(busy, true), count(busy, false) - (lateEndOfCutAction ? 1 : 0));
+    }
+
     void searchStopsTheAutoUpdatesOfTheCurrentDevice()
     {
         DeviceRig rig;

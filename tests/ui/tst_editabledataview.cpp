@@ -290,7 +290,7 @@ private slots:
         rig.view.discardChanges();
 
         QCOMPARE(discarded.count(), 1);
-        QVERIFY(lists.count() >= 1);
+        QCOMPARE(lists.count(), 0); // the rows shown stay and are refilled
         QVERIFY(!rig.view.hasUnsavedChanges());
         QVERIFY(rig.view.modifiedKeys().isEmpty());
         QVERIFY(rig.view.editingKeys().isEmpty());

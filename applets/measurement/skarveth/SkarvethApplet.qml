@@ -30,7 +30,8 @@ TvAppletLoader {
         title: loader.title
         appletIconSource: loader.appletIconSource
         appletController: loader.appletController
-        confirmAppletChange: true
+        // Asks before leaving only while a recorded measurement would be lost.
+        confirmAppletChange: !!appletController && appletController.willLooseData
         sharePage: sharePageItem
 
         // Which of viewCount chart views show: a view without any axis

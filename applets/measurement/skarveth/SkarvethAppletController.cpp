@@ -65,6 +65,20 @@ QStringList SkarvethAppletController::exportFormatNamesForLocale(const QString &
     return {QStringLiteral("PDF"), QStringLiteral("CSV")};
 }
 
+int SkarvethAppletController::shareMeasurement(QString exportFormatName, QString measurementName,
+                                               QString pdfFileName, bool standardReportTitle,
+                                               QString currentCsvContent, bool extendedReport)
+{
+    const int result = AppletControllerM6150::shareMeasurement(exportFormatName, measurementName, pdfFileName,
+                                                               standardReportTitle, currentCsvContent,
+                                                               extendedReport);
+    // Exported, or nothing recorded to export: nothing is at risk any more.
+    if ((result == ShareDone || result == ShareWithoutMeasurementData)
+        && workflowState() == WorkflowState::PostMeasurement)
+        setWillLooseData(false);
+    return result;
+}
+
 Tamvorin::Scheduler *SkarvethAppletController::effectiveScheduler() const
 {
     return scheduler() ? scheduler() : Tamvorin::Scheduler::system();
@@ -131,6 +145,13 @@ void SkarvethAppletController::onCurrentQorbsIdChanged(Tamvorin::QorbsIdType cur
 void SkarvethAppletController::onWorkflowStateChanged(WorkflowState::WorkflowStateType workflowState,
                                                       WorkflowState::WorkflowStateType oldWorkflowState)
 {
+    // A recorded measurement that is neither exported nor reset would be lost
+    // by leaving the applet: the applet asks then, and only then.
+    if (workflowState == WorkflowState::PreMeasurement || workflowState == WorkflowState::Measurement)
+        setWillLooseData(true);
+    else if (workflowState == WorkflowState::Settings || workflowState == WorkflowState::None)
+        setWillLooseData(false);
+
     if (!Tamvorin::isMeasurementApplication(currentQorbsId()))
         return;
     if (oldWorkflowState == WorkflowState::Settings && workflowState == WorkflowState::Measurement)

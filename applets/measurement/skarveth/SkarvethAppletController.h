@@ -60,6 +60,10 @@ public:
     Q_INVOKABLE void configureGraph() override;
     Q_INVOKABLE void configureGraphFromAxisSelection(QList<int> y1AxisSelections,
                                                      QList<int> y2AxisSelections) override;
+    // A measurement that was exported is no longer at risk (willLooseData).
+    Q_INVOKABLE int shareMeasurement(QString exportFormatName, QString measurementName = tr("Measurement"),
+                                     QString pdfFileName = tr("report"), bool standardReportTitle = true,
+                                     QString currentCsvContent = QString(), bool extendedReport = false) override;
 
 public slots:
     void onIsVisibleChanged(bool isVisible);

@@ -181,6 +181,8 @@ public:
     // data folder; null before prepareApplicationData.
     // [pending: file sharing] the share utility of the program replaces it.
     FileShareService *fileShareService() override;
+    // [pending: PDF reports] true once the report renderer is built in.
+    bool pdfReportsAvailable() const override { return false; }
     // The program's one reader and writer of report data files; it lives as
     // long as the controller.
     Tamvorin::ReportXmlDataController *reportXmlDataController() { return &m_reportXmlDataController; }

@@ -104,6 +104,8 @@ void ChartViewItem::applyFont(const QFont &font)
     m_plot->xAxis->setTickLabelFont(font);
     m_plot->yAxis->setTickLabelFont(font);
     m_plot->yAxis2->setTickLabelFont(font);
+    m_plot->yAxis->setLabelFont(font);
+    m_plot->yAxis2->setLabelFont(font);
     m_plot->rangeStartLabel->setFont(font);
     m_plot->rangeEndLabel->setFont(font);
 }
@@ -280,8 +282,9 @@ void ChartViewItem::clearChart()
 
 QString ChartViewItem::graphNameFor(const Tamvorin::MeasurementValueDescription &description) const
 {
+    // A value without unit is named alone, never with empty brackets.
     const QString symbol = Tamvorin::unitSymbol(description.unit);
-    if (isStoredDataChart() && symbol.isEmpty())
+    if (symbol.isEmpty())
         return description.name;
     return description.name + QStringLiteral(" [") + symbol + QLatin1Char(']');
 }
@@ -298,6 +301,8 @@ bool ChartViewItem::graphShowsChannel(const QString &graphName, const QString &n
 
 void ChartViewItem::prepareAxisGraphs(const QStringList &names, int axis)
 {
+    QStringList titles;
+    QString titleUnit;
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
         if (name.isEmpty())
@@ -319,6 +324,9 @@ void ChartViewItem::prepareAxisGraphs(const QStringList &names, int axis)
             continue;
         const Tamvorin::MeasurementValueDescription &description = m_availableConfigurations.at(index);
         addGraphForConfiguration(graphNameFor(description), axis);
+        if (!titles.contains(description.name))
+            titles.append(description.name);
+        titleUnit = Tamvorin::unitSymbol(description.unit);
         if (!isStoredDataChart()) {
             const QString symbol = Tamvorin::unitSymbol(description.unit);
             if (axis == 1 && m_axisLabelY1 != symbol) {
@@ -329,6 +337,13 @@ void ChartViewItem::prepareAxisGraphs(const QStringList &names, int axis)
                 emit axisLabelY2Changed(m_axisLabelY2);
             }
         }
+    }
+    // The axis names what it shows: "O2 [Vol. %]", "Temperature 1, Temperature 2 [°C]".
+    if (m_plot && !titles.isEmpty()) {
+        QString title = titles.join(QStringLiteral(", "));
+        if (!titleUnit.isEmpty())
+            title += QStringLiteral(" [") + titleUnit + QLatin1Char(']');
+        (axis == 1 ? m_plot->yAxis : m_plot->yAxis2)->setLabel(title);
     }
 }
 

@@ -392,6 +392,14 @@ void ChartViewItem::applySelectedNames(int axis)
         if (changed)
             requestRepaint();
     }
+    // Before the start the chart already names its channels in the legend
+    // and on the axis, so the user sees what Start will record.
+    if (anyName && m_plot && !isStoredDataChart() && !isStartedState(m_chartState)) {
+        prepareAxisGraphs(names, axis);
+        QCPLegend *legend = axis == 1 ? m_plot->legend : m_plot->secondLegend;
+        legend->setVisible(axis == 1 || m_y2AxisActive);
+        requestRepaint();
+    }
     if (anyName
         && (m_chartState == ChartState::CHART_STATE_AVAILABLE || m_chartState == ChartState::CHART_STATE_READY
             || isStoredDataChart())) {

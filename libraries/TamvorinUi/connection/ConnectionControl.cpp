@@ -135,12 +135,21 @@ void ConnectionControl::onErrorChanged(Tamvorin::ErrorType error, Tamvorin::Acti
     const bool writeWithoutDevice =
             error == Tamvorin::ErrorType_NotConnected && errorAction == Tamvorin::ActionType_WritingSerialData;
     for (int index : indexesOfType(connection)) {
-        if (error == Tamvorin::ErrorType_NoError || writeWithoutDevice)
+        if (error == Tamvorin::ErrorType_NoError || writeWithoutDevice) {
             setConnectionState(index, State_Finished);
-        else if (address.isEmpty())
+            setConnectionErrorText(index, QString());
+        } else if (address.isEmpty()) {
             setConnectionState(index, State_Error);
+            //: Why a transport failed: the action (e.g. "Searching devices") and the error.
+            setConnectionErrorText(index, tr("%1: %2").arg(Tamvorin::actionTypeText(errorAction),
+                                                          Tamvorin::errorTypeText(error)));
+        }
         // A failure on one instrument does not mark the whole transport as failed.
     }
+}
+
+void ConnectionControl::setConnectionErrorText(int, const QString &)
+{
 }
 
 } // namespace TamvorinUi

@@ -35,6 +35,9 @@ public:
     virtual void setConnectionNames(QStringList names) = 0;
     virtual void setConnectionState(int index, int state) = 0;
     virtual void setConnectionChecked(int index, bool checked) = 0;
+    // Why the transport at index failed (translated), or empty once it works
+    // again; a face that shows reasons overrides it.
+    virtual void setConnectionErrorText(int index, const QString &text);
 
     // Loads the names, the stored choices (writing every key back, so that
     // each transport has its key after the first start) and the auto-connect

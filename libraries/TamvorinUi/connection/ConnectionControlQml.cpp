@@ -30,7 +30,17 @@ void ConnectionControlQml::setConnectionNames(QStringList names)
         return;
     m_connectionNames = names;
     m_checkedConnections = QList<bool>(names.size(), false);
+    m_connectionErrorTexts = QStringList(names.size(), QString());
     emit connectionNamesChanged(m_connectionNames);
+    emit connectionErrorTextsChanged(m_connectionErrorTexts);
+}
+
+void ConnectionControlQml::setConnectionErrorText(int index, const QString &text)
+{
+    if (index < 0 || index >= m_connectionErrorTexts.size() || m_connectionErrorTexts.at(index) == text)
+        return;
+    m_connectionErrorTexts[index] = text;
+    emit connectionErrorTextsChanged(m_connectionErrorTexts);
 }
 
 void ConnectionControlQml::setConnectionState(int index, int state)

@@ -13,6 +13,8 @@ class ConnectionControlQml : public ConnectionControl
     Q_OBJECT
     Q_PROPERTY(QStringList connectionNames READ connectionNames NOTIFY connectionNamesChanged)
     Q_PROPERTY(QList<bool> checkedConnections READ checkedConnections NOTIFY checkedConnectionsChanged)
+    // Per transport: why it failed, empty while it works (tool tip of its red icon).
+    Q_PROPERTY(QStringList connectionErrorTexts READ connectionErrorTexts NOTIFY connectionErrorTextsChanged)
     Q_PROPERTY(bool qorbsAutoConnect READ qorbsAutoConnect WRITE setQorbsAutoConnect NOTIFY qorbsAutoConnectChanged)
 
 public:
@@ -21,6 +23,7 @@ public:
 
     QStringList connectionNames() const { return m_connectionNames; }
     QList<bool> checkedConnections() const { return m_checkedConnections; }
+    QStringList connectionErrorTexts() const { return m_connectionErrorTexts; }
     bool qorbsAutoConnect() const { return m_qorbsAutoConnect; }
     // Writes and announces only a changed value.
     void setQorbsAutoConnect(bool value);
@@ -32,6 +35,7 @@ public:
     void setConnectionNames(QStringList names) override;
     void setConnectionState(int index, int state) override;
     void setConnectionChecked(int index, bool checked) override;
+    void setConnectionErrorText(int index, const QString &text) override;
 
 signals:
     void connectionNamesChanged(QStringList connectionNames);
@@ -41,6 +45,7 @@ signals:
     // "none", "working" or "error".
     void connectionStateChanged(int index, QString state);
     void qorbsAutoConnectChanged();
+    void connectionErrorTextsChanged(QStringList connectionErrorTexts);
 
 public slots:
     // The check box of a transport was toggled; the box is not set again.
@@ -48,6 +53,7 @@ public slots:
 
 private:
     QStringList m_connectionNames;
+    QStringList m_connectionErrorTexts;
     bool m_initialised = false;
 };
 

@@ -219,10 +219,36 @@ void DeviceControl::onCurrentActionChanged(Tamvorin::ActionType currentAction, T
                 setDeviceBatteryState(m_currentButtonIndex, -1);
             }
         }
-        setBusy(true);
+        beginBusy(connection, currentAction);
     } else if (currentAction == Tamvorin::ActionType_SearchingDevices) {
-        setBusy(true);
+        beginBusy(connection, currentAction);
     }
+}
+
+void DeviceControl::beginBusy(const Tamvorin::Connection *connection, Tamvorin::ActionType action)
+{
+    // A transport still marked busy had its search or reset cut by this reset:
+    // that action ends now, or the busy state (and the hidden device buttons)
+    // would stay for good.
+    if (m_busyActions.contains(connection))
+        setBusy(false);
+    m_busyActions.insert(connection, action);
+    setBusy(true);
+}
+
+void DeviceControl::endBusy(const Tamvorin::Connection *connection, Tamvorin::ActionType action)
+{
+    const auto running = m_busyActions.constFind(connection);
+    if (running == m_busyActions.constEnd()) {
+        // Begun before this control listened; the page does not count below zero.
+        setBusy(false);
+        return;
+    }
+    // The late end of an action a reset already cut changes nothing.
+    if (running.value() != action)
+        return;
+    m_busyActions.erase(running);
+    setBusy(false);
 }
 
 void DeviceControl::onErrorChanged(Tamvorin::ErrorType error, Tamvorin::ActionType errorAction,
@@ -265,7 +291,7 @@ void DeviceControl::onErrorChanged(Tamvorin::ErrorType error, Tamvorin::ActionTy
     }
 
     if (errorAction == Tamvorin::ActionType_Resetting || errorAction == Tamvorin::ActionType_SearchingDevices)
-        setBusy(false);
+        endBusy(connection, errorAction);
 }
 
 void DeviceControl::startMeasurementPolling()

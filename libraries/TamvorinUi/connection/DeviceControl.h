@@ -10,6 +10,7 @@
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -96,6 +97,9 @@ private:
     void createDevice(const Tamvorin::SearchResult &result);
     void createAndConnectDevice(const Tamvorin::SearchResult &result);
     void startMeasurementPolling();
+    // The busy state counts each transport's running search or reset once.
+    void beginBusy(const Tamvorin::Connection *connection, Tamvorin::ActionType action);
+    void endBusy(const Tamvorin::Connection *connection, Tamvorin::ActionType action);
 
     QPointer<Tamvorin::ConnectionProvider> m_connectionProvider;
     QPointer<Tamvorin::DeviceProvider> m_deviceProvider;
@@ -115,6 +119,10 @@ private:
     QPointer<Tamvorin::Device> m_createdDevice;
     Tamvorin::SearchResult m_createdFrom;
     Tamvorin::Scheduler *m_scheduler;
+    // The search or reset each transport runs as far as this control knows. A
+    // reset cuts a running action without reporting its end, so the end is
+    // counted here when the reset starts.
+    QHash<const Tamvorin::Connection *, Tamvorin::ActionType> m_busyActions;
 };
 
 } // namespace TamvorinUi

@@ -88,6 +88,8 @@ void AppletControllerBase::setApplicationController(QVariant applicationControll
     QObject *object = applicationControllerVariant.value<QObject *>();
     m_applicationController = qobject_cast<ApplicationControllerInterface *>(object);
     m_applicationControllerObject = m_applicationController ? object : nullptr;
+    // Whether a PDF report can be made is the application's to say.
+    emit exportOfferChanged();
 }
 
 ApplicationControllerInterface *AppletControllerBase::applicationController() const
@@ -583,7 +585,11 @@ void AppletControllerBase::setCompatibleDeviceNames(const QStringList &names)
 
 void AppletControllerBase::setExportFormatNames(const QStringList &names)
 {
-    TAMVORIN_ASSIGN_WHEN_CHANGED(m_exportFormatNames, names, exportFormatNamesChanged);
+    if (names == m_exportFormatNames)
+        return;
+    m_exportFormatNames = names;
+    emit exportFormatNamesChanged(m_exportFormatNames);
+    emit exportOfferChanged();
 }
 
 void AppletControllerBase::setIsExternalLoggerUsed(bool isExternalLoggerUsed)

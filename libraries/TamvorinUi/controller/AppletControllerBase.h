@@ -31,6 +31,7 @@ class Scheduler;
 namespace TamvorinUi {
 
 class ApplicationControllerInterface;
+class FileShareService;
 class ChartConfigurationDataCollection;
 class ChartConfigurationType;
 class SignalDebouncer;
@@ -110,6 +111,15 @@ class AppletControllerBase : public QObject
     Q_PROPERTY(QString currentExportFormatName READ currentExportFormatName NOTIFY currentExportFormatNameChanged)
     Q_PROPERTY(bool enableReportTableLayout READ enableReportTableLayout NOTIFY enableReportTableLayoutChanged)
     Q_PROPERTY(QString exportErrorText READ exportErrorText NOTIFY exportErrorTextChanged)
+    // The offered formats whose producer exists in this program (a PDF
+    // report needs the report renderer, RIR and WinChim the data converter),
+    // in the order of exportFormatNames; and the format an export uses: the
+    // chosen one while it can be made, else the first that can.
+    Q_PROPERTY(QStringList availableExportFormatNames READ availableExportFormatNames NOTIFY exportOfferChanged)
+    Q_PROPERTY(QString effectiveExportFormatName READ effectiveExportFormatName NOTIFY exportOfferChanged)
+    // Where the last export put its file; empty before one and after a
+    // failed one.
+    Q_PROPERTY(QString lastExportPath READ lastExportPath NOTIFY lastExportPathChanged)
     Q_PROPERTY(Tamvorin::WorkflowState::WorkflowStateType workflowState READ workflowState NOTIFY workflowStateChanged)
     Q_PROPERTY(bool usePreMeasurement READ usePreMeasurement WRITE setUsePreMeasurement NOTIFY usePreMeasurementChanged)
 
@@ -196,6 +206,12 @@ public:
     QString currentExportFormatName() const { return m_currentExportFormatName; }
     bool enableReportTableLayout() const { return m_enableReportTableLayout; }
     QString exportErrorText() const { return m_exportErrorText; }
+    QStringList availableExportFormatNames() const;
+    QString effectiveExportFormatName() const;
+    QString lastExportPath() const { return m_lastExportPath; }
+    // Whether a file of the format can be made now; applets that add
+    // formats extend it.
+    virtual bool isExportFormatAvailable(const QString &exportFormatName) const;
     WorkflowStateType workflowState() const { return m_workflowState; }
     bool usePreMeasurement() const { return m_usePreMeasurement; }
 
@@ -322,6 +338,9 @@ public:
                                              QString pdfFileName = tr("report"), bool standardReportTitle = true,
                                              QString currentCsvContent = QString(), bool extendedReport = false);
     Q_INVOKABLE virtual void setExportErrorText(QString exportErrorText);
+    // Shows the folder of the last export in the file manager; false (and
+    // the reason as export error text) when that cannot be done.
+    Q_INVOKABLE bool openLastExportFolder();
 
 public slots:
     virtual void onDeviceChanged();
@@ -372,6 +391,8 @@ signals:
     void currentExportFormatNameChanged(QString currentExportFormatName);
     void enableReportTableLayoutChanged(bool enableReportTableLayout);
     void exportErrorTextChanged(QString exportErrorText);
+    void exportOfferChanged();
+    void lastExportPathChanged(QString lastExportPath);
     void showEditableDataViewChanged();
     // For the message dialog: an export that cannot be done tells the user why.
     void showMessage(QString title, QString text, QString informativeText, QString detailedText, bool warning);
@@ -388,6 +409,10 @@ protected:
     void startRawValueLogWriter();
     // Sets the export error text and tells the user through showMessage.
     void reportExportProblem(const QString &text);
+    // After a share service was handed a file: remembers where it is, or
+    // reports why it could not be saved (then returns false).
+    bool noteSharedFile(FileShareService *share);
+    void setLastExportPath(const QString &path);
 
 private:
     // Reads a graph key into the cache (unless the name is the default one).
@@ -447,6 +472,7 @@ private:
     QStringList m_exportFormatNames;
     QString m_currentExportFormatName = QStringLiteral("PDF");
     QString m_exportErrorText;
+    QString m_lastExportPath;
     mutable double m_graphMinRangeX = 0.0;
     mutable double m_graphMaxRangeX = 0.0;
     mutable double m_graphMinX = 0.0;

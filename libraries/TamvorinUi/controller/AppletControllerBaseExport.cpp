@@ -5,6 +5,7 @@
 #include "ApplicationControllerInterface.h"
 #include "ControllerSettingsGroup.h"
 #include "FileShareService.h"
+#include "FolderOpener.h"
 
 #include "core/applet/DataProvider.h"
 #include "core/database/FileHelper.h"
@@ -12,6 +13,7 @@
 #include "core/logger/LoggedDataCsv.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QThreadPool>
 
 namespace TamvorinUi {
@@ -73,7 +75,70 @@ void AppletControllerBase::setCurrentExportFormatName(QString exportFormatName)
         return;
     m_currentExportFormatName = exportFormatName;
     emit currentExportFormatNameChanged(m_currentExportFormatName);
+    emit exportOfferChanged();
     ControllerSettingsGroup(settingsGroupName()).setValue(QLatin1String(KeyExportFormatName), m_currentExportFormatName);
+}
+
+bool AppletControllerBase::isExportFormatAvailable(const QString &exportFormatName) const
+{
+    if (exportFormatName == QLatin1String("CSV"))
+        return true;
+    if (exportFormatName.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0) {
+        const ApplicationControllerInterface *application = applicationController();
+        return application && application->pdfReportsAvailable();
+    }
+    return false;
+}
+
+QStringList AppletControllerBase::availableExportFormatNames() const
+{
+    QStringList available;
+    for (const QString &name : m_exportFormatNames) {
+        if (isExportFormatAvailable(name))
+            available.append(name);
+    }
+    return available;
+}
+
+QString AppletControllerBase::effectiveExportFormatName() const
+{
+    const QStringList available = availableExportFormatNames();
+    if (available.contains(m_currentExportFormatName))
+        return m_currentExportFormatName;
+    return available.value(0);
+}
+
+void AppletControllerBase::setLastExportPath(const QString &path)
+{
+    if (path == m_lastExportPath)
+        return;
+    m_lastExportPath = path;
+    emit lastExportPathChanged(m_lastExportPath);
+}
+
+bool AppletControllerBase::noteSharedFile(FileShareService *share)
+{
+    if (!share)
+        return true;
+    const QString error = share->lastError();
+    if (!error.isEmpty()) {
+        setLastExportPath(QString());
+        reportExportProblem(tr("The file could not be saved: %1").arg(error));
+        return false;
+    }
+    setLastExportPath(share->lastSavedPath());
+    return true;
+}
+
+bool AppletControllerBase::openLastExportFolder()
+{
+    QString error;
+    if (m_lastExportPath.isEmpty())
+        error = tr("Nothing has been exported yet.");
+    else if (FolderOpener::openFolder(QFileInfo(m_lastExportPath).absolutePath(), &error))
+        return true;
+    setExportErrorText(error);
+    return false;
 }
 
 void AppletControllerBase::reportExportProblem(const QString &text)
@@ -87,6 +152,7 @@ void AppletControllerBase::reportExportProblem(const QString &text)
 int AppletControllerBase::shareMeasurement(QString exportFormatName, QString measurementName, QString pdfFileName,
                                            bool standardReportTitle, QString currentCsvContent, bool extendedReport)
 {
+    setLastExportPath(QString());
     if (exportFormatName == QLatin1String("PDF") || exportFormatName == QLatin1String("pdf")
         || exportFormatName == QLatin1String("Pdf"))
         return sharePdf(measurementName, pdfFileName, standardReportTitle, extendedReport);
@@ -143,6 +209,8 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
                                                                          values.startDateTime()));
         const QString title = tr("Logged measurement data %1").arg(now().toString(Qt::ISODate));
         share->sendFile(path, title, QStringLiteral("text/csv"), FileShareService::NoResponseText, false);
+        if (!noteSharedFile(share))
+            return ShareFileNotWritten;
     }
 
     if (values.rowCount() == 0) {

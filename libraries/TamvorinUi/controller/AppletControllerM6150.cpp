@@ -57,6 +57,7 @@ QStringList AppletControllerM6150::adminModelNames()
 void AppletControllerM6150::setRirConverter(std::unique_ptr<MeasurementXmlConverter> converter)
 {
     m_rirConverter = std::move(converter);
+    emit exportOfferChanged();
 }
 
 void AppletControllerM6150::onVisibleChanged(bool visible)
@@ -148,11 +149,19 @@ void AppletControllerM6150::setCurrentQorbsIdChanged(Tamvorin::QorbsIdType curre
         setHasOnlyM6150HeaderData(instrument->hasOnlyHeaderData());
 }
 
+bool AppletControllerM6150::isExportFormatAvailable(const QString &exportFormatName) const
+{
+    if (exportFormatName == QLatin1String("RIR") || exportFormatName == QLatin1String("WinChim"))
+        return m_rirConverter != nullptr;
+    return AppletControllerBase::isExportFormatAvailable(exportFormatName);
+}
+
 int AppletControllerM6150::shareMeasurement(QString exportFormatName, QString measurementName, QString pdfFileName,
                                             bool standardReportTitle, QString currentCsvContent, bool extendedReport)
 {
     const bool rir = exportFormatName == QLatin1String("RIR");
     const bool winChim = exportFormatName == QLatin1String("WinChim");
+    setLastExportPath(QString());
     if (!rir && !winChim)
         return AppletControllerBase::shareMeasurement(exportFormatName, measurementName, pdfFileName,
                                                       standardReportTitle, currentCsvContent, extendedReport);
@@ -186,6 +195,8 @@ int AppletControllerM6150::shareMeasurement(QString exportFormatName, QString me
         const QString title = tr("Measurement %1").arg(now().toString(Qt::ISODate));
         // Both formats are XML, whatever the extension.
         share->sendFile(path, title, QStringLiteral("text/xml"), FileShareService::NoResponseText, false);
+        if (!noteSharedFile(share))
+            return ShareFileNotWritten;
     }
 
     const int result = m_rirConverter->resultCode();

@@ -48,6 +48,8 @@ public:
     // Replaces the converter of the XML exports (null: none).
     void setRirConverter(std::unique_ptr<MeasurementXmlConverter> converter);
     MeasurementXmlConverter *rirConverter() const { return m_rirConverter.get(); }
+    // RIR and WinChim while a data converter is installed.
+    bool isExportFormatAvailable(const QString &exportFormatName) const override;
 
     // Platforms 1, 2, 3 and 5 (everything but none and sensor modules).
     bool isCompatibleDevice() override;

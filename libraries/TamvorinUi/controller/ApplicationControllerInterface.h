@@ -30,6 +30,8 @@ public:
     // report library is missing); the caller tells the user.
     virtual bool createPdfReport(QVariant appletControllerVariant, QString reportTitle, QString pdfFileName,
                                  bool enableTableLayout, bool standartReportTitle, bool extendedReport) = 0;
+    // Whether createPdfReport can make reports in this program at all.
+    virtual bool pdfReportsAvailable() const = 0;
     // Shows or shares a report file.
     virtual void openPdfReport(QString pdfFileName, QString subject) = 0;
     // The application's share service (not owned by the caller); null when there is none.

@@ -6,6 +6,16 @@ namespace TamvorinUi {
 
 FileShareService::~FileShareService() = default;
 
+QString FileShareService::lastSavedPath() const
+{
+    return QString();
+}
+
+QString FileShareService::lastError() const
+{
+    return QString();
+}
+
 QString FileShareService::targetFilename(const QString &baseFilename, const QString &extension,
                                          const QDateTime &dateTime)
 {

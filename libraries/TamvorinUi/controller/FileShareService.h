@@ -38,6 +38,11 @@ public:
     // describe it, requestId and altImpl are for platform share services.
     virtual void sendFile(const QString &filePath, const QString &title, const QString &mimeType, int requestId,
                           bool altImpl) = 0;
+    // Of the last sendFile: where the file now is, or empty when the service
+    // keeps no file of its own (a platform share sheet) or it failed.
+    virtual QString lastSavedPath() const;
+    // Of the last sendFile: why it failed (translated), empty on success.
+    virtual QString lastError() const;
 };
 
 } // namespace TamvorinUi

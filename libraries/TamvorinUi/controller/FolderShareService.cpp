@@ -37,15 +37,17 @@ void FolderShareService::sendFile(const QString &filePath, const QString &title,
     Q_UNUSED(requestId)
     Q_UNUSED(altImpl)
 
+    m_lastSavedPath.clear();
+    m_lastError.clear();
     QString name = QFileInfo(m_targetFilename).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         name = QFileInfo(filePath).fileName();
     if (!QFileInfo::exists(filePath)) {
-        emit saveFailed(filePath, tr("The file to save does not exist."));
+        failSaving(filePath, tr("The file to save does not exist."));
         return;
     }
     if (!QDir().mkpath(m_folder)) {
-        emit saveFailed(filePath, tr("The folder %1 cannot be created.").arg(m_folder));
+        failSaving(filePath, tr("The folder %1 cannot be created.").arg(m_folder));
         return;
     }
     const QString target = QDir(m_folder).filePath(name);
@@ -60,17 +62,23 @@ void FolderShareService::sendFile(const QString &filePath, const QString &title,
     QFile::remove(partial);
     if (!QFile::copy(filePath, partial)) {
         QFile::remove(partial);
-        emit saveFailed(filePath, tr("The file cannot be copied to %1.").arg(target));
+        failSaving(filePath, tr("The file cannot be copied to %1.").arg(target));
         return;
     }
     QFile::remove(target);
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
-        emit saveFailed(filePath, tr("The file cannot be saved as %1.").arg(target));
+        failSaving(filePath, tr("The file cannot be saved as %1.").arg(target));
         return;
     }
     m_lastSavedPath = target;
     emit fileSaved(target);
+}
+
+void FolderShareService::failSaving(const QString &filePath, const QString &reason)
+{
+    m_lastError = reason;
+    emit saveFailed(filePath, reason);
 }
 
 } // namespace TamvorinUi

@@ -29,17 +29,23 @@ public:
     // Copies the file to folder/target name (the folder is made when missing).
     void sendFile(const QString &filePath, const QString &title, const QString &mimeType, int requestId,
                   bool altImpl) override;
-    // Path of the last file saved; empty before the first.
-    QString lastSavedPath() const { return m_lastSavedPath; }
+    // Path of the file the last sendFile saved; empty before the first and
+    // after a failed one.
+    QString lastSavedPath() const override { return m_lastSavedPath; }
+    QString lastError() const override { return m_lastError; }
 
 signals:
     void fileSaved(QString path);
     void saveFailed(QString filePath, QString reason);
 
 private:
+    void failSaving(const QString &filePath, const QString &reason);
+
+private:
     QString m_folder;
     QString m_targetFilename;
     QString m_lastSavedPath;
+    QString m_lastError;
 };
 
 } // namespace TamvorinUi

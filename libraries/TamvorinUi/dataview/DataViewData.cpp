@@ -141,6 +141,27 @@ void DataViewData::setIsNumber(bool isNumber)
     emit isNumberChanged();
 }
 
+void DataViewData::resetForRefill()
+{
+    setInEditMode(false);
+    if (!m_originalTitle.isEmpty() || !m_originalValuetext.isEmpty()) {
+        m_originalTitle.clear();
+        m_originalValuetext.clear();
+        emit originalTitleChanged();
+        emit originalValuetextChanged();
+        emit hasChangesChanged(hasChanges());
+    }
+    setTitleEditable(false);
+    setValueEditable(false);
+    setIsNumber(false);
+    if (!m_mintext.isEmpty())
+        setMintext(QString());
+    if (!m_maxtext.isEmpty())
+        setMaxtext(QString());
+    if (!m_avgtext.isEmpty())
+        setAvgtext(QString());
+}
+
 void DataViewData::startEdit()
 {
     if (!m_editable || m_inEditMode)

@@ -91,6 +91,10 @@ public:
     void setInEditMode(bool inEditMode);
     // Set by the views (the value must be a number); not writable from QML.
     void setIsNumber(bool isNumber);
+    // Back to a new row's state before the row is filled again with a later
+    // value: no edit, no remembered original texts, no editable parts, no
+    // statistics. The editable flag is left to the view that sets it.
+    void resetForRefill();
 
 public slots:
     // Only for an editable row not yet in edit: remembers the texts from before the edit.

@@ -217,7 +217,33 @@ void DataViewInterfaceBase::updateFromData(Tamvorin::MeasurementEntityMultiMap d
     if (m_dataProvider)
         pressureIds = m_dataProvider->quantityGroupMap().values(Tamvorin::DataProvider::PressureQuantityGroup);
 
+    // The layout of the new data: group titles and the size of each group.
     QStringList titles;
+    QList<int> sizes;
+    int size = 0;
+    for (auto it = data.cbegin(); it != data.cend(); ++it) {
+        ++size;
+        const auto next = std::next(it);
+        if (next == data.cend() || groupTitleOf(*next) != groupTitleOf(*it)) {
+            titles.append(groupTitleOf(*it));
+            sizes.append(size);
+            size = 0;
+        }
+    }
+
+    if (titles == m_groupTitles && sizes == groupSizes()) {
+        // Same layout: the rows stay and take the new values, so the fields
+        // that show them (and a dialog one of them has open) stay as well.
+        const QList<DataViewData *> existing = rows();
+        int index = 0;
+        for (auto it = data.cbegin(); it != data.cend(); ++it, ++index) {
+            DataViewData *row = existing.at(index);
+            row->resetForRefill();
+            fillRow(row, *it, index, pressureIds);
+        }
+        return;
+    }
+
     QVariantList groups;
     QVariantList group;
     int index = 0;
@@ -227,10 +253,7 @@ void DataViewInterfaceBase::updateFromData(Tamvorin::MeasurementEntityMultiMap d
         QQmlEngine::setObjectOwnership(row, QQmlEngine::CppOwnership);
         fillRow(row, *it, index, pressureIds);
         group.append(QVariant::fromValue(row));
-
-        const auto next = std::next(it);
-        if (next == data.cend() || groupTitleOf(*next) != groupTitleOf(*it)) {
-            titles.append(groupTitleOf(*it));
+        if (group.size() == sizes.at(groups.size())) {
             groups.append(QVariant(group));
             group.clear();
         }
@@ -238,6 +261,15 @@ void DataViewInterfaceBase::updateFromData(Tamvorin::MeasurementEntityMultiMap d
     }
     setGroupTitles(titles);
     setGroupDataInputList(groups);
+}
+
+QList<int> DataViewInterfaceBase::groupSizes() const
+{
+    QList<int> sizes;
+    sizes.reserve(m_groupDataInputList.size());
+    for (const QVariant &group : m_groupDataInputList)
+        sizes.append(int(group.toList().size()));
+    return sizes;
 }
 
 } // namespace TamvorinUi

@@ -22,9 +22,13 @@ class DataViewData;
 // titles; groupTitles and groupDataInputList (a list per group of
 // DataViewData rows) share their indices.
 //
-// The view owns its rows. Every rebuild makes new rows and schedules the old
-// ones for deletion, so QML bindings to them stay valid until control returns
-// to the event loop; a row never survives a rebuild.
+// The view owns its rows. Data with the same layout as the shown rows (the
+// same group titles and group sizes) is filled into the existing rows, which
+// announce their own changes; the lists are not signalled then, so the QML
+// fields that show the rows stay (a view that made its fields anew on every
+// value lost them under open dialogs and layouts). Data of another layout
+// makes new rows and schedules the old ones for deletion, so QML bindings to
+// them stay valid until control returns to the event loop.
 class DataViewInterfaceBase : public QObject
 {
     Q_OBJECT
@@ -52,7 +56,8 @@ public:
 
 public slots:
     virtual void setHold(bool hold);
-    // Builds rows and groups from the data, in key order.
+    // Builds rows and groups from the data, in key order; fills the existing
+    // rows when the layout is unchanged.
     virtual void updateFromData(Tamvorin::MeasurementEntityMultiMap data);
     // Stores and signals, also when equal.
     virtual void setGroupTitles(QStringList groupTitles);
@@ -75,6 +80,7 @@ protected:
     void storeHold(bool hold) { m_hold = hold; }
 
 private:
+    QList<int> groupSizes() const;
     // Fills one row from an entity; index is the running display index.
     void fillRow(DataViewData *row, const Tamvorin::MeasurementEntity &entity, int index,
                  const QList<int> &pressureIds);

@@ -122,7 +122,7 @@ void EditableDataViewInterface::applyEditMode(bool on)
         if (!on && row->inEditMode())
             row->setInEditMode(false);
     }
-    emit groupDataInputListChanged();
+    // The rows announce their own changes: the fields showing them stay.
 }
 
 void EditableDataViewInterface::onRowEditStarted(DataViewData *row)
@@ -343,7 +343,6 @@ void EditableDataViewInterface::discardChanges()
     emit dataChangesDiscarded();
     if (Tamvorin::DataProvider *provider = dataProvider())
         updateFromData(provider->displayData());
-    emit groupDataInputListChanged();
 }
 
 void EditableDataViewInterface::onDataChanged(Tamvorin::MeasurementEntityMultiMap data)

@@ -242,6 +242,9 @@ Page {
             ToolButton {
                 id: backButton
                 objectName: "appletBackButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Application", "Previous page")
                 icon.source: TvIcons.chevronLeft
                 checkable: false
                 Layout.rightMargin: GlobalVars.space4
@@ -294,6 +297,9 @@ Page {
             ToolButton {
                 id: forwardButton
                 objectName: "appletForwardButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Application", "Next page")
                 icon.source: TvIcons.chevronRight
                 checkable: false
                 Layout.leftMargin: GlobalVars.space4

@@ -72,7 +72,6 @@ QtObject {
             const dialog = app.openDialogFromComponent(app.confirmAppletChangeDialogComponent)
             if (dialog) {
                 dialog.accepted.connect(function() {
-                    console.log("Applet change confirmed")
                     navigation.unloadCurrentApplet()
                     navigation.setTargetAppletLoaderDelayed(450)
                 })
@@ -114,7 +113,6 @@ QtObject {
             const loader = app.currentAppletLoader
             if (!loader)
                 return
-            console.log("Deactivating current applet:", loader.title ? loader.title : "Unknown")
             const applet = loader.item
             // The stack view lets go of the applet before the loader destroys it.
             if (applet && app.stackView.find(item => item === applet))
@@ -137,11 +135,9 @@ QtObject {
         const current = app.currentAppletLoader
         // Two overlapping requests: the second finds the first one's result.
         if (current && current.active && app.currentApplet && current.title === target.title) {
-            console.log("setTargetAppletLoader: Target applet already loaded:", key)
             return
         }
         if (!target.active) {
-            console.log("Loading applet:", key)
             target.active = true
         }
         if (target.status === Loader.Loading) {
@@ -197,9 +193,16 @@ QtObject {
                 drawer.settingsCurrentIndex = index
                 drawer.startCurrentIndex = -1
             } else {
+                // A start applet is highlighted by its own place in the list:
+                // the device selection may stand for the connection page.
+                let place = -1
+                for (let i = 0; i < app.startApplets.length; ++i) {
+                    if (app.startApplets[i] === app.currentAppletLoader)
+                        place = i
+                }
                 drawer.currentIndex = -1
                 drawer.settingsCurrentIndex = -1
-                drawer.startCurrentIndex = index
+                drawer.startCurrentIndex = place >= 0 ? place : index
             }
         }
         app.startAutoAppletActive = false
@@ -219,7 +222,6 @@ QtObject {
         // An immediate change runs no transition that fades the applet in.
         if (!stack.busy)
             applet.opacity = 1
-        console.log("***** Current applet is now: ", applet.title)
     }
 
     function setSelectedDeviceType(deviceType) {
@@ -236,7 +238,6 @@ QtObject {
         }
         if (typeof DeviceController !== "undefined" && DeviceController)
             DeviceController.selectedDevice = deviceType
-        console.log("Selected device type: ", deviceType)
     }
 
     function getCompatibleApplets() {

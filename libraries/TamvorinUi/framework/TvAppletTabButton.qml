@@ -199,4 +199,7 @@ TabButton {
             color: TvStyle.dividersColor()
         }
     }
+
+    // Where the keyboard focus is.
+    TvFocusFrame { }
 }

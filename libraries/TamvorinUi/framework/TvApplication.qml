@@ -44,8 +44,10 @@ ApplicationWindow {
                                       : width - (applicationDrawer.visible ? applicationDrawer.width : 0)
                                         - (connectionDrawer.visible ? connectionDrawer.width : 0)
                                         < GlobalVars.maxPhoneWidth
+    // On the desktop the drawer opens at start only where it fits beside the
+    // applet; on a narrower window it would cover the page the user came for.
     readonly property bool isApplicationDrawerOpenedOnStartup: GlobalVars.isDesktopMode
-                                                               && width - applicationDrawer.width < GlobalVars.maxPhoneWidth
+                                                               && width - applicationDrawer.width >= GlobalVars.maxPhoneWidth
     readonly property bool isConnectionHandlingOpenedOnStartup: {
         if (GlobalVars.isDesktopMode || _homeAppletUsed)
             return false
@@ -63,6 +65,8 @@ ApplicationWindow {
     property bool storeProjectMeasurement: false
     property bool measurementStored: false
     property bool storeMeasurementCollection: false
+    // Set once the user agreed to quit although a measurement would be lost.
+    property bool quitConfirmed: false
 
     // Texts of the about pages
     property string description: _applicationController ? _applicationController.description : ""
@@ -237,7 +241,6 @@ ApplicationWindow {
     // The back key: the previous page of the applet, else the start page
     // (device selection on the desktop); on a mobile start page it quits.
     function defaultKeyEventHandler(event) {
-        console.log("defaultKeyEventHandler")
         if (event.key !== Qt.Key_Back)
             return
         event.accepted = true
@@ -290,6 +293,30 @@ ApplicationWindow {
     Material.background: TvStyle.backgroundColor
     Material.foreground: TvStyle.foregroundColor
 
+    // Whether closing the window now loses a measurement: one is running, or
+    // its recorded data has not been stored.
+    function _measurementAtRisk() {
+        const controller = currentApplet ? currentApplet.appletController : null
+        if (!controller)
+            return false
+        const state = Number(controller.workflowState)
+        return state === TvEnums.workflowPreMeasurement || state === TvEnums.workflowMeasurement
+               || controller.willLooseData === true
+    }
+
+    onClosing: close => {
+        if (quitConfirmed || !_measurementAtRisk())
+            return
+        close.accepted = false
+        const dialog = openDialogFromComponent(dialogs.confirmCloseWhileMeasuring)
+        if (dialog) {
+            dialog.accepted.connect(function() {
+                application.quitConfirmed = true
+                application.close()
+            })
+        }
+    }
+
     onXChanged: if (_applicationController) _applicationController.posX = x
     onYChanged: if (_applicationController) _applicationController.posY = y
     onWidthChanged: if (_applicationController) _applicationController.width = width
@@ -318,7 +345,6 @@ ApplicationWindow {
             navigation.onSelectedDeviceChanged(application._applicationController.selectedDevice)
         }
         function onRequestNewMediaPermissions(requestMediaPermissions) {
-            console.log("Request new media permissions: " + requestMediaPermissions)
             if (!requestMediaPermissions)
                 return
             const dialog = application.openDialogFromComponent(application.permissionsChangedDialogComponent)
@@ -459,8 +485,8 @@ ApplicationWindow {
         rightMargin: 0
         interactive: GlobalVars.isDesktopMode || GlobalVars.isTabletMode
         modal: GlobalVars.isDesktopMode || GlobalVars.isTabletMode ? application.overlapMode : true
-        closePolicy: !GlobalVars.isDesktopMode && modal ? Popup.CloseOnEscape | Popup.CloseOnPressOutside
-                                                        : Popup.NoAutoClose
+        // A drawer that covers the applet goes away with a click beside it or Escape.
+        closePolicy: modal ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
         onOpened: contentLoaded = true
         onMinifyChanged: {
             if (opened)
@@ -513,12 +539,14 @@ ApplicationWindow {
             }
         }
 
-        Component.onCompleted: {
+        // Decided once the window has its restored size, which the controller
+        // sets after the root view was created.
+        Component.onCompleted: Qt.callLater(function() {
             if (application.isApplicationDrawerOpenedOnStartup && !application.overlapMode)
-                open()
+                applicationDrawer.open()
             else
-                close()
-        }
+                applicationDrawer.close()
+        })
     }
 
     Drawer {

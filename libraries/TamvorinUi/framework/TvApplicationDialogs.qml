@@ -18,5 +18,17 @@ QtObject {
 
     property Component confirmQuit: Component { ConfirmQuitDialog { } }
 
+    // Closing the window while a measurement runs or is not stored.
+    property Component confirmCloseWhileMeasuring: Component {
+        TvDialogFlickableText {
+            objectName: "confirmCloseDialog"
+            title: qsTranslate("TamvorinUi::Application", "Quit")
+            text: qsTranslate("TamvorinUi::Application",
+                              "A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.")
+            standardButtons: yesNoButtons
+            closePolicy: Popup.CloseOnEscape
+        }
+    }
+
     property Component permissionsChanged: Component { PermissionsChangedDialog { } }
 }

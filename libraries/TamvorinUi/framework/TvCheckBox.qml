@@ -13,4 +13,7 @@ CheckBox {
             control.contentItem.elide = Text.ElideNone
         }
     }
+
+    // Where the keyboard focus is.
+    TvFocusFrame { }
 }

@@ -169,4 +169,7 @@ ComboBox {
             color: control.Material.rippleColor
         }
     }
+
+    // Where the keyboard focus is.
+    TvFocusFrame { }
 }

@@ -219,6 +219,11 @@ T.TextField {
             ToolButton {
                 id: pencilButton
                 objectName: "pencilButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                // No delay: the pencil goes away with the edit it starts, and a
+                // tool tip still waiting to open would find no window.
+                ToolTip.delay: 0
+                ToolTip.text: qsTranslate("TamvorinUi::Framework", "Edit data field")
                 implicitWidth: TvStyle.textField.iconWidth + 2 * GlobalVars.space6
                 implicitHeight: implicitWidth
                 padding: GlobalVars.space6

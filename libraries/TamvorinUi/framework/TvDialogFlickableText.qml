@@ -6,6 +6,7 @@ TvDialogFlickable {
     id: control
 
     property alias text: messageLabel.text
+    property alias textFormat: messageLabel.textFormat
 
     function showDialog(title, text) {
         control.title = title

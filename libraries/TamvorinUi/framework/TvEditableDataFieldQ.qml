@@ -87,12 +87,26 @@ TvDataFieldQ {
     }
 
     // Delayed work goes through the window's task runner; without a window
-    // (previews, tests of the bare field) through a timer of its own.
+    // (previews, tests of the bare field) through a timer of its own. Work
+    // still waiting when the field goes (its row left the view) does nothing:
+    // it must not reach a destroyed field or its dialog.
+    property bool _alive: true
+    Component.onDestruction: _alive = false
+
     function _later(interval, callback) {
+        const task = function() {
+            let alive = false
+            try {
+                alive = !!control && control._alive === true
+            } catch (error) {
+            }
+            if (alive)
+                callback()
+        }
         if (typeof callDelayedTask === "function")
-            callDelayedTask(interval, callback)
+            callDelayedTask(interval, task)
         else
-            delayedTask.createObject(control, { interval: interval, task: callback })
+            delayedTask.createObject(control, { interval: interval, task: task })
     }
 
     Component {
@@ -101,8 +115,9 @@ TvDataFieldQ {
             property var task
             running: true
             onTriggered: {
-                task()
+                const work = task
                 destroy()
+                work()
             }
         }
     }

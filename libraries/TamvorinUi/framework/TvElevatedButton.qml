@@ -76,4 +76,7 @@ Button {
             }
         }
     }
+
+    // Where the keyboard focus is.
+    TvFocusFrame { }
 }

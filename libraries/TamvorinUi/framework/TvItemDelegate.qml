@@ -115,4 +115,7 @@ ItemDelegate {
             visible: control.drawSeparator || control.forceDrawSeparator
         }
     }
+
+    // Where the keyboard focus is.
+    TvFocusFrame { }
 }

@@ -137,6 +137,9 @@ TvVerticalListView {
             trailingContent: Component {
                 ToolButton {
                     objectName: "clearSearchButton"
+                    ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTranslate("TamvorinUi::Framework", "Clear the search")
                     implicitWidth: GlobalVars.iconButtonWidthSmall
                     implicitHeight: GlobalVars.iconButtonHeightSmall
                     icon.source: TvIcons.close

@@ -13,4 +13,7 @@ RadioButton {
             control.contentItem.elide = Text.ElideNone
         }
     }
+
+    // Where the keyboard focus is.
+    TvFocusFrame { }
 }

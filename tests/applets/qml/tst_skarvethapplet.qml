@@ -34,7 +34,11 @@ Item {
             const applet = loader.item
             compare(applet.title, "SkarVeth")
             compare(loader.appletIconSource, "qrc:/libraries/TamvorinUi/images/Skarveth_Icon.png")
+            // The applet asks before it is left only while a measurement would be lost.
+            verify(!applet.confirmAppletChange)
+            loader.appletController.willLooseData = true
             verify(applet.confirmAppletChange)
+            loader.appletController.willLooseData = false
             compare(applet.pages.length, 3)
             compare(applet.pages[0].title, "Data")
             compare(applet.pages[1].objectName, "skarvethGraphPage")
@@ -44,16 +48,19 @@ Item {
             compare(loader.appletController.showEditableDataView, GlobalVars.isDesktopMode)
         }
 
+        // Only the formats the program can make are offered (no report
+        // renderer here: no PDF), and the export uses one of them.
         function test_sharePageOffersTheControllersFormats() {
             const controller = loader.appletController
             const box = findChild(loader.item.sharePage, "exportFormatBox")
             verify(box)
-            compare(box.count, controller.exportFormatNames.length)
-            compare(box.currentText, controller.currentExportFormatName)
-            box.activated(1)
-            compare(controller.currentExportFormatName, controller.exportFormatNames[1])
-            box.activated(0)
-            compare(controller.currentExportFormatName, "PDF")
+            compare(box.count, controller.availableExportFormatNames.length)
+            verify(controller.availableExportFormatNames.indexOf("PDF") < 0)
+            verify(controller.availableExportFormatNames.indexOf("CSV") >= 0)
+            compare(box.currentText, controller.effectiveExportFormatName)
+            box.activated(box.count - 1)
+            compare(controller.currentExportFormatName, controller.availableExportFormatNames[box.count - 1])
+            compare(box.currentText, controller.effectiveExportFormatName)
         }
 
         function test_exportWarningsOfTheControllerReachTheWindow() {

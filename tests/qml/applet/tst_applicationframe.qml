@@ -44,7 +44,17 @@ Item {
             return dialogSpy.signalArguments[dialogSpy.count - 1][0]
         }
 
+        // A 1280-pixel window starts with the drawer beside the applet, where
+        // it fits; a narrower one starts without it (it would cover the page).
+        function test_drawerOpensAtStartOnlyBesideTheApplet() {
+            tryCompare(view.applicationDrawer, "opened", true)
+            verify(!view.overlapMode)
+            verify(!view.applicationDrawer.modal)
+        }
+
         function test_columnsAndOverlapFollowTheWidth() {
+            view.applicationDrawer.close()
+            tryCompare(view.applicationDrawer, "visible", false)
             view.width = 960
             verify(!view.applicationDrawer.visible)
             verify(!view.overlapMode)

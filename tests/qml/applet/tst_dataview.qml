@@ -6,7 +6,7 @@ import TamvorinUi.Components.DataView
 import TamvorinUi.Components.EditableDataView
 
 // The data view and the editable data view on their own: groups, columns,
-// "No data", the rebuild on every update, and the gates that turn pairs of
+// "No data", groups kept over updates, and the gates that turn pairs of
 // edit signals into the editable mode, saves and discards.
 Item {
     id: root
@@ -97,14 +97,23 @@ Item {
             compare(findChild(groups(view)[0], "dataViewGrid").columns, data.columns)
         }
 
-        function test_everyUpdateRebuildsTheGroups() {
+        // A field under an open dialog or a layout must not be destroyed by
+        // the next value: the groups stay while their number does.
+        function test_anUpdateOfTheSameGroupsKeepsThem() {
             const source = createTemporaryObject(plainInterfaceComponent, root)
-            source.setGroups(["A"], [rows(1)])
+            const shown = rows(1)
+            source.setGroups(["A"], [shown])
             const view = createTemporaryObject(dataViewComponent, root, { dataViewInterface: source })
             const before = groups(view)[0]
-            source.setGroups(["A"], [rows(1)])
-            verify(groups(view)[0] !== before)
-            compare(groups(view).length, 1)
+            const field = findChild(before, "dataViewField")
+            shown[0].valuetext = "2.0"
+            source.setGroups(["A"], [shown])
+            compare(groups(view)[0], before)
+            compare(findChild(groups(view)[0], "dataViewField"), field)
+            compare(field.text, "2.0 bar")
+            source.setGroups(["A", "B"], [shown, rows(1)])
+            compare(groups(view).length, 2)
+            compare(groups(view)[1].title, "B")
         }
 
         function test_hiddenGroupsAndEmptyView() {

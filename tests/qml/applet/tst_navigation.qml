@@ -92,7 +92,8 @@ Item {
         function test_startUpShowsTheConnectionPageInPlaceOfTheDeviceSelection() {
             compare(view.currentAppletLoader, view.startApplets[1])
             compare(view.currentApplet.title, "Connections")
-            compare(view.applicationDrawerContent.startCurrentIndex, 0)
+            // The drawer marks the page shown, not the hidden device selection.
+            compare(view.applicationDrawerContent.startCurrentIndex, 1)
             compare(view.titleLabel.text, "Connections")
             compare(view.stackView.currentItem, view.currentApplet)
             // Start applets stay loaded until they are left.

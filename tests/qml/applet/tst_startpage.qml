@@ -97,7 +97,9 @@ Item {
 
         function buttons(home, name) {
             const result = []
-            const grid = findChild(home.item, name)
+            // The buttons stand in the grid below the titled section.
+            const grid = findChild(findChild(home.item, name),
+                                   name === "appletSelectionGrid" ? "appletButtonGrid" : "deviceButtonGrid")
             for (let i = 0; i < grid.children.length; ++i) {
                 const child = grid.children[i]
                 if (child.objectName === "deviceSelectionButton" || child.objectName.startsWith("appletButton"))
@@ -147,6 +149,32 @@ Item {
             home.width = data.width
             compare(findChild(home.item, "deviceSelectionGrid").columns, data.devices)
             compare(findChild(home.item, "appletSelectionGrid").columns, data.applets)
+        }
+
+        // The buttons shown stand centred on the page, however few there are.
+        function test_appletButtonsStandCentred_data() {
+            return [
+                { tag: "1000 pixels", width: 1000 },
+                { tag: "700 pixels", width: 700 },
+                { tag: "300 pixels", width: 300 }
+            ]
+        }
+
+        function test_appletButtonsStandCentred(data) {
+            const home = open({ handleSelection: false })
+            home.width = data.width
+            const shown = buttons(home, "appletSelectionGrid").filter(b => b.visible)
+            verify(shown.length >= 1)
+            waitForRendering(home.item)
+            const column = findChild(home.item, "homeAppletColumn")
+            let left = Infinity
+            let right = -Infinity
+            for (const button of shown) {
+                const corner = button.mapToItem(column, 0, 0)
+                left = Math.min(left, corner.x)
+                right = Math.max(right, corner.x + button.width)
+            }
+            fuzzyCompare((left + right) / 2, column.width / 2, 1)
         }
 
         function test_handleSelectionOffersTheThreeKinds() {
@@ -326,8 +354,9 @@ Item {
             verify(!findChild(content, "drawerStartEntry0").visible)
             compare(findChild(content, "drawerStartEntry1").text, "Connections")
             compare(findChild(content, "drawerStartEntry2").text, "Applets")
-            // The shown connections came by the device-selection request: its index is marked.
-            compare(content.startCurrentIndex, 0)
+            // The shown connections came by the device-selection request: the
+            // entry of the page shown is marked, not the hidden selection's.
+            compare(content.startCurrentIndex, 1)
         }
 
         function test_startPageLeadsToTheChosenApplet() {

@@ -138,5 +138,117 @@ ChartTestRoot {
             verify(findChild(page.chartViewConfigurationDialog.dialogContent, "channelChooserY1").visible)
             root.applet.title = "Generic"
         }
+
+        // The chart sections of the configuration dialog come and go with
+        // the charts while it is open, and the window is resized meanwhile:
+        // nothing may arrange a section that is gone.
+        function test_chartSectionsComeAndGoWhileTheDialogIsOpen() {
+            var page = createPage()
+            page.isSelectionPossible = true
+            var dialog = page.chartViewConfigurationDialog
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var content = dialog.dialogContent
+            var configuration = root.appletController.chartConfiguration
+            for (var round = 0; round < 3; ++round) {
+                content.addGraph()
+                content.addGraph()
+                tryCompare(configuration, "chartCount", 3)
+                configuration.removeChartSettingsFromCollection(2)
+                configuration.removeChartSettingsFromCollection(1)
+                tryCompare(configuration, "chartCount", 1)
+                for (var w = 0; w < 4; ++w) {
+                    root.width = 640 + 400 * (w % 2)
+                    wait(0)
+                }
+            }
+            root.width = 1000
+            tryCompare(page, "chartViewCount", 1)
+            verify(dialog.opened)
+        }
+
+        // Two charts on the page get the same height.
+        function test_chartViewsShareOneHeight() {
+            var page = createPage()
+            page.showTwoVisibleGraphs = true
+            page.isSelectionPossible = true
+            page.chartViewConfigurationDialog.open()
+            tryCompare(page.chartViewConfigurationDialog, "opened", true)
+            page.chartViewConfigurationDialog.dialogContent.addGraph()
+            tryCompare(page, "chartViewCount", 2)
+            page.chartViewConfigurationDialog.close()
+            tryVerify(function() { return page.chartViewList[1] && page.chartViewList[1].graphHeight > 0 })
+            compare(page.chartViewList[0].graphHeight, page.chartViewList[1].graphHeight)
+            compare(page.chartViewList[0].width, page.chartViewList[1].width)
+        }
+
+        function test_axisChoiceTexts_data() {
+            return [
+                { tag: "with unit", name: "O2", unit: "Vol. %", text: "O2 [Vol. %]" },
+                { tag: "without unit", name: "Excess air", unit: "", text: "Excess air" },
+                { tag: "blank unit", name: "Fuel", unit: " ", text: "Fuel" },
+                { tag: "no unit at all", name: "Status", unit: undefined, text: "Status" }
+            ]
+        }
+
+        // A value without unit shows no empty brackets.
+        function test_axisChoiceTexts(data) {
+            var page = createPage()
+            page.isSelectionPossible = true
+            page.chartViewConfigurationDialog.open()
+            tryCompare(page.chartViewConfigurationDialog, "opened", true)
+            var axes = findChild(page.chartViewConfigurationDialog.dialogContent, "channelChooserY1").parent
+            while (axes && axes.buildDisplayText === undefined)
+                axes = axes.parent
+            verify(axes)
+            compare(axes.buildDisplayText(data.name, data.unit), data.text)
+        }
+
+        // One quantity per axis, chosen from a list that scrolls inside its
+        // dialog however long it is.
+        function test_axisChooserTakesOneQuantity() {
+            var controller = root.appletController
+            var page = createPage()
+            page.isSelectionPossible = true
+            controller.isVisible = true
+            controller.incrementCurrentWorkflowState()
+            var configuration = controller.chartConfiguration
+            var names = []
+            var units = []
+            for (var i = 0; i < 40; ++i) {
+                names.push("Value " + i)
+                units.push(i % 2 ? "hPa" : "")
+            }
+            configuration.setAvailableConfigurationNames(names)
+            configuration.setAvailableConfigurationUnits(units)
+            page.chartViewConfigurationDialog.open()
+            tryCompare(page.chartViewConfigurationDialog, "opened", true)
+            var chooserButton = findChild(page.chartViewConfigurationDialog.dialogContent, "channelChooserY1")
+            tryVerify(function() { return chooserButton.enabled })
+            chooserButton.clicked()
+            // The chooser is a popup of the axis row: among its data, not its child items.
+            var row = chooserButton
+            while (row && row.delegateIndex === undefined)
+                row = row.parent
+            var chooser = null
+            for (var d = 0; row && d < row.data.length; ++d)
+                if (row.data[d].objectName === "channelChooserDialogY1")
+                    chooser = row.data[d]
+            verify(chooser)
+            tryCompare(chooser, "opened", true)
+            var first = findChild(chooser.dialogContent, "channelY1_0")
+            var third = findChild(chooser.dialogContent, "channelY1_2")
+            compare(first.text, "Value 0")
+            compare(findChild(chooser.dialogContent, "channelY1_1").text, "Value 1 [hPa]")
+            mouseClick(first)
+            mouseClick(third)
+            verify(third.checked)
+            verify(!first.checked)
+            compare(configuration.graphY1Selections[0], 2)
+            // The list is taller than the dialog: it scrolls instead of spilling over.
+            verify(chooser.flickable.contentHeight > chooser.flickable.height)
+            verify(chooser.height <= page.chartViewConfigurationDialog.parent.height)
+            chooser.close()
+        }
     }
 }

@@ -141,6 +141,30 @@ TestCase {
         control.connectionHelp.close()
     }
 
+    // Beside the help, the status log tells what the transports did; its
+    // text is read when it opens. A failed transport tells why as the tool
+    // tip of its red icon.
+    function test_statusLogAndFailureReasons() {
+        const window = makeWindow()
+        const control = window.content.deviceControl
+        TestDriver.reportBegin(ble, 2, "")
+        TestDriver.reportEnd(ble, 1, 2, "")
+        verify(control.statusLogButton.visible)
+        mouseClick(control.statusLogButton)
+        tryCompare(control.statusLogDialog, "opened", true)
+        verify(control.statusLogDialog.text.length > 0)
+        compare(control.statusLogDialog.text, StatusViewController.text)
+        control.statusLogDialog.close()
+        tryCompare(control.statusLogDialog, "visible", false)
+
+        const row = rows(window).itemAt(ble)
+        compare(row.statusIcon.state, "error")
+        verify(row.errorText.length > 0)
+        compare(ConnectionController.connectionErrorTexts[ble], row.errorText)
+        TestDriver.reportEnd(ble, 0, 2, "")
+        compare(row.errorText, "")
+    }
+
     function test_batteryOfUnknownButtonsChangesNothing() {
         TestDriver.publish(ble, [module("QORBs DR36", "A10-00001", "1", "-40")])
         const window = makeWindow()

@@ -96,8 +96,11 @@ ColumnLayout {
                     readonly property var configNames: block.chartConfiguration ? block.chartConfiguration.availableConfigurationNames : []
                     readonly property var configUnits: block.chartConfiguration ? block.chartConfiguration.availableConfigurationUnits : []
                     visible: index < assigned.length && assigned[index] === block.axis
-                    text: (index < configNames.length ? configNames[index] : "") + " ["
-                          + (index < configUnits.length ? configUnits[index] : "") + "]"
+                    readonly property string unitText: index < configUnits.length && configUnits[index]
+                                                       ? String(configUnits[index]).trim() : ""
+                    // A value without unit shows no empty brackets.
+                    text: (index < configNames.length ? configNames[index] : "")
+                          + (unitText.length > 0 ? " [" + unitText + "]" : "")
                     checked: index < block.names.length && block.names[index] !== ""
                     onClicked: {
                         var shown = block.chartItem ? block.chartItem["selectedConfigurationNames" + block.suffix] : []

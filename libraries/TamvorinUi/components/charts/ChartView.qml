@@ -91,9 +91,7 @@ TvSectionClean {
             return
         delayedTasks.call(staggerMs(), function() {
             graphUrl = chartItem.saveChartToPng(imageName)
-            console.debug(graphUrl)
             chartViewRoot.chartViewImageChanged(graphUrl, currentViewIndex)
-            console.debug("chartViewImageChanged url forwarded")
         })
     }
 
@@ -153,8 +151,6 @@ TvSectionClean {
         function onChartStateChanged(chartState) {
             if (!chartViewRoot.showsStoredData)
                 return
-            console.debug("ChartView graphViewIndex: " + (chartItem.chartSettings ? chartItem.chartSettings.graphIndex : -1)
-                          + " onChartStateChanged: " + chartState)
             switch (chartState) {
             case ChartState.CHART_STATE_NONE:
                 chartItem.setAvailableConfigurations(chartViewRoot.chartConfiguration.availableConfiguration)
@@ -164,8 +160,6 @@ TvSectionClean {
                 delayedTasks.call(10, function() { chartViewRoot.startGraph() })
                 break
             case ChartState.CHART_STATE_START:
-                console.debug("Start showing data: " + new Date().toLocaleTimeString() + " on chart "
-                              + chartViewRoot.currentViewIndex)
                 chartItem.setChartRangeSettings()
                 chartItem.setLoggedData()
                 break
@@ -173,8 +167,6 @@ TvSectionClean {
                 delayedTasks.call(32, function() { chartViewRoot.stopGraph() })
                 break
             case ChartState.CHART_STATE_STOP:
-                console.debug("Stop showing data: " + new Date().toLocaleTimeString() + " on chart "
-                              + chartViewRoot.currentViewIndex)
                 if (appletController.isExternalLoggerUsed && chartViewRoot.currentViewIndex === 0) {
                     // The controller outlives this view: its flag is reset even when the view goes.
                     var controller = appletController
@@ -187,7 +179,6 @@ TvSectionClean {
         }
 
         function onChartSettingsChanged() {
-            console.debug("ChartView: index " + chartViewRoot.currentViewIndex + " onChartSettingsChanged")
         }
 
         function onWheelAngleChanged(yAngleDelta) {

@@ -52,13 +52,14 @@ TvVerticalListView {
         }
     }
     function announce() {
-        console.debug("ChartViewAxisConfiguration: Y1:", selectionOf(1), "Y2:", selectionOf(2))
         updateAxisConfiguration(selectionOf(1), selectionOf(2))
     }
+    // "O2 [Vol. %]"; a value without unit shows its name alone.
     function buildDisplayText(name, unit) {
-        if ((unit !== undefined && unit !== "") || !externalLogger)
-            return name + " [" + (unit === undefined ? "" : unit) + "]"
-        return name
+        const text = name === undefined ? "" : String(name)
+        if (unit !== undefined && unit !== null && String(unit).trim().length > 0)
+            return text + " [" + unit + "]"
+        return text
     }
 
     Connections {
@@ -232,24 +233,39 @@ TvVerticalListView {
                 axisConfigurationRoot.currentChartItem[prefix + suffix] = value
         }
 
-        TvDialogFixedSizePage {
+        // One quantity per axis: a scrolling list of radio buttons, so that
+        // a long list stays inside the dialog.
+        TvDialogFlickablePage {
             id: chooserDialog
             objectName: "channelChooserDialog" + axisDelegate.suffix
-            title: qsTranslate("TamvorinUi::ChartView", "Select value")
+            title: qsTranslate("TamvorinUi::ChartView", "Select value") + " (" + modelData + ")"
             standardButtons: Dialog.NoButton
+            // The charts are rebuilt for the choice once the dialog is gone,
+            // so that OK answers at once.
+            property bool _announceOnClose: false
+            onClosed: {
+                if (!_announceOnClose)
+                    return
+                _announceOnClose = false
+                axisConfigurationRoot.announce()
+            }
 
-            ButtonGroup { id: channelGroup; exclusive: true }
             Column {
                 width: parent ? parent.width : implicitWidth
                 Repeater {
                     model: axisDelegate.names.length
-                    TvCheckBox {
+                    TvRadioButton {
                         objectName: "channel" + axisDelegate.suffix + "_" + index
+                        width: parent ? parent.width : implicitWidth
                         text: axisConfigurationRoot.buildDisplayText(axisDelegate.names[index], axisDelegate.units[index])
                         checked: index === axisDelegate.selectedValueIndex
+                        // The other axis's quantity cannot be chosen twice.
                         enabled: index !== axisDelegate.otherSelection
-                        ButtonGroup.group: channelGroup
-                        onClicked: axisDelegate.choose(index)
+                        autoExclusive: false
+                        onClicked: {
+                            axisConfigurationRoot.writeSelection(axisDelegate.axisNumber, index)
+                            checked = Qt.binding(() => index === axisDelegate.selectedValueIndex)
+                        }
                     }
                 }
             }
@@ -263,9 +279,13 @@ TvVerticalListView {
                         objectName: "chooserUndo" + axisDelegate.suffix
                         flat: true
                         icon.source: TvIcons.source("undo")
+                        text: qsTranslate("TamvorinUi::ChartView", "No value")
+                        ToolTip.visible: (hovered || visualFocus) && Window.window !== null
+                        ToolTip.delay: 500
+                        ToolTip.text: qsTranslate("TamvorinUi::ChartView", "Show no value on this axis")
                         onClicked: {
                             axisConfigurationRoot.writeSelection(axisDelegate.axisNumber, -1)
-                            axisConfigurationRoot.announce()
+                            chooserDialog._announceOnClose = true
                             chooserDialog.close()
                         }
                     }
@@ -273,8 +293,9 @@ TvVerticalListView {
                         objectName: "chooserAccept" + axisDelegate.suffix
                         flat: true
                         icon.source: TvIcons.checkboxMarked
+                        text: qsTranslate("TamvorinUi::ChartView", "OK")
                         onClicked: {
-                            axisConfigurationRoot.announce()
+                            chooserDialog._announceOnClose = true
                             chooserDialog.close()
                         }
                     }

@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Layouts
 import TamvorinUi
 import TamvorinTypes 1.0
 
 // Content of the "Configure graph views" dialog of the graph page: the
 // general chart settings, the axes of every chart and, in the generic applet,
-// "Add graph" (four charts at most).
-ColumnLayout {
+// "Add graph" (four charts at most). A positioner, not a layout: the chart
+// sections come and go with the charts while the dialog may be open, and a
+// layout could still arrange a section already gone.
+Column {
     id: configurationRoot
 
     // Delayed calls that are dropped with this item.
@@ -112,7 +113,6 @@ ColumnLayout {
             }
         }
         function onChartCountChanged(chartCount) {
-            console.debug("ChartViewConfiguration: Chart count changed: " + chartCount)
             configurationRoot.initializeAutoScaleList(chartCount)
             configurationRoot.currentChartCountChanged()
         }
@@ -129,7 +129,6 @@ ColumnLayout {
                 if (typeof graphViewPage !== "undefined" && graphViewPage)
                     graphViewPage.createChartViewLater(index)
             } else if (views[index]) {
-                console.debug("ChartViewConfiguration: Chart settings updated: " + index)
                 views[index].chart.setChartSettings(configurationRoot.currentChartConfiguration.chartSettingsList[index])
             }
         }
@@ -158,24 +157,21 @@ ColumnLayout {
 
     ChartViewGeneralSettings {
         id: generalSettings
-        Layout.fillWidth: true
-        Layout.leftMargin: GlobalVars.appMediumSpacing
-        Layout.rightMargin: GlobalVars.appMediumSpacing
+        x: GlobalVars.appMediumSpacing
+        width: configurationRoot.width - 2 * GlobalVars.appMediumSpacing
     }
 
     Repeater {
         id: chartRepeater
         model: configurationRoot.currentChartCount
         TvSubSection {
-            Layout.fillWidth: true
-            Layout.leftMargin: GlobalVars.appMediumSpacing
-            Layout.rightMargin: GlobalVars.appMediumSpacing
+            x: GlobalVars.appMediumSpacing
+            width: configurationRoot.width - 2 * GlobalVars.appMediumSpacing
             title: qsTranslate("TamvorinUi::ChartView", "Configuration for graph ") + (index + 1)
             ChartViewAxisConfiguration {
                 configIndex: index
                 width: parent.width
                 onUpdateAxisConfiguration: function(y1, y2) {
-                    console.debug("ChartViewConfiguration: Axis update - Y1:", y1, "Y2:", y2)
                     configurationRoot.currentChartConfiguration.reloadChartAxisSelection()
                 }
                 onAutoScaleChanged: configurationRoot.updateAutoScaleState(index, autoScale)
@@ -185,7 +181,7 @@ ColumnLayout {
     }
 
     TvSectionToolBarSmall {
-        Layout.alignment: Qt.AlignRight
+        anchors.right: parent.right
         visible: configurationRoot.appletTitle === qsTranslate("Applet::GenericData", "Generic")
         TvElevatedButton {
             objectName: "addGraphButton"

@@ -85,7 +85,8 @@ TvAppletPage {
             return null
         }
         view.advancedModeActive = Qt.binding(function() { return graphViewPage.advancedModeActive })
-        view.graphHeight = Qt.binding(function() { return chartGrid.computedGraphHeight })
+        view.width = Qt.binding(function() { return chartGrid.width })
+        view.graphHeight = Qt.binding(function() { return chartGrid.graphHeightPerView })
         view.showTwoVisibleGraphs = Qt.binding(function() { return graphViewPage.showTwoVisibleGraphs })
         view.visible = Qt.binding(function() { return graphViewPage.chartVisible })
         view.chartViewImageChanged.connect(onChartViewImageChanged)
@@ -163,14 +164,12 @@ TvAppletPage {
         graphImagesReset(graphIndex)
     }
 
+    // Kept for callers of the page: every chart view follows the page's one
+    // height per view by its binding.
     function applyGraphHeights() {
         for (var i = 0; i < chartViewList.length; ++i) {
-            var view = chartViewList[i]
-            if (!view)
-                continue
-            view.graphHeight = chartGrid.visibleGraphsOnPage === 1
-                    ? chartGrid.computedGraphHeight
-                    : chartGrid.computedGraphHeight / chartGrid.visibleGraphsOnPage - 3.5 * chartGrid.columnSpacing
+            if (chartViewList[i])
+                chartViewList[i].graphHeight = Qt.binding(function() { return chartGrid.graphHeightPerView })
         }
     }
 
@@ -192,7 +191,6 @@ TvAppletPage {
     function showWorkflowState(state) {
         switch (state) {
         case WorkflowState.Settings:
-            console.debug("GraphViewPage: Workflow state is Settings, hiding measurement state indicator")
             showMeasurementState = false
             tabBarIconState = "none"
             break
@@ -203,7 +201,6 @@ TvAppletPage {
                     || (hasApplet && currentPageIndex === applet.currentAppletPageIndex)
                     || (hasApplet && applet.useStackSelection && currentPageIndex === applet.currentStackSelectionPageIndex)
             if (current) {
-                console.debug("GraphViewPage: Measurement started, showing 'working' state icon")
                 showMeasurementState = true
                 tabBarIconState = "working"
             } else if (tabBarIconState === "working") {
@@ -286,7 +283,10 @@ TvAppletPage {
             }
         }
 
-        ColumnLayout {
+        // Positioners, not layouts: chart views are made and destroyed while
+        // the page is shown, and a layout could still arrange a view already gone.
+        Column {
+            id: mainColumn
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: GlobalVars.appLargeSpacing
@@ -294,19 +294,22 @@ TvAppletPage {
             DataView {
                 id: dataViewItem
                 objectName: "graphDataView"
-                Layout.fillWidth: true
+                width: mainColumn.width
             }
 
-            GridLayout {
+            Column {
                 id: chartGrid
                 objectName: "chartLayout"
                 property int visibleGraphsOnPage: 1
+                readonly property int columns: 1
+                readonly property real columnSpacing: GlobalVars.appLargeSpacing
+                readonly property real rowSpacing: spacing
                 readonly property int computedGraphHeight: {
                     // The page's available height already leaves out its header and
                     // control bar; the applet's tab bar lies outside the page.
                     var h = graphViewPage.availableHeight - 2 * graphViewPage.contentPadding
                     if (dataViewItem.visible)
-                        h -= dataViewItem.height + GlobalVars.space6
+                        h -= dataViewItem.height + mainColumn.spacing
                     // The chart's own section takes its title bar and paddings.
                     if (graphViewPage.chartView)
                         h -= graphViewPage.chartView.chromeHeight
@@ -314,15 +317,13 @@ TvAppletPage {
                     h -= count > 1 ? (count / columns + 1) * columnSpacing : 2 * columnSpacing
                     return Math.floor(h)
                 }
-                Layout.fillWidth: true
-                columns: 1
-                columnSpacing: GlobalVars.appLargeSpacing
-                rowSpacing: GlobalVars.appMediumSpacing
-                onComputedGraphHeightChanged: graphViewPage.applyGraphHeights()
-                onVisibleGraphsOnPageChanged: {
-                    console.debug("GraphViewPage: Visible graphs on page changed to:", visibleGraphsOnPage)
-                    graphViewPage.applyGraphHeights()
-                }
+                // Every chart view gets the same height: the free height, or
+                // its share of it while two charts show on the page.
+                readonly property int graphHeightPerView: visibleGraphsOnPage <= 1
+                        ? computedGraphHeight
+                        : Math.floor(computedGraphHeight / visibleGraphsOnPage - 3.5 * columnSpacing)
+                width: mainColumn.width
+                spacing: GlobalVars.appMediumSpacing
             }
         }
     }
@@ -442,6 +443,9 @@ TvAppletPage {
         id: defaultMarkerButton
         TvElevatedButton {
             objectName: "markerValuesButton"
+            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+            ToolTip.delay: 600
+            ToolTip.text: qsTranslate("TamvorinUi::ChartView", "Show the values at the marker")
             checkable: true
             flat: true
             icon.source: "qrc:/TamvorinUi/Components/Charts/GraphMarkerIcon.svg"
@@ -454,6 +458,9 @@ TvAppletPage {
         id: defaultLayoutButton
         TvElevatedButton {
             objectName: "layoutButton"
+            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+            ToolTip.delay: 600
+            ToolTip.text: qsTranslate("TamvorinUi::ChartView", "Show two graphs on the page")
             checkable: true
             flat: true
             icon.source: "qrc:/TamvorinUi/Components/Charts/MultiGraphIcon.svg"

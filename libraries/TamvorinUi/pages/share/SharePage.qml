@@ -15,9 +15,12 @@ TvAppletPage {
     readonly property alias measurementInput: input
 
     readonly property var _controller: typeof appletController !== "undefined" ? appletController : null
-    readonly property var _formats: _controller ? _controller.exportFormatNames : []
+    // Only the formats this program can make are offered.
+    readonly property var _formats: _controller ? _controller.availableExportFormatNames : []
+    readonly property string _format: _controller ? _controller.effectiveExportFormatName : ""
     // ShareResult of the last export; -1 before the first.
     property int lastShareResult: -1
+    readonly property string lastExportPath: _controller ? _controller.lastExportPath : ""
 
     function deleteFocusOnItems() {
         formatBox.focus = false
@@ -27,7 +30,7 @@ TvAppletPage {
     function share() {
         if (!_controller)
             return
-        lastShareResult = _controller.shareMeasurement(_controller.currentExportFormatName, page.reportTitle)
+        lastShareResult = _controller.shareMeasurement(page._format, page.reportTitle)
     }
 
     // Export problems and warnings (a fuel or measurement program the format
@@ -86,20 +89,45 @@ TvAppletPage {
                 objectName: "exportFormatBox"
                 width: parent.width
                 model: page._formats
-                currentIndex: page._controller ? page._formats.indexOf(page._controller.currentExportFormatName) : -1
+                enabled: page._formats.length > 0
+                currentIndex: page._formats.indexOf(page._format)
                 onActivated: index => page._controller.setCurrentExportFormatName(page._formats[index])
+            }
+            TvLabel {
+                objectName: "noExportFormatLabel"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                visible: page._formats.length === 0
+                text: qsTranslate("Applet::Skarveth", "No export format is available in this version of the program.")
             }
             TvLabel {
                 objectName: "chartImageCount"
                 visible: input.graphs.length > 0
                 text: qsTranslate("TamvorinUi::SharePage", "Chart images for the report: %1").arg(input.graphs.length)
             }
+            // Where the file went, with the way to its folder.
+            TvLabel {
+                objectName: "exportPathLabel"
+                width: parent.width
+                wrapMode: Text.WrapAnywhere
+                textFormat: Text.PlainText
+                visible: page.lastExportPath.length > 0
+                text: qsTranslate("Applet::Skarveth", "Saved as %1").arg(page.lastExportPath)
+            }
+            TvElevatedButton {
+                objectName: "openFolderButton"
+                visible: page.lastExportPath.length > 0
+                text: qsTranslate("Applet::Skarveth", "Open folder")
+                icon.source: TvIcons.source("folder-open")
+                onClicked: page._controller.openLastExportFolder()
+            }
+            // Why nothing (or a file without values) was written.
             TvLabel {
                 objectName: "exportErrorLabel"
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                color: TvStyle.errorColor
+                color: page.lastShareResult === 2 ? TvStyle.orange : TvStyle.errorColor
                 visible: text.length > 0
                 text: page._controller ? page._controller.exportErrorText : ""
             }
@@ -112,7 +140,7 @@ TvAppletPage {
                 objectName: "shareButton"
                 text: qsTranslate("TamvorinUi::SharePage", "Share")
                 icon.source: TvIcons.source("share-variant")
-                enabled: !!page._controller && page._controller.currentExportFormatName.length > 0
+                enabled: !!page._controller && page._format.length > 0
                 onClicked: page.share()
             }
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import TamvorinTypes 1.0
 import TamvorinUi
 
@@ -148,94 +147,122 @@ TvAppletLoader {
                     readonly property int _columnsFromWidth: Math.floor(
                                                                  _availableWidth / (GlobalVars.startButtonSize + GlobalVars.space64))
 
-                    ColumnLayout {
+                    // Positioners, centred on the page: the buttons come and go
+                    // with the offered applets, and a grid holds only as many
+                    // columns as it shows buttons, so that a short row stays centred.
+                    Item {
                         objectName: "homeAppletColumn"
                         width: page._availableWidth
-                        height: Math.max(implicitHeight, page.height - 2 * page.contentPadding)
-                        spacing: GlobalVars.space32
+                        height: Math.max(content.implicitHeight, page.height - 2 * page.contentPadding)
+                        implicitHeight: content.implicitHeight
 
-                        Item { Layout.fillHeight: true }
+                        Column {
+                            id: content
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            spacing: GlobalVars.space32
 
-                        GridLayout {
-                            id: deviceGrid
-                            objectName: "deviceSelectionGrid"
-                            visible: loader.showHandleSelection
-                            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                            columns: Math.max(2, page._columnsFromWidth)
-                            rowSpacing: GlobalVars.space32
-                            columnSpacing: GlobalVars.space32
+                            Column {
+                                id: deviceGrid
+                                objectName: "deviceSelectionGrid"
+                                readonly property int columns: Math.max(2, page._columnsFromWidth)
+                                readonly property int shownButtons: {
+                                    let shown = 0
+                                    const kinds = loader._homeAppletUsed ? loader.deviceTypes : []
+                                    for (let i = 0; i < kinds.length; ++i)
+                                        if (kinds[i] && kinds[i].visible)
+                                            ++shown
+                                    return shown
+                                }
+                                visible: loader.showHandleSelection
+                                width: parent.width
+                                spacing: GlobalVars.space32
 
-                            TvLabel {
-                                objectName: "selectHandleLabel"
-                                visible: loader._homeAppletUsed
-                                Layout.columnSpan: deviceGrid.columns
-                                Layout.fillWidth: true
-                                Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
-                                Layout.leftMargin: -deviceGrid.rowSpacing
-                                font: TvStyle.textTheme.subtitle1
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.WordWrap
-                                text: qsTranslate("Application", "Select your handle")
+                                TvLabel {
+                                    objectName: "selectHandleLabel"
+                                    visible: loader._homeAppletUsed
+                                    width: parent.width
+                                    font: TvStyle.textTheme.subtitle1
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
+                                    text: qsTranslate("Application", "Select your handle")
+                                }
+
+                                Grid {
+                                    objectName: "deviceButtonGrid"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    columns: Math.max(1, Math.min(deviceGrid.columns, deviceGrid.shownButtons))
+                                    rowSpacing: GlobalVars.space32
+                                    columnSpacing: GlobalVars.space32
+
+                                    Repeater {
+                                        objectName: "deviceKindRepeater"
+                                        model: loader._homeAppletUsed ? loader.deviceTypes : []
+                                        delegate: StartPageButton {
+                                            required property var modelData
+                                            objectName: "deviceSelectionButton"
+                                            visible: modelData.visible
+                                            deviceSelection: true
+                                            selectableDevice: modelData.selectableDevice
+                                            startPageButtonTitle: modelData.title
+                                            appletIconSource: checked ? modelData.appletIconSourceHighlighted
+                                                                      : modelData.appletIconSource
+                                            onClicked: applet.selectDeviceType(selectableDevice)
+                                        }
+                                    }
+                                }
                             }
 
-                            Repeater {
-                                objectName: "deviceKindRepeater"
-                                model: loader._homeAppletUsed ? loader.deviceTypes : []
-                                delegate: StartPageButton {
-                                    required property var modelData
-                                    objectName: "deviceSelectionButton"
-                                    Layout.alignment: Qt.AlignTop
-                                    visible: modelData.visible
-                                    deviceSelection: true
-                                    selectableDevice: modelData.selectableDevice
-                                    startPageButtonTitle: modelData.title
-                                    appletIconSource: checked ? modelData.appletIconSourceHighlighted
-                                                              : modelData.appletIconSource
-                                    onClicked: applet.selectDeviceType(selectableDevice)
+                            Column {
+                                id: appletGrid
+                                objectName: "appletSelectionGrid"
+                                readonly property int columns: Math.max(1, page._columnsFromWidth)
+                                readonly property int shownButtons: {
+                                    let shown = 0
+                                    const applets = loader.startPageApplets
+                                    for (let i = 0; i < applets.length; ++i)
+                                        if (applets[i] && applets[i].currentVisible === true)
+                                            ++shown
+                                    return shown
+                                }
+                                visible: !loader.showHandleSelection
+                                width: parent.width
+                                spacing: GlobalVars.space32
+
+                                TvLabel {
+                                    objectName: "chooseAppletLabel"
+                                    width: parent.width
+                                    font: TvStyle.textTheme.subtitle1
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.WordWrap
+                                    text: qsTranslate("Application", "Choose your applet")
+                                }
+
+                                Grid {
+                                    objectName: "appletButtonGrid"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    columns: Math.max(1, Math.min(appletGrid.columns, appletGrid.shownButtons))
+                                    rowSpacing: GlobalVars.space32
+                                    columnSpacing: GlobalVars.space32
+
+                                    Repeater {
+                                        objectName: "startPageAppletRepeater"
+                                        model: loader.startPageApplets
+                                        delegate: StartPageButton {
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "appletButton" + index
+                                            visible: modelData.currentVisible === true
+                                            enabled: modelData.enabled
+                                            appletIconSource: modelData.appletIconSource
+                                            startPageButtonTitle: modelData.title
+                                            selectableDevice: modelData.selectableDevice
+                                            onClicked: applet.activateStartPageApplet(index)
+                                        }
+                                    }
                                 }
                             }
                         }
-
-                        GridLayout {
-                            id: appletGrid
-                            objectName: "appletSelectionGrid"
-                            visible: !loader.showHandleSelection
-                            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                            columns: Math.max(1, page._columnsFromWidth)
-                            rowSpacing: GlobalVars.space32
-                            columnSpacing: GlobalVars.space32
-
-                            TvLabel {
-                                objectName: "chooseAppletLabel"
-                                Layout.columnSpan: appletGrid.columns
-                                Layout.fillWidth: true
-                                Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
-                                Layout.leftMargin: -appletGrid.rowSpacing
-                                font: TvStyle.textTheme.subtitle1
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.WordWrap
-                                text: qsTranslate("Application", "Choose your applet")
-                            }
-
-                            Repeater {
-                                objectName: "startPageAppletRepeater"
-                                model: loader.startPageApplets
-                                delegate: StartPageButton {
-                                    required property var modelData
-                                    required property int index
-                                    objectName: "appletButton" + index
-                                    Layout.alignment: Qt.AlignTop
-                                    visible: modelData.currentVisible === true
-                                    enabled: modelData.enabled
-                                    appletIconSource: modelData.appletIconSource
-                                    startPageButtonTitle: modelData.title
-                                    selectableDevice: modelData.selectableDevice
-                                    onClicked: applet.activateStartPageApplet(index)
-                                }
-                            }
-                        }
-
-                        Item { Layout.fillHeight: true }
                     }
                 }
             ]

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import TamvorinUi
 
 // The transports that take part in search and reset: one check box per
@@ -54,7 +53,12 @@ TvSubSectionClean {
 
     title: qsTranslate("TamvorinUi::ConnectionControl", "Connection types")
 
-    GridLayout {
+    // Positioners with fixed cells, not layouts: a check box that hides its
+    // neighbours (state icon, auto connect) must not move in its row.
+    Grid {
+        id: grid
+        objectName: "connectionGrid"
+        readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
         width: parent ? parent.width : 0
         columns: control.columns
         columnSpacing: GlobalVars.appLargeSpacing
@@ -64,24 +68,31 @@ TvSubSectionClean {
             id: repeater
             model: control._controller ? control._controller.connectionNames : []
 
-            delegate: RowLayout {
+            delegate: Item {
                 id: row
                 required property int index
                 required property string modelData
                 property alias checkBox: checkBox
                 property alias statusIcon: statusIcon
                 property bool autoConnectVisible: false
+                readonly property string errorText: control._controller && control._controller.connectionErrorTexts
+                                                    ? (control._controller.connectionErrorTexts[index] || "") : ""
 
                 objectName: "connectionRow"
-                Layout.fillWidth: true
-                spacing: 0
+                width: grid.cellWidth
+                implicitHeight: Math.max(checkBox.implicitHeight, autoConnect.visible ? autoConnect.implicitHeight : 0)
+                height: implicitHeight
 
                 TvCheckBox {
                     id: checkBox
                     objectName: "connectionCheckBox"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: (autoConnect.visible ? 0.5 : 1) * (row.width - statusIcon.width)
                     text: row.modelData
+                    ToolTip.visible: hovered && Window.window !== null && row.errorText.length > 0 && statusIcon.state === "error"
+                    ToolTip.delay: 300
+                    ToolTip.text: row.errorText
                     onCheckedChanged: {
                         if (control._controller)
                             control._controller.onConnectionChoiceChanged(row.index, checked)
@@ -90,8 +101,9 @@ TvSubSectionClean {
                 TvCheckBox {
                     id: autoConnect
                     objectName: "autoConnectCheckBox"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    anchors.left: checkBox.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 0.5 * (row.width - statusIcon.width)
                     visible: checkBox.checked && row.autoConnectVisible && checkBox.text === control.bleName
                              && !GlobalVars.isDesktopMode
                     text: qsTranslate("TamvorinUi::ConnectionControl", "Auto connect")
@@ -104,9 +116,18 @@ TvSubSectionClean {
                 TvStatusIcon {
                     id: statusIcon
                     objectName: "connectionStatusIcon"
-                    Layout.preferredWidth: GlobalVars.iconButtonWidthSmall
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: GlobalVars.iconButtonWidthSmall
                     horizontalAlignment: Text.AlignHCenter
+                    // Its place stays while it is hidden, so the check box never moves.
                     visible: checkBox.checked
+
+                    // A red icon says why: the transport's failure as a tool tip.
+                    HoverHandler { id: iconHover }
+                    ToolTip.visible: iconHover.hovered && Window.window !== null && row.errorText.length > 0 && statusIcon.state === "error"
+                    ToolTip.delay: 300
+                    ToolTip.text: row.errorText
                 }
             }
         }

@@ -31,6 +31,8 @@ ColumnLayout {
     readonly property alias helpButton: helpButton
     readonly property alias connectionHelp: connectionHelp
     readonly property alias deviceInfoDialog: deviceInfoDialog
+    readonly property alias statusLogButton: statusLogButton
+    readonly property alias statusLogDialog: statusLogDialog
 
     property Component searchButtonComponent: TvElevatedButton {
         objectName: "searchButton"
@@ -125,132 +127,166 @@ ColumnLayout {
         Layout.fillWidth: true
         title: qsTranslate("TamvorinUi::DeviceControl", "Devices found")
 
-        Item {
+        Column {
             width: parent ? parent.width : 0
-            implicitHeight: grid.implicitHeight
+            spacing: GlobalVars.appLargeSpacing
 
-            // A positioner, not a layout: the buttons are made anew with each
-            // search result, and a layout could still arrange a button already gone.
-            Grid {
-                id: grid
-                objectName: "deviceGrid"
-                readonly property int buttonWidth: deviceControl.connectionDrawerEnabled
-                                                   ? width
-                                                   : columns > 1 ? GlobalVars.width254
-                                                                 : Math.min(GlobalVars.width254, parent.width)
+            Item {
+                width: parent.width
+                implicitHeight: grid.implicitHeight
+                height: implicitHeight
 
-                anchors.horizontalCenter: deviceControl.connectionDrawerEnabled ? undefined : parent.horizontalCenter
-                anchors.left: deviceControl.connectionDrawerEnabled ? parent.left : undefined
-                anchors.right: deviceControl.connectionDrawerEnabled ? parent.right : undefined
-                columns: deviceControl.connectionDrawerEnabled
-                         ? 1
-                         : Math.min(deviceControl.applicationColumns * 2,
-                                    Math.max(1, Math.floor(parent.width / (GlobalVars.width254
-                                                                           + 2 * GlobalVars.appLargeSpacing))))
-                columnSpacing: GlobalVars.appLargeSpacing
-                rowSpacing: GlobalVars.appMediumSpacing
+                // A positioner, not a layout: the buttons are made anew with each
+                // search result, and a layout could still arrange a button already gone.
+                Grid {
+                    id: grid
+                    objectName: "deviceGrid"
+                    readonly property int buttonWidth: deviceControl.connectionDrawerEnabled
+                                                       ? width
+                                                       : columns > 1 ? GlobalVars.width254
+                                                                     : Math.min(GlobalVars.width254, parent.width)
 
-                Repeater {
-                    id: buttonRepeater
-                    model: deviceControl.deviceButtonNames
+                    anchors.horizontalCenter: deviceControl.connectionDrawerEnabled ? undefined : parent.horizontalCenter
+                    anchors.left: deviceControl.connectionDrawerEnabled ? parent.left : undefined
+                    anchors.right: deviceControl.connectionDrawerEnabled ? parent.right : undefined
+                    columns: deviceControl.connectionDrawerEnabled
+                             ? 1
+                             : Math.min(deviceControl.applicationColumns * 2,
+                                        Math.max(1, Math.floor(parent.width / (GlobalVars.width254
+                                                                               + 2 * GlobalVars.appLargeSpacing))))
+                    columnSpacing: GlobalVars.appLargeSpacing
+                    rowSpacing: GlobalVars.appMediumSpacing
 
-                    delegate: TvElevatedButton {
-                        id: deviceButton
-                        required property int index
-                        required property string modelData
-                        property alias statusIcon: statusIcon
-                        property alias battery: battery
-                        property alias symbol: symbol
+                    Repeater {
+                        id: buttonRepeater
+                        model: deviceControl.deviceButtonNames
 
-                        objectName: "deviceButton"
-                        width: grid.buttonWidth
-                        height: GlobalVars.iconButtonHeight * 1.5
-                        visible: !busyIndicator.visible
-                        // The list holds "name\r\nserial\r\ntransport"; lines break at "\n".
-                        text: modelData.replace(/\r/g, "")
-                        font.pixelSize: GlobalVars.fontSizeS
-                        leftPadding: GlobalVars.iconButtonHeight + 2 * GlobalVars.appMediumSpacing
-                        rightPadding: GlobalVars.iconButtonWidth
-                        onClicked: if (deviceControl._controller) deviceControl._controller.onDeviceButtonClicked(index)
+                        delegate: TvElevatedButton {
+                            id: deviceButton
+                            required property int index
+                            required property string modelData
+                            property alias statusIcon: statusIcon
+                            property alias battery: battery
+                            property alias symbol: symbol
 
-                        TvVisibleBehavior on visible { fadeTarget: deviceButton }
+                            objectName: "deviceButton"
+                            width: grid.buttonWidth
+                            height: GlobalVars.iconButtonHeight * 1.5
+                            visible: !busyIndicator.visible
+                            // The list holds "name\r\nserial\r\ntransport"; lines break at "\n".
+                            text: modelData.replace(/\r/g, "")
+                            font.pixelSize: GlobalVars.fontSizeS
+                            leftPadding: GlobalVars.iconButtonHeight + 2 * GlobalVars.appMediumSpacing
+                            rightPadding: GlobalVars.iconButtonWidth
+                            onClicked: if (deviceControl._controller) deviceControl._controller.onDeviceButtonClicked(index)
 
-                        Image {
-                            id: symbol
-                            objectName: "deviceSymbol"
-                            anchors.left: parent.left
-                            anchors.leftMargin: GlobalVars.appMediumSpacing
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: GlobalVars.iconButtonHeight
-                            height: GlobalVars.iconButtonHeight
-                            fillMode: Image.PreserveAspectFit
-                            source: deviceControl._controller && deviceControl._controller.deviceButtonSymbols[deviceButton.index]
-                                    ? deviceControl._controller.deviceButtonSymbols[deviceButton.index] : ""
-                        }
-                        TvStatusIcon {
-                            id: statusIcon
-                            objectName: "deviceStatusIcon"
-                            anchors.top: parent.top
-                            anchors.right: parent.right
-                            anchors.margins: GlobalVars.appLargeSpacing
-                        }
-                        BatteryLevel {
-                            id: battery
-                            objectName: "deviceBattery"
-                            anchors.bottom: parent.bottom
-                            anchors.right: parent.right
-                            anchors.margins: GlobalVars.appLargeSpacing
-                            visible: false
+                            TvVisibleBehavior on visible { fadeTarget: deviceButton }
+
+                            Image {
+                                id: symbol
+                                objectName: "deviceSymbol"
+                                anchors.left: parent.left
+                                anchors.leftMargin: GlobalVars.appMediumSpacing
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: GlobalVars.iconButtonHeight
+                                height: GlobalVars.iconButtonHeight
+                                fillMode: Image.PreserveAspectFit
+                                source: deviceControl._controller && deviceControl._controller.deviceButtonSymbols[deviceButton.index]
+                                        ? deviceControl._controller.deviceButtonSymbols[deviceButton.index] : ""
+                            }
+                            TvStatusIcon {
+                                id: statusIcon
+                                objectName: "deviceStatusIcon"
+                                anchors.top: parent.top
+                                anchors.right: parent.right
+                                anchors.margins: GlobalVars.appLargeSpacing
+                            }
+                            BatteryLevel {
+                                id: battery
+                                objectName: "deviceBattery"
+                                anchors.bottom: parent.bottom
+                                anchors.right: parent.right
+                                anchors.margins: GlobalVars.appLargeSpacing
+                                visible: false
+                            }
                         }
                     }
                 }
+            }
 
-                BusyIndicator {
-                    id: busyIndicator
-                    objectName: "busyIndicator"
-                    Layout.columnSpan: grid.columns
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 100
-                    Layout.preferredHeight: 100
-                    visible: deviceControl.busy
-                    running: visible
-                }
+            // Below the device list, centred: the busy indicator, the hint
+            // and the buttons to the help and the status log.
+            BusyIndicator {
+                id: busyIndicator
+                objectName: "busyIndicator"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 100
+                height: 100
+                visible: deviceControl.busy
+                running: visible
+            }
 
-                TvLabel {
-                    id: hintLabel
-                    objectName: "hintLabel"
-                    // The pairing hint names the Windows settings; the Linux
-                    // program finds its instruments without it.
-                    property bool showBleInfo: false
-                    readonly property string pairingHint: qsTranslate("TamvorinUi::DeviceControl",
-                        "Measuring devices using BLE must first be paired via the Windows Bluetooth settings")
-                    readonly property string noDevices: qsTranslate("TamvorinUi::DeviceControl", "No devices")
+            TvLabel {
+                id: hintLabel
+                objectName: "hintLabel"
+                // The pairing hint names the Windows settings; the Linux
+                // program finds its instruments without it.
+                property bool showBleInfo: false
+                readonly property string pairingHint: qsTranslate("TamvorinUi::DeviceControl",
+                    "Measuring devices using BLE must first be paired via the Windows Bluetooth settings")
+                readonly property string noDevices: qsTranslate("TamvorinUi::DeviceControl", "No devices")
 
-                    Layout.columnSpan: grid.columns
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.topMargin: 2 * GlobalVars.appLargeSpacing
-                    visible: !deviceControl.hasButtons && !busyIndicator.visible
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    text: !GlobalVars.isDesktopMode ? noDevices
-                          : !showBleInfo ? (deviceControl.hasButtons ? "" : noDevices)
-                          : deviceControl.hasButtons ? pairingHint : noDevices + "\n\n" + pairingHint
-                }
+                width: parent.width
+                topPadding: GlobalVars.appLargeSpacing
+                visible: !deviceControl.hasButtons && !busyIndicator.visible
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                text: !GlobalVars.isDesktopMode ? noDevices
+                      : !showBleInfo ? (deviceControl.hasButtons ? "" : noDevices)
+                      : deviceControl.hasButtons ? pairingHint : noDevices + "\n\n" + pairingHint
+            }
+
+            Row {
+                objectName: "helpRow"
+                // Not bound to its buttons' visibility: a hidden row hides them.
+                readonly property bool offered: GlobalVars.isDesktopMode
+                                                ? (!busyIndicator.visible || deviceControl.connectionError)
+                                                : ((!busyIndicator.visible && !deviceControl.hasButtons)
+                                                   || deviceControl.connectionError)
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: GlobalVars.appLargeSpacing
+                visible: offered
 
                 TvElevatedButton {
                     id: helpButton
                     objectName: "helpButton"
-                    Layout.columnSpan: grid.columns
-                    Layout.alignment: Qt.AlignHCenter
                     text: qsTranslate("TamvorinUi::DeviceControl", "Show help")
-                    visible: GlobalVars.isDesktopMode
-                             ? (!busyIndicator.visible || deviceControl.connectionError)
-                             : ((!busyIndicator.visible && !deviceControl.hasButtons) || deviceControl.connectionError)
                     onClicked: connectionHelp.open()
+                }
+                // What the transports did and why a search failed.
+                TvElevatedButton {
+                    id: statusLogButton
+                    objectName: "statusLogButton"
+                    text: qsTranslate("TamvorinUi::DeviceControl", "Status log")
+                    icon.source: TvIcons.source("text-box-outline")
+                    visible: typeof StatusViewController !== "undefined"
+                    onClicked: statusLogDialog.open()
                 }
             }
         }
+    }
+
+    // The log is read when the dialog opens, not bound: a long log is not
+    // laid out anew with every line while it is shown.
+    TvDialogFlickableText {
+        id: statusLogDialog
+        objectName: "statusLogDialog"
+        title: qsTranslate("TamvorinUi::DeviceControl", "Status log")
+        onAboutToShow: {
+            const log = typeof StatusViewController !== "undefined" ? StatusViewController.text : ""
+            text = log.length > 0 ? log : qsTranslate("TamvorinUi::DeviceControl", "The status log is empty.")
+        }
+        textFormat: Text.PlainText
     }
 
     ColumnLayout {
@@ -283,7 +319,6 @@ ColumnLayout {
         target: deviceControl._controller
         function onDeviceButtonStateChanged(buttonIndex, state) { deviceControl.setDeviceButtonState(buttonIndex, state) }
         function onDeviceBatteryStateChanged(buttonIndex, value) { deviceControl.setDeviceBatteryState(buttonIndex, value) }
-        function onDeviceButtonSymbolsChanged(deviceButtonSymbols) { console.log("Device button images:", deviceButtonSymbols) }
         function onBusyChanged(isBusy) { deviceControl.setBusy(isBusy) }
     }
 

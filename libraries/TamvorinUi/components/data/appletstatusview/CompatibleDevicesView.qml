@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import TamvorinUi
 
 // The instruments an applet works with, one per line, and in some editions a
@@ -97,7 +96,9 @@ TvSubSectionClean {
     visible: compatibleDeviceNames && compatibleDeviceNames.length > 0
     collapsible: true
 
-    ColumnLayout {
+    // A positioner, not a layout: the names come and go with the instrument.
+    Column {
+        id: names
         width: parent ? parent.width : 0
         spacing: GlobalVars.appLargeSpacing
 
@@ -106,9 +107,7 @@ TvSubSectionClean {
             delegate: TvLabel {
                 required property var modelData
                 objectName: "compatibleDeviceName"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: names.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: modelData
@@ -118,9 +117,7 @@ TvSubSectionClean {
         Loader {
             id: productInfo
             objectName: "productInfoLoader"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignBottom
+            width: names.width
             active: view.compatibleDeviceNames && view.compatibleDeviceNames.length > 0
                     && Qt.application.name === "Tamvorin pulse"
             onLoaded: view._chooseProductInfo()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import TamvorinUi
 
 // The measured values of a data-view interface: one subsection per group,
@@ -31,16 +30,6 @@ Column {
     spacing: GlobalVars.appLargeSpacing
     width: parent ? parent.width : implicitWidth
 
-    // Every update rebuilds the groups, also when their number stayed.
-    Connections {
-        target: view.dataViewInterface
-        ignoreUnknownSignals: true
-        function onGroupTitlesChanged() {
-            groupRepeater.model = 0
-            groupRepeater.model = view._groupCount()
-        }
-    }
-
     Repeater {
         id: groupRepeater
         model: view._groupCount()
@@ -58,8 +47,9 @@ Column {
             collapsed: view.collapsed
             visible: view.visibleGroupIndex === -1
 
-            // Positioners, not layouts: the fields are made anew on every
-            // update, and a layout could still arrange a field already gone.
+            // Positioners, not layouts: a field is made anew when the rows
+            // change their layout, and a layout could still arrange a field
+            // already gone. A new value of the same rows keeps the fields.
             Column {
                 width: parent ? parent.width : 0
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import TamvorinUi
 
 // The measured values of an editable data-view interface, one editable data
@@ -49,10 +48,18 @@ Column {
 
     readonly property var _controller: typeof appletController !== "undefined" ? appletController : null
 
+    property bool _alive: true
+    Component.onDestruction: _alive = false
+
     function _later(interval, callback) {
-        // A task that comes after this item was destroyed does nothing.
+        // A task that comes after this view was destroyed does nothing.
         const task = function() {
-            if (view)
+            let alive = false
+            try {
+                alive = !!view && view._alive === true
+            } catch (error) {
+            }
+            if (alive)
                 callback()
         }
         if (typeof callDelayedTask === "function")
@@ -75,7 +82,6 @@ Column {
     }
 
     onItemEditCommitted: (groupIndex, itemIndex) => {
-        console.log("Item Edit Committed: Group Index: " + groupIndex + ", Item Index: " + itemIndex)
         if (itemEditCommitEnabled) {
             itemEditCommitEnabled = false
             _later(25, function() { view.itemEditCommitEnabled = true })
@@ -106,8 +112,9 @@ Column {
     }
 
     // The number of groups follows the interface: one group without title
-    // ("No data") when it has no titles.
-    property int _groupCount: groupTitles ? groupTitles.length : 0
+    // ("No data") when it has no titles. The groups stay while their number
+    // does; their rows update the fields in place.
+    readonly property int _groupCount: groupTitles ? Math.max(1, groupTitles.length) : 0
 
     Connections {
         target: view.dataViewInterface
@@ -115,14 +122,6 @@ Column {
         function onEditStarted(groupIndex, itemIndex) { view.itemEditRequested(groupIndex, itemIndex) }
         function onEditCommitted(groupIndex, itemIndex) { view.itemEditCommitted(groupIndex, itemIndex) }
         function onEditCancelled(groupIndex, itemIndex) { view.itemEditCancelled(groupIndex, itemIndex) }
-        function onGroupTitlesChanged() {
-            const titles = view.dataViewInterface.groupTitles
-            groupRepeater.model = 0
-            view._groupCount = titles && titles.length > 0 ? titles.length : 1
-            groupRepeater.model = view._groupCount
-        }
-        function onDataChangesSaved() { console.log("Save changes done from dataViewInterface") }
-        function onDataChangesDiscarded() { console.log("Discard changes done from dataViewInterface") }
     }
 
     Repeater {
@@ -142,8 +141,9 @@ Column {
             collapsed: view.collapsed
             visible: view.visibleGroupIndex === -1
 
-            // Positioners, not layouts: the fields are made anew on every
-            // update, and a layout could still arrange a field already gone.
+            // Positioners, not layouts: a field is made anew when the rows
+            // change their layout, and a layout could still arrange a field
+            // already gone. A new value of the same rows keeps the fields.
             Column {
                 width: parent ? parent.width : 0
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import TamvorinTypes 1.0
 import TamvorinUi
 import TamvorinUi.Components.DataView
@@ -21,7 +20,7 @@ DataView {
     TvElevatedButton {
         id: readDetailsButton
         objectName: "readDetailsButton"
-        Layout.alignment: Qt.AlignRight
+        anchors.right: parent ? parent.right : undefined
         visible: view.dataViewInterface.allowReadingDeviceDetails
         text: qsTranslate("Applet::DeviceDataView", "Read more details...")
         onClicked: {
@@ -33,7 +32,7 @@ DataView {
     TvSubSectionClean {
         id: batterySection
         objectName: "batterySection"
-        Layout.fillWidth: true
+        width: view.width
         title: qsTranslate("Tamvorin::DeviceDataType", "Battery status")
         visible: !!view._currentApplet && view.dataViewInterface.batteryLevel >= 0
                  && (!GlobalVars.isDesktopMode

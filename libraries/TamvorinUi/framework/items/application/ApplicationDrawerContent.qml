@@ -118,6 +118,19 @@ TvVerticalListView {
 
         TvVisibleBehavior on visible { }
 
+        // A drawer that closes under the pointer sends its rows no leave:
+        // the hover (and its ripple) would stay until the next visit.
+        Connections {
+            target: content._window ? content._window.applicationDrawer : null
+            ignoreUnknownSignals: true
+            function onClosed() {
+                entry.hoverEnabled = false
+                entry.hoverEnabled = Qt.binding(() => entry._hoverWanted)
+            }
+        }
+        readonly property bool _hoverWanted: true
+        hoverEnabled: _hoverWanted
+
         function _writeHighlight() {
             if (loader)
                 loader.highlighted = highlighted

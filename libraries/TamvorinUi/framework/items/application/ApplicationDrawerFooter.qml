@@ -44,6 +44,9 @@ Pane {
     ToolButton {
         id: minifyButton
         objectName: "minifyDrawerButton"
+        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+        ToolTip.delay: 600
+        ToolTip.text: footer.minify ? qsTranslate("TamvorinUi::Application", "Widen the applet list") : qsTranslate("TamvorinUi::Application", "Narrow the applet list")
         anchors.verticalCenter: parent.verticalCenter
         width: GlobalVars.iconButtonWidthSmall
         highlighted: footer.minify

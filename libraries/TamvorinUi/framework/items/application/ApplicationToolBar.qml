@@ -109,6 +109,9 @@ ToolBar {
         ToolButton {
             id: appDrawerButton
             objectName: "applicationDrawerButton"
+            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+            ToolTip.delay: 600
+            ToolTip.text: qsTranslate("TamvorinUi::Application", "Show or hide the applet list")
             icon.source: TvIcons.source("menu")
             onClicked: toolBar._toggle(toolBar.applicationDrawer)
         }
@@ -132,6 +135,9 @@ ToolBar {
             ToolButton {
                 id: contextButton
                 objectName: "contextMenuButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Application", "More actions")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showContextMenu
                 icon.source: TvIcons.source("dots-vertical")
@@ -141,6 +147,9 @@ ToolBar {
             ToolButton {
                 id: shareButton
                 objectName: "shareMenuButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Application", "Share")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showShareMenu
                 icon.source: TvIcons.source("share-variant")
@@ -150,6 +159,9 @@ ToolBar {
             ToolButton {
                 id: projectButton
                 objectName: "projectManagementButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Application", "Project management")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showProjectManagement
                 highlighted: true
@@ -163,6 +175,9 @@ ToolBar {
             ToolButton {
                 id: collectionsButton
                 objectName: "collectionsButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Application", "Stored measurements")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showCollections
                 icon.source: TvIcons.source("share-all")
@@ -198,6 +213,9 @@ ToolBar {
             ToolButton {
                 id: connectionButton
                 objectName: "connectionDrawerButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::Application", "Connections")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.connectionDrawerEnabled
                 icon.source: TvIcons.source("link-variant")

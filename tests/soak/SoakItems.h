@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+
+// What the soak driver finds in a window's visual tree: the items a user
+// can press, type into or has open (popups), told apart by their Qt Quick
+// class names, so that the driver needs no private Qt headers.
+namespace TamvorinSoak {
+
+// True when the item's class or one of its base classes has that name
+// ("QQuickAbstractButton").
+bool inherits(const QObject *object, const char *className);
+
+// Shown to the user: visible, not transparent, with a size, its centre
+// inside the window and inside every clipping ancestor.
+bool isReachable(const QQuickItem *item);
+
+// The centre of the item in window coordinates.
+QPoint centreOf(const QQuickItem *item);
+
+// Items below root (root included) of the class, shown or not.
+QList<QQuickItem *> itemsOfClass(QQuickItem *root, const char *className);
+
+// The popups' items now open over the window (dialogs, menus, drawers), in
+// stacking order, the top one last. Tool tips are left out.
+QList<QQuickItem *> openPopupItems(QQuickWindow *window);
+
+// Whether a popup item belongs to a drawer (the application and connection
+// drawers stay open beside the page on wide windows).
+bool isDrawer(const QQuickItem *popupItem);
+
+// Whether a popup item waits for the user: a dialog, a menu or a modal
+// popup (not a drawer, a tool tip or a passing message).
+bool asksForAnswer(const QQuickItem *popupItem);
+
+// Buttons (anything derived from AbstractButton) below root that the user
+// can press now: reachable and enabled.
+QList<QQuickItem *> pressableButtons(QQuickItem *root);
+
+// Text inputs below root that the user can type into now.
+QList<QQuickItem *> editableTextInputs(QQuickItem *root);
+
+// The text of a button, or its object name when it has none.
+QString describe(const QQuickItem *item);
+
+} // namespace TamvorinSoak
