@@ -64,6 +64,28 @@ inline bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     return condition();
 }
 
+// Waits until the item is shown, enabled and no longer moving (a page that
+// slides in on a busy machine would take the click somewhere else).
+inline bool waitUntilSteady(QQuickItem *item, int timeoutMs)
+{
+    if (!item)
+        return false;
+    QPointF last(-1e9, -1e9);
+    int steady = 0;
+    return waitFor(
+        [&]() {
+            if (!item->isVisible() || !item->isEnabled()) {
+                steady = 0;
+                return false;
+            }
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            steady = centre == last ? steady + 1 : 0;
+            last = centre;
+            return steady >= 3;
+        },
+        timeoutMs);
+}
+
 // Checks of a showcase program: each prints one line, the failed ones are
 // counted for its exit code.
 inline int showcaseFailures = 0;

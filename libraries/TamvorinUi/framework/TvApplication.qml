@@ -609,8 +609,9 @@ ApplicationWindow {
         onLoaded: {
             application._bind(item, "currentApplet", () => application.currentApplet)
             application._bind(item, "storeProjectMeasurement", () => application.storeProjectMeasurement)
-            if (application.currentApplet)
-                item.parent = application.currentApplet
+            // A dialog made asynchronously may not know its window yet: it
+            // opens over the applet, or over the window's content without one.
+            item.parent = application.currentApplet ? application.currentApplet : application.contentItem
             if (item.projectManagementDialogClosed) {
                 item.projectManagementDialogClosed.connect(function() {
                     application.storeProjectMeasurement = false

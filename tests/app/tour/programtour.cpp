@@ -15,6 +15,7 @@
 // catalogue translates must not show in English.
 // Exits non-zero when a check fails or the QML engine warns.
 
+#include "QuickWindowDriver.h"
 #include "SoakItems.h"
 
 #include "app/Startup.h"
@@ -502,7 +503,9 @@ void Tour::liveDataApplet()
     const QStringList offered = controller->property("availableExportFormatNames").toStringList();
     check(!offered.isEmpty() && !offered.contains(QLatin1String("PDF")),
           QStringLiteral("formats offered: %1 (no PDF without report renderer)").arg(offered.join(QLatin1Char(' '))));
-    click(find(QStringLiteral("shareButton")));
+    QQuickItem *share = find(QStringLiteral("shareButton"));
+    TamvorinTest::waitUntilSteady(share, 5000);
+    click(share);
     check(waitFor([controller]() { return !controller->property("exportErrorText").toString().isEmpty(); }, 10000),
           QStringLiteral("an export before any measurement says why it holds no values"));
     shot(QStringLiteral("tour_11_share_before_measurement"));
@@ -633,7 +636,9 @@ void Tour::liveDataApplet()
     if (format)
         QMetaObject::invokeMethod(format, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("CSV")))));
     settle(300);
-    click(find(QStringLiteral("shareButton")));
+    QQuickItem *share = find(QStringLiteral("shareButton"));
+    TamvorinTest::waitUntilSteady(share, 5000);
+    click(share);
     check(waitFor([controller]() { return !controller->property("lastExportPath").toString().isEmpty(); }, 5000),
           QStringLiteral("the export names its file"));
     const QString path = controller->property("lastExportPath").toString();
