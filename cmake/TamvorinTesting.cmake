@@ -63,3 +63,43 @@ function(tamvorin_add_qml_test name)
         LABELS "${ARG_LABEL}"
         TIMEOUT ${ARG_TIMEOUT})
 endfunction()
+
+# tamvorin_add_screenshot_program(<target> <sources...> [LIBS ...])
+# A program that runs the real root view and drives it: linked with the
+# application and a compiled copy of the root view's QML.
+function(tamvorin_add_screenshot_program target)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${target} PRIVATE tamvorin_app Qt6::Test ${ARG_LIBS})
+    tamvorin_add_root_view(${target})
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# tamvorin_add_screenshot_test(<name> PROGRAM <target> OUTPUT <folder> LABELS <labels>
+#     [TIMEOUT <s>] [ARGS ...] [ENVIRONMENT VAR=value ...] [RESOURCE_LOCK <lock>])
+# Runs the program under Xvfb (tests/qml/screenshots.sh) with the test's own
+# HOME on a real display; ENVIRONMENT entries replace the variable's default.
+function(tamvorin_add_screenshot_test name)
+    cmake_parse_arguments(ARG "" "PROGRAM;OUTPUT;TIMEOUT;RESOURCE_LOCK" "LABELS;ARGS;ENVIRONMENT" ${ARGN})
+    add_test(NAME ${name}
+        COMMAND "${PROJECT_SOURCE_DIR}/tests/qml/screenshots.sh"
+            $<TARGET_FILE:${ARG_PROGRAM}> "${ARG_OUTPUT}" ${ARG_ARGS})
+    _tamvorin_test_environment(${name} env)
+    list(FILTER env EXCLUDE REGEX "^QT_QPA_PLATFORM=|^QT_QUICK_BACKEND=")
+    foreach(entry IN LISTS ARG_ENVIRONMENT)
+        string(REGEX REPLACE "=.*" "" variable "${entry}")
+        list(FILTER env EXCLUDE REGEX "^${variable}=")
+        list(APPEND env "${entry}")
+    endforeach()
+    file(MAKE_DIRECTORY "${TAMVORIN_TEST_ROOT}/${name}/runtime")
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 180)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${env}"
+        LABELS "${ARG_LABELS}"
+        TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_RESOURCE_LOCK)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    endif()
+endfunction()

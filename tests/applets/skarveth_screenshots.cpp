@@ -11,64 +11,21 @@
 // Exits non-zero when a step fails, no values arrive, or the QML engine warns.
 
 #include "app/Startup.h"
-#include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
-#include "core/device/Device.h"
-#include "core/device/DeviceProvider.h"
-
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QTest>
-#include <QThread>
 
 #include <cstdio>
-#include <functional>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 namespace {
 
-using TamvorinTest::click;
-using TamvorinTest::visibleItems;
-
-int warningCount = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // The machine has no Bluetooth adapter and no way to the update server;
-    // Qt and the update check say so, and that is no fault of the view.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++warningCount;
-    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
-                 context.category ? context.category : "");
-}
-
-// Runs the event loop until the condition holds or the time is up.
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-void runFor(int ms)
-{
-    waitFor([]() { return false; }, ms);
-}
+using namespace TamvorinTest;
 
 int fail(const char *what)
 {
@@ -76,20 +33,7 @@ int fail(const char *what)
     return 1;
 }
 
-QObject *findByName(QObject *root, const char *name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    if (QObject *found = root->findChild<QObject *>(QLatin1String(name)))
-        return found;
-    // Items of a window hang below its content item.
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        return findByName(window->contentItem(), name);
-    return nullptr;
-}
-
+// A screenshot at once, its path on the standard output.
 bool save(QQuickWindow *window, const QString &path)
 {
     const QImage image = window->grabWindow();
@@ -103,7 +47,7 @@ bool save(QQuickWindow *window, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     if (application.arguments().size() < 2)
@@ -113,66 +57,31 @@ int main(int argc, char *argv[])
         return fail("the output folder cannot be made");
 
     // A technician who accepted the disclaimer long ago, at a known window size.
-    {
-        QSettings settings;
-        settings.clear();
-        settings.beginGroup(TamvorinApplication::TamvorinLinkController::SettingsGroup);
-        settings.setValue(QStringLiteral("disclaimerAccepted"), true);
-    }
+    settleAsReturningUser();
 
     TamvorinApplication::TamvorinLinkViewQml view(&application);
-    view.show();
-    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    auto *window = showRootWindow(view, QSize(1400, 900));
     if (!window)
         return fail("the root view is no window");
-    window->resize(1400, 900);
     if (!waitFor([window]() { return window->isExposed(); }, 10000))
         return fail("the window was not shown");
 
     // The connection page: Demo on, search, press the analyser's button.
     QQuickItem *root = window->contentItem();
-    auto demoBox = [&]() -> QQuickItem * {
-        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
-            if (box->property("text").toString() == QLatin1String("Demo"))
-                return box;
-        }
-        return nullptr;
-    };
-    if (!waitFor([&]() { return demoBox() != nullptr; }, 15000))
+    switch (pressDemoInstrument(window, QStringLiteral("Demo DORVANTIX R2x"))) {
+    case DemoSearch::NoDemoTransport:
         return fail("the Connections page does not list the demo transport");
-    runFor(1500); // the transports' first reset
-    if (demoBox() && !demoBox()->property("checked").toBool())
-        click(window, demoBox());
-    const QList<QQuickItem *> searchButtons = visibleItems(root, QStringLiteral("searchButton"));
-    if (searchButtons.isEmpty())
+    case DemoSearch::NoSearchButton:
         return fail("no search button");
-    click(window, searchButtons.first());
-    auto analyserButton = [&]() -> QQuickItem * {
-        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
-            if (button->property("text").toString().startsWith(QLatin1String("Demo DORVANTIX R2x")))
-                return button;
-        }
-        return nullptr;
-    };
-    if (!waitFor([&]() { return analyserButton() != nullptr; }, 15000))
+    case DemoSearch::NotListed:
         return fail("the search did not list the demo analyser");
-    // The buttons are sorted anew as results come in: press only once the
-    // search has listed all three analysers and the list stands still.
-    waitFor([&]() { return visibleItems(root, QStringLiteral("deviceButton")).size() >= 3; }, 15000);
-    QQuickItem *button = nullptr;
-    for (int attempt = 0; attempt < 10 && !button; ++attempt) {
-        runFor(1000);
-        button = analyserButton();
-        if (!button)
-            waitFor([&]() { return analyserButton() != nullptr; }, 15000);
-    }
-    if (!button)
+    case DemoSearch::ButtonGone:
         return fail("the demo analyser's button went away");
-    click(window, button);
+    case DemoSearch::Pressed:
+        break;
+    }
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
-    if (!waitFor([devices]() { return devices->device() && devices->device()->isConnected()
-                                      && devices->device()->serialNumber() == QLatin1String("06-46-00003"); },
-                 15000))
+    if (!waitFor([devices]() { return isConnectedTo(devices, QStringLiteral("06-46-00003")); }, 15000))
         return fail("the demo analyser did not connect");
     if (!save(window, output.filePath(QStringLiteral("skarveth_connected.png"))))
         return fail("the connection page could not be saved");
@@ -188,7 +97,7 @@ int main(int argc, char *argv[])
     QObject *applet = nullptr;
     if (!waitFor(
             [&]() {
-                applet = findByName(window, "skarvethApplet");
+                applet = findObject(window, "skarvethApplet");
                 return applet && applet->property("visible").toBool();
             },
             10000))
@@ -207,7 +116,7 @@ int main(int argc, char *argv[])
                               Q_ARG(QVariant, QVariant(0)));
     runFor(2000);
     // The graph page's start button: the recording of the series begins.
-    QObject *graphPage = findByName(applet, "skarvethGraphPage");
+    QObject *graphPage = findObject(applet, "skarvethGraphPage");
     QObject *startButton = graphPage ? graphPage->property("startGraphButton").value<QObject *>() : nullptr;
     if (!startButton)
         return fail("the graph page has no start button");
@@ -228,8 +137,8 @@ int main(int argc, char *argv[])
 
     devices->device()->disconnectDevice();
     runFor(1000);
-    if (warningCount > 0) {
-        std::fprintf(stderr, "skarveth screenshots: %d warnings\n", warningCount);
+    if (programWarnings > 0) {
+        std::fprintf(stderr, "skarveth screenshots: %d warnings\n", programWarnings);
         return 1;
     }
     return 0;

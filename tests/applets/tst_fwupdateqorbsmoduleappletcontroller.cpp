@@ -25,6 +25,16 @@ namespace {
 
 const QString Address = QStringLiteral("AA");
 
+// A firmware list file of that content in the folder; its path, or none.
+QString writeList(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
 // A sensor module on a fake transport, current for the firmware controller.
 struct ModuleRig : ControllerTestRig<Controller>
 {
@@ -123,22 +133,26 @@ private slots:
         QCOMPARE(rig.updater()->deviceAddress(), Address);
     }
 
+    void startNeedsAConnectedCompatibleModule_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("incompatible A30 module") << "A30-00001_333-00000" << true;
+        QTest::newRow("disconnected module") << "A10-00001_333-00000" << false;
+    }
+
     void startNeedsAConnectedCompatibleModule()
     {
-        {
-            ModuleRig rig(QStringLiteral("A30-00001_333-00000"));
-            const QString path = rig.writeImage(QStringLiteral("qorbs_1_09_000.ota_bin_signed"), 30);
-            rig.controller->startQorbsFirmwareUpdate(path);
-            QVERIFY(rig.updater()->firmwareFilePath().isEmpty());
-        }
-        {
-            ModuleRig rig;
-            const QString path = rig.writeImage(QStringLiteral("qorbs_1_09_000.ota_bin_signed"), 30);
+        QFETCH(QString, serial);
+        QFETCH(bool, connected);
+        ModuleRig rig(serial);
+        const QString path = rig.writeImage(QStringLiteral("qorbs_1_09_000.ota_bin_signed"), 30);
+        if (!connected) {
             rig.connectDevice(false);
             QVERIFY(!rig.controller->isConnected());
-            rig.controller->startQorbsFirmwareUpdate(path);
-            QVERIFY(rig.updater()->firmwareFilePath().isEmpty());
         }
+        rig.controller->startQorbsFirmwareUpdate(path);
+        QVERIFY(rig.updater()->firmwareFilePath().isEmpty());
     }
 
     // The page hears every report of the module once, however often the
@@ -284,11 +298,8 @@ private slots:
     void listEntryBuildsAddressAndLocalNameFromTheSetting()
     {
         QTemporaryDir dir;
-        const QString list = dir.filePath(QStringLiteral("QORBs_R2_firmware.txt"));
-        QFile file(list);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("01_qorbs_1_10_000.ota_bin_signed\r\n");
-        file.close();
+        const QString list = writeList(dir, QStringLiteral("QORBs_R2_firmware.txt"), "01_qorbs_1_10_000.ota_bin_signed\r\n");
+        QVERIFY(!list.isEmpty());
 
         ControllerTestRig<Controller> rig;
         QVariantMap entry = rig.controller->firmwareListEntry(QUrl::fromLocalFile(list));
@@ -315,11 +326,8 @@ private slots:
     void refusedListEntryFetchesNothing()
     {
         QTemporaryDir dir;
-        const QString list = dir.filePath(QStringLiteral("list.txt"));
-        QFile file(list);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("../../../etc/01_x.ota_bin_signed");
-        file.close();
+        const QString list = writeList(dir, QStringLiteral("list.txt"), "../../../etc/01_x.ota_bin_signed");
+        QVERIFY(!list.isEmpty());
         ControllerTestRig<Controller> rig;
         QVariantMap entry = rig.controller->firmwareListEntry(QUrl::fromLocalFile(list));
         QVERIFY(!entry.value("valid").toBool());
@@ -333,11 +341,8 @@ private slots:
     void listTextIsReadUnchanged()
     {
         QTemporaryDir dir;
-        const QString list = dir.filePath(QStringLiteral("list.txt"));
-        QFile file(list);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("01_qorbs_1_10_000.ota_bin_signed\r\n");
-        file.close();
+        const QString list = writeList(dir, QStringLiteral("list.txt"), "01_qorbs_1_10_000.ota_bin_signed\r\n");
+        QVERIFY(!list.isEmpty());
         ControllerTestRig<Controller> rig;
         QCOMPARE(rig.controller->readFirmwareFilenameFromFile(QUrl::fromLocalFile(list)),
                  QStringLiteral("01_qorbs_1_10_000.ota_bin_signed\r\n"));

@@ -675,31 +675,12 @@ void SoakDriver::settle(int ms)
 
 bool SoakDriver::waitFor(const std::function<bool()> &condition, int ms)
 {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(5);
-    }
-    return true;
+    return TamvorinSoak::waitFor(condition, ms);
 }
 
 QQuickItem *SoakDriver::findVisible(const QString &objectName, const std::function<bool(QQuickItem *)> &accept) const
 {
-    QList<QQuickItem *> stack{m_window->contentItem()};
-    while (!stack.isEmpty()) {
-        QQuickItem *item = stack.takeLast();
-        if (!item->isVisible())
-            continue;
-        if (item->objectName() == objectName && (!accept || accept(item)) && isReachable(item))
-            return item;
-        const QList<QQuickItem *> children = item->childItems();
-        for (auto it = children.crbegin(); it != children.crend(); ++it)
-            stack.append(*it);
-    }
-    return nullptr;
+    return findReachable(m_window->contentItem(), objectName, accept);
 }
 
 void SoakDriver::log(const QString &line) const

@@ -1,6 +1,9 @@
 #include "SoakItems.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QThread>
 
 namespace TamvorinSoak {
 
@@ -60,6 +63,36 @@ bool isReachable(const QQuickItem *item)
             return false;
     }
     return true;
+}
+
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+QQuickItem *findReachable(QQuickItem *root, const QString &objectName,
+                          const std::function<bool(QQuickItem *)> &accept)
+{
+    QList<QQuickItem *> stack{root};
+    while (!stack.isEmpty()) {
+        QQuickItem *item = stack.takeLast();
+        if (!item->isVisible())
+            continue;
+        if (item->objectName() == objectName && (!accept || accept(item)) && isReachable(item))
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            stack.append(*it);
+    }
+    return nullptr;
 }
 
 QPoint centreOf(const QQuickItem *item)

@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <functional>
+
 // What the soak driver finds in a window's visual tree: the items a user
 // can press, type into or has open (popups), told apart by their Qt Quick
 // class names, so that the driver needs no private Qt headers.
@@ -18,6 +20,17 @@ bool inherits(const QObject *object, const char *className);
 // Shown to the user: visible, not transparent, with a size, its centre
 // inside the window and inside every clipping ancestor.
 bool isReachable(const QQuickItem *item);
+
+// Runs the event loop until the condition holds or the time is up, and
+// deletes what the window let go meanwhile, as the program's own loop would.
+bool waitFor(const std::function<bool()> &condition, int ms);
+
+// The first item of that name below root (root included), in the order the
+// user reads them, that is reachable and that `accept` (if given) takes.
+// Pages beside the shown one stay visible in their swipe view: only what
+// the user can reach counts.
+QQuickItem *findReachable(QQuickItem *root, const QString &objectName,
+                          const std::function<bool(QQuickItem *)> &accept = {});
 
 // The centre of the item in window coordinates.
 QPoint centreOf(const QQuickItem *item);

@@ -10,19 +10,15 @@
 //   tamvorin_fwupdate_qorbs_shots <output folder>
 
 #include "app/Startup.h"
-#include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
 #include "core/connection/ConnectionDemo.h"
-#include "core/device/Device.h"
-#include "core/device/DeviceProvider.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
-#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -33,30 +29,11 @@
 
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 namespace {
 
 using namespace TamvorinTest;
-
-int warningCount = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // No Bluetooth adapter and no update server here: not the view's fault.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++warningCount;
-    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
-                 context.category ? context.category : "");
-}
-
-void runFor(int ms)
-{
-    waitFor([]() { return false; }, ms);
-}
 
 QByteArray imageBytes(int size, int seed)
 {
@@ -71,16 +48,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-int appletIndex(QObject *root, const char *list, const char *name)
-{
-    QQmlListReference applets(root, list);
-    for (qsizetype i = 0; i < applets.count(); ++i) {
-        if (applets.at(i)->objectName() == QLatin1String(name))
-            return int(i);
-    }
-    return -1;
 }
 
 // The open message dialog of the window, if any.
@@ -106,7 +73,7 @@ quint16 freePort()
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     TamvorinApplication::selectGraphicsBackend();
@@ -140,12 +107,9 @@ int main(int argc, char *argv[])
     const QByteArray localImage = imageBytes(12000, 3);
     check(writeFile(firmwareFolder + "/qorbs_1_08_000.ota_bin_signed", localImage), "an image in the firmware folder");
 
+    settleAsReturningUser(true);
     {
         QSettings settings;
-        settings.clear();
-        settings.setValue(QStringLiteral("TamvorinLink/disclaimerAccepted"), true);
-        settings.setValue(QStringLiteral("TamvorinLink/size"), QSize(1280, 900));
-        settings.setValue(QStringLiteral("TamvorinLink/position"), QPoint(0, 0));
         settings.setValue(QStringLiteral("FirmwareDownload/QorbsModuleServer"),
                           QStringLiteral("http://127.0.0.1:%1").arg(port));
     }
@@ -154,39 +118,14 @@ int main(int argc, char *argv[])
             QStringList{ QStringLiteral("tamvorin-link"), QStringLiteral("--library-view") });
     using View = TamvorinApplication::TamvorinLinkViewQml;
     View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);
-    view.show();
-    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    auto *window = showRootWindow(view);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return 2;
     QQuickItem *root = window->contentItem();
 
     // The demo module "1" (firmware revision 1.09).
-    auto demoBox = [&]() -> QQuickItem * {
-        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
-            if (box->property("text").toString() == QLatin1String("Demo"))
-                return box;
-        }
-        return nullptr;
-    };
-    waitFor([&]() { return demoBox() != nullptr; }, 15000);
-    runFor(1500);
-    if (demoBox() && !demoBox()->property("checked").toBool())
-        click(window, demoBox());
-    const QList<QQuickItem *> searchButtons = visibleItems(root, QStringLiteral("searchButton"));
-    check(!searchButtons.isEmpty(), "a search button");
-    if (!searchButtons.isEmpty())
-        click(window, searchButtons.first());
-    auto moduleButton = [&]() -> QQuickItem * {
-        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
-            if (button->property("text").toString().startsWith(QLatin1String("Demo QORBs DR36")))
-                return button;
-        }
-        return nullptr;
-    };
-    waitFor([&]() { return moduleButton() != nullptr; }, 15000);
-    runFor(500);
-    if (QQuickItem *button = moduleButton())
-        click(window, button);
+    check(pressDemoInstrument(window, QStringLiteral("Demo QORBs DR36")) != DemoSearch::NoSearchButton,
+          "a search button");
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
     check(waitFor([devices]() { return devices->device() && devices->device()->isConnected()
                                         && !devices->device()->serialNumber().isEmpty(); },
@@ -196,12 +135,8 @@ int main(int argc, char *argv[])
     // The firmware applet.
     const int index = appletIndex(window, "settingsApplets", "fwUpdateQorbsModuleAppletLoader");
     check(index >= 0, "the library view lists the sensor-module firmware update");
-    QMetaObject::invokeMethod(window, "activateSettingsPage", Q_ARG(QVariant, QVariant(index)));
     QQuickItem *applet = nullptr;
-    check(waitFor([&]() {
-              applet = anyItem(root, QStringLiteral("fwUpdateQorbsModuleApplet"));
-              return applet && applet->isVisible() && applet->opacity() > 0.99;
-          }, 10000),
+    check(openApplet(window, "activateSettingsPage", index, "fwUpdateQorbsModuleApplet", &applet),
           "the firmware applet opens");
     if (!applet)
         return 1;
@@ -284,6 +219,6 @@ int main(int argc, char *argv[])
     server.terminate();
     server.waitForFinished(3000);
     QDir(firmwareFolder).removeRecursively();
-    check(warningCount == 0, QStringLiteral("no warnings (%1)").arg(warningCount));
+    check(programWarnings == 0, QStringLiteral("no warnings (%1)").arg(programWarnings));
     return TamvorinTest::showcaseFailures == 0 ? 0 : 1;
 }

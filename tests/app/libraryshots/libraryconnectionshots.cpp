@@ -22,12 +22,11 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QTest>
 
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 namespace {
 
@@ -53,13 +52,7 @@ int main(int argc, char *argv[])
     TamvorinApplication::selectGraphicsBackend();
     const QString outDir = application.arguments().value(1, QStringLiteral("."));
     QDir().mkpath(outDir);
-    {
-        QSettings settings;
-        settings.clear();
-        settings.setValue(QStringLiteral("TamvorinLink/disclaimerAccepted"), true);
-        settings.setValue(QStringLiteral("TamvorinLink/size"), QSize(1280, 900));
-        settings.setValue(QStringLiteral("TamvorinLink/position"), QPoint(0, 0));
-    }
+    TamvorinTest::settleAsReturningUser(true);
 
     // The command line the technician types.
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(
@@ -67,25 +60,15 @@ int main(int argc, char *argv[])
     check(options.libraryView, "--library-view chooses the library view");
     using View = TamvorinApplication::TamvorinLinkViewQml;
     View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);
-    view.show();
-    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    auto *window = TamvorinTest::showRootWindow(view);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return 2;
     QQuickItem *root = window->contentItem();
     TamvorinUi::ConnectionControlQml *connectionControl = view.connectionControl();
     TamvorinUi::DeviceControlQml *deviceControl = view.deviceControl();
 
-    auto shownApplet = [&]() {
-        const auto *applet = window->property("currentApplet").value<QObject *>();
-        return applet && applet->property("visible").toBool() ? applet->property("title").toString() : QString();
-    };
-    auto demoBox = [&]() -> QQuickItem * {
-        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
-            if (box->property("text").toString() == QLatin1String("Demo"))
-                return box;
-        }
-        return nullptr;
-    };
+    auto shownApplet = [window]() { return TamvorinTest::shownAppletTitle(window); };
+    auto demoBox = [root]() { return TamvorinTest::demoTransportBox(root); };
     waitFor([&]() { return shownApplet() == QLatin1String("Connections") && demoBox() != nullptr; }, 15000);
     check(shownApplet() == QLatin1String("Connections"), "the library view opens on \"Connections\"");
     check(demoBox() != nullptr, "the Connections page lists the demo transport");

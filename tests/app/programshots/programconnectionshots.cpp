@@ -25,13 +25,12 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QTest>
 
 #include <cstdio>
 #include <functional>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 namespace {
 
@@ -51,19 +50,12 @@ int main(int argc, char *argv[])
     TamvorinApplication::selectGraphicsBackend();
     const QString outDir = application.arguments().value(1, QStringLiteral("."));
     QDir().mkpath(outDir);
-    {
-        // A technician who has used the program before: disclaimer accepted,
-        // a window large enough for the page; the transport choice is fresh.
-        QSettings settings;
-        settings.clear();
-        settings.setValue(QStringLiteral("TamvorinLink/disclaimerAccepted"), true);
-        settings.setValue(QStringLiteral("TamvorinLink/size"), QSize(1280, 900));
-        settings.setValue(QStringLiteral("TamvorinLink/position"), QPoint(0, 0));
-    }
+    // A technician who has used the program before: disclaimer accepted,
+    // a window large enough for the page; the transport choice is fresh.
+    TamvorinTest::settleAsReturningUser(true);
 
     TamvorinApplication::TamvorinLinkViewQml view(&application);
-    view.show();
-    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    auto *window = TamvorinTest::showRootWindow(view);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return 2;
     QQuickItem *root = window->contentItem();
@@ -71,13 +63,7 @@ int main(int argc, char *argv[])
     TamvorinUi::DeviceControlQml *deviceControl = view.deviceControl();
 
     // The desktop opens on the "Connections" page.
-    auto demoBox = [&]() -> QQuickItem * {
-        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
-            if (box->property("text").toString() == QLatin1String("Demo"))
-                return box;
-        }
-        return nullptr;
-    };
+    auto demoBox = [root]() { return TamvorinTest::demoTransportBox(root); };
     waitFor([&]() { return demoBox() != nullptr; }, 15000);
     check(demoBox() != nullptr, "the Connections page lists the demo transport");
     QTest::qWait(1500); // the transports' first reset
@@ -131,10 +117,7 @@ int main(int argc, char *argv[])
 
     // A suitable instrument takes the technician on to the start page a
     // second later; the drawer's "Connections" entry leads back.
-    auto shownApplet = [&]() {
-        const auto *applet = window->property("currentApplet").value<QObject *>();
-        return applet && applet->property("visible").toBool() ? applet->property("title").toString() : QString();
-    };
+    auto shownApplet = [window]() { return TamvorinTest::shownAppletTitle(window); };
     waitFor([&]() { return shownApplet() == QLatin1String("Applets"); }, 8000);
     check(shownApplet() == QLatin1String("Applets"), "the start page follows the connected instrument");
     grab(window, outDir + "/program_connections_3_startpage.png");
@@ -142,13 +125,7 @@ int main(int argc, char *argv[])
     waitFor([&]() { return shownApplet() == QLatin1String("Connections"); }, 8000);
     check(shownApplet() == QLatin1String("Connections"), "the Connections page shows again");
     // The page was built anew: its device button is found again.
-    auto connectedButton = [&]() -> QQuickItem * {
-        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
-            if (button->property("text").toString().startsWith(QLatin1String("Demo DORVANTIX R2x\n")))
-                return button;
-        }
-        return nullptr;
-    };
+    auto connectedButton = [root]() { return TamvorinTest::deviceButton(root, QStringLiteral("Demo DORVANTIX R2x\n")); };
     waitFor([&]() { return connectedButton() != nullptr; }, 8000);
     module = connectedButton();
     check(module != nullptr, "the connected instrument keeps its button");

@@ -69,19 +69,6 @@ void check(bool ok, const QString &what)
         ++failures;
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 void settle(int ms)
 {
     waitFor([]() { return false; }, ms);
@@ -169,20 +156,7 @@ private:
 
 QQuickItem *Tour::find(const QString &name, const std::function<bool(QQuickItem *)> &accept) const
 {
-    QList<QQuickItem *> stack{root()};
-    while (!stack.isEmpty()) {
-        QQuickItem *item = stack.takeLast();
-        if (!item->isVisible())
-            continue;
-        // Pages beside the shown one stay visible in their swipe view: only
-        // what the user can reach counts.
-        if (item->objectName() == name && (!accept || accept(item)) && isReachable(item))
-            return item;
-        const QList<QQuickItem *> children = item->childItems();
-        for (auto it = children.crbegin(); it != children.crend(); ++it)
-            stack.append(*it);
-    }
-    return nullptr;
+    return findReachable(root(), name, accept);
 }
 
 QQuickItem *Tour::findAny(const QString &name) const

@@ -18,7 +18,6 @@
 // Exits non-zero when a check fails or the QML engine warns.
 
 #include "app/Startup.h"
-#include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
@@ -40,56 +39,29 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QSignalSpy>
 
 #include <cmath>
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 #include "tests/support/logger/LoggerStorageFixture.h"
 
 namespace {
 
 using TamvorinTest::check;
 using TamvorinTest::click;
+using TamvorinTest::findObject;
+using TamvorinTest::programWarnings;
 using TamvorinTest::visibleItems;
 using TamvorinTest::waitFor;
-
-int warningCount = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // No Bluetooth adapter and no way to the update server on this machine.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++warningCount;
-    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
-                 context.category ? context.category : "");
-}
 
 int fail(const char *what)
 {
     std::fprintf(stderr, "datalogger screenshots: %s\n", what);
     return 1;
-}
-
-QObject *findByName(QObject *root, const char *name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    if (QObject *found = root->findChild<QObject *>(QLatin1String(name)))
-        return found;
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        return findByName(window->contentItem(), name);
-    return nullptr;
 }
 
 void shoot(QQuickWindow *window, const QDir &output, const QString &name)
@@ -141,7 +113,7 @@ QStringList filesBelow(const QString &folder, const QString &pattern)
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(TamvorinTest::countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     if (application.arguments().size() < 2)
@@ -149,12 +121,7 @@ int main(int argc, char *argv[])
     const QDir output(application.arguments().at(1));
     if (!QDir().mkpath(output.path()))
         return fail("the output folder cannot be made");
-    {
-        QSettings settings;
-        settings.clear();
-        settings.beginGroup(TamvorinApplication::TamvorinLinkController::SettingsGroup);
-        settings.setValue(QStringLiteral("disclaimerAccepted"), true);
-    }
+    TamvorinTest::settleAsReturningUser();
 
     // The SD card: a logger folder beside the instrument's memory folder.
     TamvorinTest::LoggerStorageFixture card;
@@ -186,21 +153,14 @@ int main(int argc, char *argv[])
     const auto cardDrives = card.driveLister();
 
     TamvorinApplication::TamvorinLinkViewQml view(&application);
-    view.show();
-    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    auto *window = TamvorinTest::showRootWindow(view, QSize(1400, 900));
     if (!window)
         return fail("the root view is no window");
-    window->resize(1400, 900);
     if (!waitFor([window]() { return window->isExposed(); }, 10000))
         return fail("the window was not shown");
 
     // The applet's loader in the root view's list, and its controller.
-    QObject *loader = nullptr;
-    QQmlListReference applets(view.rootObject(), "measurementApplets");
-    for (qsizetype i = 0; i < applets.count(); ++i) {
-        if (applets.at(i) && applets.at(i)->objectName() == QLatin1String("dataLoggerAppletLoader"))
-            loader = applets.at(i);
-    }
+    QObject *loader = TamvorinTest::appletLoader(view.rootObject(), "measurementApplets", "dataLoggerAppletLoader");
     if (!loader)
         return fail("the root view lists no data-logger applet");
     auto *controller = qobject_cast<TamvorinUi::DataLoggerAppletController *>(
@@ -235,7 +195,7 @@ int main(int argc, char *argv[])
     QObject *applet = nullptr;
     if (!waitFor(
             [&]() {
-                applet = findByName(window, "dataLoggerApplet");
+                applet = findObject(window, "dataLoggerApplet");
                 return applet && applet->property("visible").toBool();
             },
             10000))
@@ -292,12 +252,12 @@ int main(int argc, char *argv[])
           QStringLiteral("the previous file is loaded again"));
 
     // Log info and storage management.
-    QObject *infoDialog = findByName(applet, "fileInfoDialog");
+    QObject *infoDialog = findObject(applet, "fileInfoDialog");
     QMetaObject::invokeMethod(infoDialog, "open");
     QTest::qWait(800);
     shoot(window, output, QStringLiteral("datalogger_loginfo.png"));
     QMetaObject::invokeMethod(infoDialog, "close");
-    QObject *storageDialog = findByName(applet, "storageManagementDialog");
+    QObject *storageDialog = findObject(applet, "storageManagementDialog");
     QMetaObject::invokeMethod(storageDialog, "open");
     QTest::qWait(800);
     shoot(window, output, QStringLiteral("datalogger_storage.png"));
@@ -347,7 +307,7 @@ int main(int argc, char *argv[])
     QTest::qWait(1500);
     shoot(window, output, QStringLiteral("datalogger_local.png"));
 
-    if (warningCount > 0)
-        std::fprintf(stderr, "datalogger screenshots: %d warnings\n", warningCount);
-    return TamvorinTest::showcaseFailures > 0 || warningCount > 0 ? 1 : 0;
+    if (programWarnings > 0)
+        std::fprintf(stderr, "datalogger screenshots: %d warnings\n", programWarnings);
+    return TamvorinTest::showcaseFailures > 0 || programWarnings > 0 ? 1 : 0;
 }

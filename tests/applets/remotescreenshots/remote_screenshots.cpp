@@ -14,84 +14,23 @@
 // Exits non-zero when a step fails or the QML engine warns.
 
 #include "app/Startup.h"
-#include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
-
-#include "core/device/Device.h"
-#include "core/device/DeviceProvider.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QQmlListReference>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 namespace {
 
 using namespace TamvorinTest;
-
-int warningCount = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // No Bluetooth adapter and no update server here: not the view's fault.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++warningCount;
-    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
-                 context.category ? context.category : "");
-}
-
-void runFor(int ms)
-{
-    waitFor([]() { return false; }, ms);
-}
-
-QObject *findByName(QQuickWindow *window, const char *name)
-{
-    return anyItem(window->contentItem(), QLatin1String(name));
-}
-
-// The index of the loader of that name in one of the root's applet lists.
-int appletIndex(QObject *root, const char *list, const char *name)
-{
-    QQmlListReference applets(root, list);
-    for (qsizetype i = 0; i < applets.count(); ++i) {
-        if (applets.at(i)->objectName() == QLatin1String(name))
-            return int(i);
-    }
-    return -1;
-}
-
-QObject *appletController(QObject *root, const char *list, const char *name)
-{
-    QQmlListReference applets(root, list);
-    const int index = appletIndex(root, list, name);
-    return index < 0 ? nullptr : applets.at(index)->property("appletController").value<QObject *>();
-}
-
-// Opens an applet through the window's navigation and waits until it shows.
-bool openApplet(QQuickWindow *window, const char *function, int index, const char *appletName)
-{
-    QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, QVariant(index)));
-    return waitFor(
-        [&]() {
-            QQuickItem *applet = anyItem(window->contentItem(), QLatin1String(appletName));
-            return applet && applet->isVisible() && applet->opacity() > 0.99;
-        },
-        10000);
-}
 
 // The window's picture inside an item.
 QImage picture(QQuickWindow *window, QQuickItem *item)
@@ -102,43 +41,10 @@ QImage picture(QQuickWindow *window, QQuickItem *item)
 
 bool connectDemoAnalyser(QQuickWindow *window, TamvorinApplication::TamvorinLinkViewQml &view)
 {
-    QQuickItem *root = window->contentItem();
-    auto demoBox = [&]() -> QQuickItem * {
-        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
-            if (box->property("text").toString() == QLatin1String("Demo"))
-                return box;
-        }
-        return nullptr;
-    };
-    if (!waitFor([&]() { return demoBox() != nullptr; }, 15000))
+    if (pressDemoInstrument(window, QStringLiteral("Demo DORVANTIX R2x")) != DemoSearch::Pressed)
         return false;
-    runFor(1500);
-    if (demoBox() && !demoBox()->property("checked").toBool())
-        click(window, demoBox());
-    const QList<QQuickItem *> searchButtons = visibleItems(root, QStringLiteral("searchButton"));
-    if (searchButtons.isEmpty())
-        return false;
-    click(window, searchButtons.first());
-    auto analyserButton = [&]() -> QQuickItem * {
-        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
-            if (button->property("text").toString().startsWith(QLatin1String("Demo DORVANTIX R2x")))
-                return button;
-        }
-        return nullptr;
-    };
-    waitFor([&]() { return visibleItems(root, QStringLiteral("deviceButton")).size() >= 3; }, 15000);
-    QQuickItem *button = nullptr;
-    for (int attempt = 0; attempt < 10 && !button; ++attempt) {
-        runFor(1000);
-        button = analyserButton();
-    }
-    if (!button)
-        return false;
-    click(window, button);
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
-    return waitFor([devices]() { return devices->device() && devices->device()->isConnected()
-                                        && devices->device()->serialNumber() == QLatin1String("06-46-00003"); },
-                   15000);
+    return waitFor([devices]() { return isConnectedTo(devices, QStringLiteral("06-46-00003")); }, 15000);
 }
 
 // The screen of the remote control: frames arrive, a key changes them.
@@ -171,7 +77,7 @@ void remoteControlRoad(QQuickWindow *window, QObject *controller, const QDir &ou
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const QStringList arguments = application.arguments();
@@ -189,21 +95,14 @@ int main(int argc, char *argv[])
         check(file.open(QIODevice::WriteOnly), QStringLiteral("admin marker written"));
     }
 
-    {
-        QSettings settings;
-        settings.clear();
-        settings.beginGroup(TamvorinApplication::TamvorinLinkController::SettingsGroup);
-        settings.setValue(QStringLiteral("disclaimerAccepted"), true);
-    }
+    settleAsReturningUser();
 
     {
         TamvorinApplication::TamvorinLinkViewQml view(&application);
-        view.show();
-        auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+        auto *window = showRootWindow(view, QSize(1400, 900));
         check(!!window, QStringLiteral("the root view is a window"));
         if (!window)
             return 1;
-        window->resize(1400, 900);
         check(waitFor([window]() { return window->isExposed(); }, 10000), QStringLiteral("the window shows"));
         check(view.controller()->adminMode() == admin, QStringLiteral("admin mode follows the marker file"));
         check(connectDemoAnalyser(window, view), QStringLiteral("the demo analyser connects"));
@@ -222,7 +121,7 @@ int main(int argc, char *argv[])
             remoteControlRoad(window,
                               appletController(root, "measurementApplets", "remoteControlInternalAppletLoader"),
                               output, QStringLiteral("remote_internal"));
-            QObject *internal = findByName(window, "remoteControlInternalApplet");
+            QObject *internal = anyItem(window->contentItem(), QStringLiteral("remoteControlInternalApplet"));
             QMetaObject::invokeMethod(internal, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(1)),
                                       Q_ARG(QVariant, QVariant(0)));
             check(waitFor([&]() { return !visibleItems(window->contentItem(), QStringLiteral("remoteRawDataView")).isEmpty(); },
@@ -286,7 +185,7 @@ int main(int argc, char *argv[])
         runFor(1500);
     }
     QFile::remove(marker);
-    if (warningCount > 0)
-        std::fprintf(stderr, "remote screenshots: %d warnings\n", warningCount);
-    return showcaseFailures > 0 || warningCount > 0 ? 1 : 0;
+    if (programWarnings > 0)
+        std::fprintf(stderr, "remote screenshots: %d warnings\n", programWarnings);
+    return showcaseFailures > 0 || programWarnings > 0 ? 1 : 0;
 }

@@ -13,12 +13,9 @@
 // the shared files. Exit code 1 when a step or a check fails or QML warns.
 
 #include "app/Startup.h"
-#include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
 #include "core/applet/DataProvider.h"
-#include "core/device/Device.h"
-#include "core/device/DeviceProvider.h"
 #include "core/logger/DataLogger.h"
 #include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 #include "libraries/TamvorinUi/controller/FolderShareService.h"
@@ -30,38 +27,21 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QTest>
 
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 namespace {
 
+using TamvorinTest::anyItem;
 using TamvorinTest::check;
 using TamvorinTest::click;
 using TamvorinTest::grab;
+using TamvorinTest::programWarnings;
 using TamvorinTest::visibleItems;
 using TamvorinTest::waitFor;
-
-int qmlWarnings = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // No Bluetooth adapter and no update server here: not the view's fault.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++qmlWarnings;
-    std::fprintf(stderr, "%s%s\n", counted ? "WARNING: " : "", qPrintable(message));
-}
-
-QObject *findByName(QQuickWindow *window, const char *name)
-{
-    return TamvorinTest::anyItem(window->contentItem(), QLatin1String(name));
-}
 
 QString sourceFile(const QString &relative)
 {
@@ -123,7 +103,7 @@ void checkCsv(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(TamvorinTest::countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     QDir output(application.arguments().value(1, QStringLiteral(".")));
@@ -132,51 +112,22 @@ int main(int argc, char *argv[])
     for (const QString &old : output.entryList({QStringLiteral("export_*.csv"), QStringLiteral("export_*.xml"),
                                                 QStringLiteral("export_*.appchim")}, QDir::Files))
         output.remove(old);
-    {
-        QSettings settings;
-        settings.clear();
-        settings.setValue(QStringLiteral("TamvorinLink/disclaimerAccepted"), true);
-    }
+    TamvorinTest::settleAsReturningUser();
 
     TamvorinApplication::TamvorinLinkViewQml view(&application);
-    view.show();
-    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    auto *window = TamvorinTest::showRootWindow(view, QSize(1400, 900));
     if (!window) {
         check(false, QStringLiteral("the root view is a window"));
         return 1;
     }
-    window->resize(1400, 900);
     QQuickItem *root = window->contentItem();
 
     // Connections page: demo transport on, search, the analyser's button.
-    auto demoBox = [&]() -> QQuickItem * {
-        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
-            if (box->property("text").toString() == QLatin1String("Demo"))
-                return box;
-        }
-        return nullptr;
-    };
-    check(waitFor([&]() { return demoBox() != nullptr; }, 15000), QStringLiteral("the demo transport is listed"));
-    QTest::qWait(1500); // the transports' first reset
-    if (demoBox() && !demoBox()->property("checked").toBool())
-        click(window, demoBox());
-    click(window, visibleItems(root, QStringLiteral("searchButton")).value(0));
-    auto analyserButton = [&]() -> QQuickItem * {
-        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
-            if (button->property("text").toString().startsWith(QLatin1String("Demo DORVANTIX R2x")))
-                return button;
-        }
-        return nullptr;
-    };
-    waitFor([&]() { return visibleItems(root, QStringLiteral("deviceButton")).size() >= 3; }, 15000);
-    QQuickItem *button = nullptr;
-    for (int attempt = 0; attempt < 10 && !button; ++attempt) {
-        QTest::qWait(1000); // the list is sorted anew while results come in
-        button = analyserButton();
-    }
-    click(window, button);
+    const TamvorinTest::DemoSearch search = TamvorinTest::pressDemoInstrument(window, QStringLiteral("Demo DORVANTIX R2x"));
+    check(search != TamvorinTest::DemoSearch::NoDemoTransport, QStringLiteral("the demo transport is listed"));
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
-    check(waitFor([devices]() { return devices->device() && devices->device()->isConnected(); }, 15000),
+    check(search == TamvorinTest::DemoSearch::Pressed
+              && waitFor([devices]() { return TamvorinTest::isConnectedTo(devices); }, 15000),
           QStringLiteral("the demo analyser is connected"));
 
     // The start page follows; its first button opens the live-data applet.
@@ -186,7 +137,7 @@ int main(int argc, char *argv[])
     click(window, visibleItems(root, QStringLiteral("appletButton0")).value(0));
     QObject *applet = nullptr;
     check(waitFor([&]() {
-              applet = findByName(window, "skarvethApplet");
+              applet = anyItem(root, QStringLiteral("skarvethApplet"));
               return applet && applet->property("visible").toBool();
           }, 10000),
           QStringLiteral("the live-data applet is open"));
@@ -202,7 +153,7 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(1)),
                               Q_ARG(QVariant, QVariant(0)));
     QTest::qWait(2000);
-    QObject *graphPage = findByName(window, "skarvethGraphPage");
+    QObject *graphPage = anyItem(root, QStringLiteral("skarvethGraphPage"));
     QObject *startButton = graphPage ? graphPage->property("startGraphButton").value<QObject *>() : nullptr;
     if (!startButton) {
         check(false, QStringLiteral("the graph page has a start button"));
@@ -270,6 +221,6 @@ int main(int argc, char *argv[])
 
     devices->device()->disconnectDevice();
     QTest::qWait(1000);
-    check(qmlWarnings == 0, QStringLiteral("no warnings (%1)").arg(qmlWarnings));
+    check(programWarnings == 0, QStringLiteral("no warnings (%1)").arg(programWarnings));
     return TamvorinTest::showcaseFailures > 0 ? 1 : 0;
 }

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "QuickWindowDriver.h"
+
+#include "app/TamvorinLinkController.h"
+#include "app/TamvorinLinkViewQml.h"
+
+#include "core/device/Device.h"
+#include "core/device/DeviceProvider.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPoint>
+#include <QQmlListReference>
+#include <QSettings>
+#include <QSize>
+
+#include <cstdio>
+
+// For the screenshot programs that run the program's real window: the
+// technician's settings, the warnings they count, the applet lists of the
+// root view and the steps on the "Connections" page that connect a demo
+// instrument.
+namespace TamvorinTest {
+
+// Warnings of the run that are no fault of the view; every one is printed.
+inline int programWarnings = 0;
+
+inline void countProgramWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // No Bluetooth adapter and no way to the update server on this machine:
+    // Qt and the update check say so.
+    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
+        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
+    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
+    if (counted)
+        ++programWarnings;
+    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
+                 context.category ? context.category : "");
+}
+
+// A technician who accepted the disclaimer long ago; with `placeWindow` the
+// window was last left at 1280 x 900 in the corner. Everything else is fresh.
+inline void settleAsReturningUser(bool placeWindow = false)
+{
+    QSettings settings;
+    settings.clear();
+    settings.beginGroup(TamvorinApplication::TamvorinLinkController::SettingsGroup);
+    settings.setValue(QStringLiteral("disclaimerAccepted"), true);
+    if (placeWindow) {
+        settings.setValue(QStringLiteral("size"), QSize(1280, 900));
+        settings.setValue(QStringLiteral("position"), QPoint(0, 0));
+    }
+}
+
+// Shows the view; its window, resized when a size is given, or none when
+// the root view is no window.
+inline QQuickWindow *showRootWindow(TamvorinApplication::TamvorinLinkViewQml &view, const QSize &size = QSize())
+{
+    view.show();
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    if (window && size.isValid())
+        window->resize(size);
+    return window;
+}
+
+// Runs the event loop for that long.
+inline void runFor(int ms)
+{
+    waitFor([]() { return false; }, ms);
+}
+
+// The object of that name at or below `root` in the object tree (dialogs
+// and popups are no visual children); for a window, below its content item.
+inline QObject *findObject(QObject *root, const char *name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    if (QObject *found = root->findChild<QObject *>(QLatin1String(name)))
+        return found;
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        return findObject(window->contentItem(), name);
+    return nullptr;
+}
+
+// The index of the loader of that name in one of the root view's applet
+// lists ("measurementApplets", "settingsApplets"), or -1.
+inline int appletIndex(QObject *root, const char *list, const char *name)
+{
+    QQmlListReference applets(root, list);
+    for (qsizetype i = 0; i < applets.count(); ++i) {
+        if (applets.at(i) && applets.at(i)->objectName() == QLatin1String(name))
+            return int(i);
+    }
+    return -1;
+}
+
+inline QObject *appletLoader(QObject *root, const char *list, const char *name)
+{
+    const int index = appletIndex(root, list, name);
+    return index < 0 ? nullptr : QQmlListReference(root, list).at(index);
+}
+
+inline QObject *appletController(QObject *root, const char *list, const char *name)
+{
+    QObject *loader = appletLoader(root, list, name);
+    return loader ? loader->property("appletController").value<QObject *>() : nullptr;
+}
+
+// Opens an applet through the window's navigation ("activateApplicationPage",
+// "activateSettingsPage") and waits until it shows, faded in.
+inline bool openApplet(QQuickWindow *window, const char *function, int index, const char *appletName,
+                       QQuickItem **applet = nullptr)
+{
+    QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, QVariant(index)));
+    QQuickItem *shown = nullptr;
+    const bool open = waitFor(
+        [&]() {
+            shown = anyItem(window->contentItem(), QLatin1String(appletName));
+            return shown && shown->isVisible() && shown->opacity() > 0.99;
+        },
+        10000);
+    if (applet)
+        *applet = shown;
+    return open;
+}
+
+// The title of the applet the window shows, or none.
+inline QString shownAppletTitle(QQuickWindow *window)
+{
+    const auto *applet = window->property("currentApplet").value<QObject *>();
+    return applet && applet->property("visible").toBool() ? applet->property("title").toString() : QString();
+}
+
+// The "Demo" transport's check box on the "Connections" page.
+inline QQuickItem *demoTransportBox(QQuickItem *root)
+{
+    for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
+        if (box->property("text").toString() == QLatin1String("Demo"))
+            return box;
+    }
+    return nullptr;
+}
+
+// The device button whose text begins with that name.
+inline QQuickItem *deviceButton(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
+        if (button->property("text").toString().startsWith(name))
+            return button;
+    }
+    return nullptr;
+}
+
+// How far the road to a demo instrument came.
+enum class DemoSearch { Pressed, NoDemoTransport, NoSearchButton, NotListed, ButtonGone };
+
+// On the "Connections" page: the demo transport on, a search, and a press on
+// the button of the instrument of that name. The caller waits for the
+// connect in its own terms.
+inline DemoSearch pressDemoInstrument(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *root = window->contentItem();
+    if (!waitFor([&]() { return demoTransportBox(root) != nullptr; }, 15000))
+        return DemoSearch::NoDemoTransport;
+    runFor(1500); // the transports' first reset
+    if (QQuickItem *box = demoTransportBox(root); box && !box->property("checked").toBool())
+        click(window, box);
+    const QList<QQuickItem *> searchButtons = visibleItems(root, QStringLiteral("searchButton"));
+    if (searchButtons.isEmpty())
+        return DemoSearch::NoSearchButton;
+    click(window, searchButtons.first());
+    if (!waitFor([&]() { return deviceButton(root, name) != nullptr; }, 15000))
+        return DemoSearch::NotListed;
+    // The buttons are sorted anew as results come in: press only once the
+    // search has listed the three demo analysers and the list stands still.
+    waitFor([&]() { return visibleItems(root, QStringLiteral("deviceButton")).size() >= 3; }, 15000);
+    QQuickItem *button = nullptr;
+    for (int attempt = 0; attempt < 10 && !button; ++attempt) {
+        runFor(1000);
+        button = deviceButton(root, name);
+        if (!button)
+            waitFor([&]() { return deviceButton(root, name) != nullptr; }, 15000);
+    }
+    if (!button)
+        return DemoSearch::ButtonGone;
+    click(window, button);
+    return DemoSearch::Pressed;
+}
+
+// The instrument of the provider is connected; with a serial number, that
+// instrument.
+inline bool isConnectedTo(Tamvorin::DeviceProvider *devices, const QString &serialNumber = QString())
+{
+    return devices->device() && devices->device()->isConnected()
+        && (serialNumber.isEmpty() || devices->device()->serialNumber() == serialNumber);
+}
+
+} // namespace TamvorinTest
