@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
               QTcpSocket socket;
               socket.connectToHost(QHostAddress::LocalHost, port);
               return socket.waitForConnected(200);
-          }, 10000),
+          }, 30000), // Python starts slowly on a busy machine
           "the download server listens");
 
     // The module firmware folder beside the program, with one older image.
