@@ -12,7 +12,11 @@
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QSettings>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -586,6 +590,20 @@ void ProjectManagementInterface::setRoomInspectionView(Tamvorin::MeasLocationTyp
     view->setFilterRegex(QString::number(room->measlocKey()));
 }
 
+void ProjectManagementInterface::followInspections()
+{
+    // Each room's own view shows the current point list, never a replaced one.
+    for (int row = 0; row < m_rooms->count(); ++row) {
+        Tamvorin::MeasLocationType *room = m_rooms->get(row);
+        if (room && room->filteredInspections() && room->filteredInspections()->sourceModel() != m_inspections)
+            setRoomInspectionView(room);
+    }
+    Tamvorin::MeasLocationType *room = currentRoom();
+    if (room != m_emptyRoom && room->filteredInspections()
+        && room->filteredInspections()->sourceModel() != m_inspections)
+        setRoomInspectionView(room);
+}
+
 void ProjectManagementInterface::onCustomerKeyChanged(int key)
 {
     if (key == 0) {
@@ -740,6 +758,7 @@ void ProjectManagementInterface::onRoomSelected(int filteredIndex, bool cascadin
             m_database->loadInspectionsOf(points, currentLocation()->customerKey(), currentLocation()->contactKey());
         m_filteredInspections->setFilterRole(Tamvorin::DataObjectModel::DataObjectKeyRole);
         m_filteredInspections->setFilterRegex(QString::number(currentRoom()->measlocKey()));
+        followInspections();
         emit inspectionsChanged();
         emit filteredInspectionsChanged();
     }
@@ -828,6 +847,7 @@ void ProjectManagementInterface::updateInspections(bool cascading)
         m_filteredInspections->setFilterRegex(QString::number(currentRoom()->measlocKey()));
     else
         m_filteredInspections->setFilterString(QString());
+    followInspections();
     emit inspectionsChanged();
     emit filteredInspectionsChanged();
 }
@@ -1281,6 +1301,332 @@ void ProjectManagementInterface::removeRoom(int index)
     }
     m_rooms->remove(index);
     m_filteredRooms->setSourceModel(m_rooms);
+}
+
+} // namespace TamvorinUi
+
+// --- recursive removal -------------------------------------------------------------
+
+namespace TamvorinUi {
+
+struct ProjectManagementInterface::Removal
+{
+    QSet<int> orders, locations, rooms, points, measurements;
+};
+
+namespace {
+
+// Keys of the rows of `table` whose `column` is `value` (and, when given,
+// whose `markerColumn` holds `marker`).
+QList<int> keysWhere(Tamvorin::DataBaseController *db, const QString &table, const QString &keyColumn,
+                     const QString &column, int value, const QString &markerColumn = QString(),
+                     const QString &marker = QString())
+{
+    QList<int> keys;
+    QSqlQuery query = db->selectEntry(table, column, value);
+    while (query.isActive() && query.next()) {
+        if (!markerColumn.isEmpty() && query.value(markerColumn).toString() != marker)
+            continue;
+        keys << query.value(keyColumn).toInt();
+    }
+    return keys;
+}
+
+} // namespace
+
+void ProjectManagementInterface::collectRoom(Removal &removal, int roomKey)
+{
+    removal.rooms.insert(roomKey);
+    for (int point : keysWhere(m_database, QStringLiteral("inspection"), QStringLiteral("inspectionKey"),
+                               QStringLiteral("measlocKey"), roomKey, QStringLiteral("inspectionType"), PointMarker))
+        removal.points.insert(point);
+}
+
+void ProjectManagementInterface::collectLocation(Removal &removal, int contactKey)
+{
+    removal.locations.insert(contactKey);
+    for (int room : keysWhere(m_database, QStringLiteral("measlocation"), QStringLiteral("measlocKey"),
+                              QStringLiteral("contactKey"), contactKey, QStringLiteral("locationObject"), RoomMarker))
+        collectRoom(removal, room);
+    for (int point : keysWhere(m_database, QStringLiteral("inspection"), QStringLiteral("inspectionKey"),
+                               QStringLiteral("contactKey"), contactKey, QStringLiteral("inspectionType"), PointMarker))
+        removal.points.insert(point);
+}
+
+void ProjectManagementInterface::collectOrder(Removal &removal, int orderKey)
+{
+    removal.orders.insert(orderKey);
+    for (int measurement : keysWhere(m_database, QStringLiteral("measurements"), QStringLiteral("measKey"),
+                                     QStringLiteral("orderKey"), orderKey))
+        removal.measurements.insert(measurement);
+}
+
+bool ProjectManagementInterface::removeFromDatabase(Removal &removal)
+{
+    if (!m_database || !m_database->beginTransaction()) {
+        reportDatabaseError(tr("The project records could not be deleted."));
+        return false;
+    }
+    bool ok = true;
+    // Orders that stay forget the removed rooms and measuring points.
+    OrderDataModel stored;
+    m_database->loadOrders(&stored, 0);
+    for (int row = 0; ok && row < stored.count(); ++row) {
+        Tamvorin::OrderType *order = stored.get(row);
+        if (!order || removal.orders.contains(order->orderKey()))
+            continue;
+        QList<int> rooms = order->selectedRooms();
+        QList<int> points = order->selectedInspections();
+        rooms.erase(std::remove_if(rooms.begin(), rooms.end(), [&](int k) { return removal.rooms.contains(k); }),
+                    rooms.end());
+        points.erase(std::remove_if(points.begin(), points.end(), [&](int k) { return removal.points.contains(k); }),
+                     points.end());
+        if (rooms == order->selectedRooms() && points == order->selectedInspections())
+            continue;
+        order->setSelectedRooms(rooms);
+        order->setSelectedInspections(points);
+        ok = m_database->saveOrder(order, false) != -1;
+    }
+    const auto remove = [&](const QSet<int> &keys, const char *table, const char *keyColumn) {
+        for (int key : keys) {
+            if (!ok)
+                return;
+            ok = m_database->deleteEntry(QLatin1String(table), QLatin1String(keyColumn), uint(key));
+        }
+    };
+    remove(removal.measurements, "measurements", "measKey");
+    remove(removal.points, "inspection", "inspectionKey");
+    remove(removal.rooms, "measlocation", "measlocKey");
+    remove(removal.locations, "contacts", "contactKey");
+    remove(removal.orders, "orders", "orderKey");
+    if (!ok) {
+        const QString reason = m_database->lastError().text().trimmed();
+        m_database->rollbackTransaction();
+        const QString what = tr("The project records could not be deleted.");
+        const QString message = reason.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, reason);
+        qCWarning(lcProjects).noquote() << message;
+        emit errorOccurred(message);
+        return false;
+    }
+    if (!m_database->commitTransaction()) {
+        m_database->resetKeyLists();
+        reportDatabaseError(tr("The project records could not be deleted."));
+        return false;
+    }
+    applyRemoval(removal);
+    return true;
+}
+
+void ProjectManagementInterface::applyRemoval(const Removal &removal)
+{
+    // The selection first, so that no level keeps a removed record.
+    if (removal.points.contains(currentInspection()->inspectionKey()))
+        clearInspectionLevel();
+    if (removal.rooms.contains(currentRoom()->measlocKey()))
+        onRoomSelected(-1);
+    if (removal.locations.contains(currentLocation()->contactKey()))
+        onLocationSelected(-1);
+    if (removal.orders.contains(currentOrder()->orderKey())) {
+        clearOrderLevel();
+        onLocationSelected(-1);
+    }
+    for (int row = m_inspections->count() - 1; row >= 0; --row) {
+        Tamvorin::InspectionType *point = m_inspections->get(row);
+        if (point && removal.points.contains(point->inspectionKey()))
+            m_inspections->remove(row);
+    }
+    for (int row = m_rooms->count() - 1; row >= 0; --row) {
+        Tamvorin::MeasLocationType *room = m_rooms->get(row);
+        if (room && removal.rooms.contains(room->measlocKey()))
+            m_rooms->remove(row);
+    }
+    for (int row = m_locations->count() - 1; row >= 0; --row) {
+        Tamvorin::ContactType *location = m_locations->get(row);
+        if (location && removal.locations.contains(location->contactKey()))
+            m_locations->remove(row);
+    }
+    for (int row = m_orders->count() - 1; row >= 0; --row) {
+        Tamvorin::OrderType *order = m_orders->get(row);
+        if (!order)
+            continue;
+        if (removal.orders.contains(order->orderKey())) {
+            m_orders->remove(row);
+            continue;
+        }
+        QList<int> rooms = order->selectedRooms();
+        QList<int> points = order->selectedInspections();
+        rooms.erase(std::remove_if(rooms.begin(), rooms.end(), [&](int k) { return removal.rooms.contains(k); }),
+                    rooms.end());
+        points.erase(std::remove_if(points.begin(), points.end(), [&](int k) { return removal.points.contains(k); }),
+                     points.end());
+        if (rooms != order->selectedRooms() || points != order->selectedInspections()) {
+            order->setSelectedRooms(rooms);
+            order->setSelectedInspections(points);
+            m_orders->replace(order, row);
+        }
+    }
+}
+
+void ProjectManagementInterface::removeRoomRecursive(int index)
+{
+    Tamvorin::MeasLocationType *room = m_rooms->get(index);
+    if (!room || !m_database)
+        return;
+    clearInspectionLevel();
+    Removal removal;
+    collectRoom(removal, room->measlocKey());
+    removeFromDatabase(removal);
+}
+
+void ProjectManagementInterface::removeLocationRecursive(int index)
+{
+    Tamvorin::ContactType *location = m_locations->get(index);
+    if (!location || !m_database)
+        return;
+    onRoomSelected(-1);
+    Removal removal;
+    collectLocation(removal, location->contactKey());
+    removeFromDatabase(removal);
+}
+
+void ProjectManagementInterface::removeOrdersRecursive(int index)
+{
+    Tamvorin::OrderType *order = m_orders->get(index);
+    if (!order || !m_database)
+        return;
+    const int key = order->orderKey();
+    onLocationSelected(-1);
+    // Rooms and project locations linked to the order are let go, not removed.
+    for (int row = 0; row < m_rooms->count(); ++row) {
+        Tamvorin::MeasLocationType *room = m_rooms->get(row);
+        if (room && room->orderKey() == key) {
+            room->setOrderKey(0);
+            replaceRoom(row, QVariant());
+        }
+    }
+    for (int row = 0; row < m_locations->count(); ++row) {
+        Tamvorin::ContactType *location = m_locations->get(row);
+        if (location && location->orderKey() == key)
+            replaceLocation(row, QVariant());
+    }
+    Removal removal;
+    collectOrder(removal, key);
+    removeFromDatabase(removal);
+}
+
+void ProjectManagementInterface::removeCustomerRecursive(int index)
+{
+    Tamvorin::DataObjectModel *list = customers();
+    auto *customer = list ? qobject_cast<Tamvorin::ContactType *>(list->get(index)) : nullptr;
+    if (!customer || !m_database)
+        return;
+    const int key = customer->customerKey();
+    onRoomSelected(-1);
+    Removal removal;
+    if (key > 0) {
+        for (int order : keysWhere(m_database, QStringLiteral("orders"), QStringLiteral("orderKey"),
+                                   QStringLiteral("customerKey"), key))
+            collectOrder(removal, order);
+        for (int location : keysWhere(m_database, QStringLiteral("contacts"), QStringLiteral("contactKey"),
+                                      QStringLiteral("customerKey"), key, QStringLiteral("contactNo"), LocationMarker))
+            collectLocation(removal, location);
+        for (int room : keysWhere(m_database, QStringLiteral("measlocation"), QStringLiteral("measlocKey"),
+                                  QStringLiteral("customerKey"), key, QStringLiteral("locationObject"), RoomMarker))
+            collectRoom(removal, room);
+        for (int point : keysWhere(m_database, QStringLiteral("inspection"), QStringLiteral("inspectionKey"),
+                                   QStringLiteral("customerKey"), key, QStringLiteral("inspectionType"), PointMarker))
+            removal.points.insert(point);
+        if (!removeFromDatabase(removal))
+            return;
+    }
+    if (m_customers)
+        m_customers->removeCustomerFromList(index);
+}
+
+// --- check marks ---------------------------------------------------------------------
+
+namespace {
+
+void recordFlag(QList<int> &list, int key, bool flag)
+{
+    if (flag && !list.contains(key))
+        list.append(key);
+    else if (!flag)
+        list.removeAll(key);
+}
+
+} // namespace
+
+void ProjectManagementInterface::roomChecked(int filteredRootIndex, int filteredSubIndex)
+{
+    if (currentOrder()->orderKey() <= 0 || filteredRootIndex >= m_filteredRooms->rowCount())
+        return;
+    auto *room = qobject_cast<Tamvorin::MeasLocationType *>(m_filteredRooms->get(filteredRootIndex));
+    setCurrentRoom(room);
+    if (room) {
+        const int orderRow = m_filteredOrders->getSourceModelIndex(m_filteredOrders->currentIndex());
+        if (orderRow == -1)
+            setCurrentRoom(nullptr);
+        QList<int> points = currentOrder()->selectedInspections();
+        QList<int> rooms = currentOrder()->selectedRooms();
+        Tamvorin::FilterProxyModel *own = room->filteredInspections();
+        if (filteredSubIndex == -1) {
+            for (int sub = 0; own && sub < own->rowCount(); ++sub) {
+                const int source = own->getSourceModelIndex(sub);
+                if (Tamvorin::InspectionType *point = m_inspections->get(source)) {
+                    // The point's mark follows the room's, as the list does.
+                    point->setItemChecked(room->itemChecked());
+                    recordFlag(points, point->inspectionKey(), room->itemChecked());
+                    replaceInspection(source, QVariant());
+                }
+            }
+        } else {
+            const int source = own ? own->getSourceModelIndex(filteredSubIndex) : -1;
+            if (Tamvorin::InspectionType *point = m_inspections->get(source)) {
+                if (point->itemChecked() && !room->itemChecked())
+                    room->setItemChecked(true);
+                recordFlag(points, point->inspectionKey(), point->itemChecked());
+                replaceInspection(source, QVariant());
+            }
+        }
+        recordFlag(rooms, room->measlocKey(), room->itemChecked());
+        replaceRoom(m_filteredRooms->getSourceModelIndex(filteredRootIndex), QVariant());
+        replaceOrder(orderRow, QVariant(), rooms, points, false);
+    }
+    setCurrentRoom(nullptr);
+}
+
+void ProjectManagementInterface::onRoomItemChecked(int filteredRootIndex, int filteredSubIndex)
+{
+    roomChecked(filteredRootIndex, filteredSubIndex);
+}
+
+void ProjectManagementInterface::storeRoomsChecked()
+{
+    for (int row = m_filteredRooms->rowCount() - 1; row >= 0; --row) {
+        auto *room = qobject_cast<Tamvorin::MeasLocationType *>(
+            m_rooms->get(m_filteredRooms->getSourceModelIndex(row)));
+        Tamvorin::FilterProxyModel *own = room ? room->filteredInspections() : nullptr;
+        for (int sub = own ? own->rowCount() - 1 : -1; sub >= 0; --sub)
+            roomChecked(row, sub);
+    }
+}
+
+void ProjectManagementInterface::resetSelectedRooms()
+{
+    for (int row = 0; row < m_filteredRooms->rowCount(); ++row) {
+        Tamvorin::MeasLocationType *room = m_rooms->get(m_filteredRooms->getSourceModelIndex(row));
+        if (!room)
+            continue;
+        room->setItemChecked(false);
+        if (Tamvorin::FilterProxyModel *own = room->filteredInspections()) {
+            for (int sub = 0; sub < own->rowCount(); ++sub) {
+                if (Tamvorin::InspectionType *point = m_inspections->get(own->getSourceModelIndex(sub)))
+                    point->setItemChecked(false);
+            }
+        }
+        roomChecked(row, -1);
+    }
 }
 
 } // namespace TamvorinUi

@@ -175,6 +175,18 @@ public:
     Q_INVOKABLE void removeLocation(int index);
     Q_INVOKABLE void removeRoom(int index);
     Q_INVOKABLE void removeInspection(int index);
+    // Remove the record with everything below it, found by key in the
+    // database (not only what the lists hold), in one transaction: a room
+    // with its measuring points; a project location with its rooms and
+    // their points; an order with its measurements; a customer with its
+    // orders, their measurements, its project locations, rooms and points.
+    // Orders that chose a removed room or point forget it. Nothing is
+    // removed when one deletion fails.
+    Q_INVOKABLE void removeOrdersRecursive(int index);
+    Q_INVOKABLE void removeLocationRecursive(int index);
+    Q_INVOKABLE void removeRoomRecursive(int index);
+    // `index` is a row of the customer input's customer list.
+    Q_INVOKABLE void removeCustomerRecursive(int index);
 
 public slots:
     // The selection cascade; a filtered index is a row of the level's view,
@@ -193,6 +205,11 @@ public slots:
     void updateInspections(bool cascading = false);
     void updateMeasurements(bool fromInspection = false);
     void prepareFilteredInspectionsInRooms();
+    // Check marks of a room (and of one of its measuring points, or all of
+    // them with -1) become the current order's two selection lists.
+    void onRoomItemChecked(int filteredRootIndex, int filteredSubIndex = -1);
+    void storeRoomsChecked();
+    void resetSelectedRooms();
 
 signals:
     void currentCustomerChanged();
@@ -236,7 +253,18 @@ private:
     void attachCustomersToOrders();
     void attachLocationsToOrders();
     void setRoomInspectionView(Tamvorin::MeasLocationType *room);
+    void followInspections();
     void reportValues();
+    struct Removal;
+    // Deletes the records of `removal` and rewrites the orders that chose
+    // them, in one transaction; then takes them out of the lists and the
+    // selection. False (nothing changed) when the database refused.
+    bool removeFromDatabase(Removal &removal);
+    void collectRoom(Removal &removal, int roomKey);
+    void collectLocation(Removal &removal, int contactKey);
+    void collectOrder(Removal &removal, int orderKey);
+    void applyRemoval(const Removal &removal);
+    void roomChecked(int filteredRootIndex, int filteredSubIndex);
 
     // Takes the record into our keeping when the list that owns it is deleted.
     void keep(QObject *record);
