@@ -122,6 +122,8 @@ private slots:
         QCOMPARE(p.currentOrder()->orderKey(), f.orderA1);
         // The nested reload replaced the order list: the current order is still shown by its view.
         QCOMPARE(orderKeys(p), (QList<int>{ f.orderA1, f.orderA2, f.orderA3 }));
+        // ... and its row names the order again, not the row it had among all orders.
+        QCOMPARE(p.filteredOrders()->currentIndex(), orderRow(p, f.orderA1));
         QCOMPARE(p.currentLocation()->contactKey(), f.locationA1);
         QCOMPARE(p.filteredLocations()->currentIndex(), locationRow(p, f.locationA1));
         QCOMPARE(roomKeys(p), (QList<int>{ f.roomA1, f.roomA2 }));

@@ -604,6 +604,27 @@ void ProjectManagementInterface::followInspections()
         setRoomInspectionView(room);
 }
 
+void ProjectManagementInterface::followSelection()
+{
+    // A reloaded list holds new records: the views' rows must name the
+    // selected records again, or an edit through the view's row would write
+    // another record.
+    const auto follow = [](Tamvorin::FilterProxyModel *view, int row) {
+        if (view->currentIndex() != row)
+            view->setCurrentIndex(row);
+    };
+    const int order = currentOrder()->orderKey();
+    follow(m_filteredOrders, order > 0 ? findRow<Tamvorin::OrderType>(m_filteredOrders, [order](const auto &o) {
+        return o.orderKey() == order;
+    })
+                                       : -1);
+    const int location = currentLocation()->contactKey();
+    follow(m_filteredLocations,
+           location > 0 ? findRow<Tamvorin::ContactType>(m_filteredLocations,
+                                                         [location](const auto &l) { return l.contactKey() == location; })
+                        : -1);
+}
+
 void ProjectManagementInterface::onCustomerKeyChanged(int key)
 {
     if (key == 0) {
@@ -637,6 +658,7 @@ void ProjectManagementInterface::onCustomerKeyChanged(int key)
 
     if (currentLocation()->customerKey() != key)
         onLocationSelected(-1);
+    followSelection();
 }
 
 void ProjectManagementInterface::onOrderSelected(int filteredIndex, bool cascading)
@@ -661,6 +683,7 @@ void ProjectManagementInterface::onOrderSelected(int filteredIndex, bool cascadi
     if (m_database)
         m_database->loadProjectLocations(locations, order->customerKey(), order->orderKey());
     showList(m_filteredLocations, locations, Tamvorin::DataObjectModel::DataObjectStringRole);
+    followSelection();
     emit locationsChanged();
     emit filteredLocationsChanged();
 
@@ -810,6 +833,7 @@ void ProjectManagementInterface::updateOrders()
     showList(m_filteredOrders, orders, Tamvorin::DataObjectModel::DataObjectStringRole);
     updateLocations();
     attachLocationsToOrders();
+    followSelection();
     emit ordersChanged();
     emit filteredOrdersChanged();
 }
@@ -820,6 +844,7 @@ void ProjectManagementInterface::updateLocations()
     if (m_database)
         m_database->loadProjectLocations(locations, 0, 0);
     showList(m_filteredLocations, locations, Tamvorin::DataObjectModel::DataObjectStringRole);
+    followSelection();
     emit locationsChanged();
     emit filteredLocationsChanged();
 }

@@ -254,6 +254,7 @@ private:
     void attachLocationsToOrders();
     void setRoomInspectionView(Tamvorin::MeasLocationType *room);
     void followInspections();
+    void followSelection();
     void reportValues();
     struct Removal;
     // Deletes the records of `removal` and rewrites the orders that chose
