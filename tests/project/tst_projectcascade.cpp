@@ -266,6 +266,43 @@ private slots:
         QCOMPARE(p.currentInspection(), p.emptyInspection());
     }
 
+    // The latest measurement of a point by its date (system locale's short
+    // format): on equal dates the earlier row wins, an unreadable date never
+    // replaces a candidate.
+    void latestMeasurementOfAPoint()
+    {
+        Rig rig;
+        ProjectManagementInterface &p = *rig.projects;
+        p.setMeasurementInput(rig.measurementInput.get());
+        Tamvorin::DataObjectModel *list = p.measurements();
+        QVERIFY(list);
+        const QLocale system = QLocale::system();
+        const auto date = [&](int day) {
+            return system.toString(QDateTime(QDate(2026, 3, day), QTime(10, 0)), QLocale::ShortFormat);
+        };
+        const QStringList dates{ date(2), date(5), "kaputt", date(5), date(9) };
+        const QList<int> points{ 7, 7, 7, 7, 8 };
+        QList<Tamvorin::MeasurementType *> made;
+        for (int i = 0; i < dates.size(); ++i) {
+            auto *m = new Tamvorin::MeasurementType(&p);
+            m->setMeasDate(dates.at(i));
+            m->setInspectionKey(points.at(i));
+            list->append(m);
+            made << m;
+        }
+        QCOMPARE(p.measurementFromInspection(7), made.at(1));
+        QCOMPARE(p.measurementFromInspection(8), made.at(4));
+        QCOMPARE(p.measurementFromInspection(9), nullptr);
+        // The measuring point lookup among the loaded points.
+        QCOMPARE(p.inspectionFromMeasurement(7), nullptr);
+        auto *point = new Tamvorin::InspectionType(&p);
+        point->setInspectionKey(7);
+        p.inspections()->append(point);
+        QCOMPARE(p.inspectionFromMeasurement(7), point);
+        p.updateMeasurements(false);
+        QVERIFY(point->inspMeasurement() == nullptr || point->inspMeasurement()->inspectionKey() == 7);
+    }
+
     // The feature description returns 30 days after it was last switched on,
     // whichever way the clock moved; the stamp is kept in 64-bit seconds.
     void featureDescriptionReturnsAfterThirtyDays_data()
