@@ -283,6 +283,62 @@ private slots:
         QVERIFY(!roomA2->itemChecked());
     }
 
+    // Inserted records are stored with the selection's keys and become
+    // current without a cascade; rows outside the list insert nothing.
+    void insertedRecordsBecomeCurrentWithoutCascade()
+    {
+        Rig rig;
+        const Fixture f = build(rig);
+        ProjectManagementInterface &p = *rig.projects;
+        rig.customers->onCustomerSelected(customerRow(rig, f.customerA));
+        p.onLocationSelected(locationRow(p, f.locationA1), true);
+        p.onRoomSelected(roomRow(p, f.roomA1), true);
+        TamvorinUi::RoomDataModel *rooms = p.rooms();
+
+        p.insertOrder(0, QStringList{ "A-0" });
+        QCOMPARE(p.orders()->get(0), p.currentOrder());
+        QCOMPARE(p.currentOrder()->location(), p.currentLocation());
+        QCOMPARE(rig.sql(QStringLiteral("SELECT customerKey, locationKey FROM orders WHERE orderId = 'A-0'")),
+                 QStringList{ QStringLiteral("%1|%2").arg(f.customerA).arg(f.locationA1) });
+
+        p.insertRoom(1, QStringList{ "Bad" });
+        QCOMPARE(p.rooms(), rooms);
+        QCOMPARE(p.rooms()->get(1), p.currentRoom());
+        QCOMPARE(p.currentRoom()->contactKey(), f.locationA1);
+
+        const int points = p.inspections()->count();
+        p.insertInspection(points, QStringList{ "", "Ofen" }); // only before an existing row
+        QCOMPARE(p.inspections()->count(), points);
+        QCOMPARE(count(rig, "inspection", "objectType = 'Ofen'"), 0);
+        p.insertInspection(0, QStringList{ "", "Ofen" });
+        QCOMPARE(p.inspections()->get(0), p.currentInspection());
+        QCOMPARE(rig.sql(QStringLiteral("SELECT customerKey, contactKey, measlocKey FROM inspection "
+                                        "WHERE objectType = 'Ofen'")),
+                 QStringList{ QStringLiteral("%1|%2|%3").arg(f.customerA).arg(f.locationA1).arg(p.currentRoom()->measlocKey()) });
+
+        const int orders = p.orders()->count();
+        p.insertOrder(orders + 1, QStringList{ "A-X" });
+        QCOMPARE(p.orders()->count(), orders);
+    }
+
+    void storingMarksTakesEveryCheckedPoint()
+    {
+        Rig rig;
+        const Fixture f = build(rig);
+        ProjectManagementInterface &p = *rig.projects;
+        rig.customers->onCustomerSelected(customerRow(rig, f.customerA));
+        p.onOrderSelected(orderRow(p, f.orderA1), true);
+        for (int row = 0; row < p.inspections()->count(); ++row) {
+            Tamvorin::InspectionType *point = p.inspections()->get(row);
+            point->setItemChecked(point->inspectionKey() != f.pointA1);
+        }
+        p.storeRoomsChecked();
+        auto stored = storedOrder(rig, f.orderA1);
+        QCOMPARE(sorted(stored->selectedInspections()), sorted({ f.pointA2, f.pointA3 }));
+        QCOMPARE(sorted(stored->selectedRooms()), sorted({ f.roomA1, f.roomA2 }));
+        QCOMPARE(p.currentRoom(), p.emptyRoom());
+    }
+
     void resetWithoutOrderOnlyClearsMarks()
     {
         Rig rig;
