@@ -225,6 +225,32 @@ private slots:
         QVERIFY(order->selectedInspections().isEmpty());
     }
 
+    // A location takes its rooms and their points, also rooms no list has
+    // loaded; an order takes its measurements, and the records it named stay.
+    void removingALocationOrAnOrderTakesWhatIsBelowIt()
+    {
+        Rig rig;
+        const Fixture f = build(rig);
+        ProjectManagementInterface &p = *rig.projects;
+        const int measurement = saveMeasurement(rig, f.customerA, f.orderA1, f.pointA1);
+        rig.customers->onCustomerSelected(customerRow(rig, f.customerA));
+        p.removeLocationRecursive(p.filteredLocations()->getSourceModelIndex(locationRow(p, f.locationA1)));
+        QCOMPARE(count(rig, "contacts", QStringLiteral("contactKey = %1").arg(f.locationA1)), 0);
+        QCOMPARE(count(rig, "measlocation", QStringLiteral("measlocKey IN (%1, %2)").arg(f.roomA1).arg(f.roomA2)), 0);
+        QCOMPARE(count(rig, "inspection",
+                       QStringLiteral("inspectionKey IN (%1, %2, %3)").arg(f.pointA1).arg(f.pointA2).arg(f.pointA3)),
+                 0);
+        QCOMPARE(count(rig, "measlocation", QStringLiteral("measlocKey = %1").arg(f.roomA3)), 1);
+        QCOMPARE(locationKeys(p), QList<int>{ f.locationA2 });
+        QVERIFY(storedOrder(rig, f.orderA1)->selectedInspections().isEmpty());
+
+        p.removeOrdersRecursive(p.filteredOrders()->getSourceModelIndex(orderRow(p, f.orderA1)));
+        QCOMPARE(count(rig, "orders", QStringLiteral("orderKey = %1").arg(f.orderA1)), 0);
+        QCOMPARE(count(rig, "measurements", QStringLiteral("measKey = %1").arg(measurement)), 0);
+        QCOMPARE(orderKeys(p), (QList<int>{ f.orderA2, f.orderA3 }));
+        QCOMPARE(count(rig, "contacts", QStringLiteral("contactKey = %1").arg(f.locationA2)), 1);
+    }
+
     // Everything below a customer goes, also what no list had loaded, and the
     // other customer keeps all of its records.
     void removingACustomerTakesEverythingBelowIt()
