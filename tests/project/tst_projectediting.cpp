@@ -4,7 +4,10 @@
 #include "ProjectTestFixture.h"
 #include "TestEnvironment.h"
 
+#include "libraries/TamvorinUi/project/MeasurementFiles.h"
+
 #include <QAbstractItemModelTester>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <memory>
@@ -261,8 +264,12 @@ private slots:
         const int measurementA = saveMeasurement(rig, f.customerA, f.orderA1, f.pointA1);
         const int measurementB = saveMeasurement(rig, f.customerB, f.orderB1, f.pointB1);
         QVERIFY(measurementA > 0 && measurementB > 0);
+        for (int key : { measurementA, measurementB })
+            QVERIFY(MasterDataTest::writeFile(MeasurementFiles::measurementFolder(key) + "/graph1.png", "png"));
         const int row = customerRow(rig, f.customerA);
         p.removeCustomerRecursive(row);
+        QVERIFY(!QFileInfo::exists(MeasurementFiles::measurementFolder(measurementA)));
+        QVERIFY(QFileInfo::exists(MeasurementFiles::measurementFolder(measurementB) + "/graph1.png"));
 
         const QString a = QString::number(f.customerA);
         QCOMPARE(count(rig, "orders", "customerKey = " + a), 0);

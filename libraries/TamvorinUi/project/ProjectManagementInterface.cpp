@@ -3,9 +3,11 @@
 #include "CustomerInputInterface.h"
 #include "LocationInputInterface.h"
 #include "MasterDataValueLists.h"
+#include "MeasurementFiles.h"
 #include "MeasurementInputInterface.h"
 
 #include "core/database/DataBaseController.h"
+#include "core/database/FileHelper.h"
 #include "core/device/Clock.h"
 #include "core/measurement/DataObjectModel.h"
 
@@ -1437,6 +1439,11 @@ bool ProjectManagementInterface::removeFromDatabase(Removal &removal)
         m_database->resetKeyLists();
         reportDatabaseError(tr("The project records could not be deleted."));
         return false;
+    }
+    // The removed measurements' copied images and report files go with them.
+    for (int key : std::as_const(removal.measurements)) {
+        if (key > 0)
+            Tamvorin::FileHelper::removeDirectory(MeasurementFiles::measurementFolder(key));
     }
     applyRemoval(removal);
     return true;
