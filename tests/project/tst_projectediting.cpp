@@ -287,6 +287,49 @@ private slots:
         QCOMPARE(count(rig, "customers", "customerKey = " + b), 1);
     }
 
+    // A deletion the database refuses half-way undoes the whole removal: the
+    // rows deleted before it come back, the measurement's files stay, and the
+    // lists and the current customer are those of before.
+    void refusedDeletionRollsTheWholeRemovalBack()
+    {
+        Rig rig;
+        const Fixture f = build(rig);
+        ProjectManagementInterface &p = *rig.projects;
+        const int measurement = saveMeasurement(rig, f.customerA, f.orderA1, f.pointA1);
+        QVERIFY(measurement > 0);
+        QVERIFY(MasterDataTest::writeFile(MeasurementFiles::measurementFolder(measurement) + "/graph1.png", "png"));
+        // Orders are deleted last, after the measurements, points, rooms and locations.
+        rig.sqlValue(QStringLiteral("CREATE TRIGGER refuseOrders BEFORE DELETE ON orders "
+                                    "BEGIN SELECT RAISE(ABORT, 'orders are kept'); END;"));
+        const QString a = QString::number(f.customerA);
+        const QStringList tables{ "orders", "contacts", "measlocation", "inspection", "customers" };
+        QList<int> before;
+        for (const QString &table : tables)
+            before << count(rig, table, "customerKey = " + a);
+        const int customersShown = p.customers()->count();
+        QSignalSpy errors(&p, &ProjectManagementInterface::errorOccurred);
+
+        p.removeCustomerRecursive(customerRow(rig, f.customerA));
+
+        QCOMPARE(errors.count(), 1);
+        QVERIFY2(errors.first().first().toString().contains(QLatin1String("orders are kept")),
+                 qPrintable(errors.first().first().toString()));
+        for (int i = 0; i < tables.size(); ++i)
+            QCOMPARE(count(rig, tables.at(i), "customerKey = " + a), before.at(i));
+        QCOMPARE(count(rig, "measurements", QStringLiteral("measKey = %1").arg(measurement)), 1);
+        QVERIFY(QFileInfo::exists(MeasurementFiles::measurementFolder(measurement) + "/graph1.png"));
+        QCOMPARE(p.customers()->count(), customersShown);
+        QVERIFY(customerRow(rig, f.customerA) >= 0);
+
+        // The connection is not left inside the failed transaction: the next
+        // save is stored for good, and the refused removal stays undone.
+        rig.customers->onCustomerSelected(customerRow(rig, f.customerB));
+        p.appendLocation(QStringList{ "Halle", "Ring", "2", "10115", "Berlin", "030", "h@x.de" });
+        QCOMPARE(count(rig, "contacts", "contactName = 'Halle'"), 1);
+        for (int i = 0; i < tables.size(); ++i)
+            QCOMPARE(count(rig, tables.at(i), "customerKey = " + a), before.at(i));
+    }
+
     void checkingAPointChecksItsRoomAndFillsTheOrder()
     {
         Rig rig;
