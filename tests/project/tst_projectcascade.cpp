@@ -5,6 +5,8 @@
 #include "TestEnvironment.h"
 
 #include <QAbstractItemModelTester>
+#include <QHash>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -248,6 +250,50 @@ private slots:
         QVERIFY(shownPointKeys(p).contains(f.pointA3));
         p.updateInspections(true);
         QCOMPARE(shownPointKeys(p), (QList<int>{ f.pointA1, f.pointA2 }));
+    }
+
+    // Only the rooms of no location, or the current location's and those of no
+    // location, with each room's own points and the current order's check marks.
+    void updateRoomsShowsUnlinkedOrTheCurrentLocationsRooms()
+    {
+        Rig rig;
+        const Fixture f = build(rig);
+        const int unlinked = saveRoom(rig.database, 0, 0, QStringLiteral("Lager"));
+        ProjectManagementInterface &p = *rig.projects;
+        rig.customers->onCustomerSelected(customerRow(rig, f.customerA));
+        p.onOrderSelected(orderRow(p, f.orderA1), true);
+        QCOMPARE(p.currentLocation()->contactKey(), f.locationA1);
+
+        p.updateRooms(false);
+        QCOMPARE(roomKeys(p), (QList<int>{ unlinked }));
+
+        p.updateRooms(true);
+        QList<int> here = roomKeys(p);
+        std::sort(here.begin(), here.end());
+        QCOMPARE(here, (QList<int>{ f.roomA1, f.roomA2, unlinked }));
+        QHash<int, QList<int>> pointsOfRoom;
+        QHash<int, bool> roomChecked;
+        QSet<int> checkedPoints;
+        for (int row = 0; row < p.rooms()->count(); ++row) {
+            auto *room = qobject_cast<Tamvorin::MeasLocationType *>(p.rooms()->get(row));
+            QVERIFY(room && room->filteredInspections());
+            roomChecked.insert(room->measlocKey(), room->itemChecked());
+            Tamvorin::FilterProxyModel *view = room->filteredInspections();
+            for (int sub = 0; sub < view->rowCount(); ++sub) {
+                auto *point = qobject_cast<Tamvorin::InspectionType *>(
+                    p.inspections()->get(view->getSourceModelIndex(sub)));
+                QVERIFY(point);
+                pointsOfRoom[room->measlocKey()] << point->inspectionKey();
+                if (point->itemChecked())
+                    checkedPoints.insert(point->inspectionKey());
+            }
+            std::sort(pointsOfRoom[room->measlocKey()].begin(), pointsOfRoom[room->measlocKey()].end());
+        }
+        QCOMPARE(pointsOfRoom.value(f.roomA1), (QList<int>{ f.pointA1, f.pointA2 }));
+        QCOMPARE(pointsOfRoom.value(f.roomA2), (QList<int>{ f.pointA3 }));
+        QVERIFY(roomChecked.value(f.roomA1));
+        QVERIFY(!roomChecked.value(f.roomA2));
+        QCOMPARE(checkedPoints, (QSet<int>{ f.pointA1 }));
     }
 
     void pointChosenInsideAnOrdersRoomList()
