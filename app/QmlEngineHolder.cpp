@@ -89,6 +89,8 @@ void QmlEngineHolder::initProjectManagementInterface(Tamvorin::DataBaseControlle
 {
     TamvorinUi::ProjectManagementInterface *projects = TamvorinUi::ProjectManagementInterface::getInstance();
     projects->setDataBaseController(dataBaseController);
+    projects->setLocationInput(TamvorinUi::LocationInputInterface::getInstance());
+    projects->setMeasurementInput(TamvorinUi::MeasurementInputInterface::getInstance());
     TamvorinUi::AppletControllerServices::setProjectSelection(projects);
 }
 

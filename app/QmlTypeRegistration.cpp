@@ -32,6 +32,7 @@
 #include "libraries/TamvorinUi/project/MeasurementDataController.h"
 #include "libraries/TamvorinUi/project/MeasurementDataModel.h"
 #include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
+#include "libraries/TamvorinUi/project/ProjectDataModels.h"
 #include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
 #include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
@@ -163,7 +164,14 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::MeasLocationType>("RoomType");
     type<TamvorinUi::MeasurementDataModel>("MeasurementDataModel");
     metaType<TamvorinUi::MeasurementDataModel *>("MeasurementDataModel*");
-    // [pending: project management] OrderDataModel, LocationDataModel, RoomDataModel, InspectionDataModel
+    type<TamvorinUi::OrderDataModel>("OrderDataModel");
+    metaType<TamvorinUi::OrderDataModel *>("OrderDataModel*");
+    type<TamvorinUi::LocationDataModel>("LocationDataModel");
+    metaType<TamvorinUi::LocationDataModel *>("LocationDataModel*");
+    type<TamvorinUi::RoomDataModel>("RoomDataModel");
+    metaType<TamvorinUi::RoomDataModel *>("RoomDataModel*");
+    type<TamvorinUi::InspectionDataModel>("InspectionDataModel");
+    metaType<TamvorinUi::InspectionDataModel *>("InspectionDataModel*");
     // ChartViewItem, the painted chart of the graph pages (with the meta types its signals carry):
     TamvorinUi::registerChartQmlTypes();
     // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,

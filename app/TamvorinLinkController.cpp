@@ -8,6 +8,7 @@
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
 #include "libraries/TamvorinUi/project/MeasurementDataController.h"
+#include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
@@ -113,6 +114,8 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
             showDataError);
     connect(TamvorinUi::MeasurementDataController::getInstance(),
             &TamvorinUi::MeasurementDataController::errorOccurred, this, showDataError);
+    connect(TamvorinUi::ProjectManagementInterface::getInstance(),
+            &TamvorinUi::ProjectManagementInterface::errorOccurred, this, showDataError);
 
     if (m_databaseOpened)
         dataBaseController()->prepareApplicationObjectModels(true);

@@ -4263,4 +4263,59 @@ Falsches Passwort!</translation>
             <translation>Die Firmware-Liste kann nicht gelesen werden.</translation>
         </message>
     </context>
+    <context>
+        <name>TamvorinUi::ProjectManagementInterface</name>
+        <message>
+            <source>The order could not be saved.</source>
+            <translation>Der Auftrag konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The project location could not be saved.</source>
+            <translation>Der Projektstandort konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The room could not be saved.</source>
+            <translation>Der Raum konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The measuring point could not be saved.</source>
+            <translation>Die Messstelle konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the order could not be saved.</source>
+            <translation>Die Änderungen am Auftrag konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the project location could not be saved.</source>
+            <translation>Die Änderungen am Projektstandort konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the room could not be saved.</source>
+            <translation>Die Änderungen am Raum konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The changes to the measuring point could not be saved.</source>
+            <translation>Die Änderungen an der Messstelle konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The order could not be deleted.</source>
+            <translation>Der Auftrag konnte nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>The project location could not be deleted.</source>
+            <translation>Der Projektstandort konnte nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>The measuring point could not be deleted.</source>
+            <translation>Die Messstelle konnte nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>The room could not be deleted.</source>
+            <translation>Der Raum konnte nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>The project records could not be deleted.</source>
+            <translation>Die Projektdaten konnten nicht gelöscht werden.</translation>
+        </message>
+    </context>
 </TS>

@@ -183,6 +183,15 @@ bool DataBaseController::commitTransaction()
     return c && c->commit();
 }
 
+bool DataBaseController::rollbackTransaction()
+{
+    DatabaseConnection *c = connection();
+    const bool done = c && c->rollback();
+    // The deletions of the dropped transaction already left the key lists.
+    resetKeyLists();
+    return done;
+}
+
 QSqlError DataBaseController::lastError() const
 {
     return m_connections->lastError();

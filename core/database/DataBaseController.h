@@ -106,6 +106,8 @@ public:
     bool beginTransaction();
     // Commits; rolls back when the commit fails. False when nothing was committed.
     bool commitTransaction();
+    // Drops the open transaction's writes; the cached key lists are read again.
+    bool rollbackTransaction();
     QSqlError lastError() const;
     // Forgets the cached key lists; they are read from the file again when needed.
     void resetKeyLists();

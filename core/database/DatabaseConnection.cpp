@@ -79,6 +79,16 @@ bool DatabaseConnection::begin()
     return m_inTransaction;
 }
 
+bool DatabaseConnection::rollback()
+{
+    if (!m_open || !m_inTransaction)
+        return false;
+    m_inTransaction = false;
+    for (const auto &statement : std::as_const(m_statements))
+        statement->finish();
+    return m_database.rollback();
+}
+
 bool DatabaseConnection::commit()
 {
     if (!m_open || !m_inTransaction)

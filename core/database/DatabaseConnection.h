@@ -42,6 +42,8 @@ public:
     bool begin();
     // Commits; rolls back when that fails. False when nothing was committed.
     bool commit();
+    // Drops everything written since begin(); false when no transaction was open.
+    bool rollback();
     bool inTransaction() const { return m_inTransaction; }
 
     // A statement prepared once per connection under `cacheKey`; null when

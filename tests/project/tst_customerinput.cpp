@@ -73,13 +73,17 @@ private slots:
         Rig rig;
         QCOMPARE(rig.customers->appendCustomerToList(customer("A").mid(0, 10)), -1);
         QCOMPARE(rig.customers->appendCustomerToList(customer("A")), 0);
+        // Selecting the new customer lets project management refresh the
+        // remembered customer; what the short lists must not change is that.
+        const QStringList templateFields = parameters(dataTemplate(), CustomerIds);
+        const QStringList rememberedFields = parameters(serviceValues(), CustomerIds);
         QCOMPARE(rig.customers->appendCustomerToList(QStringList()), 0);
         rig.customers->replaceCustomerInList(customer("B").mid(0, 10), 0);
         rig.customers->updateCustomerInReport(QStringList{ "x" });
         rig.customers->updateCurrentCustomerValues(QStringList{ "x" });
         QCOMPARE(rig.sqlValue(QStringLiteral("SELECT group_concat(customerName) FROM customers")), QStringLiteral("A"));
-        QCOMPARE(parameter(dataTemplate(), "CUST_COMPANY_FIELD"), QString());
-        QCOMPARE(parameter(serviceValues(), "CUST_COMPANY_FIELD"), QString());
+        QCOMPARE(parameters(dataTemplate(), CustomerIds), templateFields);
+        QCOMPARE(parameters(serviceValues(), CustomerIds), rememberedFields);
     }
 
     void changingACustomerKeepsWhatTheListDoesNotCarry()
