@@ -610,7 +610,7 @@ void Tour::liveDataApplet()
     if (format)
         QMetaObject::invokeMethod(format, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("CSV")))));
     settle(300);
-    QQuickItem *share = find(QStringLiteral("shareButton"));
+    share = find(QStringLiteral("shareButton"));
     TamvorinTest::waitUntilSteady(share, 5000);
     click(share);
     check(waitFor([controller]() { return !controller->property("lastExportPath").toString().isEmpty(); }, 5000),
