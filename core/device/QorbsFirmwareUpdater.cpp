@@ -251,11 +251,16 @@ void QorbsFirmwareUpdater::onReceivedGattDataChanged(QByteArray data, Connection
     }
 
     if (characteristicUuid == QorbsGatt::firmwareUpdateImageData()) {
-        m_updateTimer.stop();
-        if (m_updateState == Transferring && isFree(ActionType_WritingGattData))
+        // Only a step taken ends the watch of the last one: a stray notice of
+        // the data characteristic (e.g. while the verdict is awaited) must not
+        // leave the update waiting for good.
+        if (m_updateState == Transferring && isFree(ActionType_WritingGattData)) {
+            m_updateTimer.stop();
             sendNextDataChunk();
-        else if (m_updateState == Finishing && isFree(ActionType_WritingGattData))
+        } else if (m_updateState == Finishing && isFree(ActionType_WritingGattData)) {
+            m_updateTimer.stop();
             verifyStep();
+        }
     }
 }
 

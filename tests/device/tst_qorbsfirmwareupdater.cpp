@@ -377,8 +377,18 @@ private slots:
         QCOMPARE(rig.updater.updateState(), int(QorbsFirmwareUpdater::Subscribing));
     }
 
+    // Also when a stray notice of the data characteristic arrives meanwhile:
+    // it once stopped the watch, and the update waited for good.
+    void silentVerificationTimesOutAfterTheLongerLimit_data()
+    {
+        QTest::addColumn<bool>("strayDataNotice");
+        QTest::newRow("silence") << false;
+        QTest::newRow("stray data notice") << true;
+    }
+
     void silentVerificationTimesOutAfterTheLongerLimit()
     {
+        QFETCH(bool, strayDataNotice);
         Rig rig;
         SimulatedFirmwareModule module(&rig.connection);
         module.verifySilent = true;
@@ -386,6 +396,11 @@ private slots:
         module.run();
         QCOMPARE(rig.updater.updateState(), int(QorbsFirmwareUpdater::Verifying));
         QCOMPARE(rig.updater.watchdogInterval(), QorbsFirmwareUpdater::VerifyTimeoutMs);
+        if (strayDataNotice) {
+            rig.connection.notify(QorbsGatt::firmwareUpdateService(), QorbsGatt::firmwareUpdateImageData(),
+                                  QByteArray(1, '\0'));
+            QVERIFY(rig.updater.isWatchdogRunning());
+        }
         rig.scheduler.advance(QorbsFirmwareUpdater::VerifyTimeoutMs - 1);
         QCOMPARE(rig.statusWords(), QStringList({"STARTED"}));
         rig.scheduler.advance(1);
@@ -413,7 +428,9 @@ private slots:
         QCOMPARE(rig.statusWords(), QStringList({"STARTED", "SUCCESFUL"}));
     }
 
-    void dataConfirmationBeforeTheTransferOnlyStopsTheWatchdog()
+    // A data notice before the transfer takes no step and keeps the watch
+    // (stopping it left a silent module's update waiting for good).
+    void dataNoticeBeforeTheTransferChangesNothing()
     {
         Rig rig;
         SimulatedFirmwareModule module(&rig.connection);
@@ -423,7 +440,7 @@ private slots:
         QCOMPARE(rig.updater.updateState(), int(QorbsFirmwareUpdater::Starting));
         QVERIFY(rig.updater.isWatchdogRunning());
         rig.connection.notify(QorbsGatt::firmwareUpdateService(), QorbsGatt::firmwareUpdateImageData(), QByteArray());
-        QVERIFY(!rig.updater.isWatchdogRunning());
+        QVERIFY(rig.updater.isWatchdogRunning());
         QCOMPARE(rig.updater.updateState(), int(QorbsFirmwareUpdater::Starting));
         QCOMPARE(rig.connection.calls().size(), 2);
     }
