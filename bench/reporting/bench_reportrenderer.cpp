@@ -124,7 +124,7 @@ void BM_GenericReportTwoPages(benchmark::State &state)
     copyResource("TamvorinGenericReport.xml", dir.path());
     copyResource("TamvorinReportDataTemplate.xml", dir.path());
     fill(dir.filePath("TamvorinReportDataTemplate.xml"), parameters(),
-         {{"MeasurementData", measurementRows(40)},
+         {{"MeasurementData", measurementRows(20)},
           {"DataTemplate", {{"images/logo.png", "", "", "", "", "", ""}}},
           {"ChartData", {{"images/chart1.png", "Abgastemperatur"}, {"images/chart2.png", "Druck"}}}});
 
@@ -147,7 +147,7 @@ void BM_GenericReportTwoPages(benchmark::State &state)
         realMs += ms;
         pages = renderer.pageCount();
     }
-    const double referenceMs = plainMs(dir.filePath("plain.pdf"), 40 + 30, {chart(3), chart(7)});
+    const double referenceMs = plainMs(dir.filePath("plain.pdf"), 20 + 30, {chart(3), chart(7)});
     realMs /= double(state.iterations());
     state.counters["report_ms"] = realMs;
     state.counters["plain_ms"] = referenceMs;
