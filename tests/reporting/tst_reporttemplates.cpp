@@ -5,6 +5,7 @@
 #include "core/reporting/report/ReportRenderer.h"
 #include "core/reporting/reportdata/ReportDataDocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -99,6 +100,7 @@ private slots:
     void genericReportPrintsTheSelectedSections_data();
     void genericReportPrintsTheSelectedSections();
     void genericReportNumbersItsPages();
+    void extendedBatchPrintsHeaderThenBodiesInOrder();
 
 private:
     QString render(const QString &templateName, const Params &parameters, const QMap<QString, Rows> &tables);
@@ -211,6 +213,67 @@ void tst_ReportTemplates::genericReportNumbersItsPages()
         QVERIFY(flat.startsWith("Messprotokoll"));
         QCOMPARE(pages.at(p).count("Messwerte"), 1); // the table's header after every break
     }
+}
+
+void tst_ReportTemplates::extendedBatchPrintsHeaderThenBodiesInOrder()
+{
+    const QString root = m_dir.filePath("extended");
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(copyResource("TamvorinExtendedReportHeader.xml", root));
+    QVERIFY(copyResource("TamvorinExtendedReportFooter.xml", root));
+    QVERIFY(copyResource("TamvorinReportDataTemplate.xml", root));
+    Params header = Captions + Supplied;
+    header += Params{{"ENABLE_TABLE_LAYOUT", "false"}, {"ORDER_TITLE", "Auftrag"}, {"ORDER_ID", "Auftrag:"},
+                     {"ORDER_ID_FIELD", "A-17"}, {"LOCATION_TITLE", "Standort"}, {"LOCATION_NAME", "Standortname:"},
+                     {"LOCATION_NAME_FIELD", "Heizraum Nord"}, {"DEF_NOTES_FIELD", "keine"},
+                     {"INSP_RESULT_FIELD", "Bestanden"}, {"INSP_RESULT_COLOR_FIELD", "green"}};
+    QVERIFY(fill(root + "/TamvorinReportDataTemplate.xml", header, {}));
+
+    QStringList batch = {root + "/TamvorinExtendedReportHeader.xml"};
+    for (int m = 1; m <= 2; ++m) {
+        const QString folder = root + QString("/temp/%1").arg(40 + m);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(copyResource("TamvorinExtendedReportBody.xml", folder));
+        QVERIFY(copyResource("TamvorinReportDataTemplate.xml", folder));
+        Rows rows;
+        for (int r = 0; r < 30; ++r)
+            rows.append({QString("KOERPER%1").arg(m), "14.12.2026", "", QString("Wert %1").arg(r), "1,0 °C", "", ""});
+        Params body = Captions;
+        body += Params{{"ENABLE_TABLE_LAYOUT", "true"},
+                       {"HEADER_TITLE_FIELD", QString("Messprotokoll %1\nAbgasmessung %1").arg(m)}};
+        QVERIFY(fill(folder + "/TamvorinReportDataTemplate.xml", body,
+                     {{"MeasurementData", rows}, {"LocationData", {{QString("ORT%1").arg(m), ""}}}}));
+        batch.append(folder + "/TamvorinExtendedReportBody.xml");
+    }
+    batch.append(root + "/TamvorinExtendedReportFooter.xml");
+
+    ReportRenderer renderer;
+    renderer.reset(true);
+    renderer.reset(false);
+    renderer.setReportSourceType(0);
+    renderer.setReportBatch(batch);
+    const QString pdf = root + "/extended.pdf";
+    QVERIFY2(renderer.runReportToPdfWriter(pdf, 300, true, 0, QString()), qPrintable(renderer.errorText()));
+    const QStringList pages = PdfTools::pages(pdf);
+    QCOMPARE(PdfTools::pageCount(pdf), int(pages.size()));
+    QVERIFY(pages.size() >= 4);
+
+    QVERIFY(pages.first().contains("Auftrag"));
+    QVERIFY(pages.first().contains("A-17"));
+    QVERIFY(pages.first().contains("Heizraum Nord"));
+    QVERIFY(!pages.first().contains("KOERPER"));
+    const QString text = pages.join(QChar(0x0c));
+    QVERIFY(text.indexOf("KOERPER1") < text.indexOf("KOERPER2"));
+    QVERIFY(text.indexOf("ORT1") < text.indexOf("ORT2"));
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString flat = pages.at(p).simplified();
+        QVERIFY2(flat.endsWith(QString("%1/%2").arg(p + 1).arg(pages.size())), qPrintable(flat.right(40)));
+        // Each body page carries its own two-line title.
+        if (flat.contains("KOERPER2"))
+            QVERIFY(flat.contains("Messprotokoll 2 Abgasmessung 2"));
+    }
+    QVERIFY(pages.last().contains("Bestanden"));
+    QVERIFY(!pages.last().contains("KOERPER"));
 }
 
 QTEST_MAIN(tst_ReportTemplates)
