@@ -1248,6 +1248,13 @@ Wrong password!</source>
     </message>
 </context>
 <context>
+    <name>Tamvorin::PdfReportRun</name>
+    <message>
+        <source>The reports folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tamvorin::QorbsFirmwareUpdater</name>
     <message>
         <source>Firmware transfer to sensor modules is not available in this version</source>

@@ -14,3 +14,8 @@ tamvorin_add_test(tst_reporttemplates SOURCES "${CMAKE_CURRENT_LIST_DIR}/tst_rep
 target_compile_options(tst_reporttemplates PRIVATE -Wall -Wextra)
 target_compile_definitions(tst_reporttemplates PRIVATE
     TAMVORIN_REPORT_TEMPLATE_XSD="${PROJECT_SOURCE_DIR}/core/reporting/report/ReportTemplate.xsd")
+
+tamvorin_add_test(tst_pdfreportrun SOURCES "${CMAKE_CURRENT_LIST_DIR}/tst_pdfreportrun.cpp"
+    "${CMAKE_CURRENT_LIST_DIR}/PdfTools.h"
+    LIBS tamvorin_report Qt6::Gui LABEL reporting)
+target_compile_options(tst_pdfreportrun PRIVATE -Wall -Wextra)
