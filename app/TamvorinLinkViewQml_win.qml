@@ -73,9 +73,14 @@ TvApplication {
         RemoteControlInternalApplet {
             objectName: "remoteControlInternalAppletLoader"
             currentVisible: root.remoteDisplayPlatform && ApplicationController.adminMode
+        },
+        DataLoggerApplet {
+            objectName: "dataLoggerAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+            enabled: !skarVethApplet.appletController.isConnected
+            Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
         }
-        // [pending: data logger] DataLoggerApplet, bound to Skarveth:
-        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device-line applets] CustomerDbSkarvethApplet, bound to Skarveth:

@@ -11,6 +11,7 @@
 #include "core/measurement/MeasLocationType.h"
 #include "core/measurement/MeasurementType.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QMetaType>
 #include <QQmlComponent>
@@ -64,6 +65,8 @@ private slots:
     void everyRegisteredTypeIsCreatable();
     void metaTypeNamesResolve_data();
     void metaTypeNamesResolve();
+    void inputFormsLoadWithTheProgramTypes_data();
+    void inputFormsLoadWithTheProgramTypes();
     void enumerationSignalReachesQml();
     void geometryIsRestoredBeforeShow();
     void missingRootFileEndsTheEventLoopWithMinusOne();
@@ -85,8 +88,11 @@ void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
     QCOMPARE(root->property("internalFeatures"), QVariant(false));
     QCOMPARE(root->property("appPathAtLoad").toString(), Tamvorin::FileHelper::appDataPath());
     QVERIFY(!Tamvorin::FileHelper::appDataPath().isEmpty());
-    QCOMPARE(root->property("qrCodeItemFileAtLoad").toString(),
-             QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml"));
+    // The address names the QR-code item of the module TamvorinUi.Media, and
+    // the file is there.
+    const QString qrCodeItemFile = root->property("qrCodeItemFileAtLoad").toString();
+    QCOMPARE(qrCodeItemFile, QStringLiteral("qrc:/TamvorinUi/Media/media/QrCodeItemScodes.qml"));
+    QVERIFY(QFile::exists(QUrl(qrCodeItemFile).path().prepend(QLatin1Char(':'))));
     QVERIFY(root->property("dbActionsSeen").toBool());
 
     QCOMPARE(contextProperty(view, "ApplicationController").value<QObject *>(), view.controller());
@@ -215,6 +221,40 @@ void tst_Startup::everyRegisteredTypeIsCreatable()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(QByteArray(object->metaObject()->className()), className);
+}
+
+// The input forms that the device-line applets host, in the program's engine
+// and on the program's own records.
+void tst_Startup::inputFormsLoadWithTheProgramTypes_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("customer database entry form")
+            << QStringLiteral("import TamvorinTypes 1.0\nimport TamvorinUi.Components.CustomForms\n"
+                              "DeviceCustomerDbEntryForm {\n"
+                              "    customerDbEntry: DeviceDatabaseEntryValue { entryName: \"Huber\"; subTag7: \"Keller\" }\n"
+                              "    readonly property string shown: inputValues[0] + \"/\" + inputValues[7]\n}\n")
+            << QStringLiteral("shown") << QVariant(QStringLiteral("Huber/Keller"));
+    QTest::newRow("limit-switch test form")
+            << QStringLiteral("import TamvorinUi.Components.CustomForms\nLspForm { }\n")
+            << QStringLiteral("collapsed") << QVariant(false);
+    QTest::newRow("inspection selection dialog")
+            << QStringLiteral("import TamvorinUi.Components.Inspection\nInspectionSelectionDialog { }\n")
+            << QStringLiteral("item3Visible") << QVariant(true);
+}
+
+void tst_Startup::inputFormsLoadWithTheProgramTypes()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QQmlComponent component(view.engine());
+    component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/tst_startup/FormProbe.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property(property.toLatin1().constData()), expected);
 }
 
 void tst_Startup::metaTypeNamesResolve_data()
