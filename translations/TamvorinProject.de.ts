@@ -1918,6 +1918,10 @@ Wrong password!</source>
             <source>Please start recording a graph to get a non-empty CSV export file.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The PDF report could not be created.</source>
+            <translation>Der PDF-Bericht konnte nicht erstellt werden.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerM6150</name>
@@ -2153,6 +2157,13 @@ Wrong password!</source>
         <message>
             <source>Tungsten</source>
             <translation>Glühlampe</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ApplicationController</name>
+        <message>
+            <source>No report was created: reports are made from a measurement applet.</source>
+            <translation>Es wurde kein Bericht erstellt: Berichte werden aus einem Mess-Applet erstellt.</translation>
         </message>
     </context>
     <context>
@@ -2916,6 +2927,17 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>TamvorinUi::LocationLabels</name>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
+        </message>
+    </context>
+    <context>
         <name>TamvorinUi::M7250RemoteDisplay</name>
         <message>
             <source>Starting the remote display program …</source>
@@ -3044,6 +3066,14 @@ Wrong password!</source>
         <message>
             <source>Sign &amp; Share</source>
             <translation>Unterschreiben &amp; Teilen</translation>
+        </message>
+        <message>
+            <source>Order</source>
+            <translation>Auftrag</translation>
+        </message>
+        <message>
+            <source>Location name</source>
+            <translation>Standortname</translation>
         </message>
     </context>
     <context>

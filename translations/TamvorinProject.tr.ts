@@ -1915,6 +1915,10 @@ Wrong password!</source>
             <source>Please start recording a graph to get a non-empty CSV export file.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The PDF report could not be created.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerM6150</name>
@@ -2133,6 +2137,13 @@ Wrong password!</source>
         </message>
         <message>
             <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ApplicationController</name>
+        <message>
+            <source>No report was created: reports are made from a measurement applet.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2897,6 +2908,17 @@ Wrong password!</source>
         </message>
     </context>
     <context>
+        <name>TamvorinUi::LocationLabels</name>
+        <message>
+            <source>Description</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Result</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TamvorinUi::M7250RemoteDisplay</name>
         <message>
             <source>Starting the remote display program …</source>
@@ -3024,6 +3046,14 @@ Wrong password!</source>
         </message>
         <message>
             <source>Sign &amp; Share</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Order</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Location name</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -19,3 +19,6 @@ tamvorin_add_test(tst_pdfreportrun SOURCES "${CMAKE_CURRENT_LIST_DIR}/tst_pdfrep
     "${CMAKE_CURRENT_LIST_DIR}/PdfTools.h"
     LIBS tamvorin_report Qt6::Gui LABEL reporting)
 target_compile_options(tst_pdfreportrun PRIVATE -Wall -Wextra)
+
+# The applet's PDF report in the program's real window (Xvfb).
+add_subdirectory("${CMAKE_CURRENT_LIST_DIR}/pdfshots" "${CMAKE_CURRENT_BINARY_DIR}/pdfshots")
