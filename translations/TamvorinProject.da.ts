@@ -1931,6 +1931,10 @@ Wrong password!</source>
             <source>Nothing has been exported yet.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>The PDF report could not be created.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerM6150</name>
@@ -2902,6 +2906,14 @@ Wrong password!</source>
         </message>
         <message>
             <source>Sign &amp; Share</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Order</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Location name</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4092,6 +4104,133 @@ Wrong password!</source>
         </message>
         <message>
             <source>The firmware list cannot be read.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::PdfReportRun</name>
+        <message>
+            <source>The reports folder %1 cannot be created.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ReportRenderer</name>
+        <message>
+            <source>The report data file %1 is missing.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The report data file %1 cannot be read: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The report data file %1 is damaged: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Only report templates from files can be rendered.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No report template was given.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The report template %1 is missing.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The report template %1 cannot be read: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The report template %1 is damaged: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The PDF file %1 cannot be written: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The page header and footer of %1 leave no room for the report.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The PDF file %1 cannot be written.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ReportTemplate</name>
+        <message>
+            <source>Line %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is not a size for %2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" does not name a parameter or a column.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown condition "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conditions are nested too deeply.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown element "%1" in a row.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Expected a row, found "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The template is empty.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This is not a report template.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The font size must be above zero.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A table needs a datasource and a detail.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown element "%1" in the body.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ApplicationController</name>
+        <message>
+            <source>No report was created: reports are made from a measurement applet.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationLabels</name>
+        <message>
+            <source>Description</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Result</source>
             <translation type="unfinished" />
         </message>
     </context>

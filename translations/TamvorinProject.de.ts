@@ -1932,6 +1932,10 @@ Falsches Passwort!</translation>
             <source>Nothing has been exported yet.</source>
             <translation>Es wurde noch nichts exportiert.</translation>
         </message>
+        <message>
+            <source>The PDF report could not be created.</source>
+            <translation>Der PDF-Bericht konnte nicht erstellt werden.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerM6150</name>
@@ -2920,6 +2924,14 @@ Falsches Passwort!</translation>
         <message>
             <source>Sign &amp; Share</source>
             <translation>Unterschreiben &amp; Teilen</translation>
+        </message>
+        <message>
+            <source>Order</source>
+            <translation>Auftrag</translation>
+        </message>
+        <message>
+            <source>Location name</source>
+            <translation>Standortname</translation>
         </message>
     </context>
     <context>
@@ -4316,6 +4328,133 @@ Falsches Passwort!</translation>
         <message>
             <source>The project records could not be deleted.</source>
             <translation>Die Projektdaten konnten nicht gelöscht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::PdfReportRun</name>
+        <message>
+            <source>The reports folder %1 cannot be created.</source>
+            <translation>Der Berichtsordner %1 kann nicht angelegt werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ReportRenderer</name>
+        <message>
+            <source>The report data file %1 is missing.</source>
+            <translation>Die Berichtsdatendatei %1 fehlt.</translation>
+        </message>
+        <message>
+            <source>The report data file %1 cannot be read: %2</source>
+            <translation>Die Berichtsdatendatei %1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>The report data file %1 is damaged: %2</source>
+            <translation>Die Berichtsdatendatei %1 ist beschädigt: %2</translation>
+        </message>
+        <message>
+            <source>Only report templates from files can be rendered.</source>
+            <translation>Nur Berichtsvorlagen aus Dateien können ausgegeben werden.</translation>
+        </message>
+        <message>
+            <source>No report template was given.</source>
+            <translation>Es wurde keine Berichtsvorlage angegeben.</translation>
+        </message>
+        <message>
+            <source>The report template %1 is missing.</source>
+            <translation>Die Berichtsvorlage %1 fehlt.</translation>
+        </message>
+        <message>
+            <source>The report template %1 cannot be read: %2</source>
+            <translation>Die Berichtsvorlage %1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>The report template %1 is damaged: %2</source>
+            <translation>Die Berichtsvorlage %1 ist beschädigt: %2</translation>
+        </message>
+        <message>
+            <source>The PDF file %1 cannot be written: %2</source>
+            <translation>Die PDF-Datei %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>The page header and footer of %1 leave no room for the report.</source>
+            <translation>Kopf- und Fußzeile von %1 lassen keinen Platz für den Bericht.</translation>
+        </message>
+        <message>
+            <source>The PDF file %1 cannot be written.</source>
+            <translation>Die PDF-Datei %1 kann nicht geschrieben werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ReportTemplate</name>
+        <message>
+            <source>Line %1: %2</source>
+            <translation>Zeile %1: %2</translation>
+        </message>
+        <message>
+            <source>"%1" is not a size for %2.</source>
+            <translation>"%1" ist keine Größenangabe für %2.</translation>
+        </message>
+        <message>
+            <source>"%1" does not name a parameter or a column.</source>
+            <translation>"%1" nennt keinen Parameter und keine Spalte.</translation>
+        </message>
+        <message>
+            <source>Unknown condition "%1".</source>
+            <translation>Unbekannte Bedingung "%1".</translation>
+        </message>
+        <message>
+            <source>Conditions are nested too deeply.</source>
+            <translation>Die Bedingungen sind zu tief verschachtelt.</translation>
+        </message>
+        <message>
+            <source>Unknown element "%1" in a row.</source>
+            <translation>Unbekanntes Element "%1" in einer Zeile.</translation>
+        </message>
+        <message>
+            <source>Expected a row, found "%1".</source>
+            <translation>Zeile erwartet, "%1" gefunden.</translation>
+        </message>
+        <message>
+            <source>The template is empty.</source>
+            <translation>Die Vorlage ist leer.</translation>
+        </message>
+        <message>
+            <source>Line %1, column %2: %3</source>
+            <translation>Zeile %1, Spalte %2: %3</translation>
+        </message>
+        <message>
+            <source>This is not a report template.</source>
+            <translation>Dies ist keine Berichtsvorlage.</translation>
+        </message>
+        <message>
+            <source>The font size must be above zero.</source>
+            <translation>Die Schriftgröße muss größer als null sein.</translation>
+        </message>
+        <message>
+            <source>A table needs a datasource and a detail.</source>
+            <translation>Eine Tabelle braucht eine Datenquelle und eine Detailzeile.</translation>
+        </message>
+        <message>
+            <source>Unknown element "%1" in the body.</source>
+            <translation>Unbekanntes Element "%1" im Berichtsrumpf.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ApplicationController</name>
+        <message>
+            <source>No report was created: reports are made from a measurement applet.</source>
+            <translation>Es wurde kein Bericht erstellt: Berichte werden aus einem Mess-Applet erstellt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationLabels</name>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
         </message>
     </context>
 </TS>

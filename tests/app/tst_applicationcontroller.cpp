@@ -298,9 +298,11 @@ void tst_ApplicationController::appletControllersReachItThroughTheirInterface()
     c.checkExtendedModePassword(QStringLiteral("kemvusaript"));
     QVERIFY(application->adminMode());
     QCOMPARE(application->adminModeType(), TamvorinUi::ApplicationControllerInterface::RawValueLogAdminModeType);
-    // Reports cannot be made yet: nothing is written and the caller is told so.
+    // A report needs the applet controller that asks for it; without one
+    // nothing is written and the caller learns why.
     QVERIFY(!application->createPdfReport(QVariant(), QStringLiteral("Title"), QStringLiteral("report.pdf"), true,
                                           true, false));
+    QVERIFY(!application->lastPdfReportError().isEmpty());
 }
 
 void tst_ApplicationController::shareServiceSavesIntoTheDataFolder()

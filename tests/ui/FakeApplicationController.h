@@ -59,6 +59,7 @@ public:
     bool createPdfReport(QVariant appletControllerVariant, QString reportTitle, QString pdfFileName,
                          bool enableTableLayout, bool standartReportTitle, bool extendedReport) override;
     void openPdfReport(QString pdfFileName, QString subject) override { opened << pdfFileName + "|" + subject; }
+    QString lastPdfReportError() const override { return pdfAvailable ? QString() : pdfError; }
     TamvorinUi::FileShareService *fileShareService() override { return withShareService ? &share : nullptr; }
     bool pdfReportsAvailable() const override { return pdfAvailable; }
 
@@ -66,6 +67,8 @@ public:
     int adminType = 0;
     QString dataPath;
     bool pdfAvailable = true;
+    // The reason a failed report gives (pdfAvailable false).
+    QString pdfError;
     bool withShareService = true;
     // "title|file|tableLayout|standardTitle|extended" per call, and the controller passed.
     QStringList reports;

@@ -312,17 +312,28 @@ private slots:
         QCOMPARE(rig.application.reports, QStringList{"Leak test|20240301_090003_leak.pdf|1|0|1"});
     }
 
-    void pdfExportWithoutReportsTellsTheUser()
+    void failedPdfReportTellsTheUserWhyAndOpensNothing_data()
     {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("reason given") << QStringLiteral("The report template \"x.xml\" is missing.")
+                                      << QStringLiteral("The report template \"x.xml\" is missing.");
+        QTest::newRow("no reason") << QString() << QStringLiteral("The PDF report could not be created.");
+    }
+
+    void failedPdfReportTellsTheUserWhyAndOpensNothing()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
         ExportRig rig;
         rig.application.pdfAvailable = false;
+        rig.application.pdfError = reason;
         QSignalSpy message(rig.controller.get(), &AppletControllerBase::showMessage);
-        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("PDF")), 1);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("PDF")), int(AppletControllerBase::ShareFileNotWritten));
         QCOMPARE(message.size(), 1);
-        QCOMPARE(message.at(0).at(1).toString(),
-                 QStringLiteral("PDF reports are not available in this version of the program."));
+        QCOMPARE(message.at(0).at(1).toString(), shown);
         QCOMPARE(message.at(0).at(4).toBool(), true);
-        QCOMPARE(rig.controller->exportErrorText(), message.at(0).at(1).toString());
+        QCOMPARE(rig.controller->exportErrorText(), shown);
         QVERIFY(rig.application.opened.isEmpty());
     }
 

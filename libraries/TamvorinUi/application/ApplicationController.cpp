@@ -2,20 +2,36 @@
 
 #include "ExtendedModeAccessCodes.h"
 
+#include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 #include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+#include "libraries/TamvorinUi/project/LocationInputInterface.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
 #include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
+#include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
+#include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
 #include "core/device/Device.h"
+#include "core/device/DeviceData.h"
 #include "core/device/DeviceDataProvider.h"
 #include "core/device/DeviceProvider.h"
+#include "core/measurement/ContactType.h"
+#include "core/measurement/MeasLocationType.h"
+#include "core/measurement/OrderType.h"
+#include "core/reporting/report/PdfReportRun.h"
+#include "core/reporting/report/ReportRenderer.h"
 
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace TamvorinUi {
 
@@ -28,6 +44,24 @@ void assign(T &member, const T &value, Emit emitChanged)
         return;
     member = value;
     emitChanged();
+}
+
+const QString GenericReportTemplate = QStringLiteral("TamvorinGenericReport.xml");
+const QString ExtendedHeaderTemplate = QStringLiteral("TamvorinExtendedReportHeader.xml");
+const QString ExtendedBodyTemplate = QStringLiteral("TamvorinExtendedReportBody.xml");
+const QString ReportDataFile = QStringLiteral("TamvorinReportDataTemplate.xml");
+
+QString measurementProtocol()
+{
+    return QCoreApplication::translate("Tamvorin::TitleLabels", "Measurement Protocol");
+}
+
+// The report data files mark an emptied field with one blank, since an empty
+// value never overwrites a parameter: without it an earlier report's order
+// or location would stay in the file.
+QString orBlank(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral(" ") : value;
 }
 } // namespace
 
@@ -96,23 +130,187 @@ FileShareService *ApplicationController::fileShareService()
     return m_shareService.get();
 }
 
+Tamvorin::ReportRenderer *ApplicationController::reportRenderer()
+{
+    if (!m_reportRenderer)
+        m_reportRenderer = std::make_unique<Tamvorin::ReportRenderer>();
+    return m_reportRenderer.get();
+}
+
 void ApplicationController::openPdfReport(QString pdfFileName, QString subject)
 {
-    Q_UNUSED(pdfFileName)
-    Q_UNUSED(subject)
+    // Both come from the caller: a name inside the reports folder, never a path.
+    const QString name = Tamvorin::PdfReportRun::fileName(subject.isEmpty() ? pdfFileName : subject);
+    const QString reports = m_reportsPath.isEmpty() ? Tamvorin::FileHelper::reportsPath() : m_reportsPath;
+    const QString path = reports + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(path)) {
+        qWarning().noquote() << "No report to open at" << path;
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        qWarning().noquote() << "The desktop could not open the report" << path;
+}
+
+bool ApplicationController::failPdfReport(const QString &reason)
+{
+    m_pdfReportError = reason;
+    qWarning().noquote() << "No PDF report:" << reason;
+    return false;
 }
 
 bool ApplicationController::createPdfReport(QVariant appletControllerVariant, QString reportTitle,
                                             QString pdfFileName, bool enableTableLayout, bool standartReportTitle,
                                             bool extendedReport)
 {
-    Q_UNUSED(appletControllerVariant)
-    Q_UNUSED(reportTitle)
-    Q_UNUSED(pdfFileName)
-    Q_UNUSED(enableTableLayout)
-    Q_UNUSED(standartReportTitle)
-    Q_UNUSED(extendedReport)
-    return false;
+    m_pdfReportError.clear();
+    auto *applet = qobject_cast<AppletControllerBase *>(appletControllerVariant.value<QObject *>());
+    if (!applet)
+        return failPdfReport(tr("No report was created: reports are made from a measurement applet."));
+
+    const QString templates = Tamvorin::FileHelper::templatesPath();
+    const QString reports = m_reportsPath.isEmpty() ? Tamvorin::FileHelper::reportsPath() : m_reportsPath;
+    QString error;
+    if (!extendedReport) {
+        prepareReportData(applet, reportTitle, pdfFileName, enableTableLayout, standartReportTitle, false, {}, {});
+        if (!Tamvorin::PdfReportRun::runSingle(reportRenderer(), templates, reports, GenericReportTemplate,
+                                               pdfFileName, nullptr, &error))
+            return failPdfReport(error);
+        return true;
+    }
+
+    // The header page, then one page (or more) per collected measurement, in
+    // the order of the collection.
+    QStringList batch{templates + QLatin1Char('/') + ExtendedHeaderTemplate};
+    QStringList dataFiles{templates + QLatin1Char('/') + ReportDataFile};
+    QStringList types;
+    MeasurementInputInterface *input = MeasurementInputInterface::getInstance();
+    const MeasurementDataModel *model = input->measurementModel();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        Tamvorin::MeasurementType *measurement = model->get(row);
+        if (!measurement)
+            continue;
+        const QString folder = MeasurementDataController::measurementFolder(measurement->measKey());
+        batch.append(folder + QLatin1Char('/') + ExtendedBodyTemplate);
+        dataFiles.append(folder + QLatin1Char('/') + ReportDataFile);
+        types.append(measurement->measType());
+        input->setTempReportImagePaths(measurement, dataFiles.last());
+    }
+    prepareReportData(applet, reportTitle, pdfFileName, enableTableLayout, standartReportTitle, true, dataFiles, types);
+    if (!Tamvorin::PdfReportRun::runBatch(reportRenderer(), QString(), reports, batch, pdfFileName, nullptr, &error))
+        return failPdfReport(error);
+    return true;
+}
+
+void ApplicationController::prepareReportData(AppletControllerBase *applet, const QString &reportTitle,
+                                              const QString &pdfFileName, bool enableTableLayout,
+                                              bool standardReportTitle, bool extended, const QStringList &dataFiles,
+                                              const QStringList &measurementTypes)
+{
+    const QString dataFile = Tamvorin::FileHelper::templatesPath() + QLatin1Char('/') + ReportDataFile;
+    ProjectManagementInterface *projects = ProjectManagementInterface::getInstance();
+    const bool projectReport = m_dbUsageMode == 1 && extended;
+    if (enableTableLayout) {
+        // The interfaces hand out new records; none of them is kept.
+        std::unique_ptr<Tamvorin::ContactType> service(
+            ServiceCompanyInputInterface::getInstance()->getServiceContact().value<Tamvorin::ContactType *>());
+        if (projectReport) {
+            m_reportXmlDataController.writeContactAndLocationTables(service.get(), projects->currentCustomer(),
+                                                                    nullptr, projects->currentLocation());
+        } else {
+            LocationInputInterface *locations = LocationInputInterface::getInstance();
+            std::unique_ptr<Tamvorin::ContactType> customer(CustomerInputInterface::getInstance()->getCurrentCustomer());
+            std::unique_ptr<Tamvorin::MeasLocationType> location(locations->getCurrentLocation());
+            std::unique_ptr<Tamvorin::ContactType> contact(locations->getCurrentLocationContact());
+            m_reportXmlDataController.writeContactAndLocationTables(service.get(), customer.get(), location.get(),
+                                                                    contact.get());
+        }
+    }
+    // Only the project report carries the order block.
+    writeOrderBlock(enableTableLayout && projectReport, dataFile);
+
+    // An applet with its own instrument (or an external logger) reports that one's header.
+    const Tamvorin::DeviceData noDevice;
+    const Tamvorin::DeviceData *header = m_deviceDataProvider->deviceData();
+    if (applet->useLocalDeviceProvider() || applet->isExternalLoggerUsed())
+        header = applet->deviceData() ? applet->deviceData() : &noDevice;
+
+    const Tamvorin::MeasurementType *current = MeasurementInputInterface::getInstance()->measurement();
+    const QString baseName = current ? current->measType() : reportTitle;
+    QString title = reportTitle;
+    if (standardReportTitle)
+        title = (extended ? baseName : reportTitle) + QLatin1Char(' ') + measurementProtocol();
+    m_reportXmlDataController.writeProviderMeasurementReportData(applet->dataProvider(), header, dataFile, title);
+
+    if (!extended) {
+        m_reportXmlDataController.setTableLayoutEnabled(enableTableLayout, dataFile);
+        return;
+    }
+    const QString footer = Tamvorin::PdfReportRun::extendedFooter(pdfFileName);
+    QString pageTitle = measurementProtocol();
+    for (int i = 0; i < dataFiles.size(); ++i) {
+        if (i > 0)
+            pageTitle = measurementProtocol() + QLatin1Char(' ') + QString::number(i) + QLatin1Char('\n')
+                + measurementTypes.value(i - 1);
+        m_reportXmlDataController.setParameterValues({QStringLiteral("HEADER_TITLE_FIELD"),
+                                                      QStringLiteral("FOOTER_DESCRIPTION")},
+                                                     {pageTitle, orBlank(footer)}, dataFiles.at(i));
+        m_reportXmlDataController.setTableLayoutEnabled(i > 0, dataFiles.at(i));
+    }
+}
+
+void ApplicationController::writeOrderBlock(bool withOrder, const QString &dataFile)
+{
+    static const QStringList ids{
+        QStringLiteral("ORDER_TITLE"),          QStringLiteral("ORDER_ID"),
+        QStringLiteral("ORDER_ID_FIELD"),       QStringLiteral("ORDER_DESCRIPTION"),
+        QStringLiteral("ORDER_DESCRIPTION_FIELD"), QStringLiteral("ORDER_DATE"),
+        QStringLiteral("ORDER_DATE_FIELD"),     QStringLiteral("ORDER_RESULT"),
+        QStringLiteral("ORDER_RESULT_FIELD"),   QStringLiteral("LOCATION_TITLE"),
+        QStringLiteral("LOCATION_NAME"),        QStringLiteral("LOCATION_NAME_FIELD"),
+        QStringLiteral("LOCATION_STREET"),      QStringLiteral("LOCATION_STREET_FIELD"),
+        QStringLiteral("LOCATION_STREETNO_FIELD"), QStringLiteral("LOCATION_CITY"),
+        QStringLiteral("LOCATION_POSTCODE_FIELD"), QStringLiteral("LOCATION_CITY_FIELD"),
+        QStringLiteral("LOCATION_PHONE"),       QStringLiteral("LOCATION_PHONE_FIELD"),
+        QStringLiteral("LOCATION_EMAIL"),       QStringLiteral("LOCATION_EMAIL_FIELD")};
+    QStringList values;
+    if (withOrder) {
+        ProjectManagementInterface *projects = ProjectManagementInterface::getInstance();
+        const Tamvorin::OrderType *order = projects->currentOrder();
+        const Tamvorin::ContactType *location = projects->currentLocation();
+        const QString colon = QStringLiteral(":");
+        const QString orderCaption = QCoreApplication::translate("TamvorinUi::ProjectManagement", "Order");
+        values = {orderCaption,
+                  orderCaption + colon,
+                  orBlank(order->orderId()),
+                  QCoreApplication::translate("TamvorinUi::LocationLabels", "Description") + colon,
+                  orBlank(order->description()),
+                  QCoreApplication::translate("TamvorinUi::MeasurementInput", "Date") + colon,
+                  orBlank(order->date()),
+                  QCoreApplication::translate("TamvorinUi::LocationLabels", "Result") + colon,
+                  orBlank(order->result().isEmpty()
+                              ? QString()
+                              : QCoreApplication::translate("TamvorinUi::ProjectManagement",
+                                                            order->result().toUtf8().constData())),
+                  QCoreApplication::translate("Tamvorin::TitleLabels", "Location"),
+                  QCoreApplication::translate("TamvorinUi::ProjectManagement", "Location name") + colon,
+                  orBlank(location->contactName()),
+                  QCoreApplication::translate("Tamvorin::ContactLabels", "Street") + colon,
+                  orBlank(location->street()),
+                  orBlank(location->streetNo()),
+                  QCoreApplication::translate("Tamvorin::ContactLabels", "City") + colon,
+                  orBlank(location->postCode()),
+                  orBlank(location->city()),
+                  QCoreApplication::translate("Tamvorin::ContactLabels", "Phone") + colon,
+                  orBlank(location->phone()),
+                  QCoreApplication::translate("Tamvorin::ContactLabels", "E-Mail") + colon,
+                  orBlank(location->eMail())};
+    } else {
+        // Without an order the block's fields are emptied (captions stay), so
+        // that no earlier project report's order shows on this one.
+        for (const QString &id : ids)
+            values.append(id.endsWith(QLatin1String("_FIELD")) ? QStringLiteral(" ") : QString());
+    }
+    m_reportXmlDataController.setParameterValues(ids, values, dataFile);
 }
 
 void ApplicationController::applyMediaPermissions()

@@ -27,8 +27,13 @@ class DeviceDataProvider;
 class DeviceProvider;
 } // namespace Tamvorin
 
+namespace Tamvorin {
+class ReportRenderer;
+} // namespace Tamvorin
+
 namespace TamvorinUi {
 
+class AppletControllerBase;
 class FolderShareService;
 
 // The application-wide controller that QML sees as "ApplicationController".
@@ -114,15 +119,22 @@ public:
     Q_INVOKABLE virtual QStringList readAppVersionFromFile(const QString &fileName) const;
     // The file as UTF-8 text; empty when it cannot be read.
     Q_INVOKABLE virtual QString readStringFromFile(const QString &fileName) const;
-    // [pending: PDF reports] opens the report in the desktop's viewer once
-    // reports can be made; until then there is nothing to open.
+    // Opens the report in the reports folder with the desktop's viewer: the
+    // subject when one is given, else the file name, else "report"; always as
+    // a file name inside that folder, ".pdf" appended when it lacks it. A file
+    // that is not there is not handed to the viewer.
     Q_INVOKABLE virtual void openPdfReport(QString pdfFileName = QString(), QString subject = QString()) override;
-    // [pending: PDF reports] renders the applet's report with the report
-    // library; until it is part of the program nothing is written and the
-    // result is false, which the applets tell the user.
+    // Writes the report data of the applet's measurement (and, for the
+    // extended report, of every collected measurement) and renders the
+    // generic report, or the header and one body per collected measurement,
+    // into the reports folder under pdfFileName. False with the reason in
+    // lastPdfReportError when no PDF was produced; an older PDF of that name
+    // is then left as it was.
     Q_INVOKABLE virtual bool createPdfReport(QVariant appletControllerVariant, QString reportTitle = QString(),
                                              QString pdfFileName = QString(), bool enableTableLayout = false,
                                              bool standartReportTitle = true, bool extendedReport = false) override;
+    // Why the last createPdfReport produced no PDF; empty after a success.
+    Q_INVOKABLE QString lastPdfReportError() const override { return m_pdfReportError; }
     // Writes the values of the applet on screen as "temp.json" and "temp.dat"
     // into the application data folder's "temp" folder and reads the CBOR
     // back (the measurement input interface does the work); nothing while no
@@ -181,12 +193,15 @@ public:
     // data folder; null before prepareApplicationData.
     // [pending: file sharing] the share utility of the program replaces it.
     FileShareService *fileShareService() override;
-    // [pending: PDF reports] true once the report renderer is built in.
-    bool pdfReportsAvailable() const override { return false; }
+    // The report renderer and its templates are built in.
+    bool pdfReportsAvailable() const override { return true; }
     // The program's one reader and writer of report data files; it lives as
     // long as the controller.
     Tamvorin::ReportXmlDataController *reportXmlDataController() { return &m_reportXmlDataController; }
     Tamvorin::DataBaseController *dataBaseController() { return &m_dataBaseController; }
+    // The program's report renderer, made on the first report and kept
+    // until the controller ends; every run resets it first.
+    Tamvorin::ReportRenderer *reportRenderer();
     Tamvorin::Permissions &permissions() { return m_permissions; }
     QList<Tamvorin::SelectableDevice::SelectableDeviceType> selectableDeviceTypes() const
     {
@@ -245,6 +260,15 @@ protected:
     QObject *view() const { return m_view; }
 
 private:
+    // Report data of createPdfReport: contact and location tables (or the
+    // order block of a project report), device header, measured values,
+    // title, and per data file the page title, footer text and layout switch.
+    void prepareReportData(AppletControllerBase *applet, const QString &reportTitle, const QString &pdfFileName,
+                           bool enableTableLayout, bool standardReportTitle, bool extended,
+                           const QStringList &dataFiles, const QStringList &measurementTypes);
+    void writeOrderBlock(bool withOrder, const QString &dataFile);
+    bool failPdfReport(const QString &reason);
+
     QObject *m_application;
     QObject *m_view;
     QQmlEngine *m_qmlEngine = nullptr;
@@ -263,6 +287,8 @@ private:
     Tamvorin::DeviceDataProvider *m_deviceDataProvider = nullptr;
     Tamvorin::ReportXmlDataController m_reportXmlDataController;
     Tamvorin::DataBaseController m_dataBaseController;
+    std::unique_ptr<Tamvorin::ReportRenderer> m_reportRenderer;
+    QString m_pdfReportError;
     bool m_disclaimerAccepted = false;
     bool m_dbControlsVisible = false;
     bool m_isHomeAppletUsed = false;

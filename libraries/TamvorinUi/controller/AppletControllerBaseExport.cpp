@@ -178,8 +178,10 @@ int AppletControllerBase::sharePdf(const QString &measurementName, const QString
         : FileShareService::targetFilename(pdfFileName, QStringLiteral("pdf"), timeStamp);
     if (!application->createPdfReport(QVariant::fromValue<QObject *>(this), measurementName, target, true,
                                       standardReportTitle, extendedReport)) {
-        reportExportProblem(tr("PDF reports are not available in this version of the program."));
-        return ShareFormatNotImplemented;
+        // Nothing is opened or shared: the user learns why there is no report.
+        const QString reason = application->lastPdfReportError();
+        reportExportProblem(reason.isEmpty() ? tr("The PDF report could not be created.") : reason);
+        return ShareFileNotWritten;
     }
     application->openPdfReport(target, QString());
     return ShareDone;

@@ -26,12 +26,15 @@ public:
     // The application data folder, without a trailing separator.
     virtual QString getApplicationDataPath() const = 0;
     // Creates the PDF report of the applet's measurement under the file name.
-    // Returns false, having written nothing, when reports cannot be made (the
-    // report library is missing); the caller tells the user.
+    // Returns false when no PDF was produced; the caller tells the user the
+    // reason (lastPdfReportError).
     virtual bool createPdfReport(QVariant appletControllerVariant, QString reportTitle, QString pdfFileName,
                                  bool enableTableLayout, bool standartReportTitle, bool extendedReport) = 0;
     // Whether createPdfReport can make reports in this program at all.
     virtual bool pdfReportsAvailable() const = 0;
+    // Why the last createPdfReport failed, in the user's language; empty when
+    // it succeeded or no reason is known.
+    virtual QString lastPdfReportError() const { return QString(); }
     // Shows or shares a report file.
     virtual void openPdfReport(QString pdfFileName, QString subject) = 0;
     // The application's share service (not owned by the caller); null when there is none.

@@ -475,8 +475,8 @@ void Tour::liveDataApplet()
     // Share page before a measurement: only what can be made is offered.
     page(2);
     const QStringList offered = controller->property("availableExportFormatNames").toStringList();
-    check(!offered.isEmpty() && !offered.contains(QLatin1String("PDF")),
-          QStringLiteral("formats offered: %1 (no PDF without report renderer)").arg(offered.join(QLatin1Char(' '))));
+    check(offered.contains(QLatin1String("CSV")) && offered.contains(QLatin1String("PDF")),
+          QStringLiteral("formats offered: %1 (CSV and PDF among them)").arg(offered.join(QLatin1Char(' '))));
     QQuickItem *share = find(QStringLiteral("shareButton"));
     TamvorinTest::waitUntilSteady(share, 5000);
     click(share);
