@@ -105,6 +105,11 @@ bool InputFormsTestTools::fileExists(const QString &pathOrUrl) const
     return QFileInfo(fileOf(pathOrUrl)).isFile();
 }
 
+bool InputFormsTestTools::makeFolder(const QString &path) const
+{
+    return QDir().mkpath(path);
+}
+
 QString InputFormsTestTools::appDataPath() const
 {
     return FileHelper::appDataPath();

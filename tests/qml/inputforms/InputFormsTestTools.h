@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE QUrl writeText(const QString &name, const QString &text) const;
     Q_INVOKABLE bool sameBytes(const QString &first, const QString &second) const;
     Q_INVOKABLE bool fileExists(const QString &pathOrUrl) const;
+    // A folder at that path: no file can be saved under its name.
+    Q_INVOKABLE bool makeFolder(const QString &path) const;
     Q_INVOKABLE QString appDataPath() const;
     Q_INVOKABLE QString imagesPath() const;
     Q_INVOKABLE QString fileOf(const QString &pathOrUrl) const;

@@ -287,6 +287,31 @@ Item {
             saved.destroy()
         }
 
+        // The signature cannot be written (here a folder holds its name):
+        // the technician is told, and the picture shows what is there.
+        function test_signatureThatCannotBeSavedIsReported() {
+            verify(FormTools.makeFolder(FormTools.imagesPath() + "/Signature1.png"))
+            const form = makeForm()
+            form.openSignatureDialog()
+            const dialog = form.signatureDialog
+            tryCompare(dialog, "opened", true)
+            const pad = dialog.signature
+            tryVerify(function() { return pad.padReady }, 3000)
+            mousePress(pad, 40, 40)
+            mouseMove(pad, 160, 90)
+            mouseRelease(pad, 160, 90)
+            wait(100)
+            const failed = signalSpyComponent.createObject(host, { target: pad, signalName: "signatureSaveFailed" })
+            dialog.accept()
+            failed.wait(3000)
+            tryCompare(host.messages, "length", 1)
+            compare(host.messages[0].title, "Signature")
+            verify(host.messages[0].text.startsWith(
+                       "The signature could not be saved; the signature saved before stays."), host.messages[0].text)
+            tryVerify(function() { return String(form.signatureImage.source) === form.placeholderImage }, 2000)
+            failed.destroy()
+        }
+
         function test_inlinePageHoldsTheSignatureInsideTheForm() {
             const form = makeForm({ inlineServicePage: true })
             compare(form.title, "Service Company")

@@ -448,7 +448,8 @@ TvSectionClean {
                     id: commentArea
                     objectName: "locationCommentArea"
                     width: parent ? parent.width : 0
-                    height: 100
+                    implicitHeight: 100
+                    height: implicitHeight
                     wrapMode: TextEdit.Wrap
                     onActiveFocusChanged: {
                         if (activeFocus && text === " ")
