@@ -83,6 +83,8 @@ void QmlEngineHolder::initLocationInputInterface(const QString &dataPath,
     locations->setDataBaseController(dataBaseController, 0);
     locations->setApplicationDataPath(dataPath);
     locations->setReportXmlDataController(reportXmlDataController);
+    // A deleted customer takes its locations along, whichever page deleted it.
+    locations->followCustomers(TamvorinUi::CustomerInputInterface::getInstance());
 }
 
 void QmlEngineHolder::initProjectManagementInterface(Tamvorin::DataBaseController *dataBaseController)

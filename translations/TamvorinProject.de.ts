@@ -2910,6 +2910,26 @@ Falsches Passwort!</translation>
             <source>Test result</source>
             <translation>Prüfergebnis</translation>
         </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>pass</source>
+            <translation>bestanden</translation>
+        </message>
+        <message>
+            <source>fail</source>
+            <translation>nicht bestanden</translation>
+        </message>
+        <message>
+            <source>No measurement graphs available</source>
+            <translation>Keine Messdiagramme vorhanden</translation>
+        </message>
+        <message>
+            <source>Add customer signature</source>
+            <translation>Kundenunterschrift hinzufügen</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::ProjectManagement</name>
@@ -3596,6 +3616,59 @@ Falsches Passwort!</translation>
             <source>Capture picture</source>
             <translation>Bild aufnehmen</translation>
         </message>
+        <message>
+            <source>Location</source>
+            <translation>Messort</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Please fill in all required information before you add a new measurement location!</source>
+            <translation>Bitte füllen Sie alle Pflichtfelder aus, bevor Sie einen neuen Messort anlegen!</translation>
+        </message>
+        <message>
+            <source>The report has room for %1 characters per field.</source>
+            <translation>Der Bericht bietet Platz für %1 Zeichen je Feld.</translation>
+        </message>
+        <message>
+            <source>Location %1 updated!</source>
+            <translation>Messort %1 aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Location %1 added!</source>
+            <translation>Messort %1 hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>Be sure that you have selected a customer!</source>
+            <translation>Bitte wählen Sie zuerst einen Kunden aus!</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Überschreiben</translation>
+        </message>
+        <message>
+            <source>Do you really want to overwrite current location?</source>
+            <translation>Möchten Sie den aktuellen Messort wirklich überschreiben?</translation>
+        </message>
+        <message>
+            <source>Apartment %1 in building %2 selected!</source>
+            <extracomment>the arguments are the names of apartment and building</extracomment>
+            <translation>Wohnung %1 in Gebäude %2 ausgewählt!</translation>
+        </message>
+        <message>
+            <source>Choose Measurement Location</source>
+            <translation>Messort auswählen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete current location?</source>
+            <translation>Möchten Sie den aktuellen Messort wirklich löschen?</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::TimePickerDialog</name>
@@ -3746,6 +3819,10 @@ Falsches Passwort!</translation>
         <message>
             <source>Service Company</source>
             <translation>Servicefirma</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
         </message>
     </context>
     <context>
@@ -4455,6 +4532,29 @@ Falsches Passwort!</translation>
         <message>
             <source>Result</source>
             <translation>Ergebnis</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::Settings</name>
+        <message>
+            <source>Service Company</source>
+            <translation>Servicefirma</translation>
+        </message>
+        <message>
+            <source>Logo size and format</source>
+            <translation>Logogröße und -format</translation>
+        </message>
+        <message>
+            <source>Max. size: 45 x 11 mm (auto scale for bigger logos)</source>
+            <translation>Max. Größe: 45 x 11 mm (größere Logos werden automatisch skaliert)</translation>
+        </message>
+        <message>
+            <source>Image formats: BMP, JPG, PNG</source>
+            <translation>Bildformate: BMP, JPG, PNG</translation>
+        </message>
+        <message>
+            <source>The signature could not be saved; the signature saved before stays.</source>
+            <translation>Die Unterschrift konnte nicht gespeichert werden; die zuvor gespeicherte Unterschrift bleibt erhalten.</translation>
         </message>
     </context>
 </TS>

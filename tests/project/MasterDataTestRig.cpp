@@ -105,6 +105,7 @@ Rig::Rig()
     locations->setDataBaseController(&database, 0);
     locations->setApplicationDataPath(FileHelper::appDataPath());
     locations->setReportXmlDataController(&reportData);
+    locations->followCustomers(customers.get());
 
     projects = std::make_unique<ProjectManagementInterface>(customers.get());
     ProjectManagementInterface::setInstance(projects.get());

@@ -201,6 +201,38 @@ private slots:
         QCOMPARE(rig.locations->getLocationFilterModel()->sourceModel(), rig.locations->locationObjectModel());
     }
 
+    // The location list may show another customer (or was never shown):
+    // the removed customer's locations go all the same, the others stay.
+    void removedCustomerTakesItsLocationsAlongWhateverTheListShows()
+    {
+        Rig rig;
+        QVERIFY(rig.prepareModels());
+        const QStringList company = { "Weg GmbH", "Maier", "Eva", "Hofweg", "1", "80331", "München",
+                                      "", "", "", "" };
+        rig.customers->appendCustomerToList(company);
+        const int removedKey = rig.customers->customerKey();
+        QVERIFY(removedKey > 0);
+        rig.locations->setCustomerId(removedKey);
+        rig.locations->appendLocationToList(form("Weg a"), person(), QVariant());
+        rig.locations->appendLocationToList(form("Weg b"), person(), QVariant());
+        rig.locations->setCustomerId(removedKey + 100);
+        rig.locations->appendLocationToList(form("Bleibt"), person(), QVariant());
+        rig.locations->getLocationObjectModel(removedKey + 100);
+        QCOMPARE(rig.locations->locationObjectModel()->rowCount(), 1);
+
+        rig.customers->removeCustomerFromList(0);
+        QCOMPARE(rig.sqlValue(QStringLiteral("SELECT group_concat(building) FROM measlocation")),
+                 QStringLiteral("Bleibt"));
+        QCOMPARE(rig.sqlValue(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("1"));
+
+        // "No customer" is no customer to remove: the locations of stored
+        // measurements stay.
+        rig.locations->setCustomerId(0);
+        rig.locations->appendLocationToList(form("Ohne Kunde"), person(), QVariant());
+        rig.locations->removeLocationsFromCustomerRequested(0);
+        QCOMPARE(rig.sqlValue(QStringLiteral("SELECT count(*) FROM measlocation")), QStringLiteral("2"));
+    }
+
     void listOfAnotherCustomerShowsOnlyItsLocations()
     {
         Rig rig;

@@ -89,6 +89,67 @@ private slots:
         QCOMPARE(parameter(serviceValues(), "TEST_LOGO_FIELD"), imageUrl("cust_logo_skarveth.png"));
     }
 
+    // What a technician may pick as the logo: judged by the content, not the name.
+    void onlyASmallBmpJpegOrPngBecomesTheLogo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("png") << "logo.png" << QByteArray("PNG") << 16 << true;
+        QTest::newRow("bmp") << "logo.bmp" << QByteArray("BMP") << 16 << true;
+        QTest::newRow("jpeg named .png") << "logo.png" << QByteArray("JPG") << 16 << true;
+        QTest::newRow("gif is no report format") << "logo.gif" << QByteArray("GIF") << 16 << false;
+        QTest::newRow("text named .png") << "logo.png" << QByteArray() << 0 << false;
+        QTest::newRow("empty file") << "leer.png" << QByteArray() << -1 << false;
+        // 1024 x 1024 pixels of 24 bits: 3 MiB as a BMP.
+        QTest::newRow("bmp over 2 MiB") << "gross.bmp" << QByteArray("BMP") << 1024 << false;
+    }
+
+    void onlyASmallBmpJpegOrPngBecomesTheLogo()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(int, side);
+        QFETCH(bool, taken);
+        Rig rig;
+        // A logo stored before: a refused picture must leave it.
+        const QString before = rig.folder() + QStringLiteral("/vorher.png");
+        QImage first(4, 4, QImage::Format_RGB32);
+        first.fill(Qt::blue);
+        QVERIFY(first.save(before, "PNG"));
+        QVERIFY(rig.service->setServiceCompanyLogo(QUrl::fromLocalFile(before).toString()));
+        const QString stored = parameter(serviceValues(), "TEST_LOGO_FIELD");
+        const QByteArray storedBytes = FileHelper::readFile(QUrl(stored).toLocalFile());
+
+        const QString picture = rig.folder() + QLatin1Char('/') + name;
+        if (!format.isEmpty()) {
+            QImage image(side, side, QImage::Format_RGB888);
+            image.fill(Qt::red);
+            if (format == "GIF") {
+                // Qt writes no GIF: the smallest valid one by hand.
+                QVERIFY(writeFile(picture, QByteArray::fromBase64(
+                                               "R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")));
+            } else {
+                QVERIFY(image.save(picture, format.constData()));
+            }
+        } else {
+            QVERIFY(writeFile(picture, side < 0 ? QByteArray() : QByteArray("not a picture at all")));
+        }
+        const QString url = QUrl::fromLocalFile(picture).toString();
+        QCOMPARE(rig.service->isAcceptableLogo(url), taken);
+        QCOMPARE(rig.service->setServiceCompanyLogo(url), taken);
+        if (taken) {
+            const QString copy = QUrl(parameter(serviceValues(), "TEST_LOGO_FIELD")).toLocalFile();
+            QCOMPARE(FileHelper::readFile(copy), FileHelper::readFile(picture));
+            QCOMPARE(parameter(dataTemplate(), "TEST_LOGO_FIELD"), QUrl::fromLocalFile(copy).toString());
+        } else {
+            QCOMPARE(parameter(serviceValues(), "TEST_LOGO_FIELD"), stored);
+            QCOMPARE(parameter(dataTemplate(), "TEST_LOGO_FIELD"), stored);
+            QCOMPARE(FileHelper::readFile(QUrl(stored).toLocalFile()), storedBytes);
+        }
+    }
+
     void enteredCompanyReachesBothFilesAndABlankClearsAField()
     {
         Rig rig;

@@ -1,5 +1,7 @@
 #include "LocationInputInterface.h"
 
+#include "CustomerInputInterface.h"
+
 #include "MasterDataValueLists.h"
 
 #include "core/database/DataBaseController.h"
@@ -467,6 +469,16 @@ void LocationInputInterface::deleteStoredLocation(int measlocKey, int contactKey
         reportDatabaseError(tr("The location could not be deleted."));
 }
 
+void LocationInputInterface::followCustomers(CustomerInputInterface *customers)
+{
+    if (m_followedCustomers)
+        disconnect(m_followedCustomers, nullptr, this, nullptr);
+    m_followedCustomers = customers;
+    if (customers)
+        connect(customers, &CustomerInputInterface::customerRemove, this,
+                &LocationInputInterface::removeLocationsFromCustomerRequested);
+}
+
 void LocationInputInterface::removeLocationFromList(int index)
 {
     Tamvorin::MeasLocationType *row = rowAt(index);
@@ -478,6 +490,13 @@ void LocationInputInterface::removeLocationFromList(int index)
 
 void LocationInputInterface::removeLocationsFromCustomerRequested(int customerId)
 {
+    // Key 0 is "no customer": those locations belong to stored measurements.
+    if (customerId <= 0)
+        return;
+    // The list may hold another customer's locations (or none, while no page
+    // showed it): the removed customer's are read first, so none is left behind.
+    if (m_locationObjectModel && m_customerId != customerId)
+        getLocationObjectModel(customerId);
     for (int row = m_locationObjectModel ? m_locationObjectModel->rowCount() - 1 : -1; row >= 0; --row) {
         Tamvorin::MeasLocationType *location = rowAt(row);
         if (location && location->customerKey() == customerId)

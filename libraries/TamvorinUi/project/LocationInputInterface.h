@@ -17,6 +17,8 @@ class ReportXmlDataController;
 
 namespace TamvorinUi {
 
+class CustomerInputInterface;
+
 // Measuring locations for QML, as "locationInterface": the place at a
 // customer's premises where a measurement is taken, with the contact person
 // there. Keeps one customer's locations (after the first reload the
@@ -59,6 +61,9 @@ public:
     void setDataBaseController(Tamvorin::DataBaseController *controller, int customerKey);
     void setApplicationDataPath(const QString &path);
     void setReportXmlDataController(Tamvorin::ReportXmlDataController *controller);
+    // A customer deleted there takes its locations along, whether a location
+    // page is shown or not (null: follows none).
+    void followCustomers(CustomerInputInterface *customers);
 
     Tamvorin::DataObjectModel *locationObjectModel() const { return m_locationObjectModel; }
     void setLocationObjectModel(Tamvorin::DataObjectModel *model);
@@ -149,6 +154,7 @@ private:
     QPointer<Tamvorin::FilterProxyModel> m_locationFilterModel;
     QPointer<Tamvorin::MeasLocationType> m_location;
     QPointer<Tamvorin::ContactType> m_contact;
+    QPointer<CustomerInputInterface> m_followedCustomers;
     QString m_applicationDataPath;
     QString m_measureType;
     int m_customerId = 0;

@@ -8,9 +8,11 @@
 #include "core/measurement/MeasurementType.h"
 #include "core/reporting/reportdata/ReportXmlDataController.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QUrl>
@@ -23,6 +25,28 @@ ServiceCompanyInputInterface *s_instance = nullptr;
 
 const QString LogoId = QStringLiteral("TEST_LOGO_FIELD");
 const QString DataTemplateSource = QStringLiteral("DataTemplate");
+
+// The report prints the logo 45 x 11 mm; pictures beyond this size only
+// bloat every report (and the data template they are copied into).
+constexpr qint64 MaximumLogoBytes = 2 * 1024 * 1024;
+
+// What the picture's bytes are, whatever its name says: only these formats
+// are drawn by every report reader.
+bool isLogoPicture(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > MaximumLogoBytes)
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg" && format != "bmp")
+        return false;
+    const QSize size = reader.size();
+    return size.isValid() && size.width() > 0 && size.height() > 0;
+}
 
 QString languageOf(const QString &localeName)
 {
@@ -107,6 +131,12 @@ QVariant ServiceCompanyInputInterface::getServiceMaintainerLabel()
     return Tamvorin::DefinedTranslations::inspectionLabels().value(1);
 }
 
+QVariant ServiceCompanyInputInterface::getMaintainerSignature()
+{
+    const QString file = Tamvorin::FileHelper::imagesPath() + QStringLiteral("/Signature1.png");
+    return Tamvorin::FileHelper::fileExists(file) ? QUrl::fromLocalFile(file).toString() : QString();
+}
+
 QVariant ServiceCompanyInputInterface::getServiceCompanyLogo()
 {
     if (m_reportData) {
@@ -130,18 +160,32 @@ void ServiceCompanyInputInterface::onServiceEntered(QVariant service)
                                    Tamvorin::DataKind_ServiceCompany, m_applicationDataPath);
 }
 
-void ServiceCompanyInputInterface::setServiceCompanyLogo(QVariant logo)
+bool ServiceCompanyInputInterface::isAcceptableLogo(QVariant logo)
+{
+    const QString source = QUrl(logo.toString()).toLocalFile();
+    if (source.isEmpty() || !Tamvorin::FileHelper::fileExists(source))
+        return false;
+    if (QFileInfo(source).size() > MaximumLogoBytes)
+        return false;
+    return isLogoPicture(Tamvorin::FileHelper::readFile(source));
+}
+
+bool ServiceCompanyInputInterface::setServiceCompanyLogo(QVariant logo)
 {
     if (!m_reportData)
-        return;
+        return false;
     const QString source = QUrl(logo.toString()).toLocalFile();
     QString logoUrl = defaultLogoUrl();
     if (!source.isEmpty() && Tamvorin::FileHelper::fileExists(source)) {
+        // A file that is no logo picture (or far too large) is refused and
+        // the stored logo stays; the form tells why.
+        if (QFileInfo(source).size() > MaximumLogoBytes)
+            return false;
         const QByteArray bytes = Tamvorin::FileHelper::readFile(source);
-        const QString saved = bytes.isEmpty()
-                                  ? QString()
-                                  : Tamvorin::FileHelper::saveImage(
-                                      bytes, QStringLiteral("service_company_logo.") + QFileInfo(source).completeSuffix());
+        if (!isLogoPicture(bytes))
+            return false;
+        const QString saved = Tamvorin::FileHelper::saveImage(
+            bytes, QStringLiteral("service_company_logo.") + QFileInfo(source).completeSuffix());
         if (!saved.isEmpty())
             logoUrl = QUrl::fromLocalFile(saved).toString();
     }
@@ -149,6 +193,7 @@ void ServiceCompanyInputInterface::setServiceCompanyLogo(QVariant logo)
     m_reportData->setParameterValues({ LogoId }, { logoUrl }, MasterDataValueLists::dataTemplateFile());
     m_reportData->setDataSourceValue(MasterDataValueLists::dataTemplateFile(), DataTemplateSource, LogoId,
                                      QUrl(logoUrl).toLocalFile());
+    return true;
 }
 
 void ServiceCompanyInputInterface::setServiceDataValues(QVariant values)

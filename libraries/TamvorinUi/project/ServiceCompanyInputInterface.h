@@ -51,15 +51,23 @@ public slots:
     QVariant getServiceContact();
     QVariant getServiceContactTranslations();
     QVariant getServiceMaintainerLabel();
+    // The URL of the maintainer's signature picture "Signature1.png" of the
+    // images folder; empty while there is none.
+    QVariant getMaintainerSignature();
     // The stored logo while its file exists, else the default logo.
     QVariant getServiceCompanyLogo();
     // Writes the company (a ContactType; fields holding " " clear the stored
     // value) into the remembered-values file and the data template.
     void onServiceEntered(QVariant service);
+    // True when the URL names a BMP, JPEG or PNG picture (by its content) of
+    // at most 2 MiB: what the reports can print as the logo.
+    bool isAcceptableLogo(QVariant logo);
     // Copies the chosen picture into the images folder as
     // "service_company_logo.<suffix>" and makes it the logo of both files; a
-    // missing or unreadable picture makes the default logo the logo.
-    void setServiceCompanyLogo(QVariant logo);
+    // missing picture makes the default logo the logo. A file that is not
+    // an acceptable logo (isAcceptableLogo) is refused: false, and the stored
+    // logo stays.
+    bool setServiceCompanyLogo(QVariant logo);
     // Entry 0 the device-specific data, entry 1 the service reason; a list
     // of fewer than two entries writes nothing.
     void setServiceDataValues(QVariant values);
