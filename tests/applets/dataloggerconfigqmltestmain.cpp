@@ -40,8 +40,14 @@ public:
     {
         m_logger = std::make_unique<TamvorinTest::PluggedLoggerFixture>();
         if (auto *controller = qobject_cast<TamvorinUi::DataLoggerConfigAppletController *>(controllerObject)) {
-            controller->loggerConfig()->storageDetection()->setSerialPortLister(m_logger->portLister());
-            controller->loggerConfig()->storageDetection()->setDriveLister(m_logger->driveLister());
+            Tamvorin::LoggerConfig *config = controller->loggerConfig();
+            config->storageDetection()->setSerialPortLister(m_logger->portLister());
+            config->storageDetection()->setDriveLister(m_logger->driveLister());
+            // The logger of the previous test is forgotten, as when the applet is left.
+            const bool detecting = config->storageDetection()->isDetecting();
+            config->stopStorageDetection();
+            if (detecting)
+                config->startStorageDetection();
         }
     }
     // One step of the detection, as its timer makes it.

@@ -32,6 +32,15 @@ QString sensorNameOf(const LoggerConfigDataType *configuration)
                                                                : QString();
 }
 
+// The object of a row of a sorted list. FilterProxyModel::get would also make
+// the row the list's current one.
+QObject *objectAtRow(const FilterProxyModel *proxy, int row)
+{
+    if (!proxy || row < 0 || row >= proxy->rowCount())
+        return nullptr;
+    return proxy->index(row, 0).data(DataObjectModel::DataObjectRole).value<QObject *>();
+}
+
 void setProxySource(FilterProxyModel *proxy, QAbstractItemModel *source, int role)
 {
     proxy->setSourceModel(source);
@@ -101,16 +110,12 @@ void LoggerConfig::stopStorageDetection()
 
 AvailableQorbsSensType *LoggerConfig::sensorTypeAtSortedRow(int row) const
 {
-    if (!m_sortedSensors || row < 0 || row >= m_sortedSensors->rowCount())
-        return nullptr;
-    return qobject_cast<AvailableQorbsSensType *>(m_sortedSensors->get(row));
+    return qobject_cast<AvailableQorbsSensType *>(objectAtRow(m_sortedSensors, row));
 }
 
 LoggerConfigDataType *LoggerConfig::configurationAtSortedRow(int row) const
 {
-    if (!m_sortedConfigurations || row < 0 || row >= m_sortedConfigurations->rowCount())
-        return nullptr;
-    return qobject_cast<LoggerConfigDataType *>(m_sortedConfigurations->get(row));
+    return qobject_cast<LoggerConfigDataType *>(objectAtRow(m_sortedConfigurations, row));
 }
 
 void LoggerConfig::setCurrent(LoggerConfigDataType *configuration)
@@ -256,7 +261,7 @@ void LoggerConfig::selectCurrentLoggerConfigData(int row)
     // The triggers watch values of this configuration's own list.
     auto *source = qobject_cast<DataObjectModel *>(values->sourceModel());
     for (int valueRow = 0; valueRow < values->rowCount(); ++valueRow) {
-        auto *value = qobject_cast<AvailableQorbsSensorDataType *>(values->get(valueRow));
+        auto *value = qobject_cast<AvailableQorbsSensorDataType *>(objectAtRow(values, valueRow));
         if (!value)
             continue;
         auto sameValue = [value](const AvailableQorbsSensorDataType *watched) {
@@ -442,7 +447,7 @@ AvailableQorbsSensorDataType *LoggerConfig::selectTriggerValue(int row)
     values->setCurrentIndex(row);
     if (auto *source = qobject_cast<DataObjectModel *>(values->sourceModel()))
         source->setCurrentIndex(values->getSourceModelIndex(row));
-    return qobject_cast<AvailableQorbsSensorDataType *>(values->get(row));
+    return qobject_cast<AvailableQorbsSensorDataType *>(objectAtRow(values, row));
 }
 
 void LoggerConfig::selectLoggerConfigStartQorbsSensorData(int row)

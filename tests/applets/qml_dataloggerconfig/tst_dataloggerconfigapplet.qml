@@ -60,6 +60,10 @@ Item {
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
         }
+        // A row's object; the list's own get() would make the row current.
+        function rowObject(proxy, row) {
+            return proxy.sourceModel.get(proxy.getSourceModelIndex(row))
+        }
         function current() {
             return controller.currentLoggerConfigDataType
         }
@@ -147,7 +151,7 @@ Item {
             const sorted = controller.loggerConfigSortedLoggerConfigData
             let row = -1
             for (let i = 0; i < sorted.count; ++i) {
-                if (sorted.get(i).currentLoggerConfigProfileName === "A")
+                if (rowObject(sorted, i).currentLoggerConfigProfileName === "A")
                     row = i
             }
             controller.selectCurrentLoggerConfigData(row)
@@ -195,7 +199,7 @@ Item {
             const sensors = controller.loggerConfigSortedAvailableQorbsSens
             let row = -1
             for (let i = 0; i < sensors.count; ++i) {
-                if (sensors.get(i).qorbsSensName.indexOf("VT14") >= 0)
+                if (rowObject(sensors, i).qorbsSensName.indexOf("VT14") >= 0)
                     row = i
             }
             verify(row >= 0)
@@ -309,27 +313,42 @@ Item {
         function test_unitCombosFollowTheValueList() {
             // A VT14 module: two temperatures, the second follows the first.
             plug([])
+            // The module whose second temperature follows the first.
             const sensors = controller.loggerConfigSortedAvailableQorbsSens
-            let type = null
-            for (let i = 0; i < sensors.count; ++i) {
-                if (sensors.get(i).qorbsSensName.indexOf("VT14") >= 0)
-                    type = sensors.get(i)
+            let typeRow = -1
+            for (let i = 0; i < sensors.count && typeRow < 0; ++i) {
+                controller.selectLoggerConfigQorbsSens(i)
+                const values = controller.loggerConfigSortedAvailableQorbsSensorData
+                for (let j = 0; j < values.count; ++j) {
+                    if (rowObject(values, j).sensorQuantityName === "Temperature 2" && !rowObject(values, j).allowedUnitListVisible)
+                        typeRow = i
+                }
             }
-            verify(type)
+            verify(typeRow >= 0)
+            const type = rowObject(sensors, typeRow)
             applet.dialogState = "addConfiguration2"
             tryVerify(() => applet.messageDialog.opened)
             mouseClick(messageButton("messageSecondButton"))
             tryVerify(() => applet.sensorDialog.opened)
             for (let i = 0; i < sensors.count; ++i) {
-                if (sensors.get(i) === type)
+                if (rowObject(sensors, i) === type)
                     controller.selectLoggerConfigQorbsSens(i)
             }
+            compare(controller.currentSelectedQorbsSensType, type)
             applet.sensorDialog.accept()
             tryVerify(() => applet.editDialog.opened)
+            compare(current().selectedQorbsSens, type)
             const combos = applet.editForm.unitCombos
-            compare(combos.count, 2)
-            const first = combos.itemAt(0)
-            const second = combos.itemAt(1)
+            let first = null
+            let second = null
+            for (let i = 0; i < combos.count; ++i) {
+                const name = combos.itemAt(i).value.sensorQuantityName
+                if (name === "Temperature 1")
+                    first = combos.itemAt(i)
+                else if (name === "Temperature 2")
+                    second = combos.itemAt(i)
+            }
+            verify(first && second)
             verify(first.visible)
             verify(!second.visible)
             verify(applet.editForm.unitGroup.visible)

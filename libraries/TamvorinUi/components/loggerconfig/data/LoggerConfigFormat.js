@@ -45,13 +45,13 @@ function durationSeconds(hours, minutes) {
 function dateTimeText(dateTime, locale) {
     if (!dateTime || isNaN(dateTime.getTime()))
         return ""
-    return dateTime.toLocaleDateString(locale, Locale.ShortFormat) + " " + timeText(dateTime)
+    return dateTime.toLocaleDateString(locale, 1 /* Locale.ShortFormat, not reachable from a library script */) + " " + timeText(dateTime)
 }
 
 function dateText(dateTime, locale) {
     if (!dateTime || isNaN(dateTime.getTime()))
         return ""
-    return dateTime.toLocaleDateString(locale, Locale.ShortFormat)
+    return dateTime.toLocaleDateString(locale, 1 /* Locale.ShortFormat, not reachable from a library script */)
 }
 
 function timeText(dateTime) {
@@ -82,4 +82,12 @@ function valueText(value, selected) {
 // A limit in the locale's decimal form, as the user would type it.
 function limitText(value, locale) {
     return String(value).replace(".", locale.decimalPoint)
+}
+
+// The object of a row of a sorted list without making the row the list's
+// current one (the list's own get() does).
+function rowObject(proxy, row) {
+    if (!proxy || row < 0 || row >= proxy.count || !proxy.sourceModel)
+        return null
+    return proxy.sourceModel.get(proxy.getSourceModelIndex(row))
 }

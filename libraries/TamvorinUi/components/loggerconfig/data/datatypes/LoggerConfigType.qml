@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import TamvorinUi
+import "../LoggerConfigFormat.js" as Format
 
 // Edit form of one configuration: name and interval, the unit of each value
 // that offers a choice, and the start and stop triggers. The owner sets
@@ -97,7 +98,7 @@ Column {
             control.valueRevision
             const list = control.availableSensorData
             for (let i = 0; list && i < list.count; ++i) {
-                const value = list.get(i)
+                const value = Format.rowObject(list, i)
                 if (value && value.allowedUnitListVisible)
                     return true
             }

@@ -33,7 +33,7 @@ Column {
         const entries = []
         const list = availableSensorData
         for (let i = 0; list && i < list.count; ++i)
-            entries.push(Format.valueText(list.get(i), true))
+            entries.push(Format.valueText(Format.rowObject(list, i), true))
         return entries
     }
     // The row of the value the trigger watches, else the list's current row.
@@ -43,7 +43,7 @@ Column {
             return -1
         const watched = startTrigger ? startTrigger.selectedTriggerQorbsSensorData : null
         for (let i = 0; watched && i < list.count; ++i) {
-            if (list.get(i) === watched)
+            if (Format.rowObject(list, i) === watched)
                 return i
         }
         return list.currentIndex

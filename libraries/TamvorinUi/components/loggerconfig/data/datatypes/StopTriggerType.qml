@@ -38,7 +38,7 @@ Column {
         const entries = []
         const list = availableSensorData
         for (let i = 0; list && i < list.count; ++i)
-            entries.push(Format.valueText(list.get(i), true))
+            entries.push(Format.valueText(Format.rowObject(list, i), true))
         return entries
     }
     function watchedRow() {
@@ -47,7 +47,7 @@ Column {
             return -1
         const watched = stopTrigger ? stopTrigger.selectedTriggerQorbsSensorData : null
         for (let i = 0; watched && i < list.count; ++i) {
-            if (list.get(i) === watched)
+            if (Format.rowObject(list, i) === watched)
                 return i
         }
         return list.currentIndex
