@@ -268,6 +268,8 @@ TvAppletLoader {
 
                 footer: Item {
                     implicitHeight: toolBar.implicitHeight + GlobalVars.space9
+                    // The buttons take their widths from the room the page gives them.
+                    onWidthChanged: toolBar.resizeChildren()
                     TvSectionToolBar {
                         id: toolBar
                         objectName: "loggerConfigToolBar"

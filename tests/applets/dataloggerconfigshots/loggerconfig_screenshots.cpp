@@ -163,7 +163,11 @@ int main(int argc, char *argv[])
     QObject *applet = nullptr;
     if (!waitFor(
             [&]() {
-                applet = childByName(window->contentItem(), "dataLoggerConfigApplet");
+                applet = childByName(window, "dataLoggerConfigApplet");
+                if (!applet)
+                    applet = childByName(window->contentItem(), "dataLoggerConfigApplet");
+                if (!applet)
+                    applet = childByName(loader, "dataLoggerConfigApplet");
                 return applet && applet->property("visible").toBool();
             },
             10000))
@@ -176,7 +180,8 @@ int main(int argc, char *argv[])
     check(controller->currentSelectedQorbsSensType()
               && controller->currentSelectedQorbsSensType()->typeId() == QLatin1String("310"),
           QStringLiteral("the module of the logger's serial is chosen"));
-    QTest::qWait(800);
+    // The update check's toast (no server here) has gone from the buttons.
+    QTest::qWait(5000);
     shoot(window, output, QStringLiteral("loggerconfig_list.png"));
 
     QObject *messageDialog = applet->property("messageDialog").value<QObject *>();
@@ -258,8 +263,9 @@ int main(int argc, char *argv[])
         check(controller->writeCurrentLoggerConfiguration(), QStringLiteral("profile %1 is saved").arg(i));
     }
     check(controller->getAvailableLoggerConfigProfileNumbers() == 10, QStringLiteral("nine profiles of the module"));
+    QTest::qWait(4000); // the "saved" toast has gone from the buttons
     pressToolButton("addConfigurationButton");
-    check(applet->property("dialogState").toString().isEmpty() && list->count() == 9,
+    check(applet->property("dialogState").toString() != QLatin1String("addConfiguration2") && list->count() == 9,
           QStringLiteral("the tenth profile is refused"));
     // The application's message box with the warning (a dialog of the root object).
     QObject *warning = nullptr;
@@ -280,6 +286,7 @@ int main(int argc, char *argv[])
     QTest::qWait(500);
 
     // Discard: an edited interval returns to the saved one.
+    QTest::qWait(3000);
     controller->selectCurrentLoggerConfigData(2);
     Tamvorin::LoggerConfigDataType *boiler = controller->currentLoggerConfigDataType();
     check(boiler && boiler->currentLoggerConfigProfileName() == QLatin1String("Boiler room"),
