@@ -10,6 +10,7 @@
 #include "QmlEngineHolder.h"
 
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
+#include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
@@ -210,7 +211,10 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<TamvorinUi::DataLoggerTableViewInterface>("DataLoggerTableViewInterface");
     type<TamvorinUi::FileInfoViewInterface>("FileInfoViewInterface");
     type<TamvorinUi::StorageContentViewInterface>("StorageContentViewInterface");
-    // [pending: logger configuration] DataLoggerConfigAppletController
+    type<TamvorinUi::DataLoggerConfigAppletController>("DataLoggerConfigAppletController");
+    metaType<Tamvorin::LoggerConfigData *>("LoggerConfigData*");
+    metaType<Tamvorin::LoggerConfigAvailableQorbsSens *>("LoggerConfigAvailableQorbsSens*");
+    metaType<Tamvorin::LoggerConfigAvailableQorbsSensorData *>("LoggerConfigAvailableQorbsSensorData*");
     type<Tamvorin::AvailableQorbsSensType>("AvailableQorbsSensType");
     type<Tamvorin::AvailableQorbsSensorDataType>("AvailableQorbsSensorDataType");
     type<Tamvorin::LoggerConfigStartTriggerType>("LoggerConfigStartTriggerType");

@@ -76,7 +76,12 @@ TvApplication {
 
     measurementApplets: [
         // [pending: device-line applets] QrCodeApplet
-        // [pending: data logger] DataLoggerConfigApplet
+        // Needs no instrument: the logger is found by its USB interface.
+        DataLoggerConfigApplet {
+            objectName: "dataLoggerConfigAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+        }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, PressureApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet

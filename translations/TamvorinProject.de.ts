@@ -4105,6 +4105,242 @@ Falsches Passwort!</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>QORBs sens</source>
+            <translation>QORBs sens</translation>
+        </message>
+        <message>
+            <source>Measurement program</source>
+            <translation>Messprogramm</translation>
+        </message>
+        <message>
+            <source>Measurement values</source>
+            <translation>Messwerte</translation>
+        </message>
+        <message>
+            <source>1 second</source>
+            <translation>1 Sekunde</translation>
+        </message>
+        <message>
+            <source>10 seconds</source>
+            <translation>10 Sekunden</translation>
+        </message>
+        <message>
+            <source>1 minute</source>
+            <translation>1 Minute</translation>
+        </message>
+        <message>
+            <source>10 minutes</source>
+            <translation>10 Minuten</translation>
+        </message>
+        <message>
+            <source>Logger profile name</source>
+            <translation>Logger-Profilname</translation>
+        </message>
+        <message>
+            <source>Logger interval for measurements</source>
+            <translation>Logger-Intervall für Messungen</translation>
+        </message>
+        <message>
+            <source>Unit for %1</source>
+            <translation>Einheit für %1</translation>
+        </message>
+        <message>
+            <source>Storage mode</source>
+            <translation>Speichermodus</translation>
+        </message>
+        <message>
+            <source>Power mode</source>
+            <translation>Energiemodus</translation>
+        </message>
+        <message>
+            <source>Notification for alert</source>
+            <translation>Benachrichtigung bei Alarm</translation>
+        </message>
+        <message>
+            <source>Start trigger</source>
+            <translation>Start-Trigger</translation>
+        </message>
+        <message>
+            <source>Start trigger measurement value</source>
+            <translation>Messwert des Start-Triggers</translation>
+        </message>
+        <message>
+            <source>Start trigger auto start date</source>
+            <translation>Automatisches Startdatum des Start-Triggers</translation>
+        </message>
+        <message>
+            <source>Start trigger auto start value higher</source>
+            <translation>Automatischer Start bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Start trigger auto start value lower</source>
+            <translation>Automatischer Start bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>Stop trigger</source>
+            <translation>Stopp-Trigger</translation>
+        </message>
+        <message>
+            <source>Stop trigger measurement value</source>
+            <translation>Messwert des Stopp-Triggers</translation>
+        </message>
+        <message>
+            <source>Stop trigger auto stop duration</source>
+            <translation>Automatischer Stopp nach Dauer</translation>
+        </message>
+        <message>
+            <source>Stop trigger auto stop date</source>
+            <translation>Automatisches Stoppdatum des Stopp-Triggers</translation>
+        </message>
+        <message>
+            <source>Stop trigger auto start value higher</source>
+            <translation>Automatischer Stopp bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Stop trigger auto stop value lower</source>
+            <translation>Automatischer Stopp bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>Alert trigger</source>
+            <translation>Alarm-Trigger</translation>
+        </message>
+        <message>
+            <source>Alert trigger measurement value</source>
+            <translation>Messwert des Alarm-Triggers</translation>
+        </message>
+        <message>
+            <source>Alert trigger value higher</source>
+            <translation>Alarm bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Alert trigger value lower</source>
+            <translation>Alarm bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>Select start trigger</source>
+            <translation>Start-Trigger auswählen</translation>
+        </message>
+        <message>
+            <source>Configure start trigger</source>
+            <translation>Start-Trigger konfigurieren</translation>
+        </message>
+        <message>
+            <source>Select measurement value</source>
+            <translation>Messwert auswählen</translation>
+        </message>
+        <message>
+            <source>Logger auto start date</source>
+            <translation>Automatisches Startdatum des Loggers</translation>
+        </message>
+        <message>
+            <source>Logger auto start time</source>
+            <translation>Automatische Startzeit des Loggers</translation>
+        </message>
+        <message>
+            <source>Set time</source>
+            <translation>Uhrzeit einstellen</translation>
+        </message>
+        <message>
+            <source>Start log on value higher</source>
+            <translation>Aufzeichnung bei höherem Wert starten</translation>
+        </message>
+        <message>
+            <source>Start log on value lower</source>
+            <translation>Aufzeichnung bei niedrigerem Wert starten</translation>
+        </message>
+        <message>
+            <source>Select stop trigger</source>
+            <translation>Stopp-Trigger auswählen</translation>
+        </message>
+        <message>
+            <source>Configure stop trigger</source>
+            <translation>Stopp-Trigger konfigurieren</translation>
+        </message>
+        <message>
+            <source>Stop log after duration (max 150 h)</source>
+            <translation>Aufzeichnung nach Dauer beenden (max. 150 h)</translation>
+        </message>
+        <message>
+            <source>Logger auto stop date</source>
+            <translation>Automatisches Stoppdatum des Loggers</translation>
+        </message>
+        <message>
+            <source>Logger auto stop time</source>
+            <translation>Automatische Stoppzeit des Loggers</translation>
+        </message>
+        <message>
+            <source>Stop log on value higher</source>
+            <translation>Aufzeichnung bei höherem Wert beenden</translation>
+        </message>
+        <message>
+            <source>Stop log on value lower</source>
+            <translation>Aufzeichnung bei niedrigerem Wert beenden</translation>
+        </message>
+        <message>
+            <source>Select alert trigger</source>
+            <translation>Alarm-Trigger auswählen</translation>
+        </message>
+        <message>
+            <source>Configure alert trigger</source>
+            <translation>Alarm-Trigger konfigurieren</translation>
+        </message>
+        <message>
+            <source>Alert on value higher</source>
+            <translation>Alarm bei höherem Wert</translation>
+        </message>
+        <message>
+            <source>Alert on value lower</source>
+            <translation>Alarm bei niedrigerem Wert</translation>
+        </message>
+        <message>
+            <source>General settings</source>
+            <translation>Allgemeine Einstellungen</translation>
+        </message>
+        <message>
+            <source>General logger settings</source>
+            <translation>Allgemeine Logger-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Unit selection of measurement values</source>
+            <translation>Einheitenauswahl der Messwerte</translation>
+        </message>
+        <message>
+            <source>Select unit for %1</source>
+            <translation>Einheit für %1 auswählen</translation>
+        </message>
+        <message>
+            <source>QORBs device operation modes</source>
+            <translation>Betriebsarten des QORBs-Geräts</translation>
+        </message>
+        <message>
+            <source>Select storage mode</source>
+            <translation>Speichermodus auswählen</translation>
+        </message>
+        <message>
+            <source>Select power mode</source>
+            <translation>Energiemodus auswählen</translation>
+        </message>
+        <message>
+            <source>Select alert notification</source>
+            <translation>Alarmbenachrichtigung auswählen</translation>
+        </message>
+        <message>
+            <source>Select QORBs sens</source>
+            <translation>QORBs sens auswählen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Verwerfen</translation>
+        </message>
     </context>
     <context>
         <name>Form::DeviceCustomerDbEntry</name>
@@ -4555,6 +4791,115 @@ Falsches Passwort!</translation>
         <message>
             <source>The signature could not be saved; the signature saved before stays.</source>
             <translation>Die Unterschrift konnte nicht gespeichert werden; die zuvor gespeicherte Unterschrift bleibt erhalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataLoggerConfig</name>
+        <message>
+            <source>Data Logger Config</source>
+            <translation>Datenlogger-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Datalogger configuration</source>
+            <translation>Datenlogger-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Select logger configuration</source>
+            <translation>Logger-Konfiguration auswählen</translation>
+        </message>
+        <message>
+            <source>Current selected QORBs sens information</source>
+            <translation>Informationen zum ausgewählten QORBs sens</translation>
+        </message>
+        <message>
+            <source>Edit logger configuration for %1</source>
+            <translation>Logger-Konfiguration für %1 bearbeiten</translation>
+        </message>
+        <message>
+            <source>Add configuration</source>
+            <translation>Konfiguration hinzufügen</translation>
+        </message>
+        <message>
+            <source>Edit configuration</source>
+            <translation>Konfiguration bearbeiten</translation>
+        </message>
+        <message>
+            <source>Remove configuration</source>
+            <translation>Konfiguration entfernen</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Maxmum amount of configurations for %1 reached!</source>
+            <translation>Maximale Anzahl an Konfigurationen für %1 erreicht!</translation>
+        </message>
+        <message>
+            <source>Do you want to add a new configuration for current selected %1?</source>
+            <translation>Möchten Sie eine neue Konfiguration für das ausgewählte %1 hinzufügen?</translation>
+        </message>
+        <message>
+            <source>Do you want to remove current configuration?</source>
+            <translation>Möchten Sie die aktuelle Konfiguration entfernen?</translation>
+        </message>
+        <message>
+            <source>Do you want to save current configuration changes?</source>
+            <translation>Möchten Sie die Änderungen der aktuellen Konfiguration speichern?</translation>
+        </message>
+        <message>
+            <source>Do you want to discard current configuration changes? Configuration changes will not be saved!</source>
+            <translation>Möchten Sie die Änderungen der aktuellen Konfiguration verwerfen? Die Änderungen werden nicht gespeichert!</translation>
+        </message>
+        <message>
+            <source>Profile name</source>
+            <translation>Profilname</translation>
+        </message>
+        <message>
+            <source>Selected QORBs sens</source>
+            <translation>Ausgewähltes QORBs sens</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Configuration saved</source>
+            <translation>Konfiguration gespeichert</translation>
+        </message>
+        <message>
+            <source>The configuration could not be saved.</source>
+            <translation>Die Konfiguration konnte nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The configuration could not be removed.</source>
+            <translation>Die Konfiguration konnte nicht entfernt werden.</translation>
+        </message>
+        <message>
+            <source>Select QORBs sens</source>
+            <translation>QORBs sens auswählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::TamvorinUi</name>
+        <message>
+            <source>QORBs sens</source>
+            <translation>QORBs sens</translation>
+        </message>
+        <message>
+            <source>Measurement program</source>
+            <translation>Messprogramm</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerConfig</name>
+        <message>
+            <source>No configuration is chosen.</source>
+            <translation>Keine Konfiguration ausgewählt.</translation>
+        </message>
+        <message>
+            <source>Give the configuration a name before saving it.</source>
+            <translation>Geben Sie der Konfiguration vor dem Speichern einen Namen.</translation>
         </message>
     </context>
 </TS>

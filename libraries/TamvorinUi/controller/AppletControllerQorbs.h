@@ -28,6 +28,9 @@ public:
     void setCompatibleDeviceTypes(const QStringList &typeIds);
     QStringList compatibleDeviceTypes() const { return m_compatibleDeviceTypes; }
 
+    // The sensor-module description table, read once at construction.
+    const Tamvorin::QorbsSensorTypeDescriptionHash &sensorTypeDescriptions() const { return m_sensorTypeDescriptions; }
+
     Tamvorin::BcmStatus alarmBcmStatus() const { return m_alarmBcmStatus; }
     Tamvorin::BcmStatus errorBcmStatus() const { return m_errorBcmStatus; }
     Tamvorin::BcmStatus preMeasurementBcmStatus() const { return m_preMeasurementBcmStatus; }
