@@ -9,6 +9,7 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
@@ -179,8 +180,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     LoggerConfigAlertTriggerType, LoggerConfigDataType
 
     // Device line, device settings and firmware.
-    // [pending: device-line applets] DeviceMemorySkarvethAppletController,
-    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController
+    // [pending: device-line applets] DeviceMemorySkarvethAppletController, CustomerDbSkarvethAppletController
+    type<TamvorinUi::DeviceSettingsSkarvethAppletController>("DeviceSettingsSkarvethAppletController");
     type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
     //     FwUpdateM7250AppletController, FwUpdateM6150AppletController

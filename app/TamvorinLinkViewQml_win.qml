@@ -73,17 +73,21 @@ TvApplication {
         RemoteControlInternalApplet {
             objectName: "remoteControlInternalAppletLoader"
             currentVisible: root.remoteDisplayPlatform && ApplicationController.adminMode
-        }
+        },
         // [pending: data logger] DataLoggerApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device-line applets] CustomerDbSkarvethApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
-        // [pending: device settings] DeviceSettingsSkarvethApplet, bound to Skarveth:
-        //     currentVisible: isAppletLoaderVisible && desktop
-        // [pending: device settings] CalibrationSettingsSkarvethApplet, bound to Skarveth:
-        //     currentVisible: isAppletLoaderVisible && desktop && serviceMode
+        DeviceSettingsSkarvethApplet {
+            objectName: "deviceSettingsAppletLoader"
+            currentVisible: isAppletLoaderVisible && GlobalVars.isDesktopMode
+        },
+        CalibrationSettingsSkarvethApplet {
+            objectName: "calibrationSettingsAppletLoader"
+            currentVisible: isAppletLoaderVisible && GlobalVars.isDesktopMode && ApplicationController.serviceMode
+        }
     ]
 
     settingsApplets: [
