@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "ScriptedAnalyserRig.h"
+#include "device/ServicePasswordIssuer.h"
 
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 
@@ -287,6 +288,9 @@ private slots:
                 QStringLiteral("2.7 2.6 2.5 4.7 4.6 4.5")));
         QVERIFY(rig.controller->servicePasswordConfigured());
         QSignalSpy wait(rig.controller.get(), &Controller::passwordWaitSecondsChanged);
+        // An empty field is no attempt.
+        QVERIFY(!rig.controller->checkUserPassword(QStringLiteral("AB"), QStringLiteral("81653"), QString()));
+        QCOMPARE(wait.size(), 0);
         QVERIFY(!rig.controller->checkUserPassword(QStringLiteral("AB"), QStringLiteral("81653"),
                                                    QStringLiteral("RRRRRRRRRR")));
         QCOMPARE(rig.controller->passwordWaitSeconds(), Controller::FirstPasswordWaitSeconds);
@@ -302,6 +306,16 @@ private slots:
             rig.controller->checkUserPassword(QStringLiteral("AB"), QStringLiteral("81653"), QStringLiteral("x"));
         }
         QCOMPARE(rig.controller->passwordWaitSeconds(), Controller::MaxPasswordWaitSeconds);
+
+        // Within the wait even the right password is turned away; after it, it is taken.
+        rig.controller->setServicePasswordConfig(TamvorinTest::testServicePasswordConfig());
+        const QString issued = QString::fromLatin1(
+                TamvorinTest::issueServicePassword(QStringLiteral("AB"), 81653, rig.clock.now().date()));
+        QVERIFY(!rig.controller->checkUserPassword(QStringLiteral("AB"), QStringLiteral("81653"), issued));
+        rig.scheduler.advance(Controller::MaxPasswordWaitSeconds * 1000);
+        QCOMPARE(rig.controller->passwordWaitSeconds(), 0);
+        QVERIFY(rig.controller->checkUserPassword(QStringLiteral("AB"), QStringLiteral("81653"), issued));
+        QCOMPARE(rig.controller->passwordWaitSeconds(), 0);
     }
 
     void exportsLandInTheChosenFolderButNeverInTheProgramFolder()

@@ -233,6 +233,7 @@ TvDialogFlickable {
                     }
                 }
                 Row {
+                    id: stepsRow
                     spacing: GlobalVars.space9
                     readonly property var table: dialog.page ? dialog.page.deviceValidationValues : null
                     TvTitledSpinBox {
@@ -241,8 +242,8 @@ TvDialogFlickable {
                         title: qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Gas validation steps") + ":"
                         spinBox.from: 1
                         spinBox.to: 5
-                        spinBox.value: parent.table ? Number(parent.table.gasSteps) || 1 : 1
-                        spinBox.onValueModified: if (parent.table) parent.table.gasSteps = String(spinBox.value)
+                        spinBox.value: stepsRow.table ? Number(stepsRow.table.gasSteps) || 1 : 1
+                        spinBox.onValueModified: if (stepsRow.table) stepsRow.table.gasSteps = String(spinBox.value)
                     }
                     TvTitledSpinBox {
                         objectName: "pressureStepsBox"
@@ -250,8 +251,8 @@ TvDialogFlickable {
                         title: qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Pressure validation steps") + ":"
                         spinBox.from: 1
                         spinBox.to: 7
-                        spinBox.value: parent.table ? Number(parent.table.pressureSteps) || 1 : 1
-                        spinBox.onValueModified: if (parent.table) parent.table.pressureSteps = String(spinBox.value)
+                        spinBox.value: stepsRow.table ? Number(stepsRow.table.pressureSteps) || 1 : 1
+                        spinBox.onValueModified: if (stepsRow.table) stepsRow.table.pressureSteps = String(spinBox.value)
                     }
                     TvTitledSpinBox {
                         objectName: "temperatureStepsBox"
@@ -259,8 +260,8 @@ TvDialogFlickable {
                         title: qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Temperature validation steps") + ":"
                         spinBox.from: 1
                         spinBox.to: 6
-                        spinBox.value: parent.table ? Number(parent.table.temperatureSteps) || 1 : 1
-                        spinBox.onValueModified: if (parent.table) parent.table.temperatureSteps = String(spinBox.value)
+                        spinBox.value: stepsRow.table ? Number(stepsRow.table.temperatureSteps) || 1 : 1
+                        spinBox.onValueModified: if (stepsRow.table) stepsRow.table.temperatureSteps = String(spinBox.value)
                     }
                 }
                 ValidationValuesTable {

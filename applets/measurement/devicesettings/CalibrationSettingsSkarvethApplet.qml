@@ -146,94 +146,18 @@ TvAppletLoader {
                 title: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Calibration settings")
                 iconSource: TvIcons.source("cog-transfer")
 
-                Component.onCompleted: transfer.delayed(100, function() { page.uiReady = true })
-
-                DeviceSettingsTransfer {
-                    id: transfer
-                    controller: page.controller
-                    active: applet.visible
-                    selectedDevice: page.selectedDevice
-                    exportTexts: ({
-                        "serviceAddress": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service address export successful"),
-                                           qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service address export failed")],
-                        "serviceDate": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service date export successful"),
-                                        qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service date export failed")],
-                        "calibrationSettings": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Calibration settings export successful"),
-                                                qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Calibration settings export failed")],
-                        "validationValues": [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Device validation data exported"),
-                                             qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Device validation export failed")]
+                Component.onCompleted: {
+                    transfer.delayed(100, function() {
+                        page.uiReady = true
+                        if (applet.visible)
+                            page.askForServiceIdentity()
                     })
                 }
-
-                // One calibration setting, by its position in the list.
-                component SettingControl: Item {
-                    id: control
-                    property int position: 0
-                    property bool ownVisibility: false
-                    readonly property var value: page.setting(position)
-                    readonly property string kind: page.settingKinds[position] || "spin"
-                    readonly property string valueTitle: value ? qsTranslate("Applet::DeviceSettingsSkarvethApplet", value.valueName) : ""
-                    objectName: "calibrationSetting_" + position
-                    width: parent ? parent.width : 0
-                    height: visible ? controlLoader.implicitHeight : 0
-                    visible: !ownVisibility || page.applies(position)
-
-                    Loader {
-                        id: controlLoader
-                        width: parent.width
-                        sourceComponent: control.kind === "mode" ? modeComponent
-                                       : control.kind === "date" ? dateComponent : spinComponent
-                    }
-                    Component {
-                        id: spinComponent
-                        TvTitledSpinBox {
-                            width: control.width
-                            title: control.valueTitle
-                            spinBox.from: 0
-                            spinBox.to: control.kind === "tenths" ? 1000 : 10000
-                            spinBox.stepSize: control.kind === "step10" ? 10 : 1
-                            spinBox.editable: true
-                            spinBox.value: control.value ? Number(control.value.dataValue) || 0 : 0
-                            spinBox.textFromValue: function(value, locale) {
-                                return control.kind === "tenths" ? Number(value / 10).toLocaleString(locale, "f", 1)
-                                                                 : Number(value).toLocaleString(locale, "f", 0)
-                            }
-                            spinBox.valueFromText: function(text, locale) {
-                                const number = Number.fromLocaleString(locale, text)
-                                return control.kind === "tenths" ? Math.round(number * 10) : Math.round(number)
-                            }
-                            spinBox.onValueModified: if (control.value) control.value.dataValue = spinBox.value
-                        }
-                    }
-                    Component {
-                        id: modeComponent
-                        TvComboBox {
-                            width: control.width
-                            model: control.value && control.value.selectValues ? Array.from(control.value.selectValues) : []
-                            displayText: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Calibrate") + " " + currentText
-                            currentIndex: control.value ? model.indexOf(String(control.value.dataValue)) : -1
-                            onActivated: index => { if (control.value) control.value.dataValue = model[index] }
-                        }
-                    }
-                    Component {
-                        id: dateComponent
-                        TvTitledCheckableTextField {
-                            id: dateField
-                            width: control.width
-                            title: control.valueTitle
-                            checked: false
-                            textField.enabled: checked
-                            text: checked && control.value ? String(control.value.dataValue) : "----"
-                            textField.onTextEdited: if (control.value) control.value.dataValue = textField.text
-                            button.visible: true
-                            button.enabled: checked
-                            button.onClicked: page.openDatePicker(control.value)
-                            checkBox.onClicked: if (control.value) control.value.inputValue = checked
-                            Connections {
-                                target: control
-                                function onVisibleChanged() { if (!control.visible) dateField.checked = false }
-                            }
-                        }
+                Connections {
+                    target: applet
+                    function onVisibleChanged() {
+                        if (applet.visible)
+                            page.askForServiceIdentity()
                     }
                 }
 
@@ -264,6 +188,23 @@ TvAppletLoader {
                 Column {
                     width: parent ? parent.width : 0
                     spacing: GlobalVars.space9
+
+                    DeviceSettingsTransfer {
+                        id: transfer
+                        controller: page.controller
+                        active: applet.visible
+                        selectedDevice: page.selectedDevice
+                        exportTexts: ({
+                            "serviceAddress": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service address export successful"),
+                                               qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service address export failed")],
+                            "serviceDate": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service date export successful"),
+                                            qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service date export failed")],
+                            "calibrationSettings": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Calibration settings export successful"),
+                                                    qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Calibration settings export failed")],
+                            "validationValues": [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Device validation data exported"),
+                                                 qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Device validation export failed")]
+                        })
+                    }
 
                     TvSection {
                         objectName: "serviceAddressSection"
@@ -341,7 +282,6 @@ TvAppletLoader {
                                 objectName: "serviceDateSection"
                                 width: parent.width
                                 title: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Service place and date")
-                                onVisibleChanged: if (visible) page.askForServiceIdentity()
 
                                 Column {
                                     width: parent ? parent.width : 0
@@ -416,28 +356,28 @@ TvAppletLoader {
                                 Column {
                                     width: parent ? parent.width : 0
                                     spacing: GlobalVars.appSmallSpacing
-                                    SettingControl { position: 0; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 0; ownVisibility: true }
                                     TvLabeledSeparator { objectName: "separator_O2CO"; width: parent.width; labelText: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "O2/CO"); visible: page.anyApplies(1, 5) }
-                                    SettingControl { position: 1; ownVisibility: true }
-                                    SettingControl { position: 2; ownVisibility: true }
-                                    SettingControl { position: 3; ownVisibility: true }
-                                    SettingControl { position: 4; ownVisibility: true }
-                                    SettingControl { position: 5; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 1; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 2; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 3; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 4; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 5; ownVisibility: true }
                                     TvLabeledSeparator { objectName: "separator_H2"; width: parent.width; labelText: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "H2"); visible: page.anyApplies(6, 7) }
-                                    SettingControl { position: 6; ownVisibility: true }
-                                    SettingControl { position: 7; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 6; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 7; ownVisibility: true }
                                     TvLabeledSeparator { objectName: "separator_NO"; width: parent.width; labelText: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "NO"); visible: page.anyApplies(8, 9) }
-                                    SettingControl { position: 8; ownVisibility: true }
-                                    SettingControl { position: 9; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 8; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 9; ownVisibility: true }
                                     TvLabeledSeparator { objectName: "separator_COhigh"; width: parent.width; labelText: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "CO high"); visible: page.anyApplies(10, 11) }
-                                    SettingControl { position: 10; ownVisibility: true }
-                                    SettingControl { position: 11; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 10; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 11; ownVisibility: true }
                                     TvLabeledSeparator { objectName: "separator_SO2"; width: parent.width; labelText: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "SO2"); visible: page.anyApplies(12, 13) }
-                                    SettingControl { position: 12; ownVisibility: true }
-                                    SettingControl { position: 13; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 12; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 13; ownVisibility: true }
                                     TvLabeledSeparator { objectName: "separator_XSens"; width: parent.width; labelText: qsTranslate("Applet::DeviceSettingsSkarvethApplet", "XSens"); visible: page.anyApplies(14, 15) }
-                                    SettingControl { position: 14; ownVisibility: true }
-                                    SettingControl { position: 15; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 14; ownVisibility: true }
+                                    CalibrationSettingControl { page: page; position: 15; ownVisibility: true }
                                 }
                             }
                             TvSubSection {
@@ -448,9 +388,9 @@ TvAppletLoader {
                                 Column {
                                     width: parent ? parent.width : 0
                                     spacing: GlobalVars.appSmallSpacing
-                                    SettingControl { position: 16 }
-                                    SettingControl { position: 17 }
-                                    SettingControl { position: 18 }
+                                    CalibrationSettingControl { page: page; position: 16 }
+                                    CalibrationSettingControl { page: page; position: 17 }
+                                    CalibrationSettingControl { page: page; position: 18 }
                                 }
                             }
                             TvSubSection {
@@ -461,8 +401,8 @@ TvAppletLoader {
                                 Column {
                                     width: parent ? parent.width : 0
                                     spacing: GlobalVars.appSmallSpacing
-                                    SettingControl { position: 19 }
-                                    SettingControl { position: 20 }
+                                    CalibrationSettingControl { page: page; position: 19 }
+                                    CalibrationSettingControl { page: page; position: 20 }
                                 }
                             }
                         }

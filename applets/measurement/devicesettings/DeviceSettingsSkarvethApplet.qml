@@ -112,21 +112,21 @@ TvAppletLoader {
                     }
                 }
 
-                DeviceSettingsTransfer {
-                    id: transfer
-                    controller: page.controller
-                    active: applet.visible
-                    exportTexts: ({
-                        "printAddress": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Printer address export successful"),
-                                         qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Printer address export failed")],
-                        "userFuels": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "User fuels export successful"),
-                                      qsTranslate("Applet::DeviceSettingsSkarvethApplet", "User fuels export failed")]
-                    })
-                }
-
                 Column {
                     width: parent ? parent.width : 0
                     spacing: GlobalVars.space9
+
+                    DeviceSettingsTransfer {
+                        id: transfer
+                        controller: page.controller
+                        active: applet.visible
+                        exportTexts: ({
+                            "printAddress": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Printer address export successful"),
+                                             qsTranslate("Applet::DeviceSettingsSkarvethApplet", "Printer address export failed")],
+                            "userFuels": [qsTranslate("Applet::DeviceSettingsSkarvethApplet", "User fuels export successful"),
+                                          qsTranslate("Applet::DeviceSettingsSkarvethApplet", "User fuels export failed")]
+                        })
+                    }
 
                     TvSection {
                         objectName: "printerAddressSection"

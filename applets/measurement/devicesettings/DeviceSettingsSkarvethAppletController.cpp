@@ -578,7 +578,8 @@ bool DeviceSettingsSkarvethAppletController::storeServiceSetup()
 bool DeviceSettingsSkarvethAppletController::checkUserPassword(const QString &userId, const QString &servicePlace,
                                                               const QString &userPassword)
 {
-    if (!m_passwordConfig.isValid())
+    // No password typed is no attempt: it neither counts nor waits.
+    if (!m_passwordConfig.isValid() || userPassword.isEmpty())
         return false;
     const QDateTime time = now();
     if (m_nextCheckAllowed.isValid() && time < m_nextCheckAllowed)

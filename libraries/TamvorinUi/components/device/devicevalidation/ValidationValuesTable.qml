@@ -182,8 +182,10 @@ Item {
             objectName: "stepCheckBox_" + row
             text: model.display !== undefined ? model.display : ""
             enabled: !root.sendingActive
+            // The table holds the ticks; a click asks it to change.
+            checkable: false
             checked: root.isRowChecked(row)
-            onClicked: root.setRowActivated(row, checked)
+            onClicked: root.setRowActivated(row, !root.isRowChecked(row))
         }
     }
 
@@ -256,16 +258,17 @@ Item {
                 anchors.fill: parent
                 active: cell.editing
                 sourceComponent: TvTextField {
+                    id: cellEditor
                     objectName: "cellEditor"
                     horizontalAlignment: Text.AlignHCenter
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: RegularExpressionValidator { regularExpression: /^(\d+\.?\d*)?$/ }
                     Component.onCompleted: {
                         text = cell.model.display !== undefined ? cell.model.display : ""
-                        root._editorItem = this
+                        root._editorItem = cellEditor
                         forceActiveFocus()
                     }
-                    Component.onDestruction: if (root._editorItem === this) root._editorItem = null
+                    Component.onDestruction: if (root._editorItem === cellEditor) root._editorItem = null
                     onTextChanged: {
                         if (acceptableInput && text !== cell.model.display)
                             cell.model.display = text
