@@ -32,18 +32,17 @@ TvDialogFlickable {
     }
     // Text, icon state and step (0 to 5) of each beacon state.
     readonly property var stateView: {
-        const ctx = "Applet::DeviceSettingsCalibrationBeacon"
         const view = {}
-        view[DeviceSettingsServiceDongle.DongleUartDetect] = [qsTranslate(ctx, "Searching calibration beacon"), "working", 1]
-        view[DeviceSettingsServiceDongle.DongleUartDetected] = [qsTranslate(ctx, "Calibration beacon detected"), "success", 2]
-        view[DeviceSettingsServiceDongle.DongleUartOpen] = [qsTranslate(ctx, "Initialize uart connection"), "working", 3]
-        view[DeviceSettingsServiceDongle.DongleInitFactory] = [qsTranslate(ctx, "Initialize calibration beacon"), "working", 4]
-        view[DeviceSettingsServiceDongle.DongleInitNormal] = [qsTranslate(ctx, "Initialize calibration beacon"), "working", 4]
-        view[DeviceSettingsServiceDongle.DongleForceReset] = [qsTranslate(ctx, "Initialize calibration beacon"), "working", 4]
-        view[DeviceSettingsServiceDongle.DongleDataTransmit] = [qsTranslate(ctx, "Transmit calibration data to devices"), "success", 5]
-        view[DeviceSettingsServiceDongle.DongleStopTransmit] = [qsTranslate(ctx, "Stop data transmission"), "warning", 0]
-        view[DeviceSettingsServiceDongle.DongleCommError] = [qsTranslate(ctx, "Error detected"), "error", 0]
-        view[DeviceSettingsServiceDongle.DongleUartClose] = [qsTranslate(ctx, "Close uart connection"), "warning", 0]
+        view[DeviceSettingsServiceDongle.DongleUartDetect] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Searching calibration beacon"), "working", 1]
+        view[DeviceSettingsServiceDongle.DongleUartDetected] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Calibration beacon detected"), "success", 2]
+        view[DeviceSettingsServiceDongle.DongleUartOpen] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Initialize uart connection"), "working", 3]
+        view[DeviceSettingsServiceDongle.DongleInitFactory] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Initialize calibration beacon"), "working", 4]
+        view[DeviceSettingsServiceDongle.DongleInitNormal] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Initialize calibration beacon"), "working", 4]
+        view[DeviceSettingsServiceDongle.DongleForceReset] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Initialize calibration beacon"), "working", 4]
+        view[DeviceSettingsServiceDongle.DongleDataTransmit] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Transmit calibration data to devices"), "success", 5]
+        view[DeviceSettingsServiceDongle.DongleStopTransmit] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Stop data transmission"), "warning", 0]
+        view[DeviceSettingsServiceDongle.DongleCommError] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Error detected"), "error", 0]
+        view[DeviceSettingsServiceDongle.DongleUartClose] = [qsTranslate("Applet::DeviceSettingsCalibrationBeacon", "Close uart connection"), "warning", 0]
         return view
     }
     readonly property var currentView: stateView[dongleState] || ["", "none", 0]
