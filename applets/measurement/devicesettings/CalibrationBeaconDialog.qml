@@ -123,27 +123,27 @@ TvDialogFlickable {
         }
     }
 
-    Timer {
-        id: repeatTimer
-        interval: dialog.repeatInterval
-        repeat: true
-        onTriggered: dialog.nextStep()
-    }
-    Timer {
-        id: countdown
-        interval: 1000
-        repeat: true
-        onTriggered: if (dialog.remainingSeconds > 0) --dialog.remainingSeconds
-    }
-    Timer {
-        id: finishTimer
-        interval: 5000
-        onTriggered: dialog.resetWorkflow(false)
-    }
-
     Column {
         width: parent ? parent.width : 0
         spacing: GlobalVars.appSmallSpacing
+
+        Timer {
+            id: repeatTimer
+            interval: dialog.repeatInterval
+            repeat: true
+            onTriggered: dialog.nextStep()
+        }
+        Timer {
+            id: countdown
+            interval: 1000
+            repeat: true
+            onTriggered: if (dialog.remainingSeconds > 0) --dialog.remainingSeconds
+        }
+        Timer {
+            id: finishTimer
+            interval: 5000
+            onTriggered: dialog.resetWorkflow(false)
+        }
 
         Row {
             spacing: GlobalVars.space9

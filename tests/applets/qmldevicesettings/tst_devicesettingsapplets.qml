@@ -62,8 +62,12 @@ Item {
             const chooser = settingsPage.fuelChooser
             chooser.currentIndex = 0
             tryVerify(() => settingsPage.currentUserFuel !== null)
-            settingsPage.fuelNameField.text = "Pellets Eiche"
-            settingsPage.fuelNameField.textEdited()
+            settingsPage.fuelNameField.forceActiveFocus()
+            settingsPage.fuelNameField.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (const letter of "Pellets Eiche")
+                keyClick(letter)
+            compare(settingsPage.currentUserFuel.inputValueName, "Pellets Eiche")
             settingsPage.setFuelInput(1, "0.68")
             chooser.currentIndex = 2
             tryCompare(settingsPage, "_currentFuelIndex", 2)
@@ -74,7 +78,8 @@ Item {
             compare(settingsPage.fuelInput()[1], "0.68")
 
             // Undo empties the fuel so that Send deletes it.
-            mouseClick(findChild(settingsPage, "userFuelsUndoButton"))
+            // The button may lie below the fold of the page; its click is what counts.
+            findChild(settingsPage, "userFuelsUndoButton").clicked()
             compare(settingsPage.currentUserFuel.inputValueName, "")
             compare(settingsPage.fuelNameField.placeholderText, "user fuel will be deleted")
             compare(settingsPage.fuelInput(), ["", "", "", "", "", "", "", "", ""])

@@ -204,7 +204,8 @@ Item {
             return Math.max(120, tableView.width / Math.max(1, tableView.columns))
         }
         rowHeightProvider: function(row) { return GlobalVars.textFieldHeight }
-        onWidthChanged: forceLayout()
+        // Column widths follow the view; a layout may be running when the width changes.
+        onWidthChanged: Qt.callLater(tableView.forceLayout)
 
         ScrollBar.horizontal: TvScrollBar {
             orientation: Qt.Horizontal
