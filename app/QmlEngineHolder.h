@@ -29,11 +29,17 @@ public:
     // the application controller before).
     void setAppPathContextProperty(QQmlEngine *engine);
 
-    // [pending: project data] initServiceCompanyInputInterface(dataPath,
-    // reportXmlDataController), initCustomerInputInterface(dataPath,
-    // dataBaseController, reportXmlDataController) and
-    // initLocationInputInterface(dataPath, dataBaseController,
-    // reportXmlDataController) join here with the project data interfaces.
+    // The master-data interfaces: the service company (its set-up clears the
+    // report data template), the customers and the measuring locations
+    // (those of no customer first).
+    void initServiceCompanyInputInterface(const QString &dataPath,
+                                          Tamvorin::ReportXmlDataController *reportXmlDataController);
+    void initCustomerInputInterface(const QString &dataPath, Tamvorin::DataBaseController *dataBaseController,
+                                    Tamvorin::ReportXmlDataController *reportXmlDataController);
+    void initLocationInputInterface(const QString &dataPath, Tamvorin::DataBaseController *dataBaseController,
+                                    Tamvorin::ReportXmlDataController *reportXmlDataController);
+    // The project selection; it also becomes the one the applet controllers read.
+    void initProjectManagementInterface(Tamvorin::DataBaseController *dataBaseController);
 
     // Hands the database and the report data writer (it fills
     // "ObjectValues.xml" during the CSV import) to the database actions
@@ -42,9 +48,9 @@ public:
                                       Tamvorin::ReportXmlDataController *reportXmlDataController);
 
     // Hands the data path, the database, the report data writer and the
-    // providers to the measurement interfaces and the device provider to
-    // DeviceProviderSingleton. [pending: project data] the measurement input
-    // interface and the measurement data controller join the receivers.
+    // providers to the measurement input interface and the measurement data
+    // controller (which from then on gets the data provider of the applet on
+    // screen), and the device provider to DeviceProviderSingleton.
     void initMeasurementInterfaces(const QString &dataPath, Tamvorin::DataBaseController *dataBaseController,
                                    Tamvorin::ReportXmlDataController *reportXmlDataController,
                                    Tamvorin::DeviceProvider *deviceProvider,

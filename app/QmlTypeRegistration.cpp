@@ -9,16 +9,32 @@
 
 #include "QmlEngineHolder.h"
 
+#include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
+#include "applets/settings/fwupdatem6150/FwUpdateM6150AppletController.h"
+#include "applets/settings/fwupdateqorbs/FwUpdateQorbsModuleAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
+#include "libraries/TamvorinUi/media/BarcodeScanner.h"
+#include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
+#include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
+#include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
+#include "libraries/TamvorinUi/logger/LogProcessList.h"
+#include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
 #include "libraries/TamvorinUi/media/MediaQmlTypes.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+#include "libraries/TamvorinUi/project/LocationInputInterface.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
+#include "libraries/TamvorinUi/project/MeasurementDataModel.h"
+#include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
+#include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
+#include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
@@ -40,6 +56,11 @@
 #include "core/device/memory/DeviceMemoryMeasurementValue.h"
 #include "core/device/memory/LoggedFileData.h"
 
+#include "core/logger/config/AvailableQorbsSensType.h"
+#include "core/logger/config/AvailableQorbsSensorDataType.h"
+#include "core/logger/config/LoggerConfigDataType.h"
+#include "core/logger/config/LoggerConfigTriggerTypes.h"
+
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
 #include "core/measurement/FilterProxyModel.h"
@@ -59,7 +80,7 @@ namespace TamvorinApplication {
 
 const char *const QmlEngineHolder::TypesUri = "TamvorinTypes";
 const QString QmlEngineHolder::QrCodeItemFile =
-    QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml");
+    QStringLiteral("qrc:/TamvorinUi/Media/media/QrCodeItemScodes.qml");
 
 namespace {
 template <typename T>
@@ -130,19 +151,20 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     TamvorinUi::registerMediaQmlTypes();
 
     // Application-wide data interfaces.
-    // [pending: project data] context.object("serviceInterface", ServiceCompanyInputInterface::getInstance());
+    context.object(QStringLiteral("serviceInterface"), TamvorinUi::ServiceCompanyInputInterface::getInstance());
     context.object(QStringLiteral("dbActionsInterface"), TamvorinUi::DataBaseActionsInterface::instance());
-    // [pending: project data] context.object("customerInterface", CustomerInputInterface::getInstance());
-    // [pending: project data] context.object("locationInterface", LocationInputInterface::getInstance());
-    // [pending: project data] context.object("measurementInterface", MeasurementInputInterface::getInstance());
-    // [pending: project data] context.object("measurementDataController", MeasurementDataController::getInstance());
-    // [pending: project data] context.object("projectInterface", ProjectManagementInterface::getInstance());
+    context.object(QStringLiteral("customerInterface"), TamvorinUi::CustomerInputInterface::getInstance());
+    context.object(QStringLiteral("locationInterface"), TamvorinUi::LocationInputInterface::getInstance());
+    context.object(QStringLiteral("measurementInterface"), TamvorinUi::MeasurementInputInterface::getInstance());
+    context.object(QStringLiteral("measurementDataController"), TamvorinUi::MeasurementDataController::getInstance());
+    context.object(QStringLiteral("projectInterface"), TamvorinUi::ProjectManagementInterface::getInstance());
 
     // Orders, project lists, charts and the applet framework's views.
     type<Tamvorin::OrderType>("OrderType");
     type<Tamvorin::MeasLocationType>("RoomType");
-    // [pending: project data] OrderDataModel, LocationDataModel, RoomDataModel,
-    //     MeasurementDataModel, InspectionDataModel
+    type<TamvorinUi::MeasurementDataModel>("MeasurementDataModel");
+    metaType<TamvorinUi::MeasurementDataModel *>("MeasurementDataModel*");
+    // [pending: project management] OrderDataModel, LocationDataModel, RoomDataModel, InspectionDataModel
     // ChartViewItem, the painted chart of the graph pages (with the meta types its signals carry):
     TamvorinUi::registerChartQmlTypes();
     // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
@@ -173,18 +195,29 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");
-    // [pending: data logger] DataLoggerAppletController, LogProcessList,
-    //     LogProcessContentDataList, DataLoggerTableViewInterface, FileInfoViewInterface,
-    //     StorageContentViewInterface, DataLoggerConfigAppletController, AvailableQorbsSensType,
-    //     AvailableQorbsSensorDataType, LoggerConfigStartTriggerType, LoggerConfigStopTriggerType,
-    //     LoggerConfigAlertTriggerType, LoggerConfigDataType
+    type<TamvorinUi::DataLoggerAppletController>("DataLoggerAppletController");
+    type<TamvorinUi::LogProcessList>("LogProcessList");
+    metaType<TamvorinUi::LogProcessList *>("LogProcessList*");
+    type<TamvorinUi::LogProcessContentDataList>("LogProcessContentDataList");
+    metaType<TamvorinUi::LogProcessContentDataList *>("LogProcessContentDataList*");
+    type<TamvorinUi::DataLoggerTableViewInterface>("DataLoggerTableViewInterface");
+    type<TamvorinUi::FileInfoViewInterface>("FileInfoViewInterface");
+    type<TamvorinUi::StorageContentViewInterface>("StorageContentViewInterface");
+    // [pending: logger configuration] DataLoggerConfigAppletController
+    type<Tamvorin::AvailableQorbsSensType>("AvailableQorbsSensType");
+    type<Tamvorin::AvailableQorbsSensorDataType>("AvailableQorbsSensorDataType");
+    type<Tamvorin::LoggerConfigStartTriggerType>("LoggerConfigStartTriggerType");
+    type<Tamvorin::LoggerConfigStopTriggerType>("LoggerConfigStopTriggerType");
+    type<Tamvorin::LoggerConfigAlertTriggerType>("LoggerConfigAlertTriggerType");
+    type<Tamvorin::LoggerConfigDataType>("LoggerConfigDataType");
 
     // Device line, device settings and firmware.
     // [pending: device-line applets] DeviceMemorySkarvethAppletController, CustomerDbSkarvethAppletController
     type<TamvorinUi::DeviceSettingsSkarvethAppletController>("DeviceSettingsSkarvethAppletController");
     type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
-    // [pending: firmware update] FwUpdateQorbsModuleAppletController, FwUpdateEsp32BasedDevicesAppletController,
-    //     FwUpdateM7250AppletController, FwUpdateM6150AppletController
+    type<TamvorinUi::FwUpdateQorbsModuleAppletController>("FwUpdateQorbsModuleAppletController");
+    type<TamvorinUi::FwUpdateM6150AppletController>("FwUpdateM6150AppletController");
+    // [pending: firmware update] FwUpdateEsp32BasedDevicesAppletController, FwUpdateM7250AppletController
     type<Tamvorin::DeviceSettings>("DeviceSettings");
     type<Tamvorin::DeviceSettingsDataValue>("DeviceSettingsDataValue");
     type<Tamvorin::DeviceSettingsDataValueList>("DeviceSettingsDataValueList");
@@ -204,7 +237,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::DeviceMemoryMeasurementValue>("DeviceMemoryMeasurementValue");
 
     // Media: the QR-code applet loads its camera item from this address.
-    // [pending: media items] the barcode scanner type of the media items.
+    // The barcode scanner of that item (camera frames decoded with zxing-cpp).
+    type<TamvorinUi::BarcodeScanner>("BarcodeScanner");
     context.value(QStringLiteral("qrCodeItemFile"), QrCodeItemFile);
     // [pending: update check] the download type of the application frame, if it is a C++ type.
 

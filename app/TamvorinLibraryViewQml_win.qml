@@ -5,6 +5,7 @@ import TamvorinUi
 import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
 import applets.measurement
+import applets.settings
 
 // Root view of the library (tamvorin-link --library-view): the same frame as
 // the edition's view (drawer, tool bar, "Connections", start page), listing
@@ -86,8 +87,17 @@ TvApplication {
 
     settingsApplets: [
         // [pending: project data] ProjectManagementApplet
-        // [pending: firmware update] FwUpdateQorbsModuleApplet, FwUpdateQorbsDeviceApplet,
-        //     FwUpdateZizeDeviceApplet, FwUpdateM6150Applet
+        FwUpdateQorbsModuleApplet {
+            id: fwUpdateQorbsModuleApplet
+            objectName: "fwUpdateQorbsModuleAppletLoader"
+            currentVisible: root.offered(fwUpdateQorbsModuleApplet)
+        },
+        FwUpdateM6150Applet {
+            id: fwUpdateM6150Applet
+            objectName: "fwUpdateM6150AppletLoader"
+            currentVisible: root.offered(fwUpdateM6150Applet)
+        }
+        // [pending: firmware update] FwUpdateQorbsDeviceApplet, FwUpdateZizeDeviceApplet
         // [pending: about and settings pages] SettingsApplet, TutorialApplet, AppletManagerApplet
     ]
 

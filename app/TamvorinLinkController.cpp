@@ -5,6 +5,9 @@
 
 #include "libraries/TamvorinUi/application/ApplicationViewQml.h"
 #include "libraries/TamvorinUi/application/WindowPlacement.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+#include "libraries/TamvorinUi/project/LocationInputInterface.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
@@ -37,6 +40,17 @@ bool markerFileExists(const QString &name)
 {
     // Only the file's presence counts; its content is never read.
     return QFileInfo::exists(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
+}
+
+// Only a true value counts: QVariant takes any text but "", "0" and "false" as
+// true, so a damaged entry ("maybe") would pass for an accepted disclaimer.
+bool isTrueSetting(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        return value.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return false;
 }
 
 QSize primaryAvailableVirtualSize()
@@ -81,12 +95,24 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     RirExportConverter::registerWithAppletControllers();
 
     QmlEngineHolder *holder = QmlEngineHolder::instance();
-    // [pending: project data] holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
-    // [pending: project data] holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
-    // [pending: project data] holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
+    holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
+    holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
     holder->initDataBaseActionsInterface(dataBaseController(), reportXmlDataController());
     holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), reportXmlDataController(),
                                       deviceProvider(), deviceDataProvider());
+    holder->initProjectManagementInterface(dataBaseController());
+    // What the master-data objects could not store or delete is shown,
+    // whichever page asked for it.
+    auto showDataError = [this](const QString &message) {
+        emit showMessage(tr("Database"), message, QString(), QString(), true);
+    };
+    connect(TamvorinUi::CustomerInputInterface::getInstance(), &TamvorinUi::CustomerInputInterface::errorOccurred, this,
+            showDataError);
+    connect(TamvorinUi::LocationInputInterface::getInstance(), &TamvorinUi::LocationInputInterface::errorOccurred, this,
+            showDataError);
+    connect(TamvorinUi::MeasurementDataController::getInstance(),
+            &TamvorinUi::MeasurementDataController::errorOccurred, this, showDataError);
 
     if (m_databaseOpened)
         dataBaseController()->prepareApplicationObjectModels(true);
@@ -116,7 +142,7 @@ void TamvorinLinkController::onUiReady()
     {
         QSettings settings;
         settings.beginGroup(SettingsGroup);
-        setDisclaimerAccepted(settings.value(DisclaimerKey, false).toBool());
+        setDisclaimerAccepted(isTrueSetting(settings.value(DisclaimerKey, false)));
         settings.endGroup();
     }
     fillAboutTexts();
@@ -134,7 +160,8 @@ void TamvorinLinkController::restoreWindowGeometry()
 {
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    const QSize size = settings.value(SizeKey, DefaultSize).toSize();
+    const QSize size = TamvorinUi::clampWindowSize(settings.value(SizeKey, DefaultSize).toSize(), DefaultSize,
+                                                   availableScreenGeometries());
     setWidth(size.width());
     setHeight(size.height());
     const QSize storedAvailable = settings.value(AvailableSizeKey, QSize(0, 0)).toSize();

@@ -74,8 +74,13 @@ TvApplication {
             objectName: "remoteControlInternalAppletLoader"
             currentVisible: root.remoteDisplayPlatform && ApplicationController.adminMode
         },
-        // [pending: data logger] DataLoggerApplet, bound to Skarveth:
-        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
+        DataLoggerApplet {
+            objectName: "dataLoggerAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+            enabled: !skarVethApplet.appletController.isConnected
+            Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
+        },
         // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device-line applets] CustomerDbSkarvethApplet, bound to Skarveth:

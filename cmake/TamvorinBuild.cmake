@@ -47,3 +47,19 @@ if(TAMVORIN_USE_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMP
         add_link_options(-fuse-ld=mold)
     endif()
 endif()
+
+# Fuzz targets (fuzz/, built only with this option, in a build directory of
+# their own): clang with libFuzzer. Every target of the project gets the
+# fuzzer's coverage instrumentation; the fuzz programs link libFuzzer's main.
+# An undefined behaviour stops the run like a memory error does.
+#   CXX=clang++ cmake -DTAMVORIN_FUZZ=ON -DTAMVORIN_SANITIZERS="address;undefined" ...
+option(TAMVORIN_FUZZ "Build the libFuzzer targets of fuzz/ (needs clang)" OFF)
+if(TAMVORIN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TAMVORIN_FUZZ needs clang (CXX=clang++); found ${CMAKE_CXX_COMPILER_ID}")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    if("undefined" IN_LIST TAMVORIN_SANITIZERS)
+        add_compile_options(-fno-sanitize-recover=undefined)
+    endif()
+endif()

@@ -10,6 +10,8 @@ top="$(cd "$here/.." && pwd)"
 packages=(
   # tool chain
   build-essential cmake ninja-build ccache pkg-config git
+  # fuzz targets (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
   # Qt 6 modules
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite
   qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev

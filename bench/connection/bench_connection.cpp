@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+
 #include "core/connection/DeviceReplyFraming.h"
 
 namespace {
@@ -53,4 +55,68 @@ void BM_FramingWhileCollecting(benchmark::State &state)
     state.counters["replies_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FramingWhileCollecting);
+} // namespace
+
+namespace {
+// An instrument that floods the line: 1 MB of a generation 1 reply that never
+// ends, arriving in 512-byte reads. Real path: the collector, which reads each
+// byte once and stops at the largest possible reply. Reference: the earlier
+// way, appending every read and testing the whole buffer again (the time grows
+// with the square of the bytes). Goal: the real path keeps at most 64 KiB and
+// is at least 100 times faster on the megabyte.
+QByteArray floodRead()
+{
+    QByteArray read;
+    while (read.size() < 512)
+        read += "80;PELVANTIX N5 ";
+    return read.left(512);
+}
+
+double referenceFloodMilliseconds()
+{
+    static const double ms = [] {
+        const QByteArray read = floodRead();
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray collected;
+        bool complete = false;
+        for (int i = 0; i < 2048 && !complete; ++i) {
+            collected += read;
+            quint16 length = 0;
+            complete = Tamvorin::isDeviceReplyComplete(collected, "DATA1", length);
+        }
+        benchmark::DoNotOptimize(complete);
+        return double(timer.nsecsElapsed()) / 1e6;
+    }();
+    return ms;
+}
+
+void BM_FloodOfOneMegabyte(benchmark::State &state)
+{
+    const QByteArray read = floodRead();
+    qsizetype kept = 0;
+    QElapsedTimer timer;
+    qint64 elapsed = 0;
+    for (auto _ : state) {
+        timer.start();
+        Tamvorin::DeviceReplyCollector collector;
+        collector.start("DATA1");
+        for (int i = 0; i < 2048; ++i) {
+            if (collector.append(read) == Tamvorin::DeviceReplyCollector::Overflow)
+                break;
+            kept = qMax(kept, collector.collected().size());
+        }
+        benchmark::DoNotOptimize(collector.status());
+        elapsed += timer.nsecsElapsed();
+    }
+    const double realMs = double(elapsed) / 1e6 / double(qMax<benchmark::IterationCount>(1, state.iterations()));
+    const double referenceMs = referenceFloodMilliseconds();
+    state.counters["kept_KiB"] = double(kept) / 1024.0;
+    state.counters["real_ms"] = realMs;
+    state.counters["reference_ms"] = referenceMs;
+    state.counters["ratio"] = realMs > 0 ? referenceMs / realMs : 0;
+    state.counters["goal_ratio"] = 100;
+    state.counters["goal_kept_KiB"] = 64;
+}
+BENCHMARK(BM_FloodOfOneMegabyte)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -24,8 +24,12 @@ BlueRadioSerialProtocol::BlueRadioSerialProtocol(Connection *connection)
             Qt::QueuedConnection);
     connect(connection, &Connection::receivedGattDataChanged, this,
             &BlueRadioSerialProtocol::onReceivedGattDataChanged, Qt::QueuedConnection);
+    // Direct: a reset, connect or disconnect that ends at once lets the next queued
+    // write start in the same turn. Delivered later, its notice would tear down the
+    // link under that newer command (which then never ended); taken at once, the
+    // link is reset before the next command arrives.
     connect(connection, &Connection::currentActionChanged, this, &BlueRadioSerialProtocol::onCurrentActionChanged,
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
 }
 
 BlueRadioSerialProtocol::~BlueRadioSerialProtocol()
@@ -239,16 +243,30 @@ void BlueRadioSerialProtocol::collectReply(const QByteArray &receivedData)
 {
     m_replyTimer.start();
     m_receiving = true;
-    m_receiveBuffer.append(receivedData);
-
-    quint16 payloadLength = 0;
-    if (isDeviceReplyComplete(m_receiveBuffer, m_command, payloadLength)) {
-        m_reply = deviceReplyPayload(m_receiveBuffer, payloadLength);
+    if (m_receiveBuffer.writtenCommand() != m_command) {
+        // The bytes are judged against the command that is waiting now.
+        const QByteArray collected = m_receiveBuffer.collected();
+        m_receiveBuffer.start(m_command);
+        m_receiveBuffer.append(collected);
+    }
+    // The collector reads each notification once and keeps no more than the
+    // largest reply: an instrument that streams without end cannot make every
+    // notification slower than the last, nor fill the memory.
+    const DeviceReplyCollector::Status status = m_receiveBuffer.append(receivedData);
+    if (status == DeviceReplyCollector::Complete) {
+        m_reply = m_receiveBuffer.payload();
         m_lastReply = m_reply;
         deliverReply(m_reply);
-    } else if (m_connection->rawReplyMode() && payloadLength == 0) {
+    } else if (status == DeviceReplyCollector::Overflow) {
+        // More bytes than any reply has: the stream carries something else.
+        m_replyTimer.stop();
+        m_receiveBuffer.clear();
+        m_state = State_Ready;
+        m_receiving = false;
+        finishCommand(ErrorType_InvalidData, QByteArray());
+    } else if (m_connection->rawReplyMode() && m_receiveBuffer.payloadLength() == 0) {
         // Raw data packages carry no length: hand out what came.
-        m_reply = m_receiveBuffer;
+        m_reply = m_receiveBuffer.collected();
         deliverReply(m_reply);
     }
 }
@@ -271,14 +289,19 @@ void BlueRadioSerialProtocol::onCurrentActionChanged(ActionType currentAction, C
     switch (currentAction) {
     case ActionType_ConnectingDevice:
         m_missedReplies = 0;
-        // A link to another instrument than the bound one needs its own set-up.
-        if (!m_boundAddress.isEmpty() && address != m_boundAddress)
+        // A connect to the instrument already connected is refused and keeps the
+        // link; any other connect makes a new link that needs its own set-up.
+        if (!m_boundAddress.isEmpty() && address != m_connection->connectedAddress())
             resetLink();
         break;
     case ActionType_Resetting:
-    case ActionType_DisconnectingDevice:
-        // The link is gone: the next command after the next connect sets it up again.
         resetLink();
+        break;
+    case ActionType_DisconnectingDevice:
+        // The link is gone: the next command after the next connect sets it up
+        // again. A disconnect of another address leaves the link as it is.
+        if (address == m_boundAddress)
+            resetLink();
         break;
     default:
         break;
@@ -287,6 +310,12 @@ void BlueRadioSerialProtocol::onCurrentActionChanged(ActionType currentAction, C
 
 void BlueRadioSerialProtocol::resetLink()
 {
+    // The connection no longer waits for a command of the old link (a reset or
+    // a connect has replaced the serial write); one that still did is ended.
+    if (m_commandPending && m_connection->currentAction() == ActionType_WritingSerialData) {
+        m_receiving = false;
+        finishCommand(ErrorType_NotConnected, QByteArray());
+    }
     cancelStep();
     m_replyTimer.stop();
     m_writeRetryTimer.stop();

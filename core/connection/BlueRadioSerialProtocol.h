@@ -2,6 +2,7 @@
 
 #include "BlueRadioSerialProfile.h"
 #include "ConnectionTypes.h"
+#include "DeviceReplyFraming.h"
 #include "Scheduler.h"
 
 #include <QBluetoothUuid>
@@ -93,7 +94,7 @@ private:
     QByteArray m_command; // the whole command, for telling the reply format
     QByteArray m_piece;
     QByteArray m_lastReply;
-    QByteArray m_receiveBuffer;
+    DeviceReplyCollector m_receiveBuffer; // notification bytes of the current reply
     QByteArray m_reply;
     bool m_receiving = false;
     bool m_commandPending = false;

@@ -228,7 +228,7 @@ void ConnectionBluetoothQtBc::writeSerialImplementation(const QString &address, 
 {
     m_address = address;
     m_writtenData = data;
-    m_receivedData.clear();
+    m_reply.start(data);
     if (serviceAddress() != address) {
         writeSerialFinished(ErrorType_NotConnected, address, data, QByteArray());
         return;
@@ -243,12 +243,23 @@ void ConnectionBluetoothQtBc::onBluetoothSocketReadyRead()
     const QByteArray bytes = m_socket->readAll();
     if (currentAction() != ActionType_WritingSerialData)
         return;
-    m_receivedData.append(bytes);
-    quint16 length = 0;
-    if (!isDeviceReplyComplete(m_receivedData, m_writtenData, length))
-        return;
-    m_actionTimer.stop();
-    writeSerialFinished(ErrorType_NoError, m_address, m_writtenData, deviceReplyPayload(m_receivedData, length));
+    DeviceReplyCollector::Status status = m_reply.append(bytes);
+    while (status == DeviceReplyCollector::Complete) {
+        const QByteArray payload = m_reply.payload();
+        if (isReplyOfCommand(payload, m_writtenData)) {
+            m_actionTimer.stop();
+            m_reply.clear();
+            writeSerialFinished(ErrorType_NoError, m_address, m_writtenData, payload);
+            return;
+        }
+        // Not this command's reply (a late one, or noise); its own may still come.
+        status = m_reply.dropReply();
+    }
+    if (status == DeviceReplyCollector::Overflow) {
+        m_actionTimer.stop();
+        m_reply.clear();
+        writeSerialFinished(ErrorType_InvalidData, m_address, m_writtenData, QByteArray());
+    }
 }
 
 // --- errors and time-outs ------------------------------------------------------------------------
@@ -297,9 +308,9 @@ void ConnectionBluetoothQtBc::finishCurrentAction(ErrorType error)
         disconnectFromDeviceFinished(error, m_address);
         break;
     case ActionType_WritingSerialData: {
-        quint16 length = 0;
-        const bool complete = isDeviceReplyComplete(m_receivedData, m_writtenData, length);
-        writeSerialFinished(error, m_address, m_writtenData, complete ? m_receivedData : QByteArray());
+        // A reply that completed has been taken already; a partial one is not handed out.
+        m_reply.clear();
+        writeSerialFinished(error, m_address, m_writtenData, QByteArray());
         break;
     }
     default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConnectionBluetoothQt.h"
+#include "DeviceReplyFraming.h"
 #include "Scheduler.h"
 
 namespace Tamvorin {
@@ -56,7 +57,8 @@ private:
     QBluetoothServiceInfo m_service;
     QString m_address;
     QByteArray m_writtenData;
-    QByteArray m_receivedData;
+    // The reply of the write in progress, bounded by the largest reply an analyser sends.
+    DeviceReplyCollector m_reply;
     ScheduledTimer m_actionTimer;
 };
 

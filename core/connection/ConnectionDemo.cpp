@@ -1,5 +1,7 @@
 #include "ConnectionDemo.h"
 
+#include "core/measurement/QorbsGattProfile.h"
+
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
@@ -101,7 +103,26 @@ void ConnectionDemo::writeGattImplementation(const QString &address, const QBlue
     m_serviceUuid = serviceUuid;
     m_characteristicUuid = characteristicUuid;
     m_writtenData = data;
-    later(GattDelayMs, &ConnectionDemo::writeGattImplementation2);
+    later(serviceUuid == QorbsGatt::firmwareUpdateService() ? FirmwareWriteDelayMs : GattDelayMs,
+          &ConnectionDemo::writeGattImplementation2);
+}
+
+void ConnectionDemo::writeGattDescriptorImplementation(const QString &address, const QBluetoothUuid &serviceUuid,
+                                                       const QBluetoothUuid &characteristicUuid,
+                                                       const QBluetoothUuid &descriptorUuid, const QByteArray &data)
+{
+    // Only the firmware service's subscription is simulated.
+    if (serviceUuid != QorbsGatt::firmwareUpdateService()) {
+        writeGattDescriptorFinished(ErrorType_NotImplemented, address, serviceUuid, characteristicUuid,
+                                    descriptorUuid, data);
+        return;
+    }
+    m_address = address;
+    m_serviceUuid = serviceUuid;
+    m_characteristicUuid = characteristicUuid;
+    m_descriptorUuid = descriptorUuid;
+    m_writtenData = data;
+    later(GattDelayMs, &ConnectionDemo::writeGattDescriptorImplementation2);
 }
 
 // --- second halves ---------------------------------------------------------------------------
@@ -161,8 +182,27 @@ void ConnectionDemo::readGattImplementation2()
 
 void ConnectionDemo::writeGattImplementation2()
 {
+    if (m_serviceUuid == QorbsGatt::firmwareUpdateService()) {
+        QByteArray indication;
+        const ErrorType error = m_simulation.writeFirmwareService(m_address, m_characteristicUuid, m_writtenData,
+                                                                  indication);
+        // The module's answer is indicated while the write still runs, so that
+        // no request queued meanwhile stands between them.
+        if (!indication.isEmpty())
+            emit receivedGattDataChanged(indication, this, m_address, m_serviceUuid,
+                                         QorbsGatt::firmwareUpdateControlPoint(), QByteArray());
+        writeGattFinished(error, m_address, m_serviceUuid, m_characteristicUuid, m_writtenData, m_writtenData);
+        return;
+    }
     const ErrorType error = m_simulation.writeGatt(m_address, m_writtenData);
     writeGattFinished(error, m_address, m_serviceUuid, m_characteristicUuid, m_writtenData, QByteArray());
+}
+
+void ConnectionDemo::writeGattDescriptorImplementation2()
+{
+    const ErrorType error = m_simulation.writeFirmwareDescriptor(m_address);
+    writeGattDescriptorFinished(error, m_address, m_serviceUuid, m_characteristicUuid, m_descriptorUuid,
+                                m_writtenData);
 }
 
 } // namespace Tamvorin

@@ -32,6 +32,8 @@ public:
     // A screen of the remote display: quicker, so that keys answer at once.
     static constexpr int RemoteDisplayDelayMs = 150;
     static constexpr int GattDelayMs = 300;
+    // Writes to a module's firmware service: a module confirms them quickly.
+    static constexpr int FirmwareWriteDelayMs = 8;
 
     using Clock = std::function<QDateTime()>;
     using RandomSource = std::function<quint64()>;
@@ -56,6 +58,7 @@ public slots:
     void writeSerialImplementation2();
     void readGattImplementation2();
     void writeGattImplementation2();
+    void writeGattDescriptorImplementation2();
 
 protected:
     void resetImplementation() override;
@@ -67,6 +70,9 @@ protected:
                                 const QBluetoothUuid &characteristicUuid) override;
     void writeGattImplementation(const QString &address, const QBluetoothUuid &serviceUuid,
                                  const QBluetoothUuid &characteristicUuid, const QByteArray &data) override;
+    void writeGattDescriptorImplementation(const QString &address, const QBluetoothUuid &serviceUuid,
+                                           const QBluetoothUuid &characteristicUuid,
+                                           const QBluetoothUuid &descriptorUuid, const QByteArray &data) override;
 
 private:
     void later(int delayMs, void (ConnectionDemo::*half)());
@@ -75,6 +81,7 @@ private:
     QString m_address;
     QBluetoothUuid m_serviceUuid;
     QBluetoothUuid m_characteristicUuid;
+    QBluetoothUuid m_descriptorUuid;
     QByteArray m_writtenData;
     DemoInstrumentSimulation m_simulation;
     Clock m_clock;

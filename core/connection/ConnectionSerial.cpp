@@ -62,6 +62,7 @@ ConnectionSerial::ConnectionSerial(QObject *parent)
     m_readTimer.setInterval(ReadTimeoutMs);
     m_readTimer.setScheduler(scheduler());
     connect(&m_serialPort, &QSerialPort::readyRead, this, &ConnectionSerial::onReadyRead);
+    connect(&m_serialPort, &QSerialPort::errorOccurred, this, &ConnectionSerial::onPortError);
 }
 
 ConnectionSerial::~ConnectionSerial()
@@ -93,6 +94,8 @@ void ConnectionSerial::resetImplementation()
 {
     closePort();
     m_readTimer.stop();
+    m_writePending = false;
+    m_reply.clear();
     resetFinished(ErrorType_NoError);
 }
 
@@ -133,52 +136,103 @@ void ConnectionSerial::connectToDeviceImplementation(const QString &address)
 void ConnectionSerial::disconnectFromDeviceImplementation(const QString &address)
 {
     m_readTimer.stop();
+    m_writePending = false;
+    m_reply.clear();
     closePort();
     disconnectFromDeviceFinished(ErrorType_NoError, address);
 }
 
 void ConnectionSerial::writeSerialImplementation(const QString &address, const QByteArray &data)
 {
-    m_receivedData.clear();
     // Whatever was still buffered belongs to no command.
     m_serialPort.readAll();
     m_serialPort.clear(QSerialPort::AllDirections);
     m_address = address;
     m_writtenData = data;
+    m_reply.start(data);
+    m_writePending = true;
     const QByteArray command = data + QByteArray(1, '\0');
     if (m_serialPort.write(command) != command.size()) {
         // The port refused the bytes (cable pulled, port closed): no reply can come.
-        writeSerialFinished(ErrorType_DeviceAccess, address, data, QByteArray());
+        finishWrite(ErrorType_DeviceAccess, QByteArray());
         return;
     }
-    m_readTimer.start(ReadTimeoutMs);
+    if (m_writePending)
+        m_readTimer.start(ReadTimeoutMs);
+}
+
+void ConnectionSerial::finishWrite(ErrorType error, const QByteArray &payload)
+{
+    if (!m_writePending)
+        return;
+    m_writePending = false;
+    m_readTimer.stop();
+    m_reply.clear();
+    writeSerialFinished(error, m_address, m_writtenData, payload);
 }
 
 void ConnectionSerial::onReadyRead()
 {
-    if (currentAction() != ActionType_WritingSerialData || !m_readTimer.isActive()) {
+    if (currentAction() != ActionType_WritingSerialData || !m_writePending) {
         // Nobody asked: drop it, together with what the port still holds.
         m_serialPort.readAll();
         m_serialPort.clear(QSerialPort::AllDirections);
         return;
     }
-    m_receivedData.append(m_serialPort.readAll());
-    quint16 length = 0;
-    if (!isDeviceReplyComplete(m_receivedData, m_writtenData, length))
-        return;
-    const QByteArray payload = deviceReplyPayload(m_receivedData, length);
-    if (m_identifyPending) {
-        updateSearchResultFromReply(payload, m_writtenData);
-        m_identifyPending = false;
+    DeviceReplyCollector::Status status = m_reply.append(m_serialPort.readAll());
+    while (status == DeviceReplyCollector::Complete) {
+        const QByteArray payload = m_reply.payload();
+        if (isReplyOfCommand(payload, m_writtenData)) {
+            if (m_identifyPending) {
+                updateSearchResultFromReply(payload, m_writtenData);
+                m_identifyPending = false;
+            }
+            finishWrite(ErrorType_NoError, payload);
+            return;
+        }
+        // The late reply of a command that timed out, or noise: not this command's
+        // reply. Its own reply may still follow within the time-out.
+        status = m_reply.dropReply();
     }
-    m_readTimer.stop();
-    writeSerialFinished(ErrorType_NoError, m_address, m_writtenData, payload);
+    if (status == DeviceReplyCollector::Overflow) {
+        // More bytes than any reply has: the line carries something else.
+        m_serialPort.readAll();
+        m_serialPort.clear(QSerialPort::Input);
+        finishWrite(ErrorType_InvalidData, QByteArray());
+    }
 }
 
 void ConnectionSerial::onReadTimeOut()
 {
     if (currentAction() == ActionType_WritingSerialData)
-        writeSerialFinished(ErrorType_InvalidData, m_address, m_writtenData, QByteArray());
+        finishWrite(ErrorType_InvalidData, QByteArray());
+}
+
+void ConnectionSerial::onPortError(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::UnknownError:
+        break;
+    default:
+        return; // failures of opening and of settings are reported by their operation
+    }
+    if (!m_serialPort.isOpen() || connectedAddress().isEmpty())
+        return;
+    // The instrument or its cable went away: the connection ends here instead of
+    // failing every later command.
+    const QString address = connectedAddress();
+    const QString reason = m_serialPort.errorString();
+    m_serialPort.clearError();
+    m_readTimer.stop();
+    m_serialPort.close();
+    setConnectedAddress(QString());
+    setConnected(false, address);
+    setStatusMessage(tr("Connection to %1 lost: %2").arg(address, reason), address);
+    if (currentAction() == ActionType_WritingSerialData)
+        finishWrite(ErrorType_DeviceAccess, QByteArray());
 }
 
 SerialReplyIdentification ConnectionSerial::identifyReply(const QByteArray &payload,

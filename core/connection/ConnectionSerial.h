@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "DeviceReplyFraming.h"
 #include "Scheduler.h"
 #include "SerialPortLister.h"
 
@@ -48,14 +49,18 @@ protected:
 private slots:
     void onReadyRead();
     void onReadTimeOut();
+    void onPortError(QSerialPort::SerialPortError error);
 
 private:
     void closePort();
+    void finishWrite(ErrorType error, const QByteArray &payload);
     void updateSearchResultFromReply(const QByteArray &payload, const QByteArray &writtenCommand);
 
     QSerialPort m_serialPort;
     SerialPortLister m_portLister;
-    QByteArray m_receivedData;
+    // The reply of the write in progress, bounded by the largest reply an analyser sends.
+    DeviceReplyCollector m_reply;
+    bool m_writePending = false;
     bool m_identifyPending = true;
     QString m_address;
     QByteArray m_writtenData;

@@ -211,6 +211,46 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
     return ErrorType_NoError;
 }
 
+ErrorType DemoInstrumentSimulation::writeFirmwareDescriptor(const QString &address)
+{
+    return moduleIndex(address) >= 0 ? ErrorType_NoError : ErrorType_NotImplemented;
+}
+
+ErrorType DemoInstrumentSimulation::writeFirmwareService(const QString &address, const QBluetoothUuid &characteristic,
+                                                         const QByteArray &data, QByteArray &indication)
+{
+    indication.clear();
+    if (moduleIndex(address) < 0)
+        return ErrorType_NotImplemented;
+    const char accepted = '\x00';
+    if (characteristic == QorbsGatt::firmwareUpdateImageData()) {
+        if (data.isEmpty())
+            m_firmwareClosed = true;
+        else if (!m_firmwareClosed && m_firmwareImage.size() + data.size() <= 0xFFFF)
+            m_firmwareImage.append(data);
+        return ErrorType_NoError;
+    }
+    if (characteristic != QorbsGatt::firmwareUpdateControlPoint())
+        return ErrorType_NoError;
+    const quint8 command = data.isEmpty() ? 0 : quint8(data.at(0));
+    if (command == 0x01) {
+        m_firmwareImage.clear();
+        m_announcedFirmwareSize = -1;
+        m_firmwareClosed = false;
+        indication = QByteArray(1, accepted);
+    } else if (command == 0x02 && data.size() == 3) {
+        m_announcedFirmwareSize = quint8(data.at(1)) | (quint8(data.at(2)) << 8);
+        indication = QByteArray(1, accepted);
+    } else if (command == 0x03) {
+        const bool whole = m_firmwareClosed && !m_firmwareImage.isEmpty()
+                && m_firmwareImage.size() == m_announcedFirmwareSize;
+        if (whole)
+            m_installedFirmware = m_firmwareImage;
+        indication = QByteArray(1, whole ? accepted : '\x81');
+    }
+    return ErrorType_NoError;
+}
+
 ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByteArray &data)
 {
     const int index = moduleIndex(address);

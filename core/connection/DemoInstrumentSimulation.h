@@ -56,6 +56,21 @@ public:
     // button and indicator, which the next value record echoes. Error 2 for
     // module "4", analysers and unknown addresses; error 7 for fewer than 4 bytes.
     ErrorType writeGatt(const QString &address, const QByteArray &data);
+    // The module's side of the firmware update service: the subscription
+    // (descriptor write), start 01 (a new image), size 02 lo hi, the image
+    // as data writes closed by an empty one, verify 03. indication: what the
+    // module indicates on the control point after the write (00 accepts;
+    // at verification 81 rejects an image that did not arrive whole);
+    // empty for none. Error 7 for analysers and unknown addresses.
+    ErrorType writeFirmwareDescriptor(const QString &address);
+    ErrorType writeFirmwareService(const QString &address, const QBluetoothUuid &characteristic,
+                                   const QByteArray &data, QByteArray &indication);
+    // The image of the running transfer, its announced size (-1: none) and
+    // the last image the module accepted.
+    QByteArray receivedFirmwareImage() const { return m_firmwareImage; }
+    int announcedFirmwareSize() const { return m_announcedFirmwareSize; }
+    QByteArray installedFirmwareImage() const { return m_installedFirmware; }
+
     // A serial command to an analyser: "DATA1" gives the next reply; a "DISP_"
     // command presses its key and gives the screen with the next values;
     // anything else error 7. Error 8 (the instrument never answers) for every
@@ -100,6 +115,10 @@ private:
     quint8 m_buttonFlag = 0;
     quint8 m_indicator = 0;
     DemoAnalyserScreen m_screen;
+    QByteArray m_firmwareImage;
+    int m_announcedFirmwareSize = -1;
+    bool m_firmwareClosed = false;
+    QByteArray m_installedFirmware;
 };
 
 } // namespace Tamvorin

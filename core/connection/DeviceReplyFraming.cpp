@@ -1,19 +1,96 @@
 #include "DeviceReplyFraming.h"
 
+#include <array>
+
 namespace Tamvorin {
 
 namespace {
 // Generations 2 and 3 send ten bytes beyond the announced payload length.
 constexpr int FramedReplyOverhead = 10;
+
+const std::array<QByteArray, 2> Generation1Markers = {QByteArrayLiteral("80;PELVANTIX N5"),
+                                                      QByteArrayLiteral("80;KORVANTIX N5")};
+const QByteArray Generation2Marker = QByteArrayLiteral("80;DORVANTIX R2");
+constexpr qsizetype MarkerLength = 15;
+
+bool selectsGeneration(const QByteArray &writtenCommand)
+{
+    return writtenCommand == QByteArrayLiteral("DATA1") || writtenCommand.contains("DISP_");
+}
+
+quint16 lengthField(const QByteArray &collected)
+{
+    return static_cast<quint16>((static_cast<quint8>(collected.at(0)) << 8) | static_cast<quint8>(collected.at(1)));
+}
+
+bool endsGeneration1Reply(const QByteArray &collected, quint16 payloadLength)
+{
+    return payloadLength >= 2 && collected.at(payloadLength - 2) == '\n' && collected.at(payloadLength - 1) == '\0';
+}
+
+// "identifier;" at the start of a line, blanks before the number allowed.
+bool isValueLine(const char *line, qsizetype length)
+{
+    qsizetype i = 0;
+    while (i < length && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    const qsizetype digits = i;
+    while (i < length && line[i] >= '0' && line[i] <= '9')
+        ++i;
+    return i > digits && i < length && line[i] == ';';
+}
+
+enum class ValueListShape {
+    NotText,         // control bytes other than tabs, form feeds and line ends
+    Text,            // text without a single value line
+    SomeValueLines,  // text with value lines among others
+    OnlyValueLines,  // every line that is not blank is a value line
+};
+
+ValueListShape valueListShape(const QByteArray &payload)
+{
+    // Generation 1 ends its replies with a zero byte; a stored reply may end with
+    // the end-of-file mark of old file systems.
+    qsizetype end = payload.size();
+    while (end > 0 && (payload.at(end - 1) == '\0' || payload.at(end - 1) == '\x1a'))
+        --end;
+    const char *data = payload.constData();
+    int valueLines = 0;
+    int otherLines = 0;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= end; ++i) {
+        const char c = i < end ? data[i] : '\n';
+        if (c == '\n' || c == '\r') {
+            const qsizetype length = i - lineStart;
+            bool blank = true;
+            for (qsizetype k = lineStart; k < i && blank; ++k)
+                blank = data[k] == ' ' || data[k] == '\t';
+            if (!blank) {
+                if (isValueLine(data + lineStart, length))
+                    ++valueLines;
+                else
+                    ++otherLines;
+            }
+            lineStart = i + 1;
+            continue;
+        }
+        const uchar u = uchar(c);
+        if ((u < 0x20 && c != '\t' && c != '\v' && c != '\f') || u == 0x7f)
+            return ValueListShape::NotText;
+    }
+    if (valueLines == 0)
+        return ValueListShape::Text;
+    return otherLines == 0 ? ValueListShape::OnlyValueLines : ValueListShape::SomeValueLines;
+}
 } // namespace
 
 int deviceReplyFormat(const QByteArray &reply, const QByteArray &writtenCommand)
 {
-    if (writtenCommand != QByteArrayLiteral("DATA1") && !writtenCommand.contains("DISP_"))
+    if (!selectsGeneration(writtenCommand))
         return DeviceReplyFormat_OtherCommand;
-    if (reply.contains("80;PELVANTIX N5") || reply.contains("80;KORVANTIX N5"))
+    if (reply.contains(Generation1Markers[0]) || reply.contains(Generation1Markers[1]))
         return DeviceReplyFormat_Generation1;
-    if (reply.contains("80;DORVANTIX R2"))
+    if (reply.contains(Generation2Marker))
         return DeviceReplyFormat_Generation2;
     return DeviceReplyFormat_Generation3;
 }
@@ -26,20 +103,130 @@ bool isDeviceReplyComplete(const QByteArray &collected, const QByteArray &writte
         // The instruments of generation 1 send no length; the length field is 16 bits
         // wide, so the end test looks at the two bytes before the wrapped size.
         payloadLength = static_cast<quint16>(collected.size());
-        if (payloadLength < 2)
-            return false;
-        return collected.at(payloadLength - 2) == '\n' && collected.at(payloadLength - 1) == '\0';
+        return endsGeneration1Reply(collected, payloadLength);
     }
     if (collected.size() <= 2)
         return false;
-    payloadLength = static_cast<quint16>((static_cast<quint8>(collected.at(0)) << 8)
-                                         | static_cast<quint8>(collected.at(1)));
+    payloadLength = lengthField(collected);
     return collected.size() >= int(payloadLength) + FramedReplyOverhead;
 }
 
 QByteArray deviceReplyPayload(const QByteArray &collected, quint16 payloadLength)
 {
     return collected.mid(2, payloadLength);
+}
+
+bool isReplyOfCommand(const QByteArray &payload, const QByteArray &writtenCommand)
+{
+    if (writtenCommand == QByteArrayLiteral("DATA1")) {
+        const ValueListShape shape = valueListShape(payload);
+        return shape == ValueListShape::SomeValueLines || shape == ValueListShape::OnlyValueLines;
+    }
+    if (writtenCommand.contains("DISP_"))
+        return valueListShape(payload) != ValueListShape::OnlyValueLines;
+    return true;
+}
+
+// --- DeviceReplyCollector ------------------------------------------------------------
+
+void DeviceReplyCollector::start(const QByteArray &writtenCommand)
+{
+    m_command = writtenCommand;
+    m_commandSelectsGeneration = selectsGeneration(writtenCommand);
+    clear();
+}
+
+void DeviceReplyCollector::clear()
+{
+    m_buffer.clear();
+    m_scanned = 0;
+    m_generation1 = false;
+    m_generation2 = false;
+    m_payloadLength = 0;
+    m_status = Incomplete;
+}
+
+int DeviceReplyCollector::format() const
+{
+    if (!m_commandSelectsGeneration)
+        return DeviceReplyFormat_OtherCommand;
+    if (m_generation1)
+        return DeviceReplyFormat_Generation1;
+    return m_generation2 ? DeviceReplyFormat_Generation2 : DeviceReplyFormat_Generation3;
+}
+
+void DeviceReplyCollector::scanMarkers()
+{
+    if (!m_commandSelectsGeneration || m_generation1) {
+        m_scanned = m_buffer.size();
+        return;
+    }
+    // A marker may straddle two reads: look again at the last bytes before the new ones.
+    const qsizetype from = qMax<qsizetype>(0, m_scanned - (MarkerLength - 1));
+    const QByteArrayView tail = QByteArrayView(m_buffer).sliced(from);
+    m_generation1 = tail.contains(QByteArrayView(Generation1Markers[0]))
+        || tail.contains(QByteArrayView(Generation1Markers[1]));
+    if (!m_generation2)
+        m_generation2 = tail.contains(QByteArrayView(Generation2Marker));
+    m_scanned = m_buffer.size();
+}
+
+void DeviceReplyCollector::evaluate()
+{
+    scanMarkers();
+    m_payloadLength = 0;
+    if (format() == DeviceReplyFormat_Generation1) {
+        if (m_buffer.size() > MaxGeneration1ReplySize) {
+            // Without its end mark within the largest reply the length can express,
+            // these bytes are no reply: stop taking them.
+            m_status = Overflow;
+            m_buffer.clear();
+            return;
+        }
+        m_payloadLength = static_cast<quint16>(m_buffer.size());
+        m_status = endsGeneration1Reply(m_buffer, m_payloadLength) ? Complete : Incomplete;
+        return;
+    }
+    if (m_buffer.size() <= 2) {
+        m_status = Incomplete;
+        return;
+    }
+    m_payloadLength = lengthField(m_buffer);
+    m_status = m_buffer.size() >= int(m_payloadLength) + FramedReplyOverhead ? Complete : Incomplete;
+}
+
+DeviceReplyCollector::Status DeviceReplyCollector::append(const QByteArray &bytes)
+{
+    if (m_status == Overflow || bytes.isEmpty())
+        return m_status;
+    if (m_status == Complete) {
+        // The complete reply has not been taken: the new bytes follow its frame.
+        const qsizetype room = 2 * (MaxFramedReplySize + 1) - m_buffer.size();
+        m_buffer.append(bytes.left(qMax<qsizetype>(0, room)));
+        return m_status;
+    }
+    // Bytes beyond the largest possible reply can never be part of one.
+    const qsizetype room = MaxFramedReplySize + 1 - m_buffer.size();
+    m_buffer.append(bytes.left(qMax<qsizetype>(0, room)));
+    evaluate();
+    return m_status;
+}
+
+QByteArray DeviceReplyCollector::payload() const
+{
+    return m_status == Complete ? deviceReplyPayload(m_buffer, m_payloadLength) : QByteArray();
+}
+
+DeviceReplyCollector::Status DeviceReplyCollector::dropReply()
+{
+    if (m_status != Complete)
+        return m_status;
+    const qsizetype frameEnd = format() == DeviceReplyFormat_Generation1
+        ? m_buffer.size()
+        : qsizetype(m_payloadLength) + FramedReplyOverhead;
+    const QByteArray rest = m_buffer.mid(frameEnd);
+    clear();
+    return append(rest);
 }
 
 } // namespace Tamvorin

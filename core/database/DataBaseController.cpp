@@ -248,8 +248,14 @@ QList<int> DataBaseController::keyList(const QString &table, const QString &keyC
         return keys;
     QSqlQuery q = c->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
                                .arg(DatabaseSchema::quoted(keyColumn), DatabaseSchema::quoted(t->name)));
-    while (q.next())
-        keys.append(q.value(0).toInt());
+    while (q.next()) {
+        // A key beyond the program's key range (from a file written elsewhere)
+        // can never be chosen, nor collide with a key that can.
+        bool ok = false;
+        const qlonglong key = q.value(0).toLongLong(&ok);
+        if (ok && key >= std::numeric_limits<int>::min() && key <= std::numeric_limits<int>::max())
+            keys.append(int(key));
+    }
     return keys;
 }
 
@@ -313,16 +319,45 @@ DataBaseController::KeyChoice DataBaseController::chooseKey(DatabaseConnection &
             return choice;
         }
     }
-    int next = *std::max_element(list.cbegin(), list.cend()) + 1;
-    while (keyTaken(c, table, next)) {
-        if (next == std::numeric_limits<int>::max())
-            return choice;
-        ++next;
+    // One above the highest, while there is such a key; once the highest key
+    // there is has been given (a restored or merged file may hold it), the
+    // lowest free key.
+    constexpr int MaxKey = std::numeric_limits<int>::max();
+    const int highest = *std::max_element(list.cbegin(), list.cend());
+    std::optional<int> next;
+    if (highest < MaxKey)
+        next = qMax(highest + 1, 1);
+    while (next && keyTaken(c, table, *next))
+        next = *next < MaxKey ? std::optional<int>(*next + 1) : std::nullopt;
+    if (!next)
+        next = lowestFreeKey(c, table);
+    if (!next) {
+        qWarning() << "Database: no free key is left in" << table.name << "- nothing is saved into it";
+        return choice;
     }
-    list.append(next);
-    choice.key = next;
+    list.append(*next);
+    choice.key = *next;
     choice.appended = true;
     return choice;
+}
+
+std::optional<int> DataBaseController::lowestFreeKey(DatabaseConnection &c, const DatabaseTable &table)
+{
+    const QString t = DatabaseSchema::quoted(table.name);
+    const QString k = DatabaseSchema::quoted(table.keyColumn);
+    QSqlQuery q = c.query(QStringLiteral("SELECT CASE WHEN NOT EXISTS(SELECT 1 FROM %1 WHERE %2 = 1) THEN 1 ELSE "
+                                         "(SELECT a.%2 + 1 FROM %1 AS a WHERE a.%2 >= 1 AND a.%2 < %3 AND NOT "
+                                         "EXISTS(SELECT 1 FROM %1 AS b WHERE b.%2 = a.%2 + 1) ORDER BY a.%2 LIMIT 1) "
+                                         "END")
+                              .arg(t, k)
+                              .arg(std::numeric_limits<int>::max()));
+    if (!q.next() || q.isNull(0))
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong key = q.value(0).toLongLong(&ok);
+    if (!ok || key < 1 || key > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(key);
 }
 
 DataBaseController::ExistingKey DataBaseController::ownKeyIfStored(const DatabaseTable &table, int ownKey)

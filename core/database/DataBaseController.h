@@ -302,6 +302,7 @@ private:
     const DatabaseTable *knownTable(const QString &table, const QString &column = QString()) const;
     QList<int> &keys(const QString &table);
     KeyChoice chooseKey(DatabaseConnection &c, const DatabaseTable &table, const ExistingKey &existing);
+    std::optional<int> lowestFreeKey(DatabaseConnection &c, const DatabaseTable &table);
     ExistingKey ownKeyIfStored(const DatabaseTable &table, int ownKey);
     ExistingKey storedContactOf(const QString &linkColumn, int linkKey);
     void forgetAppendedKey(const DatabaseTable &table, const KeyChoice &choice);

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 
@@ -58,6 +59,7 @@ struct FileState
     bool unreadable = false; // not a database, or damaged
     int tableCount = 0;
     int version = 0;
+    bool schemaComplete = false; // every table and column of the program's schema is there
 };
 
 FileState inspect(const QString &filePath)
@@ -77,8 +79,15 @@ FileState inspect(const QString &filePath)
         return state;
     }
     state.tableCount = query.value(0).toInt();
+    // Damaged pages do not stop the file from opening; they show only when the
+    // rows on them are read or written.
+    if (state.tableCount > 0 && !DatabaseFileUpgrade::passesQuickCheck(connection.database())) {
+        state.unreadable = true;
+        return state;
+    }
     if (query.exec(QStringLiteral("SELECT dbVersion FROM appSettings ORDER BY rowid LIMIT 1")) && query.next())
         state.version = query.value(0).toInt();
+    state.schemaComplete = DatabaseFileUpgrade::schemaGaps(connection.database()).isEmpty();
     return state;
 }
 
@@ -134,6 +143,46 @@ int DatabaseFileUpgrade::databaseVersion(const QString &filePath)
     if (!QFileInfo(filePath).isFile())
         return 0;
     return inspect(filePath).version;
+}
+
+int DatabaseFileUpgrade::shippedVersion()
+{
+    static const int version = [] {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("shipped.db"));
+        if (!dir.isValid() || !FileHelper::copyFromResources(templateResource(), copy))
+            return 0;
+        return databaseVersion(copy);
+    }();
+    return version;
+}
+
+QStringList DatabaseFileUpgrade::schemaGaps(QSqlDatabase &database)
+{
+    QStringList gaps;
+    bool ok = false;
+    const QStringList tables = tableNames(database, &ok);
+    if (!ok)
+        return {QStringLiteral("sqlite_master")};
+    for (const DatabaseTable &table : DatabaseSchema::tables()) {
+        if (!tables.contains(table.name)) {
+            gaps.append(table.name);
+            continue;
+        }
+        const QStringList columns = columnNames(database, table.name);
+        for (const QString &column : table.columns) {
+            if (!columns.contains(column))
+                gaps.append(table.name + QLatin1Char('.') + column);
+        }
+    }
+    return gaps;
+}
+
+bool DatabaseFileUpgrade::passesQuickCheck(QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+        && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
 bool DatabaseFileUpgrade::mergeDatabase(const QString &source, const QString &destination,
@@ -286,7 +335,10 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
         return result;
     }
     const int templateVersion = databaseVersion(temp);
-    if (state.version < templateVersion) {
+    // A file of the current version that lacks a table or column the program
+    // writes (put together elsewhere) is brought to the schema the same way; a
+    // newer file is left to the program that wrote it.
+    if (state.version < templateVersion || (state.version == templateVersion && !state.schemaComplete)) {
         DatabaseMergeResult merge;
         mergeDatabase(filePath, temp, &merge);
         const bool hotJournal = QFile::exists(filePath + QStringLiteral("-journal"));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSqlDatabase;
+
 namespace Tamvorin {
 
 // What a merge could not carry over from the source file.
@@ -48,6 +50,15 @@ public:
     // The version in the first row of appSettings; 0 when the file is
     // missing, cannot be read or has no such row.
     static int databaseVersion(const QString &filePath);
+    // The version of the shipped database (read once).
+    static int shippedVersion();
+
+    // The tables ("table") and columns ("table.column") of the program's schema
+    // that the open database lacks; empty when it has all of them.
+    static QStringList schemaGaps(QSqlDatabase &database);
+    // Whether SQLite finds the file sound ("PRAGMA quick_check"): a file with
+    // damaged pages opens, but loses rows and writes on top of the damage.
+    static bool passesQuickCheck(QSqlDatabase &database);
 
     // Copies every row of the source's tables into the destination's tables
     // of the same name, column by column by name (destination columns the
@@ -62,8 +73,9 @@ public:
     static bool installTemplate(const QString &filePath);
 
     // Installs the shipped database when there is no file or an empty one;
-    // moves an unreadable file aside and installs the shipped database;
-    // upgrades an older file by merging. A leftover "TamvorinTemp.db" is
+    // moves an unreadable or damaged file aside and installs the shipped
+    // database; upgrades an older file, and one that lacks tables or columns of
+    // the schema, by merging. A leftover "TamvorinTemp.db" is
     // removed first. When a merge could not carry everything over, the old
     // file is kept beside the new one (setAsidePath).
     static DatabaseInstallResult installOrUpgrade(const QString &filePath);

@@ -133,7 +133,11 @@ void DeviceM6150Base::onReceivedSerialDataChanged(QByteArray receivedData, Conne
     const int replyFormat = deviceReplyFormat(receivedData, writtenData);
     setRawData(receivedData);
     // A request that got no answer (time-out, instrument gone) reports an
-    // empty reply; the last values stay until the next real one.
+    // empty reply, and bytes that are no reply of the command (noise, the late
+    // answer to another command) are not taken either: the last values stay
+    // until the next real reply.
+    if (!isReplyOfCommand(receivedData, writtenData))
+        return;
     if (writtenData == data1Command && !receivedData.isEmpty())
         distributeReplyData(m_parser->parse(receivedData, replyFormat, currentDateTime(), this));
     if (writtenData.contains(remoteDisplayCommandPrefix))

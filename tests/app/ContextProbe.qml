@@ -15,6 +15,14 @@ Item {
     readonly property bool connectionControllerSeen: ConnectionController !== null
     readonly property bool deviceControllerSeen: DeviceController !== null
     readonly property bool statusViewControllerSeen: StatusViewController !== null
+    readonly property int orderKeyAtLoad: projectInterface.currentOrder.orderKey
+    readonly property int roomKeyAtLoad: projectInterface.currentRoom.measlocKey
+    readonly property int customerKeyAtLoad: customerInterface.currentCustomer.customerKey
+    readonly property string measurementTypeAtLoad: measurementInterface.measurementType
+    readonly property bool measurementModelSeen: measurementInterface.measurementModel !== null
+                                                 && measurementDataController.measurementObjectModel !== null
+    readonly property string serviceLogoAtLoad: serviceInterface.getServiceCompanyLogo()
+    property QtObject measurements: MeasurementDataModel {}
     property QtObject room: RoomType {}
     property QtObject location: MeasLocationType {}
     property QtObject tasks: DelayedTaskManager {}

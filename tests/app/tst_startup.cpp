@@ -11,6 +11,7 @@
 #include "core/measurement/MeasLocationType.h"
 #include "core/measurement/MeasurementType.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QMetaType>
 #include <QQmlComponent>
@@ -21,6 +22,14 @@
 #include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
 #include "libraries/TamvorinUi/connection/StatusViewQml.h"
+#include "libraries/TamvorinUi/controller/AppletControllerServices.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+#include "libraries/TamvorinUi/project/LocationInputInterface.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
+#include "libraries/TamvorinUi/project/MeasurementDataModel.h"
+#include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
+#include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
+#include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
@@ -56,6 +65,8 @@ private slots:
     void everyRegisteredTypeIsCreatable();
     void metaTypeNamesResolve_data();
     void metaTypeNamesResolve();
+    void inputFormsLoadWithTheProgramTypes_data();
+    void inputFormsLoadWithTheProgramTypes();
     void enumerationSignalReachesQml();
     void geometryIsRestoredBeforeShow();
     void missingRootFileEndsTheEventLoopWithMinusOne();
@@ -77,15 +88,44 @@ void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
     QCOMPARE(root->property("internalFeatures"), QVariant(false));
     QCOMPARE(root->property("appPathAtLoad").toString(), Tamvorin::FileHelper::appDataPath());
     QVERIFY(!Tamvorin::FileHelper::appDataPath().isEmpty());
-    QCOMPARE(root->property("qrCodeItemFileAtLoad").toString(),
-             QStringLiteral("qrc:/libraries/TamvorinUi/framework/items/media/QrCodeItemScodes.qml"));
+    // The address names the QR-code item of the module TamvorinUi.Media, and
+    // the file is there.
+    const QString qrCodeItemFile = root->property("qrCodeItemFileAtLoad").toString();
+    QCOMPARE(qrCodeItemFile, QStringLiteral("qrc:/TamvorinUi/Media/media/QrCodeItemScodes.qml"));
+    QVERIFY(QFile::exists(QUrl(qrCodeItemFile).path().prepend(QLatin1Char(':'))));
     QVERIFY(root->property("dbActionsSeen").toBool());
 
     QCOMPARE(contextProperty(view, "ApplicationController").value<QObject *>(), view.controller());
     for (const char *name : { "ApplicationController", "enableInternalFeatures", "appPath", "qrCodeItemFile",
                               "dbActionsInterface", "ConnectionController", "DeviceController",
-                              "StatusViewController" })
+                              "StatusViewController", "serviceInterface", "customerInterface", "locationInterface",
+                              "measurementInterface", "measurementDataController", "projectInterface" })
         QVERIFY2(contextProperty(view, name).isValid(), name);
+    // The data interfaces are the program's own, kept by C++, and read from QML at load.
+    const QList<QPair<const char *, QObject *>> interfaces{
+        { "serviceInterface", TamvorinUi::ServiceCompanyInputInterface::getInstance() },
+        { "customerInterface", TamvorinUi::CustomerInputInterface::getInstance() },
+        { "locationInterface", TamvorinUi::LocationInputInterface::getInstance() },
+        { "measurementInterface", TamvorinUi::MeasurementInputInterface::getInstance() },
+        { "measurementDataController", TamvorinUi::MeasurementDataController::getInstance() },
+        { "projectInterface", TamvorinUi::ProjectManagementInterface::getInstance() },
+    };
+    for (const auto &interface : interfaces) {
+        QCOMPARE(contextProperty(view, interface.first).value<QObject *>(), interface.second);
+        QCOMPARE(QQmlEngine::objectOwnership(interface.second), QQmlEngine::CppOwnership);
+    }
+    QCOMPARE(root->property("orderKeyAtLoad").toInt(), 0);
+    QCOMPARE(root->property("roomKeyAtLoad").toInt(), 0);
+    QCOMPARE(root->property("customerKeyAtLoad").toInt(), 0);
+    QCOMPARE(root->property("measurementTypeAtLoad").toString(), QStringLiteral("Measurement"));
+    QVERIFY(root->property("measurementModelSeen").toBool());
+    QVERIFY(root->property("serviceLogoAtLoad").toString().startsWith(QStringLiteral("file://")));
+    // The applets hand their data provider to the program's measurement data
+    // controller and read the program's project selection.
+    QCOMPARE(dynamic_cast<QObject *>(TamvorinUi::AppletControllerServices::measurementDataController()),
+             static_cast<QObject *>(TamvorinUi::MeasurementDataController::getInstance()));
+    QCOMPARE(dynamic_cast<QObject *>(TamvorinUi::AppletControllerServices::projectSelection()),
+             static_cast<QObject *>(TamvorinUi::ProjectManagementInterface::getInstance()));
     QCOMPARE(contextProperty(view, "ConnectionController").value<QObject *>(),
              static_cast<QObject *>(view.connectionControl()));
     QCOMPARE(contextProperty(view, "DeviceController").value<QObject *>(),
@@ -130,6 +170,7 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "FilterProxyModel", "Tamvorin::FilterProxyModel" },
         { "DeviceData", "Tamvorin::DeviceData" },
         { "OrderType", "Tamvorin::OrderType" },
+        { "MeasurementDataModel", "TamvorinUi::MeasurementDataModel" },
         { "RoomType", "Tamvorin::MeasLocationType" },
         { "ChartState", "TamvorinUi::ChartState" },
         { "ChartConfigurationType", "TamvorinUi::ChartConfigurationType" },
@@ -182,6 +223,40 @@ void tst_Startup::everyRegisteredTypeIsCreatable()
     QCOMPARE(QByteArray(object->metaObject()->className()), className);
 }
 
+// The input forms that the device-line applets host, in the program's engine
+// and on the program's own records.
+void tst_Startup::inputFormsLoadWithTheProgramTypes_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("customer database entry form")
+            << QStringLiteral("import TamvorinTypes 1.0\nimport TamvorinUi.Components.CustomForms\n"
+                              "DeviceCustomerDbEntryForm {\n"
+                              "    customerDbEntry: DeviceDatabaseEntryValue { entryName: \"Huber\"; subTag7: \"Keller\" }\n"
+                              "    readonly property string shown: inputValues[0] + \"/\" + inputValues[7]\n}\n")
+            << QStringLiteral("shown") << QVariant(QStringLiteral("Huber/Keller"));
+    QTest::newRow("limit-switch test form")
+            << QStringLiteral("import TamvorinUi.Components.CustomForms\nLspForm { }\n")
+            << QStringLiteral("collapsed") << QVariant(false);
+    QTest::newRow("inspection selection dialog")
+            << QStringLiteral("import TamvorinUi.Components.Inspection\nInspectionSelectionDialog { }\n")
+            << QStringLiteral("item3Visible") << QVariant(true);
+}
+
+void tst_Startup::inputFormsLoadWithTheProgramTypes()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QQmlComponent component(view.engine());
+    component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/tst_startup/FormProbe.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property(property.toLatin1().constData()), expected);
+}
+
 void tst_Startup::metaTypeNamesResolve_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -194,6 +269,8 @@ void tst_Startup::metaTypeNamesResolve_data()
     QTest::newRow("measurement") << QByteArray("MeasurementType*") << qMetaTypeId<Tamvorin::MeasurementType *>();
     QTest::newRow("inspection") << QByteArray("InspectionType*") << qMetaTypeId<Tamvorin::InspectionType *>();
     QTest::newRow("proxy model") << QByteArray("FilterProxyModel*") << qMetaTypeId<Tamvorin::FilterProxyModel *>();
+    QTest::newRow("measurement model") << QByteArray("MeasurementDataModel*")
+                                       << qMetaTypeId<TamvorinUi::MeasurementDataModel *>();
 }
 
 void tst_Startup::metaTypeNamesResolve()

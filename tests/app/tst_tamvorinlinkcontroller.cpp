@@ -7,14 +7,17 @@
 #include "core/device/DeviceProviderSingleton.h"
 #include "core/measurement/ContactType.h"
 #include "core/reporting/reportdata/ReportXmlDataController.h"
+#include "libraries/TamvorinUi/project/MeasurementDataController.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 using TamvorinApplication::TamvorinLinkController;
@@ -47,9 +50,13 @@ private slots:
     void editionChoicesAreSet();
     void firstStartInstallsTheDatabase();
     void databaseThatCannotBeOpenedIsReported();
+    void measurementThatCannotBeStoredIsReported();
     void firstStartRestoresDefaultsAndAsksForTheDisclaimer();
     void storedGeometryIsRestored_data();
     void storedGeometryIsRestored();
+    void oversizedStoredWindowIsCutToTheScreen();
+    void onlyATrueStoredDisclaimerCounts_data();
+    void onlyATrueStoredDisclaimerCounts();
     void acceptedDisclaimerAppliesMediaPermissions();
     void acceptingTheDisclaimerIsStored();
     void quitSavesTheGeometry();
@@ -184,6 +191,48 @@ void tst_TamvorinLinkController::storedGeometryIsRestored()
     QCOMPARE(QPoint(c.posX(), c.posY()), expected);
 }
 
+void tst_TamvorinLinkController::oversizedStoredWindowIsCutToTheScreen()
+{
+    store(QStringLiteral("size"), QSize(800, 99999999));
+    store(QStringLiteral("availableSize"), screenSize());
+    store(QStringLiteral("position"), QPoint(10, 10));
+    {
+        TamvorinLinkController c(qApp, nullptr);
+        c.onUiReady();
+        QCOMPARE(c.width(), qMin(800, screenSize().width()));
+        QCOMPARE(c.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        c.onAboutToQuit();
+    }
+    // The cut size is what is stored again.
+    QCOMPARE(stored(QStringLiteral("size")).toSize().height(),
+             QGuiApplication::primaryScreen()->availableGeometry().height());
+}
+
+void tst_TamvorinLinkController::onlyATrueStoredDisclaimerCounts_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("true") << QVariant(true) << true;
+    QTest::newRow("text true") << QVariant(QStringLiteral("true")) << true;
+    QTest::newRow("false") << QVariant(false) << false;
+    QTest::newRow("maybe") << QVariant(QStringLiteral("maybe")) << false;
+    QTest::newRow("yes") << QVariant(QStringLiteral("yes")) << false;
+    QTest::newRow("number") << QVariant(7) << false;
+    QTest::newRow("empty text") << QVariant(QString()) << false;
+}
+
+void tst_TamvorinLinkController::onlyATrueStoredDisclaimerCounts()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    store(QStringLiteral("disclaimerAccepted"), value);
+    TamvorinLinkController c(qApp, nullptr);
+    QSignalSpy disclaimer(&c, &TamvorinLinkController::showDisclaimer);
+    c.onUiReady();
+    QCOMPARE(c.getDisclaimerAccepted(), accepted);
+    QCOMPARE(disclaimer.count(), accepted ? 0 : 1);
+}
+
 void tst_TamvorinLinkController::acceptedDisclaimerAppliesMediaPermissions()
 {
     store(QStringLiteral("disclaimerAccepted"), true);
@@ -219,20 +268,22 @@ void tst_TamvorinLinkController::acceptingTheDisclaimerIsStored()
 
 void tst_TamvorinLinkController::quitSavesTheGeometry()
 {
+    // A size that fits the (offscreen) screen: a larger one is cut to it on restore.
+    const QSize size(qMin(780, screenSize().width()), qMin(560, screenSize().height()));
     TamvorinLinkController c(qApp, nullptr);
     c.onUiReady();
-    c.setWidth(900);
-    c.setHeight(700);
+    c.setWidth(size.width());
+    c.setHeight(size.height());
     c.setPosX(-20);
     c.setPosY(35);
     c.onAboutToQuit();
-    QCOMPARE(stored(QStringLiteral("size")).toSize(), QSize(900, 700));
+    QCOMPARE(stored(QStringLiteral("size")).toSize(), size);
     QCOMPARE(stored(QStringLiteral("position")).toPoint(), QPoint(-20, 35));
     QCOMPARE(stored(QStringLiteral("availableSize")).toSize(), screenSize());
 
     TamvorinLinkController next(qApp, nullptr);
     next.onUiReady();
-    QCOMPARE(QSize(next.width(), next.height()), QSize(900, 700));
+    QCOMPARE(QSize(next.width(), next.height()), size);
     QCOMPARE(QPoint(next.posX(), next.posY()), QPoint(-20, 35));
 }
 
@@ -259,6 +310,24 @@ void tst_TamvorinLinkController::serviceModeEmitsOnlyOnChange()
     c.setServiceMode(true);
     QCOMPARE(spy.count(), 1);
     QVERIFY(c.serviceMode());
+}
+
+void tst_TamvorinLinkController::measurementThatCannotBeStoredIsReported()
+{
+    TamvorinLinkController c(qApp, nullptr);
+    QVERIFY(c.isDatabaseOpen());
+    QSignalSpy messages(&c, &TamvorinLinkController::showMessage);
+    // A chart image that is gone stops the save before the row is written.
+    const QString missing = QDir::tempPath() + QStringLiteral("/no-such-folder/chart.png");
+    const QVariantList graphs{ QStringList{ QStringLiteral("Chart") }, QStringList{ missing } };
+    const QStringList values{ QStringLiteral("Abgasmessung"), QStringLiteral("12.01.25 10:15"), QString(), QString(),
+                              QStringLiteral(" ") };
+    QVERIFY(!TamvorinUi::MeasurementDataController::getInstance()->appendMeasurementToList(values, graphs));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Database"));
+    QVERIFY2(messages.first().at(1).toString().contains(missing), qPrintable(messages.first().at(1).toString()));
+    QCOMPARE(messages.first().at(4).toBool(), true);
+    QCOMPARE(c.dataBaseController()->countEntries(QStringLiteral("measurements")), 0);
 }
 
 void tst_TamvorinLinkController::deviceProviderIsHandedToTheSingleton()
@@ -288,6 +357,30 @@ QByteArray serviceValues(const char *version, const char *company, const char *c
            + version + "</d><d type=\"string\" id=\"TEST_COMPANY_FIELD\">" + company
            + "</d><d type=\"string\" id=\"TEST_CITY_FIELD\">" + city + "</d></parameters></NCReportData>\n";
 }
+
+const char *const KeptByClearing[] = { "HEADER_", "CONTACT_", "TEST_", "FILE_VERSION", "ENABLE_TABLE_LAYOUT" };
+
+// Id and text of every parameter of a report data file, in file order.
+QList<QPair<QString, QString>> parametersOf(const QByteArray &xml)
+{
+    QDomDocument document;
+    document.setContent(xml);
+    QList<QPair<QString, QString>> parameters;
+    const QDomNodeList nodes = document.documentElement().firstChildElement(QStringLiteral("parameters")).childNodes();
+    for (int i = 0; i < nodes.size(); ++i) {
+        const QDomElement element = nodes.at(i).toElement();
+        if (!element.isNull())
+            parameters.append({ element.attribute(QStringLiteral("id")), element.text() });
+    }
+    return parameters;
+}
+
+QString dataSourcesOf(const QByteArray &xml)
+{
+    QDomDocument document;
+    document.setContent(xml);
+    return document.documentElement().firstChildElement(QStringLiteral("datasources")).text();
+}
 } // namespace
 
 void tst_TamvorinLinkController::startInstallsTheReportDataFiles()
@@ -302,8 +395,22 @@ void tst_TamvorinLinkController::startInstallsTheReportDataFiles()
         { Tamvorin::FileHelper::databasePath() + "/ServiceValues.xml", ":/core/database/db/ServiceValues.xml" },
         { Tamvorin::FileHelper::databasePath() + "/ObjectValues.xml", ":/core/database/db/ObjectValues.xml" },
     };
-    for (const auto &file : files)
+    // The remembered-values files as shipped.
+    for (const auto &file : files.mid(1))
         QCOMPARE(fileBytes(file.first), fileBytes(file.second));
+    // The data template as shipped, then cleared by the service company's
+    // set-up: captions, contact labels, the service company, the version and
+    // the table layout keep their text, every other parameter is empty.
+    const QList<QPair<QString, QString>> shipped = parametersOf(fileBytes(files.at(0).second));
+    QList<QPair<QString, QString>> cleared;
+    for (const auto &parameter : shipped) {
+        const bool kept = std::any_of(std::begin(KeptByClearing), std::end(KeptByClearing),
+                                      [&](const char *part) { return parameter.first.contains(QLatin1String(part)); });
+        cleared.append({ parameter.first, kept ? parameter.second : QString() });
+    }
+    QVERIFY(cleared != shipped); // the shipped result colour is among the cleared values
+    QCOMPARE(parametersOf(fileBytes(files.at(0).first)), cleared);
+    QCOMPARE(dataSourcesOf(fileBytes(files.at(0).first)), dataSourcesOf(fileBytes(files.at(0).second)));
     QCOMPARE(reportData->readFileVersion(files.at(0).first), QStringLiteral("1.50"));
     QCOMPARE(reportData->readFileVersion(files.at(1).first), QStringLiteral("1.02"));
     QCOMPARE(reportData->readFileVersion(files.at(2).first), QStringLiteral("1.00"));

@@ -3,6 +3,7 @@
 #include "libraries/TamvorinUi/application/WindowPlacement.h"
 
 using TamvorinUi::clampWindowPosition;
+using TamvorinUi::clampWindowSize;
 
 using Screens = QList<QRect>;
 Q_DECLARE_METATYPE(Screens)
@@ -14,6 +15,8 @@ class tst_WindowPlacement : public QObject
 private slots:
     void positionIsKeptOrClamped_data();
     void positionIsKeptOrClamped();
+    void sizeIsKeptOrCutToTheScreens_data();
+    void sizeIsKeptOrCutToTheScreens();
 };
 
 void tst_WindowPlacement::positionIsKeptOrClamped_data()
@@ -50,6 +53,32 @@ void tst_WindowPlacement::positionIsKeptOrClamped()
     QFETCH(QSize, size);
     QFETCH(QPoint, expected);
     QCOMPARE(clampWindowPosition(position, size, screens), expected);
+}
+
+void tst_WindowPlacement::sizeIsKeptOrCutToTheScreens_data()
+{
+    QTest::addColumn<Screens>("screens");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("expected");
+
+    const Screens one{ QRect(0, 0, 1920, 1040) };
+    const Screens two{ QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1400) };
+    QTest::newRow("fits") << one << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("as large as the screen") << one << QSize(1920, 1040) << QSize(1920, 1040);
+    QTest::newRow("taller than any screen") << one << QSize(800, 99999999) << QSize(800, 1040);
+    QTest::newRow("wider than any screen") << one << QSize(2147483647, 600) << QSize(1920, 600);
+    QTest::newRow("largest sides of two screens") << two << QSize(5000, 5000) << QSize(1920, 1400);
+    QTest::newRow("zero size takes the fallback") << one << QSize(0, 0) << QSize(640, 480);
+    QTest::newRow("negative height takes the fallback's") << one << QSize(800, -5) << QSize(800, 480);
+    QTest::newRow("no screens: kept") << Screens{} << QSize(800, 99999999) << QSize(800, 99999999);
+}
+
+void tst_WindowPlacement::sizeIsKeptOrCutToTheScreens()
+{
+    QFETCH(Screens, screens);
+    QFETCH(QSize, size);
+    QFETCH(QSize, expected);
+    QCOMPARE(clampWindowSize(size, QSize(640, 480), screens), expected);
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_WindowPlacement)

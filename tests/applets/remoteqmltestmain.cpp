@@ -1,11 +1,13 @@
 // Qt Quick Test runner for the remote display page, the remote-control
-// applets and the data console: the program's controller types in
+// applets, the data console and the firmware-update applets: the program's controller types in
 // "TamvorinTypes" on an application device provider without instrument,
 // and the engine's remote-display image providers, as the program has them.
 #include "TestEnvironment.h"
 
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
+#include "applets/settings/fwupdatem6150/FwUpdateM6150AppletController.h"
+#include "applets/settings/fwupdateqorbs/FwUpdateQorbsModuleAppletController.h"
 
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
@@ -35,6 +37,10 @@ public slots:
         qmlRegisterType<TamvorinUi::RemoteControlAppletController>("TamvorinTypes", 1, 0,
                                                                    "RemoteControlAppletController");
         qmlRegisterType<TamvorinUi::DataConsoleAppletController>("TamvorinTypes", 1, 0, "DataConsoleAppletController");
+        qmlRegisterType<TamvorinUi::FwUpdateQorbsModuleAppletController>("TamvorinTypes", 1, 0,
+                                                                         "FwUpdateQorbsModuleAppletController");
+        qmlRegisterType<TamvorinUi::FwUpdateM6150AppletController>("TamvorinTypes", 1, 0,
+                                                                   "FwUpdateM6150AppletController");
         // The page of a fake controller reads the providers a real controller makes.
         TamvorinUi::M6150PixmapProvider::provideIn(engine);
         TamvorinUi::M7250PixmapProvider::provideIn(engine);

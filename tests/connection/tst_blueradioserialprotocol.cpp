@@ -235,6 +235,57 @@ private slots:
         QCOMPARE(link.log.lines("error").last(), "error 0 5 " + AA);
     }
 
+    // A step that ends at once (a disconnect of an unconnected address, a reset or a
+    // connect on a transport that completes in the same turn) lets the next queued
+    // write start before the step's own notice is delivered; that late notice must
+    // leave the running command alone.
+    void lateActionNoticeLeavesTheNextCommandRunning_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("setUpAgain");
+        QTest::newRow("disconnect of an unconnected address") << "disconnect BB" << AA << false;
+        QTest::newRow("reset, connect, write") << "reset" << AA << true;
+        QTest::newRow("connect to another address") << "connect BB" << BB << true;
+        QTest::newRow("disconnect, connect, write") << "disconnect AA" << AA << true;
+    }
+    void lateActionNoticeLeavesTheNextCommandRunning()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, target);
+        QFETCH(bool, setUpAgain);
+        Link link;
+        link.connection.queueWriteSerial(AA, "DATA1");
+        link.runUntilIdle();
+        link.peer.traffic.clear();
+
+        // Everything in one turn: no queued notice is delivered in between.
+        if (step == "disconnect BB") {
+            link.connection.queueDisconnectFromDevice(BB);
+        } else if (step == "reset") {
+            link.connection.queueReset();
+            link.connection.queueConnectToDevice(AA);
+        } else if (step == "connect BB") {
+            link.connection.queueConnectToDevice(BB);
+        } else {
+            link.connection.queueDisconnectFromDevice(AA);
+            link.connection.queueConnectToDevice(AA);
+        }
+        link.connection.queueWriteSerial(target, "DATA1");
+        QCOMPARE(link.connection.currentAction(), ActionType_WritingSerialData);
+
+        link.runUntilIdle();
+        QCOMPARE(link.connection.currentAction(), ActionType_Idle);
+        QCOMPARE(link.log.lines("error").last(), "error 0 5 " + target);
+        QCOMPARE(link.connection.receivedData(), QByteArray("OK:DATA1"));
+        QCOMPARE(link.peer.traffic, (setUpAgain ? SetUp : QStringList()) + QStringList{piece(raw("DATA1\0"))});
+
+        // The link still works for the next command.
+        link.connection.queueWriteSerial(target, "DISP_000");
+        link.runUntilIdle();
+        QCOMPARE(link.log.lines("error").last(), "error 0 5 " + target);
+    }
+
     void replySplitOverNotificationsIsDeliveredOnce()
     {
         Link link;

@@ -261,6 +261,90 @@ private slots:
         QCOMPARE(reply, QByteArray("OK:PING"));
     }
 
+    // The answer to a command that timed out arrives while the next command waits:
+    // it is no answer to that command and is not taken; the right one is.
+    void lateAnswerOfATimedOutCommandIsNotTakenByTheNext_data()
+    {
+        QTest::addColumn<QByteArray>("timedOut");
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("values reach a screen request") << QByteArray("LATE") << QByteArray("DISP_000")
+                                                       << QByteArray("OK:DISP_000");
+        QTest::newRow("a screen reaches a value request") << QByteArray("DISP_LATE") << QByteArray("DATA1")
+                                                          << QByteArray("241;M4150 R2\r\n248;SN4711\r\n1;20.5\r\n2;0.0\r\n");
+    }
+    void lateAnswerOfATimedOutCommandIsNotTakenByTheNext()
+    {
+        QFETCH(QByteArray, timedOut);
+        QFETCH(QByteArray, next);
+        QFETCH(QByteArray, expected);
+        SerialRig rig;
+        QVERIFY(rig.start({}));
+        QVERIFY(rig.searchAndConnect());
+        ConnectionSignalLog log(&rig.connection);
+        rig.connection.queueWriteSerial(rig.pty.programEnd(), timedOut);
+        // The command leaves (the port writes from the event loop) and the instrument
+        // starts its slow answer; the program's time-out comes first.
+        QTest::qWait(100);
+        rig.scheduler.advance(ConnectionSerial::ReadTimeoutMs);
+        QCOMPARE(log.lines("error"), QStringList{"error 3 5 " + rig.pty.programEnd()});
+
+        QByteArray reply;
+        QCOMPARE(rig.write(next, &reply), 0);
+        QCOMPARE(reply, expected);
+    }
+
+    void noiseWithAPlausibleLengthIsNotTakenAsTheReply()
+    {
+        SerialRig rig;
+        QVERIFY(rig.start({"--reply", "noise"}));
+        QVERIFY(rig.searchAndConnect());
+        QByteArray reply;
+        QCOMPARE(rig.write("DATA1", &reply), 0);
+        QCOMPARE(reply, QByteArray("241;M4150 R2\r\n248;SN4711\r\n1;20.5\r\n2;0.0\r\n"));
+        QCOMPARE(onlyResult(rig.connection).name, QStringLiteral("M4150 R2"));
+    }
+
+    // An instrument that sends without end gets no more room than the largest reply:
+    // the write ends at once with invalid data, not after its time-out.
+    void floodEndsTheWriteAtTheLargestReply()
+    {
+        SerialRig rig;
+        QVERIFY(rig.start({"--reply", "flood"}));
+        QVERIFY(rig.searchAndConnect());
+        QSignalSpy done(&rig.connection, &Connection::errorChanged);
+        rig.connection.queueWriteSerial(rig.pty.programEnd(), "DATA1");
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.last().at(0).toInt(), int(ErrorType_InvalidData));
+        QCOMPARE(rig.connection.currentAction(), ActionType_Idle);
+        QVERIFY(rig.connection.receivedData().isEmpty());
+    }
+
+    // An instrument that went away (cable pulled) ends its connection: the waiting
+    // command ends at once and later commands find no instrument.
+    void vanishedInstrumentEndsTheConnection()
+    {
+        SerialRig rig;
+        QVERIFY(rig.start({}));
+        QVERIFY(rig.searchAndConnect());
+        const QString port = rig.pty.programEnd();
+        ConnectionSignalLog log(&rig.connection);
+        QSignalSpy connected(&rig.connection, &Connection::connectedStatusChanged);
+        rig.connection.queueWriteSerial(port, "SILENT");
+        rig.pty.stop();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.connection.isDeviceConnected(), 5000);
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(connected.first().at(0).toBool(), false);
+        QVERIFY(rig.connection.connectedAddress().isEmpty());
+        QCOMPARE(log.lines("error"), QStringList{"error 2 5 " + port});
+        QVERIFY(!rig.connection.statusMessage().isEmpty());
+
+        log.clear();
+        rig.connection.queueWriteSerial(port, "DATA1");
+        QCOMPARE(log.lines("error"), QStringList{"error 5 5 " + port});
+    }
+
     void disconnectAndResetClosePort()
     {
         SerialRig rig;

@@ -83,6 +83,9 @@ private slots:
     void modulesTellTheirDeviceInformation_data();
     void modulesTellTheirDeviceInformation();
     void newSessionRestartsTheSimulation();
+    void modulesVerifyTheFirmwareTheyReceived_data();
+    void modulesVerifyTheFirmwareTheyReceived();
+    void analysersHaveNoFirmwareService();
 };
 
 void TestDemoInstrumentSimulation::firstReplyAfterConnectUsesCounterEleven()
@@ -398,6 +401,66 @@ void TestDemoInstrumentSimulation::newSessionRestartsTheSimulation()
     QCOMPARE(int(simulation.indicator()), 0);
     QCOMPARE(int(simulation.battery()), 7);
     QCOMPARE(simulation.connectTime(), Connected.addSecs(60));
+}
+
+void TestDemoInstrumentSimulation::modulesVerifyTheFirmwareTheyReceived_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("verdict");
+    QTest::newRow("whole image") << "1" << 45 << 45 << true << QByteArray::fromHex("00");
+    QTest::newRow("module 4 too") << "4" << 4 << 4 << true << QByteArray::fromHex("00");
+    QTest::newRow("short image") << "2" << 45 << 44 << true << QByteArray::fromHex("81");
+    QTest::newRow("not closed") << "3" << 45 << 45 << false << QByteArray::fromHex("81");
+    QTest::newRow("nothing") << "1" << 0 << 0 << true << QByteArray::fromHex("81");
+}
+
+void TestDemoInstrumentSimulation::modulesVerifyTheFirmwareTheyReceived()
+{
+    QFETCH(QString, address);
+    QFETCH(int, announced);
+    QFETCH(int, sent);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, verdict);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QBluetoothUuid control = QorbsGatt::firmwareUpdateControlPoint();
+    const QBluetoothUuid data = QorbsGatt::firmwareUpdateImageData();
+    QByteArray indication;
+    QCOMPARE(simulation.writeFirmwareDescriptor(address), ErrorType_NoError);
+    QCOMPARE(simulation.writeFirmwareService(address, control, QByteArray::fromHex("01"), indication), ErrorType_NoError);
+    QCOMPARE(indication, QByteArray::fromHex("00"));
+    QByteArray size(1, '\x02');
+    size.append(char(announced & 0xFF)).append(char(announced >> 8));
+    simulation.writeFirmwareService(address, control, size, indication);
+    QCOMPARE(indication, QByteArray::fromHex("00"));
+    QCOMPARE(simulation.announcedFirmwareSize(), announced);
+    QByteArray image;
+    for (int i = 0; i < sent; ++i)
+        image.append(char(i));
+    for (int offset = 0; offset < sent; offset += 20) {
+        simulation.writeFirmwareService(address, data, image.mid(offset, 20), indication);
+        QVERIFY(indication.isEmpty());
+    }
+    if (closed)
+        simulation.writeFirmwareService(address, data, QByteArray(), indication);
+    simulation.writeFirmwareService(address, control, QByteArray::fromHex("03"), indication);
+    QCOMPARE(indication, verdict);
+    QCOMPARE(simulation.receivedFirmwareImage(), image);
+    QCOMPARE(simulation.installedFirmwareImage(), verdict == QByteArray::fromHex("00") ? image : QByteArray());
+}
+
+void TestDemoInstrumentSimulation::analysersHaveNoFirmwareService()
+{
+    DemoInstrumentSimulation simulation;
+    QByteArray indication;
+    QCOMPARE(simulation.writeFirmwareDescriptor(QStringLiteral("12345")), ErrorType_NotImplemented);
+    QCOMPARE(simulation.writeFirmwareService(QStringLiteral("12345"), QorbsGatt::firmwareUpdateControlPoint(),
+                                             QByteArray::fromHex("01"), indication),
+             ErrorType_NotImplemented);
+    QVERIFY(indication.isEmpty());
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDemoInstrumentSimulation)

@@ -158,6 +158,109 @@ private slots:
         QCOMPARE(int(length), 5);
     }
 
+    // The collector reads each byte once, yet judges every prefix of a reply as the
+    // whole-buffer test does, whatever the size of the reads.
+    void collectorAgreesWithTheWholeReplyTest_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("command");
+        const QByteArray g1 = generation1Reply(replyText("80;PELVANTIX N5", 40, "\n"));
+        QTest::newRow("gen1") << g1 << QByteArray("DATA1");
+        QTest::newRow("gen1 marker late") << generation1Reply("1;2\n3;4\n80;KORVANTIX N5\n5;6") << QByteArray("DATA1");
+        QTest::newRow("gen2") << lengthFramed(replyText("80;DORVANTIX R2", 40, "\r\n")) << QByteArray("DATA1");
+        QTest::newRow("gen3 screen") << lengthFramed(QByteArray(300, '\x55')) << QByteArray("DISP_000");
+        QTest::newRow("other command") << lengthFramed("80;PELVANTIX N5\n") << QByteArray("SET_X");
+    }
+    void collectorAgreesWithTheWholeReplyTest()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, command);
+        for (int chunk : {1, 2, 7, 14, 15, 64, 4096}) {
+            DeviceReplyCollector collector;
+            collector.start(command);
+            QByteArray collected;
+            for (int i = 0; i < reply.size(); i += chunk) {
+                collected += reply.mid(i, chunk);
+                const auto status = collector.append(reply.mid(i, chunk));
+                quint16 length = 0;
+                const bool complete = isDeviceReplyComplete(collected, command, length);
+                QCOMPARE(status == DeviceReplyCollector::Complete, complete);
+                QCOMPARE(collector.format(), deviceReplyFormat(collected, command));
+                QCOMPARE(collector.payloadLength(), length);
+                if (complete) {
+                    QCOMPARE(collector.payload(), deviceReplyPayload(collected, length));
+                    break;
+                }
+            }
+            QCOMPARE(collector.status(), DeviceReplyCollector::Complete);
+        }
+    }
+
+    // No reply is longer than its 16-bit length (plus ten bytes) allows: bytes
+    // beyond that are no reply, and nothing more of them is kept.
+    void collectorStopsAtTheLargestReply()
+    {
+        DeviceReplyCollector collector;
+        collector.start("DATA1");
+        collector.append("\x01\x02" "80;PELVANTIX N5 ");
+        for (int i = 0; i < 100 && collector.status() == DeviceReplyCollector::Incomplete; ++i)
+            collector.append(QByteArray(1000, 'x'));
+        QCOMPARE(collector.status(), DeviceReplyCollector::Overflow);
+        QVERIFY(collector.collected().isEmpty());
+        QCOMPARE(collector.append("\n\0"), DeviceReplyCollector::Overflow);
+
+        // The longest framed reply is still taken whole.
+        const QByteArray longest = lengthFramed(QByteArray(0xFFFF, 'v'));
+        collector.start("DISP_000");
+        for (int i = 0; i < longest.size(); i += 4000)
+            collector.append(longest.mid(i, 4000));
+        QCOMPARE(collector.status(), DeviceReplyCollector::Complete);
+        QCOMPARE(collector.payload().size(), 0xFFFF);
+    }
+
+    void droppedReplyLeavesTheBytesAfterIt()
+    {
+        DeviceReplyCollector collector;
+        collector.start("DISP_000");
+        const QByteArray values = lengthFramed("1;2\r\n3;4\r\n");
+        QCOMPARE(collector.append(values + lengthFramed("SCREEN").left(5)), DeviceReplyCollector::Complete);
+        QCOMPARE(collector.payload(), QByteArray("1;2\r\n3;4\r\n"));
+        QCOMPARE(collector.dropReply(), DeviceReplyCollector::Incomplete);
+        QCOMPARE(collector.append(lengthFramed("SCREEN").mid(5)), DeviceReplyCollector::Complete);
+        QCOMPARE(collector.payload(), QByteArray("SCREEN"));
+    }
+
+    void replyMustFitItsCommand_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("values to DATA1") << QByteArray("241;M4150 R2\r\n36;  5.3\r\n") << QByteArray("DATA1") << true;
+        QTest::newRow("gen1 values with end mark") << QByteArray("80;PELVANTIX N5\n1;2\n\0", 21) << QByteArray("DATA1")
+                                                   << true;
+        QTest::newRow("stored reply with end-of-file mark") << QByteArray("1;2\r\n3;4\r\n\x1a") << QByteArray("DATA1")
+                                                          << true;
+        QTest::newRow("values among other lines") << QByteArray("title\r\n1;2\r\n") << QByteArray("DATA1") << true;
+        QTest::newRow("screen answer to DATA1") << QByteArray("OK:DISP_000") << QByteArray("DATA1") << false;
+        QTest::newRow("control bytes in DATA1") << QByteArray("1;2\r\n\x01\x02;3", 9) << QByteArray("DATA1") << false;
+        QTest::newRow("zero byte inside DATA1") << QByteArray("1;2\0\n3;4\n", 9) << QByteArray("DATA1") << false;
+        QTest::newRow("empty DATA1") << QByteArray() << QByteArray("DATA1") << false;
+        QTest::newRow("code page letters") << QByteArray("67;Heiz\xf6l EL\r\n") << QByteArray("DATA1") << true;
+        QTest::newRow("screen to DISP_000") << QByteArray("OK:DISP_000") << QByteArray("DISP_000") << true;
+        QTest::newRow("bitmap to a key") << QByteArray("BM\x36\0\x03\0;\n1;", 10) << QByteArray("DISP_008") << true;
+        QTest::newRow("values to DISP_000") << QByteArray("240;Quelvaris GmbH\r\n26;4.1\r\n") << QByteArray("DISP_000")
+                                            << false;
+        QTest::newRow("empty screen") << QByteArray() << QByteArray("DISP_000") << true;
+        QTest::newRow("anything to another command") << QByteArray("\x01\x02", 2) << QByteArray("SET_X") << true;
+    }
+    void replyMustFitItsCommand()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(QByteArray, command);
+        QFETCH(bool, fits);
+        QCOMPARE(isReplyOfCommand(payload, command), fits);
+    }
+
     void payloadNeverIncludesTheFirstTwoBytes()
     {
         QCOMPARE(deviceReplyPayload(QByteArray("\0\x03" "abcdef", 8), 3), QByteArray("abc"));

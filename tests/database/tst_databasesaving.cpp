@@ -121,6 +121,41 @@ private slots:
                  QStringLiteral("other"));
     }
 
+    // A restored or merged file may hold the highest key there is (or one beyond
+    // the program's key range): "one above the highest" does not exist then, and
+    // a free key below is taken instead; each save still gets its own key.
+    void saveBesideTheHighestPossibleKeyTakesAFreeKey_data()
+    {
+        QTest::addColumn<QStringList>("storedKeys");
+        QTest::addColumn<QList<int>>("newKeys");
+        QTest::newRow("highest int") << QStringList{"1", "2147483647"} << QList<int>{2, 3, 4};
+        QTest::newRow("beyond the int range") << QStringList{"1", "2", "9000000000"} << QList<int>{3, 4};
+        QTest::newRow("gap at the start") << QStringList{"5", "2147483647"} << QList<int>{1, 2};
+    }
+    void saveBesideTheHighestPossibleKeyTakesAFreeKey()
+    {
+        QFETCH(QStringList, storedKeys);
+        QFETCH(QList<int>, newKeys);
+        for (const QString &key : storedKeys) {
+            bool ok = false;
+            DatabaseTest::sqlite(m_file,
+                                 QStringLiteral("INSERT INTO customers (customerKey, customerName) VALUES (%1, 'k%1')")
+                                     .arg(key),
+                                 &ok);
+            QVERIFY(ok);
+        }
+        for (int expected : newKeys) {
+            ContactType *c = customer(QStringLiteral("new %1").arg(expected));
+            QCOMPARE(m_db->saveCustomer(c, false), expected);
+            QCOMPARE(c->customerKey(), expected);
+        }
+        // Nothing stored before was replaced.
+        for (const QString &key : storedKeys) {
+            QCOMPARE(value(m_file, QStringLiteral("SELECT customerName FROM customers WHERE customerKey = %1").arg(key)),
+                     QStringLiteral("k") + key);
+        }
+    }
+
     void aLinkOfZeroKeepsTheStoredLink_data()
     {
         QTest::addColumn<QString>("table");

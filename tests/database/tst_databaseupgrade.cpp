@@ -190,6 +190,84 @@ private slots:
         QCOMPARE(DataBaseController::databaseVersion(m_file), 6);
     }
 
+    // Damaged pages do not stop SQLite from opening a file; the damage shows only
+    // when its rows are read or written. Such a file is set aside like an
+    // unreadable one, untouched, and the program starts on the shipped database.
+    void aFileWithDamagedPagesIsMovedAsideUntouched()
+    {
+        {
+            DataBaseController db;
+            QVERIFY(db.openDatabase(m_file));
+            db.closeDatabase();
+        }
+        bool ok = false;
+        DatabaseTest::sqlite(m_file,
+                             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                            "INSERT INTO customers (customerKey, customerName, lastName) "
+                                            "SELECT i, 'customer ' || i, printf('%.200c', 'x') FROM n;"),
+                             &ok);
+        QVERIFY(ok);
+        const int pageSize = DatabaseTest::value(m_file, QStringLiteral("PRAGMA page_size")).toInt();
+        const int pages = DatabaseTest::value(m_file, QStringLiteral("PRAGMA page_count")).toInt();
+        QVERIFY(pages > 10);
+        QByteArray damaged;
+        {
+            QFile file(m_file);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            // A page in the middle of the customers' rows; the schema page stays whole.
+            QVERIFY(file.seek(qint64(pages / 2) * pageSize));
+            file.write(QByteArray(pageSize, '\xa5'));
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            damaged = file.readAll();
+        }
+        QCOMPARE(DatabaseTest::value(m_file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")),
+                 QStringLiteral("7"));
+
+        DataBaseController db;
+        QSignalSpy setAside(&db, &DataBaseController::databaseSetAside);
+        QVERIFY(db.openDatabase(m_file));
+        QCOMPARE(setAside.count(), 1);
+        QCOMPARE(setAside.first().at(1).toString(), QStringLiteral("unreadable"));
+        QFile kept(db.setAsideDatabasePath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(DatabaseTest::value(m_file, QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
+        QCOMPARE(db.countEntries(QStringLiteral("customers")), 0);
+    }
+
+    // A file of the current version that lacks a table or a column the program
+    // writes is brought to the schema by the same merge as an older file.
+    void aCurrentFileWithoutATableOrColumnIsCompleted_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("orders table missing") << "DROP TABLE orders;";
+        QTest::newRow("column missing") << "ALTER TABLE customers DROP COLUMN lastName;";
+    }
+    void aCurrentFileWithoutATableOrColumnIsCompleted()
+    {
+        QFETCH(QString, change);
+        QVERIFY(DatabaseTest::copyShippedDatabase(m_file));
+        bool ok = false;
+        DatabaseTest::sqlite(m_file, change + QStringLiteral(" INSERT INTO customers (customerKey, customerName) "
+                                                             "VALUES (4, 'kept');"),
+                             &ok);
+        QVERIFY(ok);
+        DataBaseController db;
+        QVERIFY(db.openDatabase(m_file));
+        QVERIFY(db.setAsideDatabasePath().isEmpty());
+        QCOMPARE(DatabaseTest::value(m_file, QStringLiteral("SELECT customerName FROM customers WHERE customerKey = 4")),
+                 QStringLiteral("kept"));
+        auto *customer = new ContactType;
+        customer->setContactName(QStringLiteral("new"));
+        customer->setLastName(QStringLiteral("last"));
+        QCOMPARE(db.saveCustomer(customer, false), 5);
+        delete customer;
+        auto *order = new OrderType;
+        QCOMPARE(db.saveOrder(order, false), 1);
+        delete order;
+    }
+
     void rowsThatCannotBeCarriedOverKeepTheOldFile()
     {
         QVERIFY(DatabaseTest::createFromScript(m_file, QStringLiteral("database/Tamvorin_v5.sql")));

@@ -229,6 +229,26 @@ private slots:
         QVERIFY(QFileInfo::exists(DatabaseFileTransfer::backupFile()));
     }
 
+    // The inspections and contacts an import puts into the lists belong to the
+    // lists, so rebuilding the lists frees them instead of leaving them behind.
+    void importedInspectionsAndContactsBelongToTheirLists()
+    {
+        QVERIFY(runCsvImport(writeCsv("customers.csv", fourRows())));
+        waitForActionThread();
+        QCoreApplication::processEvents();
+        for (DataObjectModel *list : { m_db->inspectionsModel(), m_db->contactsModel() }) {
+            QCOMPARE(list->rowCount(), 3);
+            for (int row = 0; row < list->rowCount(); ++row) {
+                QPointer<QObject> object = list->get(row);
+                QVERIFY(object);
+                QCOMPARE(object->parent(), list);
+            }
+        }
+        QPointer<QObject> first = m_db->inspectionsModel()->get(0);
+        DataBaseController::clearModel(m_db->inspectionsModel());
+        QVERIFY(!first);
+    }
+
     void lineEndsAndByteOrderMarkDoNotReachTheValues()
     {
         QVERIFY(runCsvImport(writeCsv("customers.csv", fourRows())));
@@ -386,6 +406,8 @@ private slots:
         QTest::newRow("text file") << "text";
         QTest::newRow("database of another program") << "foreign";
         QTest::newRow("version row missing") << "noversion";
+        QTest::newRow("current version without the orders table") << "noorders";
+        QTest::newRow("current version without a column") << "nocolumn";
         QTest::newRow("missing file") << "missing";
         QTest::newRow("path that is no file URL") << "plainpath";
         QTest::newRow("empty path") << "empty";
@@ -407,6 +429,12 @@ private slots:
         } else if (kind == "noversion") {
             QVERIFY(DatabaseTest::copyShippedDatabase(file));
             DatabaseTest::sqlite(file, "DELETE FROM appSettings;", &ok);
+        } else if (kind == "noorders") {
+            QVERIFY(DatabaseTest::copyShippedDatabase(file));
+            DatabaseTest::sqlite(file, "DROP TABLE orders;", &ok);
+        } else if (kind == "nocolumn") {
+            QVERIFY(DatabaseTest::copyShippedDatabase(file));
+            DatabaseTest::sqlite(file, "ALTER TABLE customers DROP COLUMN lastName;", &ok);
         } else if (kind == "plainpath") {
             QVERIFY(DatabaseTest::copyShippedDatabase(file));
             fileUrl = file;

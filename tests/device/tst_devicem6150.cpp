@@ -91,6 +91,8 @@ private slots:
     void applicationChangeIsAnnouncedOnce();
     void resetEmptiesLastReplyButKeepsApplication();
     void unansweredRequestKeepsLastValues();
+    void replyThatDoesNotFitItsCommandIsNotTaken_data();
+    void replyThatDoesNotFitItsCommandIsNotTaken();
     void subclassRuleIsUsedByTheParse();
     void extendedAccessorsReadTheLastReply();
 };
@@ -273,6 +275,39 @@ void TestDeviceM6150::unansweredRequestKeepsLastValues()
     QCOMPARE(data.count(), 0);
     QCOMPARE(device.measurementData().value(26).value, QStringLiteral("4.1"));
     QCOMPARE(device.serialNumber(), QStringLiteral("77"));
+}
+
+void TestDeviceM6150::replyThatDoesNotFitItsCommandIsNotTaken_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("screen answer to a value request") << QByteArray("DATA1") << QByteArray("OK:DISP_000");
+    QTest::newRow("binary noise to a value request")
+        << QByteArray("DATA1") << QByteArray("\x17\x9c;\x02\x00\x1b[2J26;9.9\x07", 16);
+    QTest::newRow("value list to a screen request") << QByteArray("DISP_000") << lines({"248;77", "26;9.9"});
+}
+
+void TestDeviceM6150::replyThatDoesNotFitItsCommandIsNotTaken()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, reply);
+    FakeConnection connection;
+    DeviceM6150Extended device(resultFor(&connection, QStringLiteral("AA")));
+    connection.reportConnectedAddress(QStringLiteral("AA"));
+    connection.setOutcome(ActionType_WritingSerialData, {ErrorType_NoError, lines({"248;77", "26;4.1"})});
+    device.updateMeasurementData();
+    connection.setOutcome(ActionType_WritingSerialData, {ErrorType_NoError, QByteArray("screen")});
+    device.updateRemoteDisplayData();
+
+    QSignalSpy data(&device, &Device::measurementDataChanged);
+    QSignalSpy display(&device, &Device::remoteDisplayDataChanged);
+    connection.setOutcome(ActionType_WritingSerialData, {ErrorType_NoError, reply});
+    device.sendCommand(command);
+    QCOMPARE(data.count(), 0);
+    QCOMPARE(display.count(), 0);
+    QCOMPARE(device.measurementData().value(26).value, QStringLiteral("4.1"));
+    QCOMPARE(device.remoteDisplayData(), QByteArray("screen"));
+    QCOMPARE(device.rawData(), reply);
 }
 
 void TestDeviceM6150::subclassRuleIsUsedByTheParse()

@@ -13,7 +13,9 @@
 #include "core/measurement/Units.h"
 
 #include <QRegularExpression>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace Tamvorin;
 using TamvorinTest::FakeConnection;
@@ -46,6 +48,18 @@ QString serialOfType(const QString &typeId)
     return QStringLiteral("A10-00002_%1-00042").arg(typeId);
 }
 
+} // namespace
+
+namespace {
+// A small image file in the folder; the updater refuses a missing or empty one.
+QString writeFirmwareImage(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("module.ota_bin_signed"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray(64, '\x5a'));
+    return path;
+}
 } // namespace
 
 class TestDeviceQorbs : public QObject
@@ -744,9 +758,11 @@ private slots:
         rig.connection.setDeferredCompletion(true);
         QSignalSpy progress(rig.device.firmwareUpdater(), &QorbsFirmwareUpdater::dataTransferProgressChanged);
         QSignalSpy values(&rig.device, &Device::measurementDataChanged);
-        rig.device.startFirmwareUpdate(QStringLiteral("/tmp/module.bin"));
+        QTemporaryDir dir;
+        const QString image = writeFirmwareImage(dir);
+        rig.device.startFirmwareUpdate(image);
         QCOMPARE(rig.device.firmwareUpdater()->deviceAddress(), Address);
-        QCOMPARE(rig.device.firmwareUpdater()->firmwareFilePath(), QStringLiteral("/tmp/module.bin"));
+        QCOMPARE(rig.device.firmwareUpdater()->firmwareFilePath(), image);
         const auto pending = rig.connection.pendingCalls();
         QCOMPARE(pending.size(), 1);
         QCOMPARE(pending.at(0).action, ActionType_WritingGattDescriptor);
@@ -760,10 +776,14 @@ private slots:
         Rig rig;
         rig.connection.setDeferredCompletion(true);
         QSignalSpy progress(rig.device.firmwareUpdater(), &QorbsFirmwareUpdater::dataTransferProgressChanged);
-        rig.device.startFirmwareUpdate(QStringLiteral("/tmp/module.bin"));
-        rig.scheduler.advance(QorbsFirmwareUpdater::ReplyTimeoutMs);
-        QCOMPARE(progress.count(), 1);
-        QCOMPARE(progress.at(0).at(1).toString(), QStringLiteral("TIMEOUT"));
+        QTemporaryDir dir;
+        rig.device.startFirmwareUpdate(writeFirmwareImage(dir));
+        rig.scheduler.advance(QorbsFirmwareUpdater::ReplyTimeoutMs - 1);
+        QCOMPARE(progress.count(), 0);
+        // The unconfirmed subscription is followed by the start command all the same.
+        rig.scheduler.advance(1);
+        QCOMPARE(progress.count(), 2);
+        QCOMPARE(progress.at(1).at(1).toString(), QStringLiteral("STARTED"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "DeviceSettingsTestFiles.h"
 
 #include "core/connection/DeviceCodePages.h"
+#include "core/device/m6150/settings/DeviceSettingsFileMigration.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -216,6 +217,97 @@ private slots:
         QCOMPARE(readBytes(localSettingsPath()), readBytes(DeviceSettings::ResourceSettingsPath));
         QVERIFY(readBytes(FileHelper::databasePath() + QStringLiteral("/devicesettings.previous.json"))
                     .startsWith("[{\"version\": 1.3}"));
+    }
+
+    // A saved file whose entries do not name each record once, or whose values lie
+    // outside their ranges, is set aside and reported; what fits is carried into
+    // the shipped file, and the exports write into the entry the record shows.
+    void unfitLocalCopyIsSetAsideKeepingWhatFits_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("print address twice") << "twice" << "\"printaddress\" is there 2 times";
+        QTest::newRow("service address missing") << "missing" << "\"serviceaddress\" is missing";
+        QTest::newRow("fuel type out of range") << "fueltype" << "unknown fuel type";
+        QTest::newRow("service place out of range") << "place" << "service place";
+    }
+    void unfitLocalCopyIsSetAsideKeepingWhatFits()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reported);
+        QJsonArray entries = olderFileWithUserEntries();
+        entries.replace(0, shippedSettings().at(0)); // the current version
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            QJsonObject entry = entries.at(i).toObject();
+            const QString type = entry.value(QLatin1String("device_setting_type")).toString();
+            if (fault == "twice" && type == QLatin1String("printaddress")) {
+                entry.insert(QLatin1String("print_address"), QStringLiteral("second entry"));
+                entries.insert(i + 1, entry);
+            } else if (fault == "missing" && type == QLatin1String("serviceaddress")) {
+                entries.removeAt(i);
+            } else if (fault == "fueltype" && type == QLatin1String("userfuels")) {
+                QJsonArray fuels = entry.value(QLatin1String("fuelnumbers")).toArray();
+                QJsonObject fuel = fuels.at(1).toObject();
+                fuel.insert(QLatin1String("input_value"), QStringLiteral("2147483647\n0.5\n\n\n\n\n\n\n3"));
+                fuels.replace(1, fuel);
+                entry.insert(QLatin1String("fuelnumbers"), fuels);
+                entries.replace(i, entry);
+            } else if (fault == "place" && type == QLatin1String("servicedate")) {
+                QJsonArray dates = entry.value(QLatin1String("servicedates")).toArray();
+                QJsonObject place = dates.at(0).toObject();
+                place.insert(QLatin1String("value"), -2147483648.0);
+                dates.replace(0, place);
+                entry.insert(QLatin1String("servicedates"), dates);
+                entries.replace(i, entry);
+            }
+        }
+        const QByteArray saved = QJsonDocument(entries).toJson();
+        QVERIFY(writeBytes(localSettingsPath(), saved));
+
+        DeviceSettings settings;
+        QSignalSpy problems(&settings, &DeviceSettings::localStorageProblem);
+        load(settings);
+        QCOMPARE(problems.count(), 1);
+        const QString message = problems.at(0).at(0).toString();
+        QVERIFY2(message.contains(reported), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("devicesettings.previous.json")));
+        QCOMPARE(readBytes(FileHelper::databasePath() + QStringLiteral("/devicesettings.previous.json")), saved);
+
+        // The entries that fit are still there.
+        QCOMPARE(settings.deviceSettingsPrintAddress()->printAddress(), QStringLiteral("Heizung Berg\nHauptstr. 1"));
+        QCOMPARE(settings.deviceSettingsUserFuels()->fuelNumbers()->count(), 6);
+        QCOMPARE(settings.deviceSettingsUserFuels()->fuelNumbers()->valueAt(1)->inputValueName(),
+                 QStringLiteral("Biogas"));
+        QCOMPARE(settings.deviceSettingsServiceAddress()->maxLineLength(), 24);
+        // A value out of range is not taken.
+        const QStringList fuelInputs =
+            settings.deviceSettingsUserFuels()->fuelNumbers()->valueAt(1)->inputValue().toStringList();
+        QCOMPARE(fuelInputs.value(0), fault == "fueltype" ? QString() : QStringLiteral("64"));
+        QCOMPARE(settings.deviceSettingsServiceDate()->servicePlace()->dataValue().toString(),
+                 fault == "place" ? QStringLiteral("00000") : QStringLiteral("00042"));
+
+        // Every record has exactly one entry, and an export writes into it.
+        settings.deviceSettingsPrintAddress()->setPrintAddress(QStringLiteral("exported print"));
+        settings.deviceSettingsServiceAddress()->setPrintAddress(QStringLiteral("exported service"));
+        settings.exportPrintAddress(QString());
+        settings.exportServiceAddress(QString());
+        const QJsonArray local = localSettings();
+        for (const QString &type : {QStringLiteral("printaddress"), QStringLiteral("serviceaddress")}) {
+            int count = 0;
+            for (const QJsonValue &value : local)
+                count += value.toObject().value(QLatin1String("device_setting_type")).toString() == type ? 1 : 0;
+            QCOMPARE(count, 1);
+        }
+        QCOMPARE(entryOfType(local, QStringLiteral("printaddress")).value(QLatin1String("print_address")).toString(),
+                 QStringLiteral("exported print"));
+        QCOMPARE(entryOfType(local, QStringLiteral("serviceaddress")).value(QLatin1String("service_address")).toString(),
+                 QStringLiteral("exported service"));
+        QCOMPARE(problems.count(), 1);
+    }
+
+    void shippedSettingsFileIsFit()
+    {
+        QCOMPARE(DeviceSettingsFileMigration::fileProblems(shippedSettings()), QStringList());
     }
 
     void exportServiceDateWithoutPathOnlyStores()

@@ -103,27 +103,61 @@ private slots:
         FileHelper::initApplicationData(nullptr, nullptr);
     }
 
-    void replyChunksAreJudgedOnTheirOwn_data()
+    // Replies are read as lines across reads: "OK" split over two reads, or
+    // followed by an unsolicited line, still ends the reply.
+    void repliesAreReadAsLinesAcrossReads_data()
     {
-        QTest::addColumn<QByteArray>("chunk");
-        QTest::addColumn<bool>("finished");
-        QTest::addColumn<bool>("error");
-        QTest::newRow("ok") << QByteArray("\r\nOK\r\n") << true << false;
-        QTest::newRow("echo and ok") << QByteArray("AT\r\r\n\r\nOK\r\n") << true << false;
-        QTest::newRow("ready after restart") << QByteArray("\r\nready\r\nxyz") << true << false;
-        QTest::newRow("first half of a split ok") << QByteArray("\r\nO") << false << false;
-        QTest::newRow("second half of a split ok") << QByteArray("K\r\n") << false << false;
-        QTest::newRow("ok followed by more") << QByteArray("\r\nOK\r\n+BLECONN") << false << false;
-        QTest::newRow("error") << QByteArray("\r\nERROR\r\n") << false << true;
-        QTest::newRow("nothing") << QByteArray() << false << false;
+        QTest::addColumn<QList<QByteArray>>("reads");
+        QTest::addColumn<QStringList>("replies"); // kind and bytes of every reply, in order
+        QTest::addColumn<QByteArray>("pending");
+        QTest::newRow("ok") << QList<QByteArray>{"\r\nOK\r\n"} << QStringList{"finished \r\nOK\r\n"}
+                            << QByteArray();
+        QTest::newRow("echo and ok") << QList<QByteArray>{"AT\r\r\n\r\nOK\r\n"}
+                                     << QStringList{"finished AT\r\r\n\r\nOK\r\n"} << QByteArray();
+        QTest::newRow("ok split over two reads") << QList<QByteArray>{"\r\nO", "K\r\n"}
+                                                 << QStringList{"finished \r\nOK\r\n"} << QByteArray();
+        QTest::newRow("line end split over two reads") << QList<QByteArray>{"\r\nOK\r", "\n"}
+                                                       << QStringList{"finished \r\nOK\r\n"} << QByteArray();
+        QTest::newRow("ok followed by an unsolicited line")
+            << QList<QByteArray>{"\r\nOK\r\n+BLECONN:0"} << QStringList{"finished \r\nOK\r\n"}
+            << QByteArray("+BLECONN:0");
+        QTest::newRow("ready after boot output")
+            << QList<QByteArray>{"\r\nOK\r\n", "\x12\x05" "boot\r\n", "xyready\r\n"}
+            << QStringList{"finished \r\nOK\r\n", "finished \x12\x05" "boot\r\nxyready\r\n"} << QByteArray();
+        QTest::newRow("refusal") << QList<QByteArray>{"\r\nERR", "OR\r\n"} << QStringList{"refused \r\nERROR\r\n"}
+                                 << QByteArray();
+        QTest::newRow("two replies in one read")
+            << QList<QByteArray>{"\r\nERROR\r\n\r\nOK\r\n"}
+            << QStringList{"refused \r\nERROR\r\n", "finished \r\nOK\r\n"} << QByteArray();
+        QTest::newRow("OK inside a line is no end") << QList<QByteArray>{"+NAME:BOOK\r\nOKAY\r\n"} << QStringList{}
+                                                    << QByteArray("+NAME:BOOK\r\nOKAY\r\n");
+        QTest::newRow("nothing") << QList<QByteArray>{QByteArray()} << QStringList{} << QByteArray();
     }
-    void replyChunksAreJudgedOnTheirOwn()
+    void repliesAreReadAsLinesAcrossReads()
     {
-        QFETCH(QByteArray, chunk);
-        QFETCH(bool, finished);
-        QFETCH(bool, error);
-        QCOMPARE(ServiceDongleProtocol::isReplyFinished(chunk), finished);
-        QCOMPARE(ServiceDongleProtocol::isErrorReply(chunk), error);
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(QStringList, replies);
+        QFETCH(QByteArray, pending);
+        ServiceDongleProtocol::AtReplyReader reader;
+        QStringList seen;
+        for (const QByteArray &read : reads) {
+            for (const auto &reply : reader.feed(read)) {
+                seen << (reply.kind == ServiceDongleProtocol::AtReplyReader::Finished ? "finished " : "refused ")
+                        + QString::fromLatin1(reply.data);
+            }
+        }
+        QCOMPARE(seen, replies);
+        QCOMPARE(reader.pending(), pending);
+    }
+
+    void endlessTalkKeepsOnlyTheNewestBytes()
+    {
+        ServiceDongleProtocol::AtReplyReader reader;
+        for (int i = 0; i < 1000; ++i)
+            QVERIFY(reader.feed(QByteArray(100, 'x')).isEmpty());
+        QCOMPARE(reader.pending().size(), ServiceDongleProtocol::AtReplyReader::MaxPendingBytes);
+        QCOMPARE(reader.feed("\r\nOK\r\n").size(), 1);
+        QVERIFY(reader.pending().isEmpty());
     }
 
     void beaconRecordIsCompletedByKindStepAndChecksum_data()
@@ -398,7 +432,7 @@ private slots:
         QTRY_COMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleDataTransmit);
     }
 
-    void splitReplyCountsAsMissedUntilCommunicationFails()
+    void splitReplyIsTakenAsOneReply()
     {
         DongleRig rig;
         QVERIFY(rig.start({"--split", "AT+BLEADVSTART"}));
@@ -410,24 +444,48 @@ private slots:
         for (int second = 0; second < 5; ++second)
             QVERIFY(rig.tick());
 
-        // The sixth second starts advertising; its OK comes in two pieces.
-        rig.scheduler.advance(Dongle::TimerIntervalMs);
-        QTRY_VERIFY(rig.trace().endsWith(QStringLiteral(" Read data from dongle: K\r\n\n")));
+        // The sixth second starts advertising; its OK comes in two pieces and ends the reply.
+        QVERIFY(rig.tick());
+        QCOMPARE(rig.received().last(), QStringLiteral("AT+BLEADVSTART"));
+        QCOMPARE(rig.dongle.retryCount(), 0);
+        for (int second = 0; second < 4; ++second)
+            QVERIFY(rig.tick());
+        QCOMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleDataTransmit);
+        QVERIFY(rig.dongle.isUartOpen());
+    }
+
+    // The first set-up after opening runs under the same one-second supervision as
+    // a restart: a module that stops answering, or refuses a step, ends in the
+    // communication error and detection starts again.
+    void stalledFirstSetUpEndsInCommunicationError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lastCommand");
+        QTest::newRow("no ready after the restart") << QStringList{"--ready-file", "never"} << "AT+RST";
+        QTest::newRow("refused step") << QStringList{"--error", "AT+BLEINIT=2"} << "AT+BLEINIT=2";
+    }
+    void stalledFirstSetUpEndsInCommunicationError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lastCommand);
+        DongleRig rig;
+        if (arguments.first() == "--ready-file")
+            arguments.last() = rig.dir.filePath(arguments.last());
+        QVERIFY(rig.start(arguments));
+        rig.detectAndOpen();
+        QTRY_COMPARE(rig.received().value(rig.received().size() - 1), lastCommand);
+        QTest::qWait(100); // the module's OK or ERROR
+        QCOMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleUartOpen);
         QVERIFY(rig.dongle.isWaitingForReply());
 
-        rig.scheduler.advance(Dongle::TimerIntervalMs);
-        QCOMPARE(rig.dongle.retryCount(), 1);
-        QTRY_COMPARE(rig.received().last(), QStringLiteral("AT+BLEADVSTART"));
-        QTRY_VERIFY(rig.trace().endsWith(QStringLiteral(" Read data from dongle: K\r\n\n")));
-        rig.scheduler.advance(Dongle::TimerIntervalMs);
-        QCOMPARE(rig.dongle.retryCount(), 2);
-        QTRY_VERIFY(rig.trace().endsWith(QStringLiteral(" Read data from dongle: K\r\n\n")));
-
         QSignalSpy changed(&rig.dongle, &Dongle::currentDongleProcessStateChanged);
-        rig.scheduler.advance(Dongle::TimerIntervalMs);
+        for (int second = 0; second < Dongle::MaxRetries && rig.dongle.isUartOpen(); ++second)
+            rig.scheduler.advance(Dongle::TimerIntervalMs);
         QCOMPARE(rig.dongle.currentDongleProcessState(), Dongle::DongleUartDetect);
+        QCOMPARE(rig.dongle.previousDongleProcessState(), Dongle::DongleCommError);
         QVERIFY(!rig.dongle.isUartOpen());
         QVERIFY(changed.count() >= 2);
+        QCOMPARE(rig.received().last(), lastCommand); // nothing further was sent
     }
 
     // A refusal counts as one failure and leaves the reply outstanding, so the

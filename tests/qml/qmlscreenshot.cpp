@@ -24,6 +24,11 @@
 
 #include <cstdio>
 
+#ifdef TAMVORIN_SCREENSHOT_SETUP
+// A host for pages that need stand-ins (e.g. a camera) provides this.
+void TAMVORIN_SCREENSHOT_SETUP(QQmlEngine *engine);
+#endif
+
 namespace {
 
 int warningCount = 0;
@@ -77,6 +82,9 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/"));
     // The pickers of the library use these program types, as in the program.
     TamvorinUi::registerMediaQmlTypes();
+#ifdef TAMVORIN_SCREENSHOT_SETUP
+    TAMVORIN_SCREENSHOT_SETUP(&engine);
+#endif
     QQmlComponent component(&engine, QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
     QVariantMap initialProperties;
     if (!scene.isEmpty())

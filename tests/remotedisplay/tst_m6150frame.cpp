@@ -86,8 +86,9 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0), QColor(0x10, 0x20, 0x30));
     }
 
-    // The decoder gets no more than a 24-bit screen can take; bytes after a
-    // complete screen do no harm.
+    // The decoder gets no more than a 24-bit screen can take, and an image
+    // more than twice the screen's size is refused; bytes after a complete
+    // screen do no harm.
     void decoderIsHandedAtMostOneFullScreen_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -97,6 +98,16 @@ private slots:
         QTest::newRow("trailing bytes") << full + QByteArray(100, 'x') << true;
         QTest::newRow("no image") << QByteArray("OK:DISP_001") << false;
         QTest::newRow("empty") << QByteArray() << false;
+        // A damaged header that claims millions of rows in a few bytes (found
+        // by fuzzing: Qt allocated the whole image first).
+        QByteArray tall = bmp24(4, 3);
+        tall[22] = '\x03';
+        tall[23] = '\x00';
+        tall[24] = '\x61';
+        QTest::newRow("header claims 6 million rows") << tall << false;
+        QTest::newRow("over twice as wide as the screen") << bmp24(481, 2) << false;
+        QTest::newRow("somewhat wider than the screen") << bmp24(250, 2) << true;
+        QTest::newRow("smaller than the screen") << bmp24(24, 32) << true;
     }
     void decoderIsHandedAtMostOneFullScreen()
     {

@@ -176,6 +176,14 @@ private slots:
         QTest::newRow("cut short") << true << reportData({ { "FILE_VERSION", "1.50" } }).left(120);
         QTest::newRow("not xml") << true << QByteArray("FILE_VERSION;1.50\n");
         QTest::newRow("another root") << true << QByteArray("<NCReport><datasources/></NCReport>");
+        // Found by fuzzing: the stream reader took the damaged name, and the
+        // file written back could not be read any more.
+        QByteArray damagedType = reportData({ { "FILE_VERSION", "1.50" } });
+        damagedType.replace("NCReport-Data>", QByteArray("NCReport-Dat") + QByteArray(12, '\0') + "a>");
+        QTest::newRow("document type with zero bytes") << true << damagedType;
+        QByteArray unknownEncoding = reportData({ { "FILE_VERSION", "1.50" } });
+        unknownEncoding.replace("encoding=\"UTF-8\"", "encoding=\"UTF-7\"");
+        QTest::newRow("declared encoding the writer does not know") << true << unknownEncoding;
     }
 
     void unusableFilesGiveEmptyResultsAndStayAsTheyAre()

@@ -5,6 +5,7 @@ import TamvorinUi
 import TamvorinUi.Components.Charts
 import TamvorinUi.Components.DataView
 import TamvorinUi.Components.RawDataView
+import TamvorinUi.Pages.Share
 
 // Live-data applet of the device line: the values of the connected analyser
 // as data rows (with the raw reply in admin mode), its measured series as
@@ -160,7 +161,7 @@ TvAppletLoader {
                 }
                 onGraphImagesReset: sharePageItem.measurementInput.removeMeasurementGraph(applet.title)
             },
-            SkarvethSharePage {
+            SharePage {
                 id: sharePageItem
                 objectName: "skarvethSharePage"
                 reportTitle: applet.title

@@ -10,8 +10,8 @@ namespace Tamvorin {
 class LoggedFileData : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption)
-    Q_PROPERTY(int fileIndex READ fileIndex)
+    Q_PROPERTY(QString caption READ caption CONSTANT)
+    Q_PROPERTY(int fileIndex READ fileIndex CONSTANT)
 
 public:
     Q_INVOKABLE explicit LoggedFileData(QObject *parent = nullptr);

@@ -1,11 +1,14 @@
 #include "ReportDataDocument.h"
 
+#include <algorithm>
+
 #include "ReportDataLogging.h"
 
 #include <QDir>
 #include <QDomImplementation>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringConverter>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
@@ -60,6 +63,30 @@ QString declarationData(const QXmlStreamReader &reader)
 
 // The document type comes before the root element but must be given to the
 // document when it is made, so the prolog is read once on its own.
+// A document type whose name holds control characters (a damaged file: the
+// stream reader lets them through), or an encoding the writer does not know,
+// would be written back in a form no reader accepts.
+bool damagedDocumentType(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        // A declared encoding the file cannot be written back in: the saved
+        // file would not be readable any more.
+        if (token == QXmlStreamReader::StartDocument && !reader.documentEncoding().isEmpty()
+            && !QStringConverter::encodingForName(reader.documentEncoding().toLatin1().constData()))
+            return true;
+        if (token == QXmlStreamReader::DTD) {
+            const QStringView name = reader.dtdName();
+            return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+        }
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
+            break;
+    }
+    return false;
+}
+
 QDomDocument documentWithType(const QByteArray &bytes)
 {
     QXmlStreamReader reader(bytes);
@@ -103,6 +130,11 @@ bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, 
     if (bytes.isEmpty()) {
         if (error)
             *error = QStringLiteral("the file is empty");
+        return false;
+    }
+    if (damagedDocumentType(bytes)) {
+        if (error)
+            *error = QStringLiteral("the document type or the declared encoding is unusable");
         return false;
     }
     QDomDocument built = documentWithType(bytes);

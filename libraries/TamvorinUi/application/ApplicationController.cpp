@@ -3,6 +3,7 @@
 #include "ExtendedModeAccessCodes.h"
 
 #include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
@@ -210,6 +211,14 @@ void ApplicationController::changeKeyboardVisibility(bool visible)
 int ApplicationController::getAndroidVersion() const
 {
     return 100;
+}
+
+void ApplicationController::writeDataToMultiMemory()
+{
+    MeasurementInputInterface *measurements = MeasurementInputInterface::getInstance();
+    measurements->serializeMeasurementDataToJson();
+    measurements->serializeMeasurementDataToCBOR();
+    measurements->deserializeMeasurementDataFromCBOR();
 }
 
 void ApplicationController::openAppSettings()

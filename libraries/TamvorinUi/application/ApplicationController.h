@@ -123,8 +123,11 @@ public:
     Q_INVOKABLE virtual bool createPdfReport(QVariant appletControllerVariant, QString reportTitle = QString(),
                                              QString pdfFileName = QString(), bool enableTableLayout = false,
                                              bool standartReportTitle = true, bool extendedReport = false) override;
-    // [pending: project data] writeDataToMultiMemory() joins here with the
-    // measurement input interface.
+    // Writes the values of the applet on screen as "temp.json" and "temp.dat"
+    // into the application data folder's "temp" folder and reads the CBOR
+    // back (the measurement input interface does the work); nothing while no
+    // applet is on screen.
+    Q_INVOKABLE virtual void writeDataToMultiMemory();
     // Opens the platform's settings of the program; nothing to open on the desktop.
     Q_INVOKABLE virtual void openAppSettings();
     // Switches the extended mode by access code: a code of the extended-mode

@@ -61,4 +61,23 @@ QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QLis
     return QPoint(qBound(minX, position.x(), maxX), qBound(minY, position.y(), maxY));
 }
 
+QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRect> &screens)
+{
+    int width = size.width() > 0 ? size.width() : fallback.width();
+    int height = size.height() > 0 ? size.height() : fallback.height();
+    int maxWidth = 0;
+    int maxHeight = 0;
+    for (const QRect &screen : screens) {
+        if (!screen.isValid())
+            continue;
+        maxWidth = qMax(maxWidth, screen.width());
+        maxHeight = qMax(maxHeight, screen.height());
+    }
+    if (maxWidth > 0)
+        width = qMin(width, maxWidth);
+    if (maxHeight > 0)
+        height = qMin(height, maxHeight);
+    return QSize(width, height);
+}
+
 } // namespace TamvorinUi

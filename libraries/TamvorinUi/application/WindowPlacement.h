@@ -17,6 +17,13 @@ namespace TamvorinUi {
 // position is kept.
 QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QList<QRect> &screens);
 
+// The size a restored window may have: a stored size from another screen set-up
+// (or a damaged settings file) must not make a window larger than any screen,
+// where its edges and controls cannot be reached. Each side is cut to the
+// largest available side of the screens; a side that is not positive takes the
+// fallback's. Without screens only that last rule applies.
+QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRect> &screens);
+
 constexpr int GripWidth = 120;
 constexpr int GripHeight = 40;
 

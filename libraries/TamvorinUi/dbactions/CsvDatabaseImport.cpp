@@ -4,11 +4,14 @@
 #include "core/database/FileHelper.h"
 #include "core/database/ReportParameterWriter.h"
 #include "core/measurement/ContactType.h"
+#include "core/measurement/DataObjectModel.h"
 #include "core/measurement/InspectionType.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -58,6 +61,25 @@ void disposeUnsaved(QObject *object)
 {
     if (object && object->thread() == QThread::currentThread() && !object->parent())
         delete object;
+}
+
+// The import's own objects that a save handed to the controller's thread are
+// shown by its list, and nobody else holds them: the list owns them from then
+// on, so they go with it instead of being lost when the lists are rebuilt.
+void handToList(QObject *object, Tamvorin::DataObjectModel *list)
+{
+    if (!object || !list || object->parent() || object->thread() == QThread::currentThread())
+        return;
+    const QPointer<QObject> guardedObject(object);
+    const QPointer<Tamvorin::DataObjectModel> guardedList(list);
+    // Queued behind the save's own call that puts the object into the list.
+    QMetaObject::invokeMethod(
+        list,
+        [guardedObject, guardedList] {
+            if (guardedObject && guardedList && !guardedObject->parent())
+                guardedObject->setParent(guardedList);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -189,6 +211,8 @@ bool CsvDatabaseImport::run(const QString &localFile, const Progress &progress)
             inspection->setObjectValues(FileHelper::readFile(objectValuesFile));
             // Not written when its two serial numbers are stored already.
             m_database->saveInspection(inspection, false);
+            handToList(inspection, m_database->inspectionsModel());
+            handToList(contact, m_database->contactsModel());
             disposeUnsaved(inspection);
             disposeUnsaved(contact);
         }

@@ -1,6 +1,7 @@
 #include "DatabaseFileTransfer.h"
 
 #include "core/database/DataBaseController.h"
+#include "core/database/DatabaseFileUpgrade.h"
 #include "core/database/FileHelper.h"
 
 #include <QAtomicInt>
@@ -15,6 +16,7 @@
 
 
 using Tamvorin::DataBaseController;
+using Tamvorin::DatabaseFileUpgrade;
 using Tamvorin::FileHelper;
 
 namespace TamvorinUi {
@@ -176,6 +178,17 @@ bool DatabaseFileTransfer::isProgramDatabase(const QString &filePath, QString *e
     if (!query.exec(QStringLiteral("SELECT dbVersion FROM appSettings ORDER BY rowid LIMIT 1")) || !query.next()
         || query.value(0).toInt() < 1)
         return fail(error, refused);
+    // A file of the program's own version (or a newer one) is used as it is, so
+    // it must hold every table and column the program reads and writes; an
+    // older one is upgraded to them when it is opened.
+    if (query.value(0).toInt() >= DatabaseFileUpgrade::shippedVersion()) {
+        const QStringList gaps = DatabaseFileUpgrade::schemaGaps(connection.database());
+        if (!gaps.isEmpty()) {
+            return fail(error, QCoreApplication::translate("TamvorinUi::DbActionsPage",
+                                                           "%1 is not a database of this program: it lacks %2.")
+                                   .arg(QFileInfo(filePath).fileName(), gaps.join(QStringLiteral(", "))));
+        }
+    }
     return true;
 }
 
@@ -199,9 +212,9 @@ bool DatabaseFileTransfer::importDatabase(const QString &source, DataBaseControl
     }
     QFile::setPermissions(temp, QFile::permissions(temp) | ownerReadWrite);
     if (!isProgramDatabase(temp, error)) {
+        // The message names the user's file, not the copy that was checked.
         if (error)
-            *error = QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 is not a database of this program.")
-                         .arg(QFileInfo(source).fileName());
+            error->replace(QFileInfo(temp).fileName(), QFileInfo(source).fileName());
         FileHelper::removeDatabaseFile(temp);
         return false;
     }

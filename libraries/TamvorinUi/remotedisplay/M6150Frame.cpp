@@ -1,5 +1,8 @@
 #include "M6150Frame.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace TamvorinUi::M6150Frame {
 
 QByteArray restoreBytes(QByteArray reply)
@@ -10,9 +13,17 @@ QByteArray restoreBytes(QByteArray reply)
 
 QImage decode(const QByteArray &reply)
 {
-    const QByteArray bytes = restoreBytes(reply.left(ByteLimit));
+    QByteArray bytes = restoreBytes(reply.left(ByteLimit));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "BMP");
+    // A damaged header can claim millions of rows in a few bytes; Qt would
+    // allocate them before it finds the data missing. A somewhat larger
+    // image still shows its rows within the limit.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > 2 * Width || size.height() > 2 * Height)
+        return QImage();
     QImage image;
-    if (!image.loadFromData(bytes, "BMP"))
+    if (!reader.read(&image))
         return QImage();
     return image;
 }

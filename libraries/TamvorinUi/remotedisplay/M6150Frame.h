@@ -21,7 +21,7 @@ inline constexpr qsizetype ByteLimit = 54 + qsizetype(Width) * Height * 3;
 // Every comma byte becomes 0x5F; all other bytes, line ends included, stay.
 QByteArray restoreBytes(QByteArray reply);
 // The comma rule, then a BMP decode of at most ByteLimit bytes; a null image
-// when the bytes are no BMP image.
+// when the bytes are no BMP image or one more than twice the screen's size.
 QImage decode(const QByteArray &reply);
 } // namespace M6150Frame
 

@@ -1,7 +1,10 @@
 // Qt Quick Test runner of the media and picker items: the program's media
 // types registered as the program does, a stand-in of the application
 // controller (pictures location, images folder), the test tools
-// ("MediaTools") and the loopback HTTP server of the download tests.
+// ("MediaTools") and the loopback HTTP server of the download tests; the
+// camera stand-in and the QR-code frames ("CameraTools") of the capture and
+// QR-code items.
+#include "CameraStandIn.h"
 #include "MediaTestTools.h"
 #include "TestEnvironment.h"
 #include "network/TestHttpServer.h"
@@ -44,6 +47,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         TamvorinUi::registerMediaQmlTypes();
         qmlRegisterType<TestHttpServer>("TamvorinTest", 1, 0, "TestHttpServer");
+        installCameraStandIns(engine);
         if (!m_tools) {
             m_tools = new MediaTestTools(TamvorinTest::homePath(), this);
             m_applicationController = new MediaApplicationController(m_tools);

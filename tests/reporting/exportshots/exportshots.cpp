@@ -16,8 +16,11 @@
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
+#include "core/applet/DataProvider.h"
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/logger/DataLogger.h"
+#include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 #include "libraries/TamvorinUi/controller/FolderShareService.h"
 
 #include <QApplication>
@@ -208,7 +211,15 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(startButton, "clicked");
     check(waitFor([controller]() { return controller->property("workflowState").toInt() == 3; }, 5000),
           QStringLiteral("the measurement runs"));
+    // Recording begins only once the graph has started, which on a loaded
+    // machine takes seconds: record until the series holds a few samples.
+    auto *appletController = qobject_cast<TamvorinUi::AppletControllerBase *>(controller);
+    auto loggedSamples = [appletController]() {
+        return appletController ? appletController->dataProvider()->dataLogger()->loggedData().rowCount() : 0;
+    };
     QTest::qWait(6000);
+    const bool recorded = waitFor([&]() { return loggedSamples() >= 3; }, 60000);
+    check(recorded, QStringLiteral("the series holds %1 samples").arg(loggedSamples()));
     QMetaObject::invokeMethod(startButton, "clicked");
     check(waitFor([controller]() { return controller->property("workflowState").toInt() == 4; }, 5000),
           QStringLiteral("the measurement is stopped"));

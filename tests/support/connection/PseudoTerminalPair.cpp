@@ -70,4 +70,10 @@ void PseudoTerminalPair::stopResponder()
     endProcess(m_responder);
 }
 
+void PseudoTerminalPair::stop()
+{
+    endProcess(m_responder);
+    endProcess(m_socat);
+}
+
 } // namespace TamvorinTest

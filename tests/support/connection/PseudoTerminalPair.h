@@ -23,6 +23,9 @@ public:
     // Starts the simulated analyser on the instrument end.
     bool startResponder(const QString &program, const QStringList &arguments = {});
     void stopResponder();
+    // Ends socat and the responder: both terminals go away, as an unplugged
+    // USB-serial cable does.
+    void stop();
 
     QString programEnd() const { return m_dir.filePath(QStringLiteral("program")); }
     QString instrumentEnd() const { return m_dir.filePath(QStringLiteral("instrument")); }

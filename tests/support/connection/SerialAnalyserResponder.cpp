@@ -3,12 +3,16 @@
 // them framed as an analyser of the chosen generation does.
 //
 //   serial_analyser_responder <device> [--generation 1|2|3] [--serial TEXT]
+//       [--reply normal|noise|flood]
 //
 // Commands:
 //   DATA1     the value list, with model name and serial number lines
+//             (--reply noise: a length-framed frame of binary noise first;
+//              --reply flood: 4 MB that never end a reply instead)
 //   SILENT    no answer at all
 //   SLOW      the DATA1 answer in three pieces, 50 ms apart
 //   LATE      the DATA1 answer after 400 ms
+//   DISP_LATE... "OK:" and the command after 400 ms
 //   QUIT      ends the program
 //   other     a length-framed answer whose payload is "OK:" and the command
 #include <cerrno>
@@ -27,6 +31,7 @@ namespace {
 
 int generation = 3;
 std::string serialNumber = "SN4711";
+std::string replyKind = "normal";
 
 std::string lengthFramed(const std::string &payload)
 {
@@ -72,8 +77,26 @@ bool writeAll(int fd, const std::string &bytes)
 void answer(int fd, const std::string &command)
 {
     using namespace std::chrono_literals;
-    if (command == "DATA1") {
+    if (command == "DATA1" && replyKind == "flood") {
+        // A generation 1 marker and then bytes without the end mark, without end.
+        std::string chunk = "80;PELVANTIX N5 ";
+        while (chunk.size() < 4096)
+            chunk += chunk;
+        for (int i = 0; i < 1024; ++i) {
+            if (!writeAll(fd, chunk))
+                break;
+        }
+    } else if (command == "DATA1") {
+        if (replyKind == "noise") {
+            std::string noise;
+            for (int i = 0; i < 40; ++i)
+                noise += char((i * 37 + 11) & 0xff);
+            writeAll(fd, lengthFramed(noise));
+        }
         writeAll(fd, data1Reply());
+    } else if (command.rfind("DISP_LATE", 0) == 0) {
+        std::this_thread::sleep_for(400ms);
+        writeAll(fd, lengthFramed("OK:" + command));
     } else if (command == "SILENT") {
     } else if (command == "SLOW") {
         const std::string reply = data1Reply();
@@ -103,6 +126,8 @@ int main(int argc, char **argv)
             generation = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--serial") == 0)
             serialNumber = argv[i + 1];
+        else if (std::strcmp(argv[i], "--reply") == 0)
+            replyKind = argv[i + 1];
     }
     const int fd = openRawTerminal(argv[1]);
     if (fd < 0)

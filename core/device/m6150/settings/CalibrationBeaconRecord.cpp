@@ -27,8 +27,9 @@ void putWord(QByteArray &record, int offset, int value)
 void putServiceAndUser(QByteArray &record, const DeviceSettingServiceDate *serviceDate, const QString &userId)
 {
     const bool hasPlace = serviceDate && !serviceDate->servicePlaceText().isEmpty();
-    putByte(record, ServicePlaceOffset,
-            hasPlace ? serviceDate->servicePlaceNumber() - ServicePlaceBias : NoServicePlace);
+    // Only the low byte is sent; the difference is taken wide so that no place overflows.
+    const qint64 place = hasPlace ? qint64(serviceDate->servicePlaceNumber()) - ServicePlaceBias : NoServicePlace;
+    putByte(record, ServicePlaceOffset, int(place & 0xff));
     for (int i = 0; i < 2; ++i)
         putByte(record, UserIdOffset + i, i < userId.size() ? userId.at(i).toLatin1() : 0);
     putByte(record, UserIdOffset + 2, 0);

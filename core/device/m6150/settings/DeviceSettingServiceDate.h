@@ -39,6 +39,8 @@ public:
     QString transmissionText(const QDate &today) const;
 
     static constexpr int NoServiceInterval = 9999;
+    // The service place is a number of up to five digits ("00000" to "99999").
+    static constexpr int MaxServicePlace = 99999;
 
 signals:
     void serviceDateChanged();

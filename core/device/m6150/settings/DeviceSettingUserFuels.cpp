@@ -63,7 +63,7 @@ QString fuelLine(const QString &command, DeviceSettingsDataValue *row, const QSt
     fields << (named ? row->inputValueName() : QStringLiteral("Delete"));
     fields << QString::number(conv::integerOr(row->dataValue(), 0));
     fields << QString::number(named ? NamedFuelFlags : 0);
-    fields << QString::number(named ? typeCode + NamedFuelTypeOffset : typeCode);
+    fields << QString::number(named ? qint64(typeCode) + NamedFuelTypeOffset : qint64(typeCode));
     fields << conv::decimalText(factor(in.at(1)));
     fields << conv::decimalText(factor(in.at(2)));
     fields << conv::decimalText(factor(in.at(3)));
@@ -120,6 +120,21 @@ void DeviceSettingUserFuels::setUserFuelInputData(int index, const QString &user
     emit fuelNumbersChanged();
 }
 
+bool DeviceSettingUserFuels::isKnownFuelType(const QString &code) const
+{
+    int number = 0;
+    if (!conv::toInteger(code, &number))
+        return false;
+    if (!m_fuelTypes || m_fuelTypes->count() == 0)
+        return number == 32 || number == 64 || number == 128;
+    for (int i = 0; i < m_fuelTypes->count(); ++i) {
+        const DeviceSettingsDataValue *type = m_fuelTypes->valueAt(i);
+        if (type && conv::integerOr(type->dataValue(), -1) == number)
+            return true;
+    }
+    return false;
+}
+
 QString DeviceSettingUserFuels::transmissionText()
 {
     QString text;
@@ -128,8 +143,11 @@ QString DeviceSettingUserFuels::transmissionText()
     for (int i = 0; i < m_fuelNumbers->count(); ++i) {
         DeviceSettingsDataValue *row = m_fuelNumbers->valueAt(i);
         QStringList in;
-        // A fuel the user left under its list title was never set up.
+        // A fuel the user left under its list title was never set up; a named fuel
+        // of a type the instrument does not know is not sent.
         if (!row || row->valueName() == row->inputValueName() || !inputTexts(row->inputValue(), &in))
+            continue;
+        if (!row->inputValueName().isEmpty() && !isKnownFuelType(in.at(0)))
             continue;
         text += fuelLine(command(), row, in);
         if (row->inputValueName().isEmpty())

@@ -39,8 +39,11 @@ public:
 
     // One "UserFuel;" line per fuel to send (CR LF each). A fuel whose name was
     // cleared becomes a "Delete" line once and is then forgotten, so building
-    // the text changes the rows.
+    // the text changes the rows. A named fuel whose type code is none of the
+    // fuel types is not sent.
     Q_INVOKABLE QString transmissionText();
+    // Whether the code is the code of one of fuelTypes (32, 64 or 128 without a list).
+    bool isKnownFuelType(const QString &code) const;
 
 signals:
     void fuelNumbersChanged();

@@ -138,7 +138,10 @@ void DeviceSettings::loadDeviceSettings()
         QJsonParseError error{};
         const QJsonDocument localDocument = QJsonDocument::fromJson(local, &error);
         const double localVersion = migration::settingsFileVersion(localDocument);
-        if (localVersion == migration::settingsFileVersion(shipped)) {
+        const QStringList problems = localDocument.isArray() ? migration::fileProblems(localDocument.array())
+                                                             : QStringList();
+        if (localVersion == migration::settingsFileVersion(shipped) && localDocument.isArray()
+            && problems.isEmpty()) {
             bytes = local;
         } else if (error.error != QJsonParseError::NoError || !localDocument.isArray()) {
             // Nothing can be carried out of an unreadable copy; it is kept aside.
@@ -149,20 +152,37 @@ void DeviceSettings::loadDeviceSettings()
                                               QDir::toNativeSeparators(previousCopyPath(m_localSettingsPath))));
             writeLocalCopy(m_localSettingsPath, bytes);
         } else {
-            // A program update brought another settings file: the user's entries move into it.
+            // A program update brought another settings file, or the saved file is
+            // not fit for use (an entry missing or there twice, a value out of
+            // range): the user's entries that fit move into the shipped file.
             keepPreviousCopy(m_localSettingsPath);
             const QJsonArray merged = migration::carryOverUserValues(shipped.array(), localDocument.array());
             bytes = QJsonDocument(merged).toJson(QJsonDocument::Indented);
             writeLocalCopy(m_localSettingsPath, bytes);
+            if (!problems.isEmpty()) {
+                emit localStorageProblem(
+                    tr("The saved device settings are not fit for use: %1. The default settings are used with "
+                       "the entries that fit; the previous file was kept as %2.")
+                        .arg(problems.join(QStringLiteral("; ")),
+                             QDir::toNativeSeparators(previousCopyPath(m_localSettingsPath))));
+            }
         }
     } else if (!m_localSettingsPath.isEmpty()) {
         writeLocalCopy(m_localSettingsPath, bytes);
     }
 
     m_document = QJsonDocument::fromJson(bytes);
+    m_entryIndex.clear();
     const QJsonArray entries = m_document.array();
-    for (const QJsonValue &value : entries)
-        applyEntry(value.toObject());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        const QString type = entry.value(TypeKey).toString();
+        // Each record takes one entry, and the exports write back into that one.
+        if (!migration::recordTypes().contains(type) || m_entryIndex.contains(type))
+            continue;
+        m_entryIndex.insert(type, i);
+        applyEntry(entry);
+    }
 }
 
 void DeviceSettings::applyEntry(const QJsonObject &entry)
@@ -342,19 +362,22 @@ void DeviceSettings::keepPreviousCopy(const QString &path)
 
 // --- Exports -----------------------------------------------------------------
 
-void DeviceSettings::updateEntry(const QString &settingType, const std::function<void(QJsonObject &)> &change)
+bool DeviceSettings::updateEntry(const QString &settingType, const std::function<void(QJsonObject &)> &change)
 {
     QJsonArray entries = m_document.array();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        QJsonObject entry = entries.at(i).toObject();
-        if (entry.value(TypeKey).toString() != settingType)
-            continue;
-        change(entry);
-        entries.replace(i, entry);
-        break;
+    const qsizetype index = m_entryIndex.value(settingType, -1);
+    if (index < 0 || index >= entries.size()
+        || entries.at(index).toObject().value(TypeKey).toString() != settingType) {
+        emit localStorageProblem(
+            tr("The device settings hold no entry \"%1\"; the values were not stored.").arg(settingType));
+        return false;
     }
+    QJsonObject entry = entries.at(index).toObject();
+    change(entry);
+    entries.replace(index, entry);
     m_document.setArray(entries);
     storeLocalDeviceSettings();
+    return true;
 }
 
 bool DeviceSettings::writeInstrumentText(const QString &filePath, const QString &content)

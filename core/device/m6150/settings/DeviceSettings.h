@@ -7,6 +7,7 @@
 #include "DeviceSettingsServiceDongle.h"
 #include "DeviceSettingsValidationValues.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QObject>
 #include <QPointer>
@@ -117,8 +118,9 @@ private:
     void fillCalibrationData(const QJsonObject &entry);
     DeviceSettingsDataValue *newValue(const QJsonObject &item);
 
-    // Changes the first entry of the type (if any), then stores the local copy.
-    void updateEntry(const QString &settingType, const std::function<void(QJsonObject &)> &change);
+    // Changes the entry the record was loaded from, then stores the local copy;
+    // false (reported) when the document holds none.
+    bool updateEntry(const QString &settingType, const std::function<void(QJsonObject &)> &change);
     bool writeInstrumentText(const QString &filePath, const QString &text);
     bool writeLocalCopy(const QString &path, const QByteArray &bytes);
     void keepPreviousCopy(const QString &path);
@@ -128,6 +130,7 @@ private:
     QString m_localSettingsPath;
     QString m_localValidationPath;
     QJsonDocument m_document;
+    QHash<QString, qsizetype> m_entryIndex; // setting type -> the entry its record was loaded from
 
     QPointer<DeviceSettingAddressData> m_printAddress;
     QPointer<DeviceSettingUserFuels> m_userFuels;

@@ -131,6 +131,9 @@ void DeviceSettingsServiceDongle::setCurrentDongleProcessState(DongleProcessStat
     case DongleUartOpen:
         m_uartDetectTimer.stop();
         if (openUart()) {
+            // The first set-up is supervised like every later one: a module that
+            // stops answering on the way must not leave it waiting for good.
+            startSupervision();
             sendAtCommand(at_present);
         } else {
             closeUart();
@@ -138,9 +141,7 @@ void DeviceSettingsServiceDongle::setCurrentDongleProcessState(DongleProcessStat
         }
         break;
     case DongleForceReset:
-        m_processTimer.start(TimerIntervalMs);
-        m_heartbeatCounter = m_retryCount = 0;
-        m_waitingForReply = false;
+        startSupervision();
         sendAtCommand(at_present);
         break;
     case DongleInitFactory:
@@ -207,8 +208,6 @@ void DeviceSettingsServiceDongle::sendAtCommand(DongleAtCmdState state)
             setCurrentDongleProcessState(DongleCommError);
         return;
     }
-    if (state == at_identify)
-        m_identifyReply.clear();
     // The first "AT" on a port starts the clock for the module to name itself.
     if (state == at_present && !m_portVerified && m_serialPort.isOpen() && !m_identifyTimer.isActive())
         m_identifyTimer.start(IdentifyTimeoutMs);
@@ -235,6 +234,7 @@ bool DeviceSettingsServiceDongle::openUart()
     m_serialPort.setFlowControl(QSerialPort::NoFlowControl);
     m_serialPort.setPortName(m_portName);
     m_trace.clear();
+    m_replyReader.clear();
     // Opening twice must not connect twice: each reply would run the chain twice.
     disconnect(m_readyReadConnection);
     disconnect(m_readFinishedConnection);
@@ -258,7 +258,7 @@ void DeviceSettingsServiceDongle::closeUart()
     m_heartbeatCounter = m_retryCount = 0;
     m_waitingForReply = false;
     m_portVerified = false;
-    m_receiveBuffer.clear();
+    m_replyReader.clear();
     disconnect(m_readyReadConnection);
     disconnect(m_readFinishedConnection);
 }
@@ -294,15 +294,31 @@ bool DeviceSettingsServiceDongle::isInitialising() const
         || m_currentProcessState == DongleInitNormal;
 }
 
+void DeviceSettingsServiceDongle::startSupervision()
+{
+    m_processTimer.start(TimerIntervalMs);
+    m_heartbeatCounter = m_retryCount = 0;
+    m_waitingForReply = false;
+}
+
 void DeviceSettingsServiceDongle::processStateTimeout()
 {
     if (m_waitingForReply) {
+        // Until the module has named itself, the identification has a clock of its own.
+        if (!m_portVerified)
+            return;
         ++m_retryCount;
         if (m_currentProcessState == DongleDataTransmit) {
             if (m_retryCount >= MaxRetries)
                 setCurrentDongleProcessState(DongleCommError);
             else
                 sendAtCommand(m_currentAtCmdState);
+            return;
+        }
+        if (m_currentProcessState == DongleUartOpen) {
+            // No answer (or a refusal and no answer since) during the first set-up.
+            if (m_retryCount >= MaxRetries)
+                setCurrentDongleProcessState(DongleCommError);
             return;
         }
         if (isInitialising()) {
@@ -342,28 +358,29 @@ void DeviceSettingsServiceDongle::restartModule()
 void DeviceSettingsServiceDongle::onReadyRead()
 {
     const QByteArray chunk = m_serialPort.readAll();
-    m_receiveBuffer += chunk;
-    if (m_currentAtCmdState == at_identify)
-        m_identifyReply += chunk;
-
-    // Until the module has named itself, a refusal means it is something else.
-    if (!m_portVerified && protocol::isErrorReply(chunk)
-        && (m_currentAtCmdState == at_present || m_currentAtCmdState == at_identify)) {
+    const QList<protocol::AtReplyReader::Reply> replies = m_replyReader.feed(chunk);
+    if (replies.isEmpty()) {
         m_trace.append(QStringLiteral(" Read data from dongle: ") + QString::fromLatin1(chunk));
-        rejectPort(QStringLiteral("refused the identification"));
         return;
     }
-
-    if (protocol::isReplyFinished(chunk)) {
+    for (const protocol::AtReplyReader::Reply &reply : replies) {
+        // A reply before may have closed the port (a stop, a rejected device).
+        if (!m_serialPort.isOpen())
+            return;
+        if (reply.kind == protocol::AtReplyReader::Refused) {
+            m_trace.append(QStringLiteral(" Read data from dongle: ") + QString::fromLatin1(reply.data));
+            // Until the module has named itself, a refusal means it is something else.
+            if (!m_portVerified && (m_currentAtCmdState == at_present || m_currentAtCmdState == at_identify)) {
+                rejectPort(QStringLiteral("refused the identification"));
+                return;
+            }
+            sendAtCommand(at_error);
+            continue;
+        }
         m_waitingForReply = false;
         m_retryCount = 0;
-        emit readFinished(m_receiveBuffer);
-    } else {
-        m_trace.append(QStringLiteral(" Read data from dongle: ") + QString::fromLatin1(chunk));
+        emit readFinished(reply.data);
     }
-    if (protocol::isErrorReply(chunk))
-        sendAtCommand(at_error);
-    m_receiveBuffer.clear();
 }
 
 void DeviceSettingsServiceDongle::onReadFinished(QByteArray data)
@@ -374,7 +391,7 @@ void DeviceSettingsServiceDongle::onReadFinished(QByteArray data)
         sendAtCommand(m_portVerified ? at_rst : at_identify);
         break;
     case at_identify:
-        if (!protocol::identifiesServiceDongle(m_identifyReply)) {
+        if (!protocol::identifiesServiceDongle(data)) {
             rejectPort(QStringLiteral("did not name an ESP-AT version"));
             break;
         }

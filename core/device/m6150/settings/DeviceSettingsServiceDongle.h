@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServiceDongleProtocol.h"
 #include "ServiceDongleTrace.h"
 
 #include "core/connection/Scheduler.h"
@@ -151,6 +152,7 @@ public slots:
 private:
     void rejectPort(const QString &reason);
     void restartModule();
+    void startSupervision();
     bool isInitialising() const;
 
     ScheduledTimer m_uartDetectTimer;
@@ -177,8 +179,7 @@ private:
     QSet<QString> m_rejectedPorts;
 
     QSerialPort m_serialPort;
-    QByteArray m_receiveBuffer;
-    QByteArray m_identifyReply;
+    ServiceDongleProtocol::AtReplyReader m_replyReader;
     QMetaObject::Connection m_readyReadConnection;
     QMetaObject::Connection m_readFinishedConnection;
 };

@@ -9,14 +9,39 @@ constexpr int KindOffset = 0;
 constexpr int StepOffset = 2;
 } // namespace
 
-bool isReplyFinished(const QByteArray &chunk)
+QList<AtReplyReader::Reply> AtReplyReader::feed(const QByteArray &bytes)
 {
-    return chunk.endsWith("OK\r\n") || chunk.contains("ready\r\n");
+    QList<Reply> replies;
+    m_pending.append(bytes);
+    qsizetype lineStart = m_scanned > 0 ? m_pending.lastIndexOf('\n', m_scanned - 1) + 1 : 0;
+    for (qsizetype i = m_scanned; i < m_pending.size(); ++i) {
+        if (m_pending.at(i) != '\n')
+            continue;
+        QByteArray line = m_pending.mid(lineStart, i - lineStart);
+        while (line.endsWith('\r'))
+            line.chop(1);
+        line = line.trimmed();
+        lineStart = i + 1;
+        // The module's boot output may run into "ready" without a line end of its own.
+        const bool finished = line == "OK" || line.endsWith("ready");
+        const bool refused = line.endsWith("ERROR");
+        if (!finished && !refused)
+            continue;
+        replies.append({finished ? Finished : Refused, m_pending.left(lineStart)});
+        m_pending.remove(0, lineStart);
+        i = -1;
+        lineStart = 0;
+    }
+    if (m_pending.size() > MaxPendingBytes)
+        m_pending.remove(0, m_pending.size() - MaxPendingBytes);
+    m_scanned = m_pending.size();
+    return replies;
 }
 
-bool isErrorReply(const QByteArray &chunk)
+void AtReplyReader::clear()
 {
-    return chunk.contains("ERROR\r\n");
+    m_pending.clear();
+    m_scanned = 0;
 }
 
 bool identifiesServiceDongle(const QByteArray &versionReply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 namespace Tamvorin {
 
@@ -9,11 +10,37 @@ namespace Tamvorin {
 // is completed and turned into advertising data.
 namespace ServiceDongleProtocol {
 
-// A chunk that ends a reply: it ends with "OK\r\n", or it contains the module's
-// "ready\r\n" after a restart. Each chunk is judged on its own.
-bool isReplyFinished(const QByteArray &chunk);
-// A chunk in which the module refuses a command.
-bool isErrorReply(const QByteArray &chunk);
+// Reads the module's answers as lines, across reads: a reply ends with the line
+// "OK", or with "ready" after a restart, and the module refuses a command with the
+// line "ERROR". A reply split over reads, or followed by an unsolicited line in the
+// same read, is seen all the same.
+class AtReplyReader
+{
+public:
+    enum Kind {
+        Finished, // "OK", or "ready"
+        Refused,  // "ERROR"
+    };
+    struct Reply
+    {
+        Kind kind;
+        QByteArray data; // the bytes of the reply up to its end line, line ends included
+    };
+
+    // Bytes of an unfinished reply that are kept at most; a module that talks
+    // without end loses the oldest.
+    static constexpr int MaxPendingBytes = 16 * 1024;
+
+    // The replies that the bytes of a read complete, in order.
+    QList<Reply> feed(const QByteArray &bytes);
+    void clear();
+    // Bytes read that end no reply yet.
+    const QByteArray &pending() const { return m_pending; }
+
+private:
+    QByteArray m_pending;
+    qsizetype m_scanned = 0; // bytes of m_pending already split into lines
+};
 // The answer to "AT+GMR" of the dongle's ESP-AT firmware names its AT version;
 // other devices on a USB-serial bridge of the same maker do not.
 bool identifiesServiceDongle(const QByteArray &versionReply);

@@ -485,14 +485,16 @@ TvAppletPage {
                 for (var i = 0; i < graphViewPage.chartViewList.length; ++i)
                     if (graphViewPage.chartViewList[i])
                         graphViewPage.chartViewList[i].chart.currentMinRangeX = first.value
-                if (graphViewPage.controller)
+                // Written only when it differs: the value is bound to it, and a
+                // write of the same value would re-run that binding (a loop).
+                if (graphViewPage.controller && graphViewPage.controller.graphMinX !== first.value)
                     graphViewPage.controller.graphMinX = first.value
             }
             second.onValueChanged: {
                 for (var i = 0; i < graphViewPage.chartViewList.length; ++i)
                     if (graphViewPage.chartViewList[i])
                         graphViewPage.chartViewList[i].chart.currentMaxRangeX = second.value
-                if (graphViewPage.controller)
+                if (graphViewPage.controller && graphViewPage.controller.graphMaxX !== second.value)
                     graphViewPage.controller.graphMaxX = second.value
             }
         }

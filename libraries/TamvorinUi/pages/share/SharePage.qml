@@ -1,9 +1,10 @@
 import QtQuick
 import TamvorinUi
 
-// Share page of the applet: the export format (the controller's offer for the
-// system locale) and the button that exports the measurement in it. Chart
-// images the graph page hands over are kept, by title, for the report.
+// Share page of an applet: the export format (the controller's offer) and the
+// button that exports the measurement in it. Chart images the graph page hands
+// over are kept, by title, for the report. Reads "appletController" from the
+// applet that holds it.
 TvAppletPage {
     id: page
 
@@ -39,7 +40,7 @@ TvAppletPage {
         }
     }
 
-    title: qsTranslate("Applet::Skarveth", "Share")
+    title: qsTranslate("TamvorinUi::SharePage", "Share")
     iconSource: TvIcons.source("share-variant")
 
     QtObject {
@@ -71,14 +72,14 @@ TvAppletPage {
     TvSectionClean {
         objectName: "exportSection"
         width: parent ? parent.width : 0
-        title: qsTranslate("Applet::Skarveth", "Export")
+        title: qsTranslate("TamvorinUi::SharePage", "Export")
 
         Column {
             width: parent ? parent.width : 0
             spacing: GlobalVars.appLargeSpacing
 
             TvLabel {
-                text: qsTranslate("Applet::Skarveth", "Format")
+                text: qsTranslate("TamvorinUi::SharePage", "Format")
             }
             TvComboBox {
                 id: formatBox
@@ -91,7 +92,7 @@ TvAppletPage {
             TvLabel {
                 objectName: "chartImageCount"
                 visible: input.graphs.length > 0
-                text: qsTranslate("Applet::Skarveth", "Chart images for the report: %1").arg(input.graphs.length)
+                text: qsTranslate("TamvorinUi::SharePage", "Chart images for the report: %1").arg(input.graphs.length)
             }
             TvLabel {
                 objectName: "exportErrorLabel"
@@ -109,7 +110,7 @@ TvAppletPage {
             TvElevatedButton {
                 id: shareButton
                 objectName: "shareButton"
-                text: qsTranslate("Applet::Skarveth", "Share")
+                text: qsTranslate("TamvorinUi::SharePage", "Share")
                 icon.source: TvIcons.source("share-variant")
                 enabled: !!page._controller && page._controller.currentExportFormatName.length > 0
                 onClicked: page.share()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "libraries/TamvorinUi/controller/AppletControllerQorbs.h"
+
+namespace TamvorinUi {
+
+// Controller of the firmware-update entry of the Skarveth device line; the
+// entry has no workflow of its own yet, so the controller adds nothing.
+class FwUpdateM6150AppletController : public AppletControllerQorbs
+{
+    Q_OBJECT
+public:
+    explicit FwUpdateM6150AppletController(QObject *parent = nullptr)
+        : AppletControllerQorbs(parent)
+    {
+    }
+};
+
+} // namespace TamvorinUi

@@ -1,0 +1,188 @@
+#include "FwUpdateQorbsModuleAppletController.h"
+
+#include "core/database/FileHelper.h"
+#include "core/device/DeviceQorbs.h"
+#include "core/device/QorbsFirmwareUpdater.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace TamvorinUi {
+
+namespace {
+QString moduleFirmwareFolder()
+{
+    const QString folder = Tamvorin::FileHelper::moduleFirmwarePath();
+    if (!folder.isEmpty())
+        return folder;
+    // Before the application data were laid out: the same place.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/FwUpdateQorbsModuleFirmware/firmware");
+}
+} // namespace
+
+FwUpdateQorbsModuleAppletController::FwUpdateQorbsModuleAppletController(QObject *parent)
+    : AppletControllerQorbs(parent)
+    , m_firmwareDirPath(QUrl::fromLocalFile(moduleFirmwareFolder()))
+{
+    connect(this, &AppletControllerBase::isCompatibleChanged, this,
+            &FwUpdateQorbsModuleAppletController::onWaitConnected);
+    connect(this, &AppletControllerBase::isVisibleChanged, this,
+            &FwUpdateQorbsModuleAppletController::onWaitConnected);
+}
+
+FwUpdateQorbsModuleAppletController::~FwUpdateQorbsModuleAppletController() = default;
+
+QString FwUpdateQorbsModuleAppletController::downloadServer()
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1String(SettingsGroup));
+    QString server = settings.value(QLatin1String(ServerKey)).toString().trimmed();
+    if (server.isEmpty())
+        server = QLatin1String(DefaultServer);
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    return server;
+}
+
+QUrl FwUpdateQorbsModuleAppletController::firmwareListUrl() const
+{
+    return QUrl(downloadServer() + QLatin1String(ServerFolder) + QLatin1String(ServerListFileName));
+}
+
+QUrl FwUpdateQorbsModuleAppletController::localFirmwareListUrl() const
+{
+    return QUrl::fromLocalFile(moduleFirmwareFolder() + QLatin1Char('/') + QLatin1String(LocalListFileName));
+}
+
+bool FwUpdateQorbsModuleAppletController::isCompatibleDevice()
+{
+    // The "A30-" modules take their firmware another way.
+    if (Tamvorin::Device *device = currentDevice()) {
+        if (device->serialNumber().startsWith(QLatin1String("A30-")))
+            return false;
+    }
+    return AppletControllerQorbs::isCompatibleDevice();
+}
+
+QString FwUpdateQorbsModuleAppletController::imageNameFromList(const QByteArray &content, QString *error)
+{
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return QString();
+    };
+    if (content.size() > MaximumListFileSize)
+        return fail(tr("The firmware list is too large."));
+    QString text = QString::fromUtf8(content);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text = text.trimmed();
+    if (text.isEmpty())
+        return fail(tr("The firmware list names no firmware file."));
+    // One plain file name: it becomes a local path and part of an address.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,126}$"));
+    const QString suffix = QLatin1String(ImageSuffix);
+    if (!plainName.match(text).hasMatch() || text.contains(QLatin1String("..")) || !text.endsWith(suffix)
+        || text.size() <= ServerPrefixLength + suffix.size())
+        return fail(tr("The firmware list does not name a firmware file."));
+    if (error)
+        error->clear();
+    return text;
+}
+
+QString FwUpdateQorbsModuleAppletController::versionOfImage(const QString &imagePathOrUrl)
+{
+    const int marker = imagePathOrUrl.indexOf(QLatin1String("qorbs_"));
+    if (marker < 0)
+        return QString();
+    const int begin = marker + 6;
+    const int end = imagePathOrUrl.indexOf(QLatin1String("_000"), begin);
+    if (end < 0)
+        return QString();
+    QString version = imagePathOrUrl.mid(begin, end - begin);
+    const int separator = version.indexOf(QLatin1Char('_'));
+    if (separator >= 0)
+        version[separator] = QLatin1Char('.');
+    return version;
+}
+
+FwUpdateQorbsModuleAppletController::StartCheck
+FwUpdateQorbsModuleAppletController::checkStart(const QString &currentFirmwareVersion,
+                                                const QString &targetFirmwarePath)
+{
+    // Without a file there is nothing to compare, and nothing to send.
+    if (targetFirmwarePath.trimmed().isEmpty())
+        return NoFirmwareFile;
+    if (currentFirmwareVersion.left(4) == versionOfImage(targetFirmwarePath))
+        return AlreadyInstalled;
+    return StartAllowed;
+}
+
+QVariantMap FwUpdateQorbsModuleAppletController::firmwareListEntry(const QUrl &listFile) const
+{
+    QVariantMap entry;
+    QString error;
+    QFile file(listFile.isLocalFile() ? listFile.toLocalFile() : listFile.toString());
+    QString name;
+    if (!file.open(QIODevice::ReadOnly))
+        error = tr("The firmware list cannot be read.");
+    else
+        name = imageNameFromList(file.read(MaximumListFileSize + 1), &error);
+    entry.insert(QStringLiteral("valid"), !name.isEmpty());
+    entry.insert(QStringLiteral("error"), error);
+    if (name.isEmpty())
+        return entry;
+    const QString localName = name.mid(ServerPrefixLength);
+    const QString localPath = moduleFirmwareFolder() + QLatin1Char('/') + localName;
+    entry.insert(QStringLiteral("serverName"), name);
+    entry.insert(QStringLiteral("localName"), localName);
+    entry.insert(QStringLiteral("imageUrl"),
+                 QUrl(downloadServer() + QLatin1String(ServerFolder) + name).toString());
+    entry.insert(QStringLiteral("localPath"), localPath);
+    entry.insert(QStringLiteral("localUrl"), QUrl::fromLocalFile(localPath).toString());
+    return entry;
+}
+
+QString FwUpdateQorbsModuleAppletController::readFirmwareFilenameFromFile(const QUrl &fileName) const
+{
+    return Tamvorin::FileHelper::readTextFile(fileName.toLocalFile(), QByteArrayLiteral("UTF-8"));
+}
+
+void FwUpdateQorbsModuleAppletController::onWaitConnected(bool isConnected)
+{
+    if (!isCompatible() || !isVisible() || !isConnected)
+        return;
+    Tamvorin::DeviceQorbs *module = currentDeviceQorbs();
+    if (!module)
+        return;
+    Tamvorin::QorbsFirmwareUpdater *updater = module->firmwareUpdater();
+    // One delivery per report: the updater of another module is let go.
+    if (m_connectedUpdater != updater) {
+        if (m_connectedUpdater)
+            disconnect(m_connectedUpdater, nullptr, this, nullptr);
+        m_connectedUpdater = updater;
+        connect(updater, &Tamvorin::QorbsFirmwareUpdater::dataTransferProgressChanged, this,
+                &FwUpdateQorbsModuleAppletController::onDataTransferProgressChanged, Qt::UniqueConnection);
+    }
+    emit currentFirmwareVersionChanged(QVariant(module->serialNumber()), QVariant(module->firmwareRevision()));
+}
+
+void FwUpdateQorbsModuleAppletController::startQorbsFirmwareUpdate(QVariant firmwareString)
+{
+    if (!isCompatible() || !isConnected())
+        return;
+    Tamvorin::DeviceQorbs *module = currentDeviceQorbs();
+    if (!module)
+        return;
+    const QString localPath = firmwareString.toUrl().toLocalFile();
+    module->startFirmwareUpdate(!localPath.isEmpty() ? localPath : firmwareString.toString());
+}
+
+void FwUpdateQorbsModuleAppletController::onDataTransferProgressChanged(float progress, QString state)
+{
+    emit dataTransferProgressChanged(QVariant(progress), QVariant(state));
+}
+
+} // namespace TamvorinUi

@@ -1,0 +1,289 @@
+// The sensor-module firmware update as a technician runs it, in the
+// library view (as "tamvorin-link --library-view") in a real window: the
+// demo transport on, the demo module "1" connected, the firmware applet
+// opened, an image of the firmware folder chosen, Start, the progress and the
+// success message; then "Fetch new versions" against a python3 http.server
+// on 127.0.0.1, whose image lands in the firmware folder without its prefix
+// and is chosen. A screenshot after each step; exit code 1 when a step does
+// not show what it should or the QML engine warns.
+//
+//   tamvorin_fwupdate_qorbs_shots <output folder>
+
+#include "app/Startup.h"
+#include "app/TamvorinLinkController.h"
+#include "app/TamvorinLinkViewQml.h"
+
+#include "core/connection/ConnectionDemo.h"
+#include "core/device/Device.h"
+#include "core/device/DeviceProvider.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include "tests/support/QuickWindowDriver.h"
+
+namespace {
+
+using namespace TamvorinTest;
+
+int warningCount = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // No Bluetooth adapter and no update server here: not the view's fault.
+    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
+        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
+    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
+    if (counted)
+        ++warningCount;
+    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
+                 context.category ? context.category : "");
+}
+
+void runFor(int ms)
+{
+    waitFor([]() { return false; }, ms);
+}
+
+QByteArray imageBytes(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 13 + seed) & 0xFF);
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+int appletIndex(QObject *root, const char *list, const char *name)
+{
+    QQmlListReference applets(root, list);
+    for (qsizetype i = 0; i < applets.count(); ++i) {
+        if (applets.at(i)->objectName() == QLatin1String(name))
+            return int(i);
+    }
+    return -1;
+}
+
+// The open message dialog of the window, if any.
+QObject *openMessage(QQuickWindow *window)
+{
+    for (QObject *object : window->findChildren<QObject *>()) {
+        if (QByteArray(object->metaObject()->className()).startsWith("TvDialogFlickableText")
+            && object->property("opened").toBool())
+            return object;
+    }
+    return nullptr;
+}
+
+// A free port on the loopback interface.
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(countWarnings);
+    QApplication application(argc, argv);
+    TamvorinApplication::setApplicationIdentity();
+    TamvorinApplication::selectGraphicsBackend();
+    const QString outDir = application.arguments().value(1, QStringLiteral("."));
+    QDir().mkpath(outDir);
+
+    // The download server: the list file names the image with its prefix.
+    QTemporaryDir served;
+    const QString serverFolder = QStringLiteral("/files/96_dl_ExternalDownloads/02_dl_QORBs_R2_firmware/");
+    const QByteArray downloadImage = imageBytes(6000, 7);
+    check(writeFile(served.path() + serverFolder + "dl_QORBs_R2_firmware.txt", "01_qorbs_1_11_000.ota_bin_signed\r\n")
+                  && writeFile(served.path() + serverFolder + "01_qorbs_1_11_000.ota_bin_signed", downloadImage),
+          "the server's files are in place");
+    const quint16 port = freePort();
+    QProcess server;
+    server.setWorkingDirectory(served.path());
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("python3"), { QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
+                                             QStringLiteral("--bind"), QStringLiteral("127.0.0.1") });
+    check(server.waitForStarted(5000), "python3 -m http.server starts");
+    check(waitFor([port]() {
+              QTcpSocket socket;
+              socket.connectToHost(QHostAddress::LocalHost, port);
+              return socket.waitForConnected(200);
+          }, 10000),
+          "the download server listens");
+
+    // The module firmware folder beside the program, with one older image.
+    const QString firmwareFolder = QCoreApplication::applicationDirPath() + "/FwUpdateQorbsModuleFirmware/firmware";
+    QDir(firmwareFolder).removeRecursively();
+    const QByteArray localImage = imageBytes(12000, 3);
+    check(writeFile(firmwareFolder + "/qorbs_1_08_000.ota_bin_signed", localImage), "an image in the firmware folder");
+
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("TamvorinLink/disclaimerAccepted"), true);
+        settings.setValue(QStringLiteral("TamvorinLink/size"), QSize(1280, 900));
+        settings.setValue(QStringLiteral("TamvorinLink/position"), QPoint(0, 0));
+        settings.setValue(QStringLiteral("FirmwareDownload/QorbsModuleServer"),
+                          QStringLiteral("http://127.0.0.1:%1").arg(port));
+    }
+
+    const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(
+            QStringList{ QStringLiteral("tamvorin-link"), QStringLiteral("--library-view") });
+    using View = TamvorinApplication::TamvorinLinkViewQml;
+    View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);
+    view.show();
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return 2;
+    QQuickItem *root = window->contentItem();
+
+    // The demo module "1" (firmware revision 1.09).
+    auto demoBox = [&]() -> QQuickItem * {
+        for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
+            if (box->property("text").toString() == QLatin1String("Demo"))
+                return box;
+        }
+        return nullptr;
+    };
+    waitFor([&]() { return demoBox() != nullptr; }, 15000);
+    runFor(1500);
+    if (demoBox() && !demoBox()->property("checked").toBool())
+        click(window, demoBox());
+    const QList<QQuickItem *> searchButtons = visibleItems(root, QStringLiteral("searchButton"));
+    check(!searchButtons.isEmpty(), "a search button");
+    if (!searchButtons.isEmpty())
+        click(window, searchButtons.first());
+    auto moduleButton = [&]() -> QQuickItem * {
+        for (QQuickItem *button : visibleItems(root, QStringLiteral("deviceButton"))) {
+            if (button->property("text").toString().startsWith(QLatin1String("Demo QORBs DR36")))
+                return button;
+        }
+        return nullptr;
+    };
+    waitFor([&]() { return moduleButton() != nullptr; }, 15000);
+    runFor(500);
+    if (QQuickItem *button = moduleButton())
+        click(window, button);
+    Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
+    check(waitFor([devices]() { return devices->device() && devices->device()->isConnected()
+                                        && !devices->device()->serialNumber().isEmpty(); },
+                  30000),
+          "the demo module is connected");
+
+    // The firmware applet.
+    const int index = appletIndex(window, "settingsApplets", "fwUpdateQorbsModuleAppletLoader");
+    check(index >= 0, "the library view lists the sensor-module firmware update");
+    QMetaObject::invokeMethod(window, "activateSettingsPage", Q_ARG(QVariant, QVariant(index)));
+    QQuickItem *applet = nullptr;
+    check(waitFor([&]() {
+              applet = anyItem(root, QStringLiteral("fwUpdateQorbsModuleApplet"));
+              return applet && applet->isVisible() && applet->opacity() > 0.99;
+          }, 10000),
+          "the firmware applet opens");
+    if (!applet)
+        return 1;
+    check(waitFor([&]() { return applet->property("currentFirmwareVersion").toString().startsWith("1.09"); }, 5000),
+          "the applet knows the module's firmware revision");
+    runFor(800);
+    grab(window, outDir + "/firmware_1_module.png");
+
+    // An image of the folder.
+    QObject *folderModel = applet->property("folderModel").value<QObject *>();
+    QQuickItem *chooser = anyItem(root, QStringLiteral("firmwareChooser"));
+    check(folderModel && chooser && waitFor([&]() { return folderModel->property("count").toInt() == 1; }, 5000),
+          "the chooser lists the image of the firmware folder");
+    if (chooser) {
+        chooser->setProperty("currentIndex", 0);
+        QMetaObject::invokeMethod(chooser, "activated", Q_ARG(int, 0));
+    }
+    check(applet->property("targetFirmwarePath").toString().endsWith("/qorbs_1_08_000.ota_bin_signed"),
+          "the chosen image is the target");
+    runFor(600);
+    grab(window, outDir + "/firmware_2_chosen.png");
+
+    // Start, progress, success.
+    QQuickItem *start = anyItem(root, QStringLiteral("startUpdateButton"));
+    QQuickItem *progressBar = anyItem(root, QStringLiteral("updateProgressBar"));
+    check(start && start->isEnabled(), "the start button is enabled");
+    if (start)
+        click(window, start);
+    check(waitFor([&]() { return progressBar && progressBar->isVisible()
+                                 && progressBar->property("value").toDouble() > 0.3; },
+                  30000),
+          "the progress bar shows the transfer");
+    grab(window, outDir + "/firmware_3_progress.png");
+    check(!start->isEnabled(), "the start button is disabled during the transfer");
+    QObject *message = nullptr;
+    check(waitFor([&]() { message = openMessage(window); return message != nullptr; }, 60000),
+          "a message ends the transfer");
+    check(message && message->property("title").toString() == QLatin1String("Firmware update successful"),
+          "the message tells the success: " + (message ? message->property("title").toString() : QString()));
+    auto *demo = qobject_cast<Tamvorin::ConnectionDemo *>(devices->device()->connection());
+    check(demo && demo->simulation().installedFirmwareImage() == localImage,
+          "the demo module installed the image byte for byte");
+    runFor(600);
+    grab(window, outDir + "/firmware_4_success.png");
+    if (message)
+        QMetaObject::invokeMethod(message, "close");
+    runFor(600);
+
+    // A download from the server.
+    QObject *downloadDialog = applet->property("downloadDialog").value<QObject *>();
+    check(downloadDialog != nullptr, "the applet has its download dialog");
+    if (downloadDialog) {
+        // Plain HTTP is for this loopback test server only.
+        for (const char *name : { "checkDownload", "contentDownload" }) {
+            if (QObject *download = downloadDialog->property(name).value<QObject *>())
+                download->setProperty("plainHttpOnLoopbackAllowed", true);
+        }
+    }
+    QQuickItem *fetch = anyItem(root, QStringLiteral("fetchVersionsButton"));
+    check(fetch && fetch->isEnabled(), "\"Fetch new versions\" is enabled");
+    if (fetch)
+        click(window, fetch);
+    const QString downloaded = firmwareFolder + "/qorbs_1_11_000.ota_bin_signed";
+    check(waitFor([&]() { QFile file(downloaded); return file.exists() && file.size() == downloadImage.size(); }, 20000),
+          "the image lands in the firmware folder without its prefix");
+    check(!QFile::exists(firmwareFolder + "/01_qorbs_1_11_000.ota_bin_signed"), "no copy with the prefix");
+    check(waitFor([&]() { return applet->property("targetFirmwarePath").toString().endsWith("/qorbs_1_11_000.ota_bin_signed"); },
+                  5000),
+          "the downloaded image is chosen");
+    runFor(500);
+    grab(window, outDir + "/firmware_5_downloaded.png");
+    if (QQuickItem *ok = anyItem(root, QStringLiteral("downloadOkButton")))
+        click(window, ok);
+    runFor(800);
+    check(chooser && chooser->property("displayText").toString() == QLatin1String("qorbs_1_11_000.ota_bin_signed"),
+          "the chooser shows the downloaded image");
+    grab(window, outDir + "/firmware_6_selected.png");
+
+    view.controller()->onAboutToQuit();
+    server.terminate();
+    server.waitForFinished(3000);
+    QDir(firmwareFolder).removeRecursively();
+    check(warningCount == 0, QStringLiteral("no warnings (%1)").arg(warningCount));
+    return TamvorinTest::showcaseFailures == 0 ? 0 : 1;
+}
