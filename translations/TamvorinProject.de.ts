@@ -21,14 +21,6 @@ Wrong password!</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Unlock extended mode</source>
-            <translation>Erweiterten Modus freischalten</translation>
-        </message>
-        <message>
-            <source>Enter password</source>
-            <translation>Passwort eingeben</translation>
-        </message>
-        <message>
             <source>Extended mode</source>
             <translation type="unfinished" />
         </message>
@@ -36,277 +28,13 @@ Wrong password!</source>
             <source>Access code</source>
             <translation type="unfinished" />
         </message>
-    </context>
-    <context>
-        <name>Applet::DataConsole</name>
         <message>
-            <source>Data Console</source>
-            <extracomment>Applet title, do not translate</extracomment>
-            <translation>Data Console</translation>
-        </message>
-    </context>
-    <context>
-        <name>Applet::DataConsoleApplet</name>
-        <message>
-            <source>Received serial data</source>
-            <translation>Empfangene serielle Daten</translation>
+            <source>Unlock extended mode</source>
+            <translation>Erweiterten Modus freischalten</translation>
         </message>
         <message>
-            <source>Copied log to clipboard</source>
-            <translation>Protokoll in die Zwischenablage kopiert</translation>
-        </message>
-        <message>
-            <source>Detail log</source>
-            <translation>Detailprotokoll</translation>
-        </message>
-        <message>
-            <source>Input controls</source>
-            <translation>Eingabe</translation>
-        </message>
-        <message>
-            <source>Data to send</source>
-            <translation>Zu sendende Daten</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Senden</translation>
-        </message>
-        <message>
-            <source>Commands to send</source>
-            <translation>Zu sendende Befehle</translation>
-        </message>
-        <message>
-            <source>Choose command to send</source>
-            <translation>Befehl zum Senden wählen</translation>
-        </message>
-        <message>
-            <source>Automatic send time [ms]</source>
-            <translation>Automatische Sendezeit [ms]</translation>
-        </message>
-        <message>
-            <source>Send automatic active</source>
-            <translation>Automatisches Senden aktiv</translation>
-        </message>
-        <message numerus="yes">
-            <source>millisecond(s)</source>
-            <translation>
-                <numerusform>Millisekunde</numerusform>
-                <numerusform>Millisekunden</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>Applet::DataLogger</name>
-        <message>
-            <source>Reading description</source>
-            <translation>Beschreibung wird gelesen</translation>
-        </message>
-        <message>
-            <source>Reading measurement values</source>
-            <translation>Messwerte werden gelesen</translation>
-        </message>
-        <message>
-            <source>Reading</source>
-            <translation>Wird gelesen</translation>
-        </message>
-        <message>
-            <source>Visualizing data</source>
-            <translation>Daten werden dargestellt</translation>
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>Log file import aborted</source>
-            <translation>Import der Logdatei abgebrochen</translation>
-        </message>
-        <message>
-            <source>Data Logger</source>
-            <translation>Datenlogger</translation>
-        </message>
-        <message>
-            <source>Show log info</source>
-            <translation>Log-Info anzeigen</translation>
-        </message>
-        <message>
-            <source>Select file directly</source>
-            <translation>Datei direkt auswählen</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fehler</translation>
-        </message>
-        <message>
-            <source>Storing logging process</source>
-            <translation>Aufzeichnungsvorgang wird gespeichert</translation>
-        </message>
-        <message>
-            <source>Storing part %1</source>
-            <translation>Teil %1 wird gespeichert</translation>
-        </message>
-        <message>
-            <source>Storing successful</source>
-            <translation>Speichern erfolgreich</translation>
-        </message>
-        <message>
-            <source>Logging process exists already</source>
-            <translation>Aufzeichnungsvorgang existiert bereits</translation>
-        </message>
-        <message>
-            <source>Cannot read logging process</source>
-            <translation>Aufzeichnungsvorgang kann nicht gelesen werden</translation>
-        </message>
-        <message>
-            <source>Cannot create local logging process</source>
-            <translation>Lokaler Aufzeichnungsvorgang kann nicht angelegt werden</translation>
-        </message>
-        <message>
-            <source>Export logging process aborted</source>
-            <translation>Export des Aufzeichnungsvorgangs abgebrochen</translation>
-        </message>
-        <message>
-            <source>Exporting log as CSV</source>
-            <translation>Aufzeichnung wird als CSV exportiert</translation>
-        </message>
-        <message>
-            <source>CSV export succesful</source>
-            <translation>CSV-Export erfolgreich</translation>
-        </message>
-        <message>
-            <source>Importing</source>
-            <translation>Wird importiert</translation>
-        </message>
-        <message>
-            <source>Storage path:</source>
-            <translation>Speicherpfad:</translation>
-        </message>
-        <message>
-            <source>No storage detected</source>
-            <translation>Kein Speicher erkannt</translation>
-        </message>
-        <message>
-            <source>Storage capacity: %1</source>
-            <translation>Speicherkapazität: %1</translation>
-        </message>
-        <message>
-            <source>%1 % free</source>
-            <translation>%1 % frei</translation>
-        </message>
-        <message>
-            <source>Select logging process</source>
-            <translation>Aufzeichnungsvorgang auswählen</translation>
-        </message>
-        <message>
-            <source>Storage management</source>
-            <translation>Speicherverwaltung</translation>
-        </message>
-        <message>
-            <source>Log info</source>
-            <translation>Log-Info</translation>
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation>Fortschritt</translation>
-        </message>
-        <message>
-            <source>Use local drive</source>
-            <translation>Lokales Laufwerk verwenden</translation>
-        </message>
-        <message>
-            <source>Please choose a log file</source>
-            <translation>Bitte wählen Sie eine Logdatei</translation>
-        </message>
-        <message>
-            <source>Log files (*.xml *.XML)</source>
-            <translation>Logdateien (*.xml *.XML)</translation>
-        </message>
-        <message>
-            <source>Log file selected</source>
-            <translation>Logdatei ausgewählt</translation>
-        </message>
-        <message>
-            <source>Storage mode</source>
-            <translation>Speichermodus</translation>
-        </message>
-        <message>
-            <source>QORBs interface</source>
-            <translation>QORBs-Schnittstelle</translation>
-        </message>
-        <message>
-            <source>Skarveth SD card</source>
-            <translation>Skarveth-SD-Karte</translation>
-        </message>
-        <message>
-            <source>Local drive</source>
-            <translation>Lokales Laufwerk</translation>
-        </message>
-        <message>
-            <source>Loading logging processes%1</source>
-            <translation>Aufzeichnungsvorgänge werden geladen%1</translation>
-        </message>
-        <message>
-            <source>Enter date for search</source>
-            <translation>Datum für die Suche eingeben</translation>
-        </message>
-        <message>
-            <source>Store logging process</source>
-            <translation>Aufzeichnungsvorgang speichern</translation>
-        </message>
-        <message>
-            <source>Do you want to store current selected logging process on harddisk?</source>
-            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang auf der Festplatte speichern?</translation>
-        </message>
-        <message>
-            <source>Remove logging process</source>
-            <translation>Aufzeichnungsvorgang entfernen</translation>
-        </message>
-        <message>
-            <source>Do you want to remove selected logging process?</source>
-            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang entfernen?</translation>
-        </message>
-        <message>
-            <source>No logging process selected</source>
-            <translation>Kein Aufzeichnungsvorgang ausgewählt</translation>
-        </message>
-        <message>
-            <source>Cannot write logging process</source>
-            <translation>Aufzeichnungsvorgang kann nicht geschrieben werden</translation>
-        </message>
-        <message>
-            <source>Log meta data</source>
-            <translation>Metadaten der Aufzeichnung</translation>
-        </message>
-        <message>
-            <source>Log duration [hh:mm:ss]</source>
-            <translation>Aufzeichnungsdauer [hh:mm:ss]</translation>
-        </message>
-        <message>
-            <source>Log interval [mm:ss]</source>
-            <translation>Aufzeichnungsintervall [mm:ss]</translation>
-        </message>
-        <message>
-            <source>Log start time</source>
-            <translation>Startzeit der Aufzeichnung</translation>
-        </message>
-        <message>
-            <source>Log end time</source>
-            <translation>Endzeit der Aufzeichnung</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n file(s)</source>
-            <translation>
-                <numerusform>%n Datei</numerusform>
-                <numerusform>%n Dateien</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>From %1</source>
-            <translation>Von %1</translation>
-        </message>
-        <message>
-            <source>to %1</source>
-            <translation>bis %1</translation>
+            <source>Enter password</source>
+            <translation>Passwort eingeben</translation>
         </message>
     </context>
     <context>
@@ -340,388 +68,6 @@ Wrong password!</source>
         </message>
     </context>
     <context>
-        <name>Applet::DeviceSettingsCalibrationBeacon</name>
-        <message>
-            <source>Searching calibration beacon</source>
-            <translation>Kalibrierbake wird gesucht</translation>
-        </message>
-        <message>
-            <source>Calibration beacon detected</source>
-            <translation>Kalibrierbake erkannt</translation>
-        </message>
-        <message>
-            <source>Initialize uart connection</source>
-            <translation>UART-Verbindung wird initialisiert</translation>
-        </message>
-        <message>
-            <source>Initialize calibration beacon</source>
-            <translation>Kalibrierbake wird initialisiert</translation>
-        </message>
-        <message>
-            <source>Transmit calibration data to devices</source>
-            <translation>Kalibrierdaten werden an die Messgeräte übertragen</translation>
-        </message>
-        <message>
-            <source>Stop data transmission</source>
-            <translation>Datenübertragung wird gestoppt</translation>
-        </message>
-        <message>
-            <source>Error detected</source>
-            <translation>Fehler erkannt</translation>
-        </message>
-        <message>
-            <source>Close uart connection</source>
-            <translation>UART-Verbindung wird geschlossen</translation>
-        </message>
-        <message>
-            <source>Calibration beacon for Dorvantix V1</source>
-            <translation>Kalibrierbake für Dorvantix V1</translation>
-        </message>
-        <message>
-            <source>Sending identification data</source>
-            <translation>Identifikationsdaten werden gesendet</translation>
-        </message>
-        <message>
-            <source>Sending validation step %1 / %2</source>
-            <translation>Validierungsschritt %1 / %2 wird gesendet</translation>
-        </message>
-        <message>
-            <source>Remaining time %1 seconds</source>
-            <translation>Verbleibende Zeit %1 Sekunden</translation>
-        </message>
-        <message>
-            <source>Validation mode</source>
-            <translation>Validierungsmodus</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>Kalibrierung</translation>
-        </message>
-        <message>
-            <source>Be sure that you filled in your calibration data correctly</source>
-            <translation>Stellen Sie sicher, dass Ihre Kalibrierdaten richtig eingetragen sind</translation>
-        </message>
-        <message>
-            <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
-            <translation>Den Dorvantix V1 für die Kalibrierung über die Kalibrierbake in den Servicemodus versetzen</translation>
-        </message>
-        <message>
-            <source>Activate scanning for calibration beacon on the devices</source>
-            <translation>Die Suche nach der Kalibrierbake an den Messgeräten einschalten</translation>
-        </message>
-        <message>
-            <source>Activate transmission of the former entered calibration data via calibration beacon</source>
-            <translation>Die Übertragung der zuvor eingegebenen Kalibrierdaten über die Kalibrierbake einschalten</translation>
-        </message>
-        <message>
-            <source>Validation wizard</source>
-            <translation>Validierungsassistent</translation>
-        </message>
-        <message>
-            <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
-            <translation>Die Anzahl der Gas-, Druck- und Temperatur-Validierungsschritte einstellen</translation>
-        </message>
-        <message>
-            <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
-            <translation>Die Tabelle der Validierungswerte mit Ihren Daten füllen, z. B.: Die Gaswerte der Schritte 1 bis 5 stehen in den Zeilen 1 bis 5</translation>
-        </message>
-        <message>
-            <source>Choose the configurations to send from the table</source>
-            <translation>Die zu sendenden Konfigurationen in der Tabelle wählen</translation>
-        </message>
-        <message>
-            <source>Activate the transmission and wait until the data from the table is transmitted</source>
-            <translation>Die Übertragung einschalten und warten, bis die Daten der Tabelle übertragen sind</translation>
-        </message>
-        <message>
-            <source>Gas validation steps</source>
-            <translation>Gas-Validierungsschritte</translation>
-        </message>
-        <message>
-            <source>Pressure validation steps</source>
-            <translation>Druck-Validierungsschritte</translation>
-        </message>
-        <message>
-            <source>Temperature validation steps</source>
-            <translation>Temperatur-Validierungsschritte</translation>
-        </message>
-        <message>
-            <source>Activate</source>
-            <translation>Aktivieren</translation>
-        </message>
-        <message>
-            <source>Deactivate</source>
-            <translation>Deaktivieren</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Device validation data exported</source>
-            <translation>Validierungsdaten exportiert</translation>
-        </message>
-        <message>
-            <source>Device validation export failed</source>
-            <translation>Export der Validierungsdaten fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Calibration beacon</source>
-            <translation>Kalibrierbake</translation>
-        </message>
-    </context>
-    <context>
-        <name>Applet::DeviceSettingsSkarvethApplet</name>
-        <message>
-            <source>Export</source>
-            <translation>Exportieren</translation>
-        </message>
-        <message>
-            <source>Calibrate</source>
-            <translation>Kalibrieren</translation>
-        </message>
-        <message>
-            <source>SkarVeth service settings</source>
-            <translation>SkarVeth Serviceeinstellungen</translation>
-        </message>
-        <message>
-            <source>Entered service address exceeds max possible length!</source>
-            <translation>Die eingegebene Serviceadresse überschreitet die maximal mögliche Länge!</translation>
-        </message>
-        <message>
-            <source>Entered service address has too much lines!</source>
-            <translation>Die eingegebene Serviceadresse hat zu viele Zeilen!</translation>
-        </message>
-        <message>
-            <source>The service password key is not configured on this computer.</source>
-            <translation>Der Schlüssel für das Servicepasswort ist auf diesem Computer nicht eingerichtet.</translation>
-        </message>
-        <message>
-            <source>Please wait %1 seconds before the next try.</source>
-            <translation>Bitte %1 Sekunden bis zum nächsten Versuch warten.</translation>
-        </message>
-        <message>
-            <source>Enter valid user password</source>
-            <translation>Gültiges Benutzerpasswort eingeben</translation>
-        </message>
-        <message>
-            <source>Enter valid service identification numbers</source>
-            <translation>Gültige Service-Identifikationsnummern eingeben</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>Calibration settings</source>
-            <translation>Kalibriereinstellungen</translation>
-        </message>
-        <message>
-            <source>Service address export successful</source>
-            <translation>Export der Serviceadresse erfolgreich</translation>
-        </message>
-        <message>
-            <source>Service address export failed</source>
-            <translation>Export der Serviceadresse fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Service date export successful</source>
-            <translation>Export des Servicedatums erfolgreich</translation>
-        </message>
-        <message>
-            <source>Service date export failed</source>
-            <translation>Export des Servicedatums fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Calibration settings export successful</source>
-            <translation>Export der Kalibriereinstellungen erfolgreich</translation>
-        </message>
-        <message>
-            <source>Calibration settings export failed</source>
-            <translation>Export der Kalibriereinstellungen fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Service address</source>
-            <translation>Serviceadresse</translation>
-        </message>
-        <message>
-            <source>Enter valid address for service point</source>
-            <translation>Gültige Adresse der Servicestelle eingeben</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Senden</translation>
-        </message>
-        <message>
-            <source>Device calibration</source>
-            <translation>Gerätekalibrierung</translation>
-        </message>
-        <message>
-            <source>Choose device type</source>
-            <translation>Gerätetyp wählen</translation>
-        </message>
-        <message>
-            <source>Service place and date</source>
-            <translation>Servicestelle und -datum</translation>
-        </message>
-        <message>
-            <source>User ID (initials)</source>
-            <translation>Benutzer-ID (Initialen)</translation>
-        </message>
-        <message>
-            <source>Change data</source>
-            <translation>Daten ändern</translation>
-        </message>
-        <message>
-            <source>Gas calibration</source>
-            <translation>Gaskalibrierung</translation>
-        </message>
-        <message>
-            <source>O2/CO</source>
-            <translation>O2/CO</translation>
-        </message>
-        <message>
-            <source>H2</source>
-            <translation>H2</translation>
-        </message>
-        <message>
-            <source>NO</source>
-            <translation>NO</translation>
-        </message>
-        <message>
-            <source>CO high</source>
-            <translation>CO hoch</translation>
-        </message>
-        <message>
-            <source>SO2</source>
-            <translation>SO2</translation>
-        </message>
-        <message>
-            <source>XSens</source>
-            <translation>XSens</translation>
-        </message>
-        <message>
-            <source>Pressure calibration</source>
-            <translation>Druckkalibrierung</translation>
-        </message>
-        <message>
-            <source>Temperature calibration</source>
-            <translation>Temperaturkalibrierung</translation>
-        </message>
-        <message>
-            <source>SkarVeth device settings</source>
-            <translation>SkarVeth Geräteeinstellungen</translation>
-        </message>
-        <message>
-            <source>A user fuel name must not contain ";", "$" or a line break.</source>
-            <translation>Der Name eines Anwenderbrennstoffs darf weder ";" noch "$" noch einen Zeilenumbruch enthalten.</translation>
-        </message>
-        <message>
-            <source>Entered printer address exceeds max possible length!</source>
-            <translation>Die eingegebene Druckeradresse überschreitet die maximal mögliche Länge!</translation>
-        </message>
-        <message>
-            <source>Entered printer address has too much lines!</source>
-            <translation>Die eingegebene Druckeradresse hat zu viele Zeilen!</translation>
-        </message>
-        <message>
-            <source>Device settings</source>
-            <translation>Geräteeinstellungen</translation>
-        </message>
-        <message>
-            <source>Printer address export successful</source>
-            <translation>Export der Druckeradresse erfolgreich</translation>
-        </message>
-        <message>
-            <source>Printer address export failed</source>
-            <translation>Export der Druckeradresse fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>User fuels export successful</source>
-            <translation>Export der Anwenderbrennstoffe erfolgreich</translation>
-        </message>
-        <message>
-            <source>User fuels export failed</source>
-            <translation>Export der Anwenderbrennstoffe fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Printer address</source>
-            <translation>Druckeradresse</translation>
-        </message>
-        <message>
-            <source>Enter valid address for printer output</source>
-            <translation>Gültige Adresse für den Ausdruck eingeben</translation>
-        </message>
-        <message>
-            <source>User fuels</source>
-            <translation>Anwenderbrennstoffe</translation>
-        </message>
-        <message>
-            <source>Choose user fuel to modify</source>
-            <translation>Zu ändernden Anwenderbrennstoff wählen</translation>
-        </message>
-        <message>
-            <source>User fuel name</source>
-            <translation>Name des Anwenderbrennstoffs</translation>
-        </message>
-        <message>
-            <source>user fuel will be deleted</source>
-            <translation>Anwenderbrennstoff wird gelöscht</translation>
-        </message>
-        <message>
-            <source>User fuel type</source>
-            <translation>Art des Anwenderbrennstoffs</translation>
-        </message>
-        <message>
-            <source>Enter number</source>
-            <translation>Zahl eingeben</translation>
-        </message>
-        <message>
-            <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
-            <translation>Exporte können nicht im Programmordner gespeichert werden. Bitte einen anderen Ordner wählen.</translation>
-        </message>
-        <message>
-            <source>Please check format: %1 lines with max %2 characters</source>
-            <translation>Bitte Format prüfen: %1 Zeilen mit höchstens %2 Zeichen</translation>
-        </message>
-        <message>
-            <source>The characters ";" and "$" cannot be sent to the device.</source>
-            <translation>Die Zeichen ";" und "$" können nicht an das Messgerät gesendet werden.</translation>
-        </message>
-        <message>
-            <source>Too many characters entered in line %1!</source>
-            <translation>Zu viele Zeichen in Zeile %1 eingegeben!</translation>
-        </message>
-        <message>
-            <source>Please choose a location to store device setting</source>
-            <translation>Bitte einen Speicherort für die Geräteeinstellung wählen</translation>
-        </message>
-        <message>
-            <source>New settings transmitted successfully</source>
-            <translation>Neue Einstellungen erfolgreich übertragen</translation>
-        </message>
-        <message>
-            <source>Transmission failed, please try again!</source>
-            <translation>Übertragung fehlgeschlagen, bitte erneut versuchen!</translation>
-        </message>
-        <message>
-            <source>Connection to device lost. Please reconnect to device and try again!</source>
-            <translation>Verbindung zum Messgerät verloren. Bitte erneut mit dem Messgerät verbinden und nochmals versuchen!</translation>
-        </message>
-        <message>
-            <source>Enter your service identification numbers and user password.
-Service place number has 5 digits.
-User id consists of your initial letters.</source>
-            <translation>Service-Identifikationsnummern und Benutzerpasswort eingeben.
-Die Nummer der Servicestelle hat 5 Ziffern.
-Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
-        </message>
-        <message>
-            <source>PW (10 signs)</source>
-            <translation>PW (10 Zeichen)</translation>
-        </message>
-    </context>
-    <context>
         <name>Applet::GenericData</name>
         <message>
             <source>Generic</source>
@@ -733,13 +79,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         <message>
             <source>Normative pressure tests</source>
             <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Applet::RemoteControl</name>
-        <message>
-            <source>Remote Control</source>
-            <translation>Fernbedienung</translation>
         </message>
     </context>
     <context>
@@ -1044,45 +383,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         <message>
             <source>Web</source>
             <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::DataConverterModel</name>
-        <message>
-            <source>JSON-CBOR</source>
-            <translation>JSON-CBOR</translation>
-        </message>
-        <message>
-            <source>Empty</source>
-            <translation>Leer</translation>
-        </message>
-        <message>
-            <source>no output</source>
-            <translation>keine Ausgabe</translation>
-        </message>
-        <message>
-            <source>german association of chimney sweeps</source>
-            <translation>Bundesverband des Schornsteinfegerhandwerks</translation>
-        </message>
-        <message>
-            <source>No M6150 device connected.</source>
-            <translation>Kein M6150-Messgerät verbunden.</translation>
-        </message>
-        <message>
-            <source>Selected fuel is not supported.</source>
-            <translation>Der gewählte Brennstoff wird nicht unterstützt.</translation>
-        </message>
-        <message>
-            <source>Selected measurement program is not supported.</source>
-            <translation>Das gewählte Messprogramm wird nicht unterstützt.</translation>
-        </message>
-        <message>
-            <source>The analyser data did not arrive within %1 ms.</source>
-            <translation>Die Daten des Messgeräts sind nicht innerhalb von %1 ms eingetroffen.</translation>
-        </message>
-        <message>
-            <source>The analyser data could not be read: %1</source>
-            <translation>Die Daten des Messgeräts konnten nicht gelesen werden: %1</translation>
         </message>
     </context>
     <context>
@@ -1529,55 +829,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
     </context>
     <context>
-        <name>Tamvorin::LoggedDataImportTask</name>
-        <message>
-            <source>Can't read file %1.</source>
-            <translation>Datei %1 kann nicht gelesen werden.</translation>
-        </message>
-        <message>
-            <source>File %1 has unexpected file format.</source>
-            <translation>Datei %1 hat ein unerwartetes Dateiformat.</translation>
-        </message>
-        <message>
-            <source>File %1 has unknown file format.</source>
-            <translation>Datei %1 hat ein unbekanntes Dateiformat.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::LoggerExportCsvTask</name>
-        <message>
-            <source>No file name was given.</source>
-            <translation>Es wurde kein Dateiname angegeben.</translation>
-        </message>
-        <message>
-            <source>The folder %1 does not exist.</source>
-            <translation>Der Ordner %1 existiert nicht.</translation>
-        </message>
-        <message>
-            <source>The CSV file %1 could not be written: %2</source>
-            <translation>Die CSV-Datei %1 konnte nicht geschrieben werden: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::LoggerStorage</name>
-        <message>
-            <source>The link file %1 cannot be read.</source>
-            <translation>Die Linkdatei %1 kann nicht gelesen werden.</translation>
-        </message>
-        <message>
-            <source>The logged files %1 cannot be removed.</source>
-            <translation>Die Logdateien %1 können nicht entfernt werden.</translation>
-        </message>
-        <message>
-            <source>The link file %1 is read-only.</source>
-            <translation>Die Linkdatei %1 ist schreibgeschützt.</translation>
-        </message>
-        <message>
-            <source>The link file %1 cannot be written: %2</source>
-            <translation>Die Linkdatei %1 kann nicht geschrieben werden: %2</translation>
-        </message>
-    </context>
-    <context>
         <name>Tamvorin::M6150MeasurementApplication</name>
         <message>
             <source>None</source>
@@ -1937,7 +1188,7 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
         <message>
             <source>Customer</source>
-            <translation type="unfinished">Kunde</translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Testing device information</source>
@@ -2291,16 +1542,32 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
             <translation>Applet verlassen</translation>
         </message>
         <message>
+            <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disclaimer</source>
             <translation>Haftungsausschluss</translation>
+        </message>
+        <message>
+            <source>Privacy policy</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Quit</source>
             <translation>Beenden</translation>
         </message>
         <message>
+            <source>Do you want to quit the application?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Missing media permissions</source>
             <translation>Fehlende Medienberechtigungen</translation>
+        </message>
+        <message>
+            <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Checking for new software version</source>
@@ -2365,22 +1632,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         <message>
             <source>Please check permissions in app settings.</source>
             <translation>Bitte prüfen Sie die Berechtigungen in den App-Einstellungen.</translation>
-        </message>
-        <message>
-            <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Privacy policy</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to quit the application?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>Auto</source>
@@ -2535,7 +1786,7 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
         <message>
             <source>Reset</source>
-            <translation type="unfinished">Zurücksetzen</translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Start</source>
@@ -2551,30 +1802,11 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished">Weiter</translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Time</source>
             <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TamvorinUi::Collection</name>
-        <message>
-            <source>Measurement collections</source>
-            <translation>Messungssammlungen</translation>
-        </message>
-        <message>
-            <source>Loading...</source>
-            <translation>Wird geladen...</translation>
-        </message>
-        <message>
-            <source>No measurement data available</source>
-            <translation>Keine Messdaten vorhanden</translation>
-        </message>
-        <message>
-            <source>Project Management</source>
-            <translation>Projektverwaltung</translation>
         </message>
     </context>
     <context>
@@ -2684,21 +1916,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::DatePickerItem</name>
-        <message>
-            <source>Today</source>
-            <translation>Heute</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
         <name>TamvorinUi::DbActionsPage</name>
         <message>
             <source>Do you really want to overwrite current database?</source>
@@ -2778,7 +1995,7 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
         <message>
             <source>Warning</source>
-            <translation type="unfinished">Warnung</translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Choose database file (*.db)</source>
@@ -2822,6 +2039,10 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
         <message>
             <source>CSV file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2886,10 +2107,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
         <message>
             <source>The restored database could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Open</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2960,41 +2177,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::DownloadDialog</name>
-        <message>
-            <source>Warning</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>Download is in progress. Do not close dialog.</source>
-            <translation>Der Download läuft. Schließen Sie den Dialog nicht.</translation>
-        </message>
-        <message>
-            <source>Checking download</source>
-            <translation>Download wird geprüft</translation>
-        </message>
-        <message>
-            <source>Downloading </source>
-            <translation>Herunterladen von </translation>
-        </message>
-        <message>
-            <source>Download finished</source>
-            <translation>Download abgeschlossen</translation>
-        </message>
-        <message>
-            <source>Current download</source>
-            <translation>Aktueller Download</translation>
-        </message>
-        <message>
-            <source>Download progress</source>
-            <translation>Download-Fortschritt</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
         <name>TamvorinUi::FileDownload</name>
         <message>
             <source>Invalid download address: %1</source>
@@ -3014,7 +2196,7 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
         <message>
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished">%1 kann nicht geschrieben werden: %2</translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Download cancelled</source>
@@ -3088,87 +2270,6 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::ImageFileWriter</name>
-        <message>
-            <source>No file name was given for the picture.</source>
-            <translation>Für das Bild wurde kein Dateiname angegeben.</translation>
-        </message>
-        <message>
-            <source>"%1" is not a plain file name; the picture was not saved.</source>
-            <translation>"%1" ist kein einfacher Dateiname; das Bild wurde nicht gespeichert.</translation>
-        </message>
-        <message>
-            <source>No folder was given for the picture "%1".</source>
-            <translation>Für das Bild "%1" wurde kein Ordner angegeben.</translation>
-        </message>
-        <message>
-            <source>There is no picture to save as "%1".</source>
-            <translation>Es gibt kein Bild, das als "%1" gespeichert werden kann.</translation>
-        </message>
-        <message>
-            <source>"%1" names no known picture format.</source>
-            <translation>"%1" bezeichnet kein bekanntes Bildformat.</translation>
-        </message>
-        <message>
-            <source>Cannot create the folder %1.</source>
-            <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-        </message>
-        <message>
-            <source>Cannot write %1: %2</source>
-            <translation>%1 kann nicht geschrieben werden: %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>TamvorinUi::LocationInput</name>
-        <message>
-            <source>Load picture</source>
-            <translation>Bild laden</translation>
-        </message>
-        <message>
-            <source>Capture picture</source>
-            <translation>Bild aufnehmen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TamvorinUi::M7250RemoteDisplay</name>
-        <message>
-            <source>Starting the remote display program …</source>
-            <translation>Das Fernanzeigeprogramm wird gestartet …</translation>
-        </message>
-        <message>
-            <source>Connecting to the remote display program …</source>
-            <translation>Verbindung zum Fernanzeigeprogramm wird hergestellt …</translation>
-        </message>
-        <message>
-            <source>No remote display program is set.</source>
-            <translation>Es ist kein Fernanzeigeprogramm eingestellt.</translation>
-        </message>
-        <message>
-            <source>The remote display program "%1" was not found.</source>
-            <translation>Das Fernanzeigeprogramm „%1“ wurde nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>The remote display program could not be started: %1</source>
-            <translation>Das Fernanzeigeprogramm konnte nicht gestartet werden: %1</translation>
-        </message>
-        <message>
-            <source>The remote display program does not answer.</source>
-            <translation>Das Fernanzeigeprogramm antwortet nicht.</translation>
-        </message>
-        <message>
-            <source>The remote display program has ended.</source>
-            <translation>Das Fernanzeigeprogramm wurde beendet.</translation>
-        </message>
-        <message>
-            <source>The connection to the remote display program was lost.</source>
-            <translation>Die Verbindung zum Fernanzeigeprogramm wurde unterbrochen.</translation>
-        </message>
-        <message>
-            <source>The image memory of the remote display could not be set up.</source>
-            <translation>Der Bildspeicher der Fernanzeige konnte nicht eingerichtet werden.</translation>
-        </message>
-    </context>
-    <context>
         <name>TamvorinUi::MeasurementInput</name>
         <message>
             <source>Overview</source>
@@ -3234,6 +2335,423 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         <message>
             <source>Service reason</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::StatusView</name>
+        <message>
+            <source>%1: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Received %n byte(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>Data packages received/requested: %1/%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> failed (ERROR: %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> succeed.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::WizardExpert</name>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finish</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::DataConverterModel</name>
+        <message>
+            <source>JSON-CBOR</source>
+            <translation>JSON-CBOR</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Leer</translation>
+        </message>
+        <message>
+            <source>no output</source>
+            <translation>keine Ausgabe</translation>
+        </message>
+        <message>
+            <source>german association of chimney sweeps</source>
+            <translation>Bundesverband des Schornsteinfegerhandwerks</translation>
+        </message>
+        <message>
+            <source>No M6150 device connected.</source>
+            <translation>Kein M6150-Messgerät verbunden.</translation>
+        </message>
+        <message>
+            <source>Selected fuel is not supported.</source>
+            <translation>Der gewählte Brennstoff wird nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>Selected measurement program is not supported.</source>
+            <translation>Das gewählte Messprogramm wird nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>The analyser data did not arrive within %1 ms.</source>
+            <translation>Die Daten des Messgeräts sind nicht innerhalb von %1 ms eingetroffen.</translation>
+        </message>
+        <message>
+            <source>The analyser data could not be read: %1</source>
+            <translation>Die Daten des Messgeräts konnten nicht gelesen werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerExportCsvTask</name>
+        <message>
+            <source>No file name was given.</source>
+            <translation>Es wurde kein Dateiname angegeben.</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist.</source>
+            <translation>Der Ordner %1 existiert nicht.</translation>
+        </message>
+        <message>
+            <source>The CSV file %1 could not be written: %2</source>
+            <translation>Die CSV-Datei %1 konnte nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataLogger</name>
+        <message>
+            <source>Reading description</source>
+            <translation>Beschreibung wird gelesen</translation>
+        </message>
+        <message>
+            <source>Reading measurement values</source>
+            <translation>Messwerte werden gelesen</translation>
+        </message>
+        <message>
+            <source>Reading</source>
+            <translation>Wird gelesen</translation>
+        </message>
+        <message>
+            <source>Visualizing data</source>
+            <translation>Daten werden dargestellt</translation>
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Log file import aborted</source>
+            <translation>Import der Logdatei abgebrochen</translation>
+        </message>
+        <message>
+            <source>Data Logger</source>
+            <translation>Datenlogger</translation>
+        </message>
+        <message>
+            <source>Show log info</source>
+            <translation>Log-Info anzeigen</translation>
+        </message>
+        <message>
+            <source>Select file directly</source>
+            <translation>Datei direkt auswählen</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Storing logging process</source>
+            <translation>Aufzeichnungsvorgang wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Storing part %1</source>
+            <translation>Teil %1 wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Storing successful</source>
+            <translation>Speichern erfolgreich</translation>
+        </message>
+        <message>
+            <source>Logging process exists already</source>
+            <translation>Aufzeichnungsvorgang existiert bereits</translation>
+        </message>
+        <message>
+            <source>Cannot read logging process</source>
+            <translation>Aufzeichnungsvorgang kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Cannot create local logging process</source>
+            <translation>Lokaler Aufzeichnungsvorgang kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>Export logging process aborted</source>
+            <translation>Export des Aufzeichnungsvorgangs abgebrochen</translation>
+        </message>
+        <message>
+            <source>Exporting log as CSV</source>
+            <translation>Aufzeichnung wird als CSV exportiert</translation>
+        </message>
+        <message>
+            <source>CSV export succesful</source>
+            <translation>CSV-Export erfolgreich</translation>
+        </message>
+        <message>
+            <source>Importing</source>
+            <translation>Wird importiert</translation>
+        </message>
+        <message>
+            <source>Storage path:</source>
+            <translation>Speicherpfad:</translation>
+        </message>
+        <message>
+            <source>No storage detected</source>
+            <translation>Kein Speicher erkannt</translation>
+        </message>
+        <message>
+            <source>Storage capacity: %1</source>
+            <translation>Speicherkapazität: %1</translation>
+        </message>
+        <message>
+            <source>%1 % free</source>
+            <translation>%1 % frei</translation>
+        </message>
+        <message>
+            <source>Select logging process</source>
+            <translation>Aufzeichnungsvorgang auswählen</translation>
+        </message>
+        <message>
+            <source>Storage management</source>
+            <translation>Speicherverwaltung</translation>
+        </message>
+        <message>
+            <source>Log info</source>
+            <translation>Log-Info</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
+            <source>Use local drive</source>
+            <translation>Lokales Laufwerk verwenden</translation>
+        </message>
+        <message>
+            <source>Please choose a log file</source>
+            <translation>Bitte wählen Sie eine Logdatei</translation>
+        </message>
+        <message>
+            <source>Log files (*.xml *.XML)</source>
+            <translation>Logdateien (*.xml *.XML)</translation>
+        </message>
+        <message>
+            <source>Log file selected</source>
+            <translation>Logdatei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Storage mode</source>
+            <translation>Speichermodus</translation>
+        </message>
+        <message>
+            <source>QORBs interface</source>
+            <translation>QORBs-Schnittstelle</translation>
+        </message>
+        <message>
+            <source>Skarveth SD card</source>
+            <translation>Skarveth-SD-Karte</translation>
+        </message>
+        <message>
+            <source>Local drive</source>
+            <translation>Lokales Laufwerk</translation>
+        </message>
+        <message>
+            <source>Loading logging processes%1</source>
+            <translation>Aufzeichnungsvorgänge werden geladen%1</translation>
+        </message>
+        <message>
+            <source>Enter date for search</source>
+            <translation>Datum für die Suche eingeben</translation>
+        </message>
+        <message>
+            <source>Store logging process</source>
+            <translation>Aufzeichnungsvorgang speichern</translation>
+        </message>
+        <message>
+            <source>Do you want to store current selected logging process on harddisk?</source>
+            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang auf der Festplatte speichern?</translation>
+        </message>
+        <message>
+            <source>Remove logging process</source>
+            <translation>Aufzeichnungsvorgang entfernen</translation>
+        </message>
+        <message>
+            <source>Do you want to remove selected logging process?</source>
+            <translation>Möchten Sie den ausgewählten Aufzeichnungsvorgang entfernen?</translation>
+        </message>
+        <message>
+            <source>No logging process selected</source>
+            <translation>Kein Aufzeichnungsvorgang ausgewählt</translation>
+        </message>
+        <message>
+            <source>Cannot write logging process</source>
+            <translation>Aufzeichnungsvorgang kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Log meta data</source>
+            <translation>Metadaten der Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Log duration [hh:mm:ss]</source>
+            <translation>Aufzeichnungsdauer [hh:mm:ss]</translation>
+        </message>
+        <message>
+            <source>Log interval [mm:ss]</source>
+            <translation>Aufzeichnungsintervall [mm:ss]</translation>
+        </message>
+        <message>
+            <source>Log start time</source>
+            <translation>Startzeit der Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Log end time</source>
+            <translation>Endzeit der Aufzeichnung</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file(s)</source>
+            <translation>
+                <numerusform>%n Datei</numerusform>
+                <numerusform>%n Dateien</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <translation>Von %1</translation>
+        </message>
+        <message>
+            <source>to %1</source>
+            <translation>bis %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggedDataImportTask</name>
+        <message>
+            <source>Can't read file %1.</source>
+            <translation>Datei %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>File %1 has unexpected file format.</source>
+            <translation>Datei %1 hat ein unerwartetes Dateiformat.</translation>
+        </message>
+        <message>
+            <source>File %1 has unknown file format.</source>
+            <translation>Datei %1 hat ein unbekanntes Dateiformat.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerStorage</name>
+        <message>
+            <source>The link file %1 cannot be read.</source>
+            <translation>Die Linkdatei %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The logged files %1 cannot be removed.</source>
+            <translation>Die Logdateien %1 können nicht entfernt werden.</translation>
+        </message>
+        <message>
+            <source>The link file %1 is read-only.</source>
+            <translation>Die Linkdatei %1 ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>The link file %1 cannot be written: %2</source>
+            <translation>Die Linkdatei %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::Collection</name>
+        <message>
+            <source>Measurement collections</source>
+            <translation>Messungssammlungen</translation>
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation>Wird geladen...</translation>
+        </message>
+        <message>
+            <source>No measurement data available</source>
+            <translation>Keine Messdaten vorhanden</translation>
+        </message>
+        <message>
+            <source>Project Management</source>
+            <translation>Projektverwaltung</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DownloadDialog</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Download is in progress. Do not close dialog.</source>
+            <translation>Der Download läuft. Schließen Sie den Dialog nicht.</translation>
+        </message>
+        <message>
+            <source>Checking download</source>
+            <translation>Download wird geprüft</translation>
+        </message>
+        <message>
+            <source>Downloading </source>
+            <translation>Herunterladen von </translation>
+        </message>
+        <message>
+            <source>Download finished</source>
+            <translation>Download abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Current download</source>
+            <translation>Aktueller Download</translation>
+        </message>
+        <message>
+            <source>Download progress</source>
+            <translation>Download-Fortschritt</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -3319,49 +2837,60 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::StatusView</name>
+        <name>TamvorinUi::DatePickerItem</name>
         <message>
-            <source>%1: </source>
-            <translation type="unfinished" />
+            <source>Today</source>
+            <translation>Heute</translation>
         </message>
         <message>
-            <source>%1:</source>
-            <translation type="unfinished" />
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
         <message>
-            <source> %1:</source>
-            <translation type="unfinished" />
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ImageFileWriter</name>
+        <message>
+            <source>No file name was given for the picture.</source>
+            <translation>Für das Bild wurde kein Dateiname angegeben.</translation>
         </message>
         <message>
-            <source> %1...</source>
-            <translation type="unfinished" />
+            <source>"%1" is not a plain file name; the picture was not saved.</source>
+            <translation>"%1" ist kein einfacher Dateiname; das Bild wurde nicht gespeichert.</translation>
         </message>
         <message>
-            <source> %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
-            <source>Received %n byte(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-            </translation>
+            <source>No folder was given for the picture "%1".</source>
+            <translation>Für das Bild "%1" wurde kein Ordner angegeben.</translation>
         </message>
         <message>
-            <source>Data packages received/requested: %1/%2</source>
-            <translation type="unfinished" />
+            <source>There is no picture to save as "%1".</source>
+            <translation>Es gibt kein Bild, das als "%1" gespeichert werden kann.</translation>
         </message>
         <message>
-            <source> %1</source>
-            <translation type="unfinished" />
+            <source>"%1" names no known picture format.</source>
+            <translation>"%1" bezeichnet kein bekanntes Bildformat.</translation>
         </message>
         <message>
-            <source> failed (ERROR: %1).</source>
-            <translation type="unfinished" />
+            <source>Cannot create the folder %1.</source>
+            <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
         </message>
         <message>
-            <source> succeed.</source>
-            <translation type="unfinished" />
+            <source>Cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInput</name>
+        <message>
+            <source>Load picture</source>
+            <translation>Bild laden</translation>
+        </message>
+        <message>
+            <source>Capture picture</source>
+            <translation>Bild aufnehmen</translation>
         </message>
     </context>
     <context>
@@ -3383,18 +2912,107 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::WizardExpert</name>
+        <name>Applet::DataConsole</name>
         <message>
-            <source>Back</source>
-            <translation type="unfinished" />
+            <source>Data Console</source>
+            <extracomment>Applet title, do not translate</extracomment>
+            <translation>Data Console</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsoleApplet</name>
+        <message>
+            <source>Received serial data</source>
+            <translation>Empfangene serielle Daten</translation>
         </message>
         <message>
-            <source>Continue</source>
-            <translation type="unfinished" />
+            <source>Copied log to clipboard</source>
+            <translation>Protokoll in die Zwischenablage kopiert</translation>
         </message>
         <message>
-            <source>Finish</source>
-            <translation type="unfinished" />
+            <source>Detail log</source>
+            <translation>Detailprotokoll</translation>
+        </message>
+        <message>
+            <source>Input controls</source>
+            <translation>Eingabe</translation>
+        </message>
+        <message>
+            <source>Data to send</source>
+            <translation>Zu sendende Daten</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Commands to send</source>
+            <translation>Zu sendende Befehle</translation>
+        </message>
+        <message>
+            <source>Choose command to send</source>
+            <translation>Befehl zum Senden wählen</translation>
+        </message>
+        <message>
+            <source>Automatic send time [ms]</source>
+            <translation>Automatische Sendezeit [ms]</translation>
+        </message>
+        <message>
+            <source>Send automatic active</source>
+            <translation>Automatisches Senden aktiv</translation>
+        </message>
+        <message numerus="yes">
+            <source>millisecond(s)</source>
+            <translation>
+                <numerusform>Millisekunde</numerusform>
+                <numerusform>Millisekunden</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::RemoteControl</name>
+        <message>
+            <source>Remote Control</source>
+            <translation>Fernbedienung</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::M7250RemoteDisplay</name>
+        <message>
+            <source>Starting the remote display program …</source>
+            <translation>Das Fernanzeigeprogramm wird gestartet …</translation>
+        </message>
+        <message>
+            <source>Connecting to the remote display program …</source>
+            <translation>Verbindung zum Fernanzeigeprogramm wird hergestellt …</translation>
+        </message>
+        <message>
+            <source>No remote display program is set.</source>
+            <translation>Es ist kein Fernanzeigeprogramm eingestellt.</translation>
+        </message>
+        <message>
+            <source>The remote display program "%1" was not found.</source>
+            <translation>Das Fernanzeigeprogramm „%1“ wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>The remote display program could not be started: %1</source>
+            <translation>Das Fernanzeigeprogramm konnte nicht gestartet werden: %1</translation>
+        </message>
+        <message>
+            <source>The remote display program does not answer.</source>
+            <translation>Das Fernanzeigeprogramm antwortet nicht.</translation>
+        </message>
+        <message>
+            <source>The remote display program has ended.</source>
+            <translation>Das Fernanzeigeprogramm wurde beendet.</translation>
+        </message>
+        <message>
+            <source>The connection to the remote display program was lost.</source>
+            <translation>Die Verbindung zum Fernanzeigeprogramm wurde unterbrochen.</translation>
+        </message>
+        <message>
+            <source>The image memory of the remote display could not be set up.</source>
+            <translation>Der Bildspeicher der Fernanzeige konnte nicht eingerichtet werden.</translation>
         </message>
     </context>
     <context>
@@ -3951,6 +3569,388 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         <message>
             <source>The firmware list cannot be read.</source>
             <translation>Die Firmware-Liste kann nicht gelesen werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DeviceSettingsCalibrationBeacon</name>
+        <message>
+            <source>Searching calibration beacon</source>
+            <translation>Kalibrierbake wird gesucht</translation>
+        </message>
+        <message>
+            <source>Calibration beacon detected</source>
+            <translation>Kalibrierbake erkannt</translation>
+        </message>
+        <message>
+            <source>Initialize uart connection</source>
+            <translation>UART-Verbindung wird initialisiert</translation>
+        </message>
+        <message>
+            <source>Initialize calibration beacon</source>
+            <translation>Kalibrierbake wird initialisiert</translation>
+        </message>
+        <message>
+            <source>Transmit calibration data to devices</source>
+            <translation>Kalibrierdaten werden an die Messgeräte übertragen</translation>
+        </message>
+        <message>
+            <source>Stop data transmission</source>
+            <translation>Datenübertragung wird gestoppt</translation>
+        </message>
+        <message>
+            <source>Error detected</source>
+            <translation>Fehler erkannt</translation>
+        </message>
+        <message>
+            <source>Close uart connection</source>
+            <translation>UART-Verbindung wird geschlossen</translation>
+        </message>
+        <message>
+            <source>Calibration beacon for Dorvantix V1</source>
+            <translation>Kalibrierbake für Dorvantix V1</translation>
+        </message>
+        <message>
+            <source>Sending identification data</source>
+            <translation>Identifikationsdaten werden gesendet</translation>
+        </message>
+        <message>
+            <source>Sending validation step %1 / %2</source>
+            <translation>Validierungsschritt %1 / %2 wird gesendet</translation>
+        </message>
+        <message>
+            <source>Remaining time %1 seconds</source>
+            <translation>Verbleibende Zeit %1 Sekunden</translation>
+        </message>
+        <message>
+            <source>Validation mode</source>
+            <translation>Validierungsmodus</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Kalibrierung</translation>
+        </message>
+        <message>
+            <source>Be sure that you filled in your calibration data correctly</source>
+            <translation>Stellen Sie sicher, dass Ihre Kalibrierdaten richtig eingetragen sind</translation>
+        </message>
+        <message>
+            <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
+            <translation>Den Dorvantix V1 für die Kalibrierung über die Kalibrierbake in den Servicemodus versetzen</translation>
+        </message>
+        <message>
+            <source>Activate scanning for calibration beacon on the devices</source>
+            <translation>Die Suche nach der Kalibrierbake an den Messgeräten einschalten</translation>
+        </message>
+        <message>
+            <source>Activate transmission of the former entered calibration data via calibration beacon</source>
+            <translation>Die Übertragung der zuvor eingegebenen Kalibrierdaten über die Kalibrierbake einschalten</translation>
+        </message>
+        <message>
+            <source>Validation wizard</source>
+            <translation>Validierungsassistent</translation>
+        </message>
+        <message>
+            <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
+            <translation>Die Anzahl der Gas-, Druck- und Temperatur-Validierungsschritte einstellen</translation>
+        </message>
+        <message>
+            <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
+            <translation>Die Tabelle der Validierungswerte mit Ihren Daten füllen, z. B.: Die Gaswerte der Schritte 1 bis 5 stehen in den Zeilen 1 bis 5</translation>
+        </message>
+        <message>
+            <source>Choose the configurations to send from the table</source>
+            <translation>Die zu sendenden Konfigurationen in der Tabelle wählen</translation>
+        </message>
+        <message>
+            <source>Activate the transmission and wait until the data from the table is transmitted</source>
+            <translation>Die Übertragung einschalten und warten, bis die Daten der Tabelle übertragen sind</translation>
+        </message>
+        <message>
+            <source>Gas validation steps</source>
+            <translation>Gas-Validierungsschritte</translation>
+        </message>
+        <message>
+            <source>Pressure validation steps</source>
+            <translation>Druck-Validierungsschritte</translation>
+        </message>
+        <message>
+            <source>Temperature validation steps</source>
+            <translation>Temperatur-Validierungsschritte</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Aktivieren</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>Deaktivieren</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Device validation data exported</source>
+            <translation>Validierungsdaten exportiert</translation>
+        </message>
+        <message>
+            <source>Device validation export failed</source>
+            <translation>Export der Validierungsdaten fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Calibration beacon</source>
+            <translation>Kalibrierbake</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DeviceSettingsSkarvethApplet</name>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation>Kalibrieren</translation>
+        </message>
+        <message>
+            <source>SkarVeth service settings</source>
+            <translation>SkarVeth Serviceeinstellungen</translation>
+        </message>
+        <message>
+            <source>Entered service address exceeds max possible length!</source>
+            <translation>Die eingegebene Serviceadresse überschreitet die maximal mögliche Länge!</translation>
+        </message>
+        <message>
+            <source>Entered service address has too much lines!</source>
+            <translation>Die eingegebene Serviceadresse hat zu viele Zeilen!</translation>
+        </message>
+        <message>
+            <source>The service password key is not configured on this computer.</source>
+            <translation>Der Schlüssel für das Servicepasswort ist auf diesem Computer nicht eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Please wait %1 seconds before the next try.</source>
+            <translation>Bitte %1 Sekunden bis zum nächsten Versuch warten.</translation>
+        </message>
+        <message>
+            <source>Enter valid user password</source>
+            <translation>Gültiges Benutzerpasswort eingeben</translation>
+        </message>
+        <message>
+            <source>Enter valid service identification numbers</source>
+            <translation>Gültige Service-Identifikationsnummern eingeben</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Calibration settings</source>
+            <translation>Kalibriereinstellungen</translation>
+        </message>
+        <message>
+            <source>Service address export successful</source>
+            <translation>Export der Serviceadresse erfolgreich</translation>
+        </message>
+        <message>
+            <source>Service address export failed</source>
+            <translation>Export der Serviceadresse fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Service date export successful</source>
+            <translation>Export des Servicedatums erfolgreich</translation>
+        </message>
+        <message>
+            <source>Service date export failed</source>
+            <translation>Export des Servicedatums fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Calibration settings export successful</source>
+            <translation>Export der Kalibriereinstellungen erfolgreich</translation>
+        </message>
+        <message>
+            <source>Calibration settings export failed</source>
+            <translation>Export der Kalibriereinstellungen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Service address</source>
+            <translation>Serviceadresse</translation>
+        </message>
+        <message>
+            <source>Enter valid address for service point</source>
+            <translation>Gültige Adresse der Servicestelle eingeben</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Device calibration</source>
+            <translation>Gerätekalibrierung</translation>
+        </message>
+        <message>
+            <source>Choose device type</source>
+            <translation>Gerätetyp wählen</translation>
+        </message>
+        <message>
+            <source>Service place and date</source>
+            <translation>Servicestelle und -datum</translation>
+        </message>
+        <message>
+            <source>User ID (initials)</source>
+            <translation>Benutzer-ID (Initialen)</translation>
+        </message>
+        <message>
+            <source>Change data</source>
+            <translation>Daten ändern</translation>
+        </message>
+        <message>
+            <source>Gas calibration</source>
+            <translation>Gaskalibrierung</translation>
+        </message>
+        <message>
+            <source>O2/CO</source>
+            <translation>O2/CO</translation>
+        </message>
+        <message>
+            <source>H2</source>
+            <translation>H2</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+        <message>
+            <source>CO high</source>
+            <translation>CO hoch</translation>
+        </message>
+        <message>
+            <source>SO2</source>
+            <translation>SO2</translation>
+        </message>
+        <message>
+            <source>XSens</source>
+            <translation>XSens</translation>
+        </message>
+        <message>
+            <source>Pressure calibration</source>
+            <translation>Druckkalibrierung</translation>
+        </message>
+        <message>
+            <source>Temperature calibration</source>
+            <translation>Temperaturkalibrierung</translation>
+        </message>
+        <message>
+            <source>SkarVeth device settings</source>
+            <translation>SkarVeth Geräteeinstellungen</translation>
+        </message>
+        <message>
+            <source>A user fuel name must not contain ";", "$" or a line break.</source>
+            <translation>Der Name eines Anwenderbrennstoffs darf weder ";" noch "$" noch einen Zeilenumbruch enthalten.</translation>
+        </message>
+        <message>
+            <source>Entered printer address exceeds max possible length!</source>
+            <translation>Die eingegebene Druckeradresse überschreitet die maximal mögliche Länge!</translation>
+        </message>
+        <message>
+            <source>Entered printer address has too much lines!</source>
+            <translation>Die eingegebene Druckeradresse hat zu viele Zeilen!</translation>
+        </message>
+        <message>
+            <source>Device settings</source>
+            <translation>Geräteeinstellungen</translation>
+        </message>
+        <message>
+            <source>Printer address export successful</source>
+            <translation>Export der Druckeradresse erfolgreich</translation>
+        </message>
+        <message>
+            <source>Printer address export failed</source>
+            <translation>Export der Druckeradresse fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>User fuels export successful</source>
+            <translation>Export der Anwenderbrennstoffe erfolgreich</translation>
+        </message>
+        <message>
+            <source>User fuels export failed</source>
+            <translation>Export der Anwenderbrennstoffe fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Printer address</source>
+            <translation>Druckeradresse</translation>
+        </message>
+        <message>
+            <source>Enter valid address for printer output</source>
+            <translation>Gültige Adresse für den Ausdruck eingeben</translation>
+        </message>
+        <message>
+            <source>User fuels</source>
+            <translation>Anwenderbrennstoffe</translation>
+        </message>
+        <message>
+            <source>Choose user fuel to modify</source>
+            <translation>Zu ändernden Anwenderbrennstoff wählen</translation>
+        </message>
+        <message>
+            <source>User fuel name</source>
+            <translation>Name des Anwenderbrennstoffs</translation>
+        </message>
+        <message>
+            <source>user fuel will be deleted</source>
+            <translation>Anwenderbrennstoff wird gelöscht</translation>
+        </message>
+        <message>
+            <source>User fuel type</source>
+            <translation>Art des Anwenderbrennstoffs</translation>
+        </message>
+        <message>
+            <source>Enter number</source>
+            <translation>Zahl eingeben</translation>
+        </message>
+        <message>
+            <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
+            <translation>Exporte können nicht im Programmordner gespeichert werden. Bitte einen anderen Ordner wählen.</translation>
+        </message>
+        <message>
+            <source>Please check format: %1 lines with max %2 characters</source>
+            <translation>Bitte Format prüfen: %1 Zeilen mit höchstens %2 Zeichen</translation>
+        </message>
+        <message>
+            <source>The characters ";" and "$" cannot be sent to the device.</source>
+            <translation>Die Zeichen ";" und "$" können nicht an das Messgerät gesendet werden.</translation>
+        </message>
+        <message>
+            <source>Too many characters entered in line %1!</source>
+            <translation>Zu viele Zeichen in Zeile %1 eingegeben!</translation>
+        </message>
+        <message>
+            <source>Please choose a location to store device setting</source>
+            <translation>Bitte einen Speicherort für die Geräteeinstellung wählen</translation>
+        </message>
+        <message>
+            <source>New settings transmitted successfully</source>
+            <translation>Neue Einstellungen erfolgreich übertragen</translation>
+        </message>
+        <message>
+            <source>Transmission failed, please try again!</source>
+            <translation>Übertragung fehlgeschlagen, bitte erneut versuchen!</translation>
+        </message>
+        <message>
+            <source>Connection to device lost. Please reconnect to device and try again!</source>
+            <translation>Verbindung zum Messgerät verloren. Bitte erneut mit dem Messgerät verbinden und nochmals versuchen!</translation>
+        </message>
+        <message>
+            <source>Enter your service identification numbers and user password.
+Service place number has 5 digits.
+User id consists of your initial letters.</source>
+            <translation>Service-Identifikationsnummern und Benutzerpasswort eingeben.
+Die Nummer der Servicestelle hat 5 Ziffern.
+Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
+        </message>
+        <message>
+            <source>PW (10 signs)</source>
+            <translation>PW (10 Zeichen)</translation>
         </message>
     </context>
 </TS>

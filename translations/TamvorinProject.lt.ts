@@ -21,14 +21,6 @@ Wrong password!</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Unlock extended mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Extended mode</source>
             <translation type="unfinished" />
         </message>
@@ -36,278 +28,12 @@ Wrong password!</source>
             <source>Access code</source>
             <translation type="unfinished" />
         </message>
-    </context>
-    <context>
-        <name>Applet::DataConsole</name>
         <message>
-            <source>Data Console</source>
-            <extracomment>Applet title, do not translate</extracomment>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Applet::DataConsoleApplet</name>
-        <message>
-            <source>Received serial data</source>
+            <source>Unlock extended mode</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Copied log to clipboard</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Detail log</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Input controls</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Data to send</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Send</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Commands to send</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Choose command to send</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Automatic send time [ms]</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Send automatic active</source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
-            <source>millisecond(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>Applet::DataLogger</name>
-        <message>
-            <source>Reading description</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Reading measurement values</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Reading</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Visualizing data</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Finished</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log file import aborted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Data Logger</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show log info</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Select file directly</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Storing logging process</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Storing part %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Storing successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Logging process exists already</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot read logging process</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot create local logging process</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export logging process aborted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exporting log as CSV</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>CSV export succesful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Importing</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Storage path:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No storage detected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Storage capacity: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 % free</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Select logging process</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Storage management</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log info</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Progress</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Use local drive</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please choose a log file</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log files (*.xml *.XML)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log file selected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Storage mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>QORBs interface</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Skarveth SD card</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Local drive</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Loading logging processes%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter date for search</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Store logging process</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to store current selected logging process on harddisk?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remove logging process</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to remove selected logging process?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No logging process selected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot write logging process</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log meta data</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log duration [hh:mm:ss]</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log interval [mm:ss]</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log start time</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Log end time</source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
-            <source>%n file(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
-            </translation>
-        </message>
-        <message>
-            <source>From %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>to %1</source>
+            <source>Enter password</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -342,386 +68,6 @@ Wrong password!</source>
         </message>
     </context>
     <context>
-        <name>Applet::DeviceSettingsCalibrationBeacon</name>
-        <message>
-            <source>Searching calibration beacon</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibration beacon detected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Initialize uart connection</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Initialize calibration beacon</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Transmit calibration data to devices</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stop data transmission</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error detected</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Close uart connection</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibration beacon for Dorvantix V1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sending identification data</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sending validation step %1 / %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remaining time %1 seconds</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Validation mode</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Be sure that you filled in your calibration data correctly</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Activate scanning for calibration beacon on the devices</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Activate transmission of the former entered calibration data via calibration beacon</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Validation wizard</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Choose the configurations to send from the table</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Activate the transmission and wait until the data from the table is transmitted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Gas validation steps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Pressure validation steps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Temperature validation steps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Activate</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Deactivate</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Close</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Device validation data exported</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Device validation export failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibration beacon</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Applet::DeviceSettingsSkarvethApplet</name>
-        <message>
-            <source>Export</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibrate</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>SkarVeth service settings</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Entered service address exceeds max possible length!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Entered service address has too much lines!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The service password key is not configured on this computer.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please wait %1 seconds before the next try.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter valid user password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter valid service identification numbers</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibration settings</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Service address export successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Service address export failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Service date export successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Service date export failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibration settings export successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Calibration settings export failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Service address</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter valid address for service point</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Send</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Device calibration</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Choose device type</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Service place and date</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User ID (initials)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Change data</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Gas calibration</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>O2/CO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>H2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>NO</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>CO high</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>SO2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>XSens</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Pressure calibration</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Temperature calibration</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>SkarVeth device settings</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>A user fuel name must not contain ";", "$" or a line break.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Entered printer address exceeds max possible length!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Entered printer address has too much lines!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Device settings</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Printer address export successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Printer address export failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User fuels export successful</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User fuels export failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Printer address</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter valid address for printer output</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User fuels</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Choose user fuel to modify</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User fuel name</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>user fuel will be deleted</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>User fuel type</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please check format: %1 lines with max %2 characters</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The characters ";" and "$" cannot be sent to the device.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Too many characters entered in line %1!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please choose a location to store device setting</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>New settings transmitted successfully</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Transmission failed, please try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Connection to device lost. Please reconnect to device and try again!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enter your service identification numbers and user password.
-Service place number has 5 digits.
-User id consists of your initial letters.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PW (10 signs)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
         <name>Applet::GenericData</name>
         <message>
             <source>Generic</source>
@@ -732,13 +78,6 @@ User id consists of your initial letters.</source>
         <name>Applet::NormativePressureTests</name>
         <message>
             <source>Normative pressure tests</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Applet::RemoteControl</name>
-        <message>
-            <source>Remote Control</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1044,45 +383,6 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>Web</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::DataConverterModel</name>
-        <message>
-            <source>JSON-CBOR</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Empty</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>no output</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>german association of chimney sweeps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No M6150 device connected.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Selected fuel is not supported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Selected measurement program is not supported.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The analyser data did not arrive within %1 ms.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The analyser data could not be read: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1526,55 +826,6 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::LoggedDataImportTask</name>
-        <message>
-            <source>Can't read file %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File %1 has unexpected file format.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File %1 has unknown file format.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::LoggerExportCsvTask</name>
-        <message>
-            <source>No file name was given.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The folder %1 does not exist.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The CSV file %1 could not be written: %2</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>Tamvorin::LoggerStorage</name>
-        <message>
-            <source>The link file %1 cannot be read.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The logged files %1 cannot be removed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The link file %1 is read-only.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The link file %1 cannot be written: %2</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2292,7 +1543,15 @@ User id consists of your initial letters.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disclaimer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Privacy policy</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2300,7 +1559,15 @@ User id consists of your initial letters.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Do you want to quit the application?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Missing media permissions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2365,22 +1632,6 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>Please check permissions in app settings.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Privacy policy</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to quit the application?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2544,25 +1795,6 @@ User id consists of your initial letters.</source>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::Collection</name>
-        <message>
-            <source>Measurement collections</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Loading...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No measurement data available</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Project Management</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
         <name>TamvorinUi::CompatibleDevicesView</name>
         <message>
             <source>Compatible Measurement Devices</source>
@@ -2665,21 +1897,6 @@ User id consists of your initial letters.</source>
         <name>TamvorinUi::DataViewSection</name>
         <message>
             <source>Measurement Data</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TamvorinUi::DatePickerItem</name>
-        <message>
-            <source>Today</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>OK</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2810,6 +2027,10 @@ User id consists of your initial letters.</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>The database is not available.</source>
             <translation type="unfinished" />
         </message>
@@ -2871,10 +2092,6 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>The restored database could not be opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Open</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2941,41 +2158,6 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>Serial Number</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TamvorinUi::DownloadDialog</name>
-        <message>
-            <source>Warning</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download is in progress. Do not close dialog.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Checking download</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Downloading </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download finished</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Current download</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download progress</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>OK</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3073,87 +2255,6 @@ User id consists of your initial letters.</source>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::ImageFileWriter</name>
-        <message>
-            <source>No file name was given for the picture.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>"%1" is not a plain file name; the picture was not saved.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No folder was given for the picture "%1".</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is no picture to save as "%1".</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>"%1" names no known picture format.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot create the folder %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TamvorinUi::LocationInput</name>
-        <message>
-            <source>Load picture</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Capture picture</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TamvorinUi::M7250RemoteDisplay</name>
-        <message>
-            <source>Starting the remote display program …</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Connecting to the remote display program …</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No remote display program is set.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The remote display program "%1" was not found.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The remote display program could not be started: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The remote display program does not answer.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The remote display program has ended.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The connection to the remote display program was lost.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The image memory of the remote display could not be set up.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
         <name>TamvorinUi::MeasurementInput</name>
         <message>
             <source>Overview</source>
@@ -3218,6 +2319,425 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>Service reason</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::StatusView</name>
+        <message>
+            <source>%1: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Received %n byte(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>Data packages received/requested: %1/%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> failed (ERROR: %1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> succeed.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::WizardExpert</name>
+        <message>
+            <source>Back</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finish</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::DataConverterModel</name>
+        <message>
+            <source>JSON-CBOR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>german association of chimney sweeps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No M6150 device connected.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selected fuel is not supported.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selected measurement program is not supported.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The analyser data did not arrive within %1 ms.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The analyser data could not be read: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerExportCsvTask</name>
+        <message>
+            <source>No file name was given.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The folder %1 does not exist.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The CSV file %1 could not be written: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataLogger</name>
+        <message>
+            <source>Reading description</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading measurement values</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Visualizing data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log file import aborted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Logger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show log info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select file directly</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing part %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storing successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logging process exists already</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create local logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export logging process aborted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting log as CSV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV export succesful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Importing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage path:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No storage detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage capacity: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 % free</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage management</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use local drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a log file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log files (*.xml *.XML)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Storage mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>QORBs interface</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skarveth SD card</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading logging processes%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter date for search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Store logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to store current selected logging process on harddisk?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to remove selected logging process?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No logging process selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write logging process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log meta data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log duration [hh:mm:ss]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log interval [mm:ss]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log start time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Log end time</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n file(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>From %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>to %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggedDataImportTask</name>
+        <message>
+            <source>Can't read file %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File %1 has unexpected file format.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File %1 has unknown file format.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::LoggerStorage</name>
+        <message>
+            <source>The link file %1 cannot be read.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The logged files %1 cannot be removed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The link file %1 is read-only.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The link file %1 cannot be written: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::Collection</name>
+        <message>
+            <source>Measurement collections</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No measurement data available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project Management</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DownloadDialog</name>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download is in progress. Do not close dialog.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Checking download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Downloading </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current download</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3304,49 +2824,59 @@ User id consists of your initial letters.</source>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::StatusView</name>
+        <name>TamvorinUi::DatePickerItem</name>
         <message>
-            <source>%1: </source>
+            <source>Today</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>%1:</source>
+            <source>Cancel</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source> %1:</source>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ImageFileWriter</name>
+        <message>
+            <source>No file name was given for the picture.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source> %1...</source>
+            <source>"%1" is not a plain file name; the picture was not saved.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source> %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
-            <source>Received %n byte(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-                <numerusform />
-            </translation>
-        </message>
-        <message>
-            <source>Data packages received/requested: %1/%2</source>
+            <source>No folder was given for the picture "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source> %1</source>
+            <source>There is no picture to save as "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source> failed (ERROR: %1).</source>
+            <source>"%1" names no known picture format.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source> succeed.</source>
+            <source>Cannot create the folder %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::LocationInput</name>
+        <message>
+            <source>Load picture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture picture</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3369,17 +2899,107 @@ User id consists of your initial letters.</source>
         </message>
     </context>
     <context>
-        <name>TamvorinUi::WizardExpert</name>
+        <name>Applet::DataConsole</name>
         <message>
-            <source>Back</source>
+            <source>Data Console</source>
+            <extracomment>Applet title, do not translate</extracomment>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DataConsoleApplet</name>
+        <message>
+            <source>Received serial data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Continue</source>
+            <source>Copied log to clipboard</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Finish</source>
+            <source>Detail log</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input controls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Commands to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose command to send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic send time [ms]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send automatic active</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>millisecond(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::RemoteControl</name>
+        <message>
+            <source>Remote Control</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::M7250RemoteDisplay</name>
+        <message>
+            <source>Starting the remote display program …</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connecting to the remote display program …</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No remote display program is set.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program "%1" was not found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program could not be started: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program does not answer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The remote display program has ended.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The connection to the remote display program was lost.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The image memory of the remote display could not be set up.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3785,6 +3405,386 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>The firmware list cannot be read.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DeviceSettingsCalibrationBeacon</name>
+        <message>
+            <source>Searching calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration beacon detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initialize uart connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initialize calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transmit calibration data to devices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop data transmission</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close uart connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration beacon for Dorvantix V1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sending identification data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sending validation step %1 / %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remaining time %1 seconds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Validation mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Be sure that you filled in your calibration data correctly</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate scanning for calibration beacon on the devices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate transmission of the former entered calibration data via calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Validation wizard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the configurations to send from the table</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate the transmission and wait until the data from the table is transmitted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gas validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device validation data exported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device validation export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DeviceSettingsSkarvethApplet</name>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SkarVeth service settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered service address exceeds max possible length!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered service address has too much lines!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The service password key is not configured on this computer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please wait %1 seconds before the next try.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid user password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid service identification numbers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service address export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service address export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service date export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service date export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration settings export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration settings export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid address for service point</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose device type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service place and date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User ID (initials)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gas calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O2/CO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO high</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SO2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>XSens</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SkarVeth device settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A user fuel name must not contain ";", "$" or a line break.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered printer address exceeds max possible length!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered printer address has too much lines!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer address export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer address export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuels export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuels export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid address for printer output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuels</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose user fuel to modify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuel name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>user fuel will be deleted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuel type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please check format: %1 lines with max %2 characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The characters ";" and "$" cannot be sent to the device.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Too many characters entered in line %1!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a location to store device setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New settings transmitted successfully</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transmission failed, please try again!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection to device lost. Please reconnect to device and try again!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter your service identification numbers and user password.
+Service place number has 5 digits.
+User id consists of your initial letters.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PW (10 signs)</source>
             <translation type="unfinished" />
         </message>
     </context>
