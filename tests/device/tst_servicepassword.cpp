@@ -153,6 +153,10 @@ private slots:
         QTest::newRow("low bit") << TestTemplate << QStringLiteral("-17") << QStringLiteral("2.4 2.6 2.5 4.7 4.6 4.5");
         QTest::newRow("byte 3") << TestTemplate << QStringLiteral("-17") << QStringLiteral("3.7 2.6 2.5 4.7 4.6 4.5");
         QTest::newRow("non-ASCII template") << (TestTemplate + QStringLiteral("ß")) << QStringLiteral("-17") << TestCheckBits;
+        // A shift that moves every character out of range (it overflowed the check's arithmetic).
+        QTest::newRow("shift near the largest number") << TestTemplate << QStringLiteral("2147483600") << TestCheckBits;
+        QTest::newRow("shift near the smallest number") << TestTemplate << QStringLiteral("-2147483600") << TestCheckBits;
+        QTest::newRow("shift beyond any character") << TestTemplate << QStringLiteral("65536") << TestCheckBits;
     }
     void unusableConfigurationRefusesEveryPassword()
     {

@@ -14,6 +14,7 @@ namespace Tamvorin {
 namespace {
 constexpr char YearField[] = "{YYYY}";
 constexpr char MonthField[] = "{MM}";
+constexpr int MaxCharacterShift = 0xFFFF;
 
 int hexValue(QChar c)
 {
@@ -61,7 +62,9 @@ ServicePasswordConfig ServicePasswordConfig::fromTexts(const QString &keyTemplat
     ServicePasswordConfig config;
     bool shiftOk = false;
     const int shift = characterShift.trimmed().toInt(&shiftOk);
-    if (!shiftOk)
+    // A typed character is one UTF-16 unit; a larger shift reaches no digit
+    // (and would overflow the check's arithmetic).
+    if (!shiftOk || shift < -MaxCharacterShift || shift > MaxCharacterShift)
         return config;
     for (const QChar c : keyTemplate) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7E)
