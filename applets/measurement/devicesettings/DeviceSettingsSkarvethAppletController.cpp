@@ -5,6 +5,7 @@
 #include "core/connection/Connection.h"
 #include "core/connection/DeviceCodePages.h"
 #include "core/device/DeviceM6150Extended.h"
+#include "core/device/m6150/settings/SettingsAcknowledgement.h"
 #include "core/storage/StorageKind.h"
 
 #include <QCoreApplication>
@@ -374,13 +375,7 @@ void DeviceSettingsSkarvethAppletController::endTransmission()
 
 bool DeviceSettingsSkarvethAppletController::containsAcknowledgement(const QByteArray &reply)
 {
-    qsizetype from = 0;
-    while ((from = reply.indexOf("ACK", from)) >= 0) {
-        if (from == 0 || reply.at(from - 1) != 'N')
-            return true;
-        from += 3;
-    }
-    return false;
+    return containsSettingsAcknowledgement(reply);
 }
 
 void DeviceSettingsSkarvethAppletController::onReceivedDataChanged(QByteArray receivedData, Connection *connection,
