@@ -51,12 +51,30 @@ TvAppletLoader {
                     const input = currentUserFuel ? currentUserFuel.inputValue : null
                     return input && input.length === 9 ? Array.from(input) : emptyFuelInput()
                 }
+                // The type box shows its first entry for a fuel without a type.
+                // That shown type is the fuel's type once it gets a name or a
+                // factor: a named fuel without one is neither sent nor exported.
+                function shownTypeValue() {
+                    const types = deviceSettingUserFuels ? deviceSettingUserFuels.fuelTypes : null
+                    const index = fuelTypeChooser.comboBox.currentIndex
+                    const type = types && index >= 0 && index < types.count ? types.get(index) : null
+                    return type ? String(type.dataValue) : ""
+                }
                 function setFuelInput(position, text) {
                     if (!currentUserFuel)
                         return
                     const input = fuelInput()
                     input[position] = text
+                    if (position !== 0 && input[0] === "")
+                        input[0] = shownTypeValue()
                     currentUserFuel.inputValue = input
+                }
+                function setFuelName(name) {
+                    if (!currentUserFuel)
+                        return
+                    currentUserFuel.inputValueName = name
+                    if (name.length > 0 && fuelInput()[0] === "")
+                        setFuelInput(0, shownTypeValue())
                 }
                 function clearFuel() {
                     if (!currentUserFuel)
@@ -225,7 +243,7 @@ TvAppletLoader {
                                 maximumLengthCount: 24
                                 checkTextLength: true
                                 text: page.currentUserFuel ? page.currentUserFuel.inputValueName : ""
-                                onTextEdited: if (page.currentUserFuel) page.currentUserFuel.inputValueName = text
+                                onTextEdited: page.setFuelName(text)
                                 onActiveFocusChanged: {
                                     if (!page.currentUserFuel)
                                         return

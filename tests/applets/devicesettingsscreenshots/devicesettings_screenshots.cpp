@@ -16,6 +16,9 @@
 
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/device/m6150/settings/DeviceSettings.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValue.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValueList.h"
 #include "core/device/m6150/settings/DeviceSettingsServiceDongle.h"
 
 #include <QApplication>
@@ -66,6 +69,41 @@ QQuickItem *item(QQuickWindow *window, const char *name)
     return anyItem(window->contentItem(), QLatin1String(name));
 }
 
+// A dialog by object name. Popups are no items: their object stands beside
+// the item tree, which holds only the popup's own item (in the overlay).
+QObject *popup(QQuickWindow *window, const char *name)
+{
+    const QString wanted = QLatin1String(name);
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *current = pending.takeFirst();
+        QObject *owner = current->parent();
+        if (owner && owner->inherits("QQuickPopup") && owner->objectName() == wanted)
+            return owner;
+        pending += current->childItems();
+    }
+    return window->findChild<QObject *>(wanted);
+}
+
+// Types into a field found by name; false when there is none.
+bool setText(QQuickWindow *window, const char *name, const QString &text)
+{
+    QQuickItem *field = item(window, name);
+    if (field)
+        field->setProperty("text", text);
+    return field != nullptr;
+}
+
+bool isOpen(QObject *dialog)
+{
+    return dialog && dialog->property("opened").toBool();
+}
+
+bool isClosed(QObject *dialog)
+{
+    return dialog && !dialog->property("visible").toBool();
+}
+
 int appletIndex(QObject *root, const char *list, const char *name)
 {
     QQmlListReference applets(root, list);
@@ -95,9 +133,28 @@ bool openApplet(QQuickWindow *window, int index, const char *appletName)
         10000);
 }
 
+// Scrolls the page that holds the item until the item is in view, so that a
+// click lands on it.
+void scrollIntoView(QQuickItem *target)
+{
+    for (QQuickItem *ancestor = target ? target->parentItem() : nullptr; ancestor; ancestor = ancestor->parentItem()) {
+        if (!ancestor->inherits("QQuickFlickable"))
+            continue;
+        auto *content = ancestor->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            return;
+        const qreal y = target->mapToItem(content, QPointF(0, 0)).y();
+        const qreal room = ancestor->property("contentHeight").toReal() - ancestor->height();
+        ancestor->setProperty("contentY", qBound<qreal>(0, y - ancestor->height() / 3, qMax<qreal>(0, room)));
+        return;
+    }
+}
+
 bool connectDemoAnalyser(QQuickWindow *window, TamvorinApplication::TamvorinLinkViewQml &view)
 {
     QQuickItem *root = window->contentItem();
+    // Service work starts on the start page: instruments are found on the connection page.
+    QMetaObject::invokeMethod(window, "activateConnectionPage");
     auto demoBox = [&]() -> QQuickItem * {
         for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
             if (box->property("text").toString() == QLatin1String("Demo"))
@@ -237,23 +294,54 @@ void deviceSettingsRoad(QQuickWindow *window, QObject *root, const QDir &output,
     runFor(500);
     grab(window, output.filePath(QStringLiteral("devicesettings_fuel.png")));
 
+    // The fuels go out one package per acknowledgement of the demo analyser.
+    QQuickItem *sendFuels = item(window, "userFuelsSendButton");
+    scrollIntoView(sendFuels);
+    // The address's "transmitted" note lies over the button until it closes.
+    QObject *toast = popup(window, "applicationToast");
+    waitFor([toast]() { return isClosed(toast); }, 6000);
+    runFor(300);
+    transmitted.clear();
+    check(sendFuels && sendFuels->isEnabled(), QStringLiteral("the user fuels can be sent"));
+    click(window, sendFuels);
+    check(waitFor([&]() { return !transmitted.isEmpty(); }, 15000) && transmitted.first().first() == "success",
+          QStringLiteral("the user fuels are transmitted"));
+    runFor(300);
+    grab(window, output.filePath(QStringLiteral("devicesettings_fuel_sent.png")));
+
     // Exports into a temporary folder hold what the device settings write.
     QObject *page = item(window, "deviceSettingsPage");
     QObject *transfer = page ? page->property("transfer").value<QObject *>() : nullptr;
     check(!!transfer, QStringLiteral("the page has its transfer"));
     if (!transfer)
         return;
+    // The reference texts come first, on the same values: the user-fuel text
+    // hands an emptied fuel's deletion out once (it forgets that fuel's
+    // inputs), so the fuels are put back as they were before the page exports.
+    QTemporaryDir reference;
+    Tamvorin::DeviceSettingsDataValueList *fuels = controller->deviceSettings()->deviceSettingsUserFuels()
+            ? controller->deviceSettings()->deviceSettingsUserFuels()->fuelNumbers()
+            : nullptr;
+    QList<QPair<QString, QVariant>> fuelInputs;
+    for (int row = 0; fuels && row < fuels->count(); ++row)
+        fuelInputs.append({fuels->valueAt(row)->inputValueName(), fuels->valueAt(row)->inputValue()});
+    controller->deviceSettings()->exportPrintAddress(reference.filePath(QStringLiteral("ADDRESS.TXT")));
+    controller->deviceSettings()->exportUserFuels(reference.filePath(QStringLiteral("USERFUEL.BIN")));
+    for (int row = 0; fuels && row < fuels->count() && row < fuelInputs.size(); ++row) {
+        fuels->valueAt(row)->setInputValueName(fuelInputs.at(row).first);
+        fuels->valueAt(row)->setInputValue(fuelInputs.at(row).second);
+    }
+
     check(exportThroughPage(window, transfer, QStringLiteral("printAddress"), exports,
                             output.filePath(QStringLiteral("devicesettings_export_dialog.png"))),
           QStringLiteral("the export folder dialog opens"));
     exportThroughPage(window, transfer, QStringLiteral("userFuels"), exports, QString());
-    QTemporaryDir reference;
-    controller->deviceSettings()->exportPrintAddress(reference.filePath(QStringLiteral("ADDRESS.TXT")));
-    controller->deviceSettings()->exportUserFuels(reference.filePath(QStringLiteral("USERFUEL.BIN")));
     for (const QString &file : {QStringLiteral("ADDRESS.TXT"), QStringLiteral("USERFUEL.BIN")}) {
         const QByteArray written = fileBytes(exports.filePath(file));
-        check(!written.isEmpty() && written == fileBytes(reference.filePath(file)),
+        const QByteArray expected = fileBytes(reference.filePath(file));
+        check(!written.isEmpty() && written == expected,
               QStringLiteral("%1 holds the device settings' export text").arg(file));
+
     }
 }
 
@@ -276,17 +364,19 @@ void calibrationRoad(QQuickWindow *window, QObject *root, const QDir &output, co
     check(openApplet(window, appletIndex(root, "measurementApplets", "calibrationSettingsAppletLoader"),
                      "calibrationSettingsApplet"),
           QStringLiteral("the calibration settings open"));
-    QQuickItem *placeDialog = item(window, "servicePlaceDialog");
-    check(waitFor([&]() { return placeDialog && placeDialog->isVisible(); }, 5000),
+    QObject *placeDialog = nullptr;
+    check(waitFor([&]() { return isOpen(placeDialog = popup(window, "servicePlaceDialog")); }, 5000),
           QStringLiteral("the service-place dialog asks for the place"));
     QQuickItem *sendDate = item(window, "serviceDateSendButton");
     check(sendDate && !sendDate->isEnabled(), QStringLiteral("service date Send waits for place and user ID"));
     runFor(600);
     grab(window, output.filePath(QStringLiteral("calibration_service_place.png")));
-    item(window, "servicePlaceInput")->setProperty("text", QStringLiteral("81700"));
-    item(window, "userIdInput")->setProperty("text", QStringLiteral("AB"));
+    if (!placeDialog || !sendDate)
+        return;
+    check(setText(window, "servicePlaceInput", QStringLiteral("81700")) && setText(window, "userIdInput", QStringLiteral("AB")),
+          QStringLiteral("the dialog has place and user ID fields"));
     QMetaObject::invokeMethod(placeDialog, "accept");
-    check(waitFor([&]() { return !placeDialog->isVisible(); }, 5000) && controller->userId() == QLatin1String("AB"),
+    check(waitFor([&]() { return isClosed(placeDialog); }, 5000) && controller->userId() == QLatin1String("AB"),
           QStringLiteral("the service place is taken"));
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     check(QFile::exists(QDir(appData).filePath(QStringLiteral("SETUP.BIN")))
@@ -317,22 +407,29 @@ void calibrationRoad(QQuickWindow *window, QObject *root, const QDir &output, co
     QQuickItem *beaconButton = item(window, "calibrationBeaconButton");
     check(waitFor([&]() { return beaconButton && beaconButton->isVisible(); }, 15000),
           QStringLiteral("the calibration beacon is detected"));
+    if (!beaconButton || !beaconButton->isVisible())
+        return;
+    scrollIntoView(beaconButton);
+    runFor(300);
+    // No password typed yet: the check fails, says so and asks for it.
     click(window, beaconButton);
-    check(waitFor([&]() { return placeDialog->isVisible(); }, 5000), QStringLiteral("the password is asked for"));
-    item(window, "passwordInput")->setProperty(
-            "text", QString::fromLatin1(issueServicePassword(QStringLiteral("AB"), 81700, QDate::currentDate())));
+    check(waitFor([&]() { return isOpen(placeDialog); }, 5000), QStringLiteral("the password is asked for"));
+    check(messageText(window).contains(QLatin1String("Enter valid user password")),
+          QStringLiteral("the missing password is announced: %1").arg(messageText(window)));
+    closeMessage(window);
+    const QByteArray password = issueServicePassword(QStringLiteral("AB"), 81700, QDate::currentDate());
+    check(setText(window, "passwordInput", QString::fromLatin1(password)), QStringLiteral("the dialog has a password field"));
     runFor(400);
     grab(window, output.filePath(QStringLiteral("calibration_password.png")));
     QMetaObject::invokeMethod(placeDialog, "accept");
-    check(waitFor([&]() { return !placeDialog->isVisible(); }, 5000), QStringLiteral("the password dialog closes"));
+    check(waitFor([&]() { return isClosed(placeDialog); }, 5000), QStringLiteral("the password dialog closes"));
     QSettings().sync();
-    check(!fileBytes(QSettings().fileName()).contains(issueServicePassword(QStringLiteral("AB"), 81700,
-                                                                             QDate::currentDate())),
+    check(!fileBytes(QSettings().fileName()).contains(password),
           QStringLiteral("the password is not in the settings file"));
     check(waitFor([&]() { return beaconButton->isVisible(); }, 10000), QStringLiteral("the beacon is still ready"));
     click(window, beaconButton);
-    QQuickItem *beaconDialog = item(window, "calibrationBeaconDialog");
-    check(waitFor([&]() { return beaconDialog && beaconDialog->isVisible(); }, 5000),
+    QObject *beaconDialog = nullptr;
+    check(waitFor([&]() { return isOpen(beaconDialog = popup(window, "calibrationBeaconDialog")); }, 5000),
           QStringLiteral("the calibration beacon dialog opens"));
     QQuickItem *validation = item(window, "validationModeSwitch");
     if (validation)
@@ -382,6 +479,14 @@ int main(int argc, char *argv[])
         settings.clear();
         settings.beginGroup(TamvorinApplication::TamvorinLinkController::SettingsGroup);
         settings.setValue(QStringLiteral("disclaimerAccepted"), true);
+    }
+    // Every run starts from the shipped settings: the local copies of an
+    // earlier run (edited addresses and fuels, SETUP.BIN) would show instead.
+    {
+        const QDir appData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QFile::remove(appData.filePath(QStringLiteral("db/devicesettings.json")));
+        QFile::remove(appData.filePath(QStringLiteral("db/devicevalidationvalues.csv")));
+        QFile::remove(appData.filePath(QStringLiteral("SETUP.BIN")));
     }
     QTemporaryDir exportDir;
     const QDir exports(exportDir.path());

@@ -86,6 +86,38 @@ Item {
             compare(settingsPage.fuelTypeChooser.currentIndex, 0)
         }
 
+        // A new fuel shows the first type; naming it gives it that type, so
+        // that Send and Export take it (a fuel without a type goes nowhere).
+        function test_newlyNamedFuelTakesTheShownType() {
+            settingsPage.fuelChooser.currentIndex = 4
+            tryCompare(settingsPage, "_currentFuelIndex", 4)
+            settingsPage.currentUserFuel.inputValueName = ""
+            settingsPage.clearFuel()
+            compare(settingsPage.fuelTypeChooser.currentIndex, 0)
+            compare(settingsPage.fuelInput()[0], "")
+            settingsPage.fuelNameField.forceActiveFocus()
+            for (const letter of "Holz")
+                keyClick(letter)
+            const firstType = settingsPage.deviceSettingUserFuels.fuelTypes.get(0)
+            compare(settingsPage.fuelInput()[0], String(firstType.dataValue))
+            settingsPage.setFuelInput(1, "0.7")
+            compare(settingsPage.fuelInput()[0], String(firstType.dataValue))
+            const sent = settingsPage.controller.createUserFuelsForTransmission()
+            verify(sent.indexOf("UserFuel;") >= 0 && sent.indexOf("Holz") > 0, sent)
+
+            // A type chosen before stays.
+            settingsPage.fuelChooser.currentIndex = 5
+            tryCompare(settingsPage, "_currentFuelIndex", 5)
+            settingsPage.currentUserFuel.inputValueName = ""
+            settingsPage.clearFuel()
+            const lastType = settingsPage.deviceSettingUserFuels.fuelTypes.get(2)
+            settingsPage.setFuelInput(0, String(lastType.dataValue))
+            settingsPage.setFuelName("Pellets")
+            compare(settingsPage.fuelInput()[0], String(lastType.dataValue))
+            settingsPage.currentUserFuel.inputValueName = ""
+            settingsPage.clearFuel()
+        }
+
         function test_fuelNameWithSeparatorIsRefused() {
             settingsPage.fuelChooser.currentIndex = 1
             tryCompare(settingsPage, "_currentFuelIndex", 1)
