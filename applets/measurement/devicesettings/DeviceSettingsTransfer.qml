@@ -111,7 +111,7 @@ Item {
     }
 
     Connections {
-        target: root.controller
+        target: root.controller ? root.controller : null
         enabled: root.active
         ignoreUnknownSignals: true
         function onDeviceSettingsPathChanged(path) {
