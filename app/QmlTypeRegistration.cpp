@@ -11,6 +11,7 @@
 
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
+#include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
@@ -223,8 +224,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::LoggerConfigDataType>("LoggerConfigDataType");
 
     // Device line, device settings and firmware.
-    // [pending: device-line applets] DeviceMemorySkarvethAppletController,
-    //     DeviceSettingsSkarvethAppletController, CustomerDbSkarvethAppletController
+    // [pending: device-line applets] DeviceMemorySkarvethAppletController, CustomerDbSkarvethAppletController
+    type<TamvorinUi::DeviceSettingsSkarvethAppletController>("DeviceSettingsSkarvethAppletController");
     type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     type<TamvorinUi::FwUpdateQorbsModuleAppletController>("FwUpdateQorbsModuleAppletController");
     type<TamvorinUi::FwUpdateM6150AppletController>("FwUpdateM6150AppletController");

@@ -80,15 +80,19 @@ TvApplication {
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
             enabled: !skarVethApplet.appletController.isConnected
             Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
-        }
+        },
         // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
         // [pending: device-line applets] CustomerDbSkarvethApplet, bound to Skarveth:
         //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
-        // [pending: device settings] DeviceSettingsSkarvethApplet, bound to Skarveth:
-        //     currentVisible: isAppletLoaderVisible && desktop
-        // [pending: device settings] CalibrationSettingsSkarvethApplet, bound to Skarveth:
-        //     currentVisible: isAppletLoaderVisible && desktop && serviceMode
+        DeviceSettingsSkarvethApplet {
+            objectName: "deviceSettingsAppletLoader"
+            currentVisible: isAppletLoaderVisible && GlobalVars.isDesktopMode
+        },
+        CalibrationSettingsSkarvethApplet {
+            objectName: "calibrationSettingsAppletLoader"
+            currentVisible: isAppletLoaderVisible && GlobalVars.isDesktopMode && ApplicationController.serviceMode
+        }
     ]
 
     settingsApplets: [

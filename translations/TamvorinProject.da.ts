@@ -4234,4 +4234,384 @@ Wrong password!</source>
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>Applet::DeviceSettingsCalibrationBeacon</name>
+        <message>
+            <source>Searching calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration beacon detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initialize uart connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initialize calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transmit calibration data to devices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop data transmission</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close uart connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration beacon for Dorvantix V1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sending identification data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sending validation step %1 / %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remaining time %1 seconds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Validation mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Be sure that you filled in your calibration data correctly</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate scanning for calibration beacon on the devices</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate transmission of the former entered calibration data via calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Validation wizard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the configurations to send from the table</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate the transmission and wait until the data from the table is transmitted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gas validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature validation steps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device validation data exported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device validation export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration beacon</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::DeviceSettingsSkarvethApplet</name>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SkarVeth service settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered service address exceeds max possible length!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered service address has too much lines!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The service password key is not configured on this computer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please wait %1 seconds before the next try.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid user password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid service identification numbers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service address export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service address export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service date export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service date export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration settings export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calibration settings export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid address for service point</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Send</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose device type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Service place and date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User ID (initials)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gas calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>O2/CO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>H2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CO high</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SO2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>XSens</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pressure calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature calibration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SkarVeth device settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A user fuel name must not contain ";", "$" or a line break.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered printer address exceeds max possible length!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entered printer address has too much lines!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer address export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer address export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuels export successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuels export failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter valid address for printer output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuels</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose user fuel to modify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuel name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>user fuel will be deleted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User fuel type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please check format: %1 lines with max %2 characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The characters ";" and "$" cannot be sent to the device.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Too many characters entered in line %1!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a location to store device setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New settings transmitted successfully</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transmission failed, please try again!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection to device lost. Please reconnect to device and try again!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter your service identification numbers and user password.
+Service place number has 5 digits.
+User id consists of your initial letters.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PW (10 signs)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

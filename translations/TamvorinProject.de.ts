@@ -4902,4 +4902,386 @@ Falsches Passwort!</translation>
             <translation>Geben Sie der Konfiguration vor dem Speichern einen Namen.</translation>
         </message>
     </context>
+    <context>
+        <name>Applet::DeviceSettingsCalibrationBeacon</name>
+        <message>
+            <source>Searching calibration beacon</source>
+            <translation>Kalibrierbake wird gesucht</translation>
+        </message>
+        <message>
+            <source>Calibration beacon detected</source>
+            <translation>Kalibrierbake erkannt</translation>
+        </message>
+        <message>
+            <source>Initialize uart connection</source>
+            <translation>UART-Verbindung wird initialisiert</translation>
+        </message>
+        <message>
+            <source>Initialize calibration beacon</source>
+            <translation>Kalibrierbake wird initialisiert</translation>
+        </message>
+        <message>
+            <source>Transmit calibration data to devices</source>
+            <translation>Kalibrierdaten werden an die Messgeräte übertragen</translation>
+        </message>
+        <message>
+            <source>Stop data transmission</source>
+            <translation>Datenübertragung wird gestoppt</translation>
+        </message>
+        <message>
+            <source>Error detected</source>
+            <translation>Fehler erkannt</translation>
+        </message>
+        <message>
+            <source>Close uart connection</source>
+            <translation>UART-Verbindung wird geschlossen</translation>
+        </message>
+        <message>
+            <source>Calibration beacon for Dorvantix V1</source>
+            <translation>Kalibrierbake für Dorvantix V1</translation>
+        </message>
+        <message>
+            <source>Sending identification data</source>
+            <translation>Identifikationsdaten werden gesendet</translation>
+        </message>
+        <message>
+            <source>Sending validation step %1 / %2</source>
+            <translation>Validierungsschritt %1 / %2 wird gesendet</translation>
+        </message>
+        <message>
+            <source>Remaining time %1 seconds</source>
+            <translation>Verbleibende Zeit %1 Sekunden</translation>
+        </message>
+        <message>
+            <source>Validation mode</source>
+            <translation>Validierungsmodus</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Kalibrierung</translation>
+        </message>
+        <message>
+            <source>Be sure that you filled in your calibration data correctly</source>
+            <translation>Stellen Sie sicher, dass Ihre Kalibrierdaten richtig eingetragen sind</translation>
+        </message>
+        <message>
+            <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
+            <translation>Den Dorvantix V1 für die Kalibrierung über die Kalibrierbake in den Servicemodus versetzen</translation>
+        </message>
+        <message>
+            <source>Activate scanning for calibration beacon on the devices</source>
+            <translation>Die Suche nach der Kalibrierbake an den Messgeräten einschalten</translation>
+        </message>
+        <message>
+            <source>Activate transmission of the former entered calibration data via calibration beacon</source>
+            <translation>Die Übertragung der zuvor eingegebenen Kalibrierdaten über die Kalibrierbake einschalten</translation>
+        </message>
+        <message>
+            <source>Validation wizard</source>
+            <translation>Validierungsassistent</translation>
+        </message>
+        <message>
+            <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
+            <translation>Die Anzahl der Gas-, Druck- und Temperatur-Validierungsschritte einstellen</translation>
+        </message>
+        <message>
+            <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
+            <translation>Die Tabelle der Validierungswerte mit Ihren Daten füllen, z. B.: Die Gaswerte der Schritte 1 bis 5 stehen in den Zeilen 1 bis 5</translation>
+        </message>
+        <message>
+            <source>Choose the configurations to send from the table</source>
+            <translation>Die zu sendenden Konfigurationen in der Tabelle wählen</translation>
+        </message>
+        <message>
+            <source>Activate the transmission and wait until the data from the table is transmitted</source>
+            <translation>Die Übertragung einschalten und warten, bis die Daten der Tabelle übertragen sind</translation>
+        </message>
+        <message>
+            <source>Gas validation steps</source>
+            <translation>Gas-Validierungsschritte</translation>
+        </message>
+        <message>
+            <source>Pressure validation steps</source>
+            <translation>Druck-Validierungsschritte</translation>
+        </message>
+        <message>
+            <source>Temperature validation steps</source>
+            <translation>Temperatur-Validierungsschritte</translation>
+        </message>
+        <message>
+            <source>Activate</source>
+            <translation>Aktivieren</translation>
+        </message>
+        <message>
+            <source>Deactivate</source>
+            <translation>Deaktivieren</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Device validation data exported</source>
+            <translation>Validierungsdaten exportiert</translation>
+        </message>
+        <message>
+            <source>Device validation export failed</source>
+            <translation>Export der Validierungsdaten fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Calibration beacon</source>
+            <translation>Kalibrierbake</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::DeviceSettingsSkarvethApplet</name>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Calibrate</source>
+            <translation>Kalibrieren</translation>
+        </message>
+        <message>
+            <source>SkarVeth service settings</source>
+            <translation>SkarVeth Serviceeinstellungen</translation>
+        </message>
+        <message>
+            <source>Entered service address exceeds max possible length!</source>
+            <translation>Die eingegebene Serviceadresse überschreitet die maximal mögliche Länge!</translation>
+        </message>
+        <message>
+            <source>Entered service address has too much lines!</source>
+            <translation>Die eingegebene Serviceadresse hat zu viele Zeilen!</translation>
+        </message>
+        <message>
+            <source>The service password key is not configured on this computer.</source>
+            <translation>Der Schlüssel für das Servicepasswort ist auf diesem Computer nicht eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Please wait %1 seconds before the next try.</source>
+            <translation>Bitte %1 Sekunden bis zum nächsten Versuch warten.</translation>
+        </message>
+        <message>
+            <source>Enter valid user password</source>
+            <translation>Gültiges Benutzerpasswort eingeben</translation>
+        </message>
+        <message>
+            <source>Enter valid service identification numbers</source>
+            <translation>Gültige Service-Identifikationsnummern eingeben</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Calibration settings</source>
+            <translation>Kalibriereinstellungen</translation>
+        </message>
+        <message>
+            <source>Service address export successful</source>
+            <translation>Export der Serviceadresse erfolgreich</translation>
+        </message>
+        <message>
+            <source>Service address export failed</source>
+            <translation>Export der Serviceadresse fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Service date export successful</source>
+            <translation>Export des Servicedatums erfolgreich</translation>
+        </message>
+        <message>
+            <source>Service date export failed</source>
+            <translation>Export des Servicedatums fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Calibration settings export successful</source>
+            <translation>Export der Kalibriereinstellungen erfolgreich</translation>
+        </message>
+        <message>
+            <source>Calibration settings export failed</source>
+            <translation>Export der Kalibriereinstellungen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Service address</source>
+            <translation>Serviceadresse</translation>
+        </message>
+        <message>
+            <source>Enter valid address for service point</source>
+            <translation>Gültige Adresse der Servicestelle eingeben</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Device calibration</source>
+            <translation>Gerätekalibrierung</translation>
+        </message>
+        <message>
+            <source>Choose device type</source>
+            <translation>Gerätetyp wählen</translation>
+        </message>
+        <message>
+            <source>Service place and date</source>
+            <translation>Servicestelle und -datum</translation>
+        </message>
+        <message>
+            <source>User ID (initials)</source>
+            <translation>Benutzer-ID (Initialen)</translation>
+        </message>
+        <message>
+            <source>Change data</source>
+            <translation>Daten ändern</translation>
+        </message>
+        <message>
+            <source>Gas calibration</source>
+            <translation>Gaskalibrierung</translation>
+        </message>
+        <message>
+            <source>O2/CO</source>
+            <translation>O2/CO</translation>
+        </message>
+        <message>
+            <source>H2</source>
+            <translation>H2</translation>
+        </message>
+        <message>
+            <source>NO</source>
+            <translation>NO</translation>
+        </message>
+        <message>
+            <source>CO high</source>
+            <translation>CO hoch</translation>
+        </message>
+        <message>
+            <source>SO2</source>
+            <translation>SO2</translation>
+        </message>
+        <message>
+            <source>XSens</source>
+            <translation>XSens</translation>
+        </message>
+        <message>
+            <source>Pressure calibration</source>
+            <translation>Druckkalibrierung</translation>
+        </message>
+        <message>
+            <source>Temperature calibration</source>
+            <translation>Temperaturkalibrierung</translation>
+        </message>
+        <message>
+            <source>SkarVeth device settings</source>
+            <translation>SkarVeth Geräteeinstellungen</translation>
+        </message>
+        <message>
+            <source>A user fuel name must not contain ";", "$" or a line break.</source>
+            <translation>Der Name eines Anwenderbrennstoffs darf weder ";" noch "$" noch einen Zeilenumbruch enthalten.</translation>
+        </message>
+        <message>
+            <source>Entered printer address exceeds max possible length!</source>
+            <translation>Die eingegebene Druckeradresse überschreitet die maximal mögliche Länge!</translation>
+        </message>
+        <message>
+            <source>Entered printer address has too much lines!</source>
+            <translation>Die eingegebene Druckeradresse hat zu viele Zeilen!</translation>
+        </message>
+        <message>
+            <source>Device settings</source>
+            <translation>Geräteeinstellungen</translation>
+        </message>
+        <message>
+            <source>Printer address export successful</source>
+            <translation>Export der Druckeradresse erfolgreich</translation>
+        </message>
+        <message>
+            <source>Printer address export failed</source>
+            <translation>Export der Druckeradresse fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>User fuels export successful</source>
+            <translation>Export der Anwenderbrennstoffe erfolgreich</translation>
+        </message>
+        <message>
+            <source>User fuels export failed</source>
+            <translation>Export der Anwenderbrennstoffe fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Printer address</source>
+            <translation>Druckeradresse</translation>
+        </message>
+        <message>
+            <source>Enter valid address for printer output</source>
+            <translation>Gültige Adresse für den Ausdruck eingeben</translation>
+        </message>
+        <message>
+            <source>User fuels</source>
+            <translation>Anwenderbrennstoffe</translation>
+        </message>
+        <message>
+            <source>Choose user fuel to modify</source>
+            <translation>Zu ändernden Anwenderbrennstoff wählen</translation>
+        </message>
+        <message>
+            <source>User fuel name</source>
+            <translation>Name des Anwenderbrennstoffs</translation>
+        </message>
+        <message>
+            <source>user fuel will be deleted</source>
+            <translation>Anwenderbrennstoff wird gelöscht</translation>
+        </message>
+        <message>
+            <source>User fuel type</source>
+            <translation>Art des Anwenderbrennstoffs</translation>
+        </message>
+        <message>
+            <source>Enter number</source>
+            <translation>Zahl eingeben</translation>
+        </message>
+        <message>
+            <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
+            <translation>Exporte können nicht im Programmordner gespeichert werden. Bitte einen anderen Ordner wählen.</translation>
+        </message>
+        <message>
+            <source>Please check format: %1 lines with max %2 characters</source>
+            <translation>Bitte Format prüfen: %1 Zeilen mit höchstens %2 Zeichen</translation>
+        </message>
+        <message>
+            <source>The characters ";" and "$" cannot be sent to the device.</source>
+            <translation>Die Zeichen ";" und "$" können nicht an das Messgerät gesendet werden.</translation>
+        </message>
+        <message>
+            <source>Too many characters entered in line %1!</source>
+            <translation>Zu viele Zeichen in Zeile %1 eingegeben!</translation>
+        </message>
+        <message>
+            <source>Please choose a location to store device setting</source>
+            <translation>Bitte einen Speicherort für die Geräteeinstellung wählen</translation>
+        </message>
+        <message>
+            <source>New settings transmitted successfully</source>
+            <translation>Neue Einstellungen erfolgreich übertragen</translation>
+        </message>
+        <message>
+            <source>Transmission failed, please try again!</source>
+            <translation>Übertragung fehlgeschlagen, bitte erneut versuchen!</translation>
+        </message>
+        <message>
+            <source>Connection to device lost. Please reconnect to device and try again!</source>
+            <translation>Verbindung zum Messgerät verloren. Bitte erneut mit dem Messgerät verbinden und nochmals versuchen!</translation>
+        </message>
+        <message>
+            <source>Enter your service identification numbers and user password.
+Service place number has 5 digits.
+User id consists of your initial letters.</source>
+            <translation>Service-Identifikationsnummern und Benutzerpasswort eingeben.
+Die Nummer der Servicestelle hat 5 Ziffern.
+Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
+        </message>
+        <message>
+            <source>PW (10 signs)</source>
+            <translation>PW (10 Zeichen)</translation>
+        </message>
+    </context>
 </TS>

@@ -345,6 +345,11 @@ ErrorType DemoInstrumentSimulation::writeSerial(const QString &address, const QB
     reply.clear();
     if (!isAnalyserAddress(address))
         return ErrorType_Timeout;
+    // Settings packages of the device-settings applets are taken and acknowledged.
+    if (data.startsWith("SETUP_") || data.startsWith("SETUPEXT_")) {
+        reply = QByteArrayLiteral("ACK\r\n");
+        return ErrorType_NoError;
+    }
     const bool screenRequest = data.startsWith("DISP_");
     if (!isStoredDataRequest(data) && !screenRequest)
         return ErrorType_NotImplemented;

@@ -15,6 +15,9 @@ payload and eight trailing bytes.
             every 0x5F byte sent as a comma (the file holds no comma of its
             own); a key code other than 000 counts a key press, which the
             screen shows with the last command
+    SETUP_, SETUPEXT_
+            settings packages: answered "ACK" and, with --log, each package
+            written to the log file as one line (its bytes as hex)
     QUIT    ends the program
     other   a framed answer whose payload is "OK:" and the command
 
@@ -148,6 +151,7 @@ def main() -> int:
     parser.add_argument("--serial", default="07-15-00042")
     parser.add_argument("--application", type=int, default=10)
     parser.add_argument("--type", default="M4150 R2")
+    parser.add_argument("--log", default="")
     args = parser.parse_args()
 
     fd = os.open(args.device, os.O_RDWR | os.O_NOCTTY)
@@ -186,6 +190,11 @@ def main() -> int:
                     keys += 1
                     last_key = command.decode("ascii", "replace")[5:]
                 reply = framed(screen_payload(requests, args.type, keys, last_key))
+            elif command.startswith(b"SETUP_") or command.startswith(b"SETUPEXT_"):
+                if args.log:
+                    with open(args.log, "a", encoding="ascii") as log:
+                        log.write(command.hex() + "\n")
+                reply = framed(b"ACK")
             else:
                 reply = framed(b"OK:" + command)
             os.write(fd, reply)

@@ -62,7 +62,12 @@ void DeviceSettingsDataValue::setInputValueName(const QString &inputValueName)
 
 void DeviceSettingsDataValue::setInputValue(const QVariant &inputValue)
 {
-    if (store(m_inputValue, inputValue))
+    // A list written from QML arrives as a script value; kept as a plain list,
+    // every reader of the texts (transmission, export) sees what was typed.
+    QVariant value = inputValue;
+    if (value.metaType().name() == QByteArrayLiteral("QJSValue") && value.canConvert<QVariantList>())
+        value = QVariant(value.value<QVariantList>());
+    if (store(m_inputValue, value))
         emit inputValueChanged();
 }
 

@@ -175,6 +175,19 @@ void DeviceSettingsServiceDongle::setCurrentDongleProcessState(DongleProcessStat
     emit currentDongleProcessStateChanged();
 }
 
+void DeviceSettingsServiceDongle::stopDetection()
+{
+    m_uartDetectTimer.stop();
+    m_processTimer.stop();
+    m_identifyTimer.stop();
+    if (m_serialPort.isOpen())
+        closeUart();
+    m_waitingForReply = false;
+    m_previousProcessState = m_currentProcessState;
+    m_currentProcessState = DongleNone;
+    emit currentDongleProcessStateChanged();
+}
+
 void DeviceSettingsServiceDongle::setCalibrationBeaconData(const QByteArray &record, quint8 step, quint8 stepCount)
 {
     m_trace.append(QStringLiteral(" Setting current step:%1 of %2").arg(step).arg(stepCount));

@@ -122,6 +122,9 @@ public:
 
     // The state machine's entry; the property's write.
     void setCurrentDongleProcessState(DongleProcessState state);
+    // Ends detection and any work with the module: timers stop, the port is
+    // closed and the state becomes DongleNone (until detection starts again).
+    void stopDetection();
     // Takes the 30-byte record to advertise with the step being sent and the
     // number of steps (both 0 for a single record).
     void setCalibrationBeaconData(const QByteArray &record, quint8 step, quint8 stepCount);
