@@ -33,66 +33,11 @@
 
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "FirmwareShotsSupport.h"
 
 namespace {
 
 using namespace TamvorinTest;
-
-int warningCount = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // No Bluetooth adapter and no update server here: not the view's fault.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++warningCount;
-    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
-                 context.category ? context.category : "");
-}
-
-void runFor(int ms)
-{
-    waitFor([]() { return false; }, ms);
-}
-
-QByteArray imageBytes(int size, int seed)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 13 + seed) & 0xFF);
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-int appletIndex(QObject *root, const char *list, const char *name)
-{
-    QQmlListReference applets(root, list);
-    for (qsizetype i = 0; i < applets.count(); ++i) {
-        if (applets.at(i)->objectName() == QLatin1String(name))
-            return int(i);
-    }
-    return -1;
-}
-
-// The open message dialog of the window, if any.
-QObject *openMessage(QQuickWindow *window)
-{
-    for (QObject *object : window->findChildren<QObject *>()) {
-        if (QByteArray(object->metaObject()->className()).startsWith("TvDialogFlickableText")
-            && object->property("opened").toBool())
-            return object;
-    }
-    return nullptr;
-}
 
 // A free port on the loopback interface.
 quint16 freePort()
@@ -106,7 +51,7 @@ quint16 freePort()
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(countFirmwareShotsWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     TamvorinApplication::selectGraphicsBackend();
@@ -284,6 +229,6 @@ int main(int argc, char *argv[])
     server.terminate();
     server.waitForFinished(3000);
     QDir(firmwareFolder).removeRecursively();
-    check(warningCount == 0, QStringLiteral("no warnings (%1)").arg(warningCount));
+    check(firmwareShotsWarnings == 0, QStringLiteral("no warnings (%1)").arg(firmwareShotsWarnings));
     return TamvorinTest::showcaseFailures == 0 ? 0 : 1;
 }
