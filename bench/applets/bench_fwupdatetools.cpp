@@ -107,15 +107,15 @@ static void BM_PackageCopy(benchmark::State &state)
                    QStringLiteral("import sys, os, zipfile\n"
                                   "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_STORED)\n"
                                   "z.writestr('FW_INFO.TXT', 'bench firmware')\n"
-                                  "for i in range(%1):\n"
-                                  "    data = os.urandom(%2)\n"
+                                  "for i in range(int(sys.argv[3])):\n"
+                                  "    data = os.urandom(int(sys.argv[4]))\n"
                                   "    name = 'FIRMWARE/D%02d/F%04d.BIN' % (i % 20, i)\n"
                                   "    z.writestr(name, data)\n"
                                   "    p = os.path.join(sys.argv[2], name)\n"
                                   "    os.makedirs(os.path.dirname(p), exist_ok=True)\n"
                                   "    open(p, 'wb').write(data)\n"
-                                  "z.close()\n").arg(Files - 1).arg(FileSize),
-                   package, tree });
+                                  "z.close()\n"),
+                   package, tree, QString::number(Files - 1), QString::number(FileSize) });
     if (!python.waitForFinished(300000) || python.exitCode() != 0) {
         state.SkipWithError("python3 could not make the package");
         return;
