@@ -15,7 +15,9 @@
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
+#include "applets/settings/fwupdateesp32/FwUpdateEsp32BasedDevicesAppletController.h"
 #include "applets/settings/fwupdatem6150/FwUpdateM6150AppletController.h"
+#include "applets/settings/fwupdatem7250/FwUpdateM7250AppletController.h"
 #include "applets/settings/fwupdateqorbs/FwUpdateQorbsModuleAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
@@ -229,7 +231,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     type<TamvorinUi::FwUpdateQorbsModuleAppletController>("FwUpdateQorbsModuleAppletController");
     type<TamvorinUi::FwUpdateM6150AppletController>("FwUpdateM6150AppletController");
-    // [pending: firmware update] FwUpdateEsp32BasedDevicesAppletController, FwUpdateM7250AppletController
+    type<TamvorinUi::FwUpdateEsp32BasedDevicesAppletController>("FwUpdateEsp32BasedDevicesAppletController");
+    type<TamvorinUi::FwUpdateM7250AppletController>("FwUpdateM7250AppletController");
     type<Tamvorin::DeviceSettings>("DeviceSettings");
     type<Tamvorin::DeviceSettingsDataValue>("DeviceSettingsDataValue");
     type<Tamvorin::DeviceSettingsDataValueList>("DeviceSettingsDataValueList");

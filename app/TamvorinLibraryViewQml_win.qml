@@ -101,8 +101,17 @@ TvApplication {
             id: fwUpdateM6150Applet
             objectName: "fwUpdateM6150AppletLoader"
             currentVisible: root.offered(fwUpdateM6150Applet)
+        },
+        // An instrument in its update mode is no connected device: these two
+        // are offered on the desktop whatever is connected.
+        FwUpdateQorbsDeviceApplet {
+            objectName: "fwUpdateQorbsDeviceAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+        },
+        FwUpdateZizeDeviceApplet {
+            objectName: "fwUpdateZizeDeviceAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
         }
-        // [pending: firmware update] FwUpdateQorbsDeviceApplet, FwUpdateZizeDeviceApplet
         // [pending: about and settings pages] SettingsApplet, TutorialApplet, AppletManagerApplet
     ]
 

@@ -96,12 +96,23 @@ TvApplication {
     ]
 
     settingsApplets: [
-        // [pending: firmware update] FwUpdateDorvantixV1Applet, bound to Skarveth:
-        //     currentVisible: desktop; enabled: !Skarveth connected
-        // [pending: firmware update] FwUpdateV1BleModuleApplet, bound to Skarveth:
-        //     currentVisible: desktop && serviceMode; enabled: !Skarveth connected
-        // [pending: firmware update] FwUpdateM2150Applet:
-        //     currentVisible: desktop && serviceMode; enabled: !Skarveth connected
+        FwUpdateDorvantixV1Applet {
+            objectName: "fwUpdateDorvantixV1AppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+            enabled: !skarVethApplet.appletController.isConnected
+            Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
+        },
+        FwUpdateV1BleModuleApplet {
+            objectName: "fwUpdateV1BleModuleAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode && ApplicationController.serviceMode
+            enabled: !skarVethApplet.appletController.isConnected
+            Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
+        },
+        FwUpdateM2150Applet {
+            objectName: "fwUpdateM2150AppletLoader"
+            currentVisible: GlobalVars.isDesktopMode && ApplicationController.serviceMode
+            enabled: !skarVethApplet.appletController.isConnected
+        },
         // [pending: about and settings pages] ContactDataApplet:
         //     currentVisible: adminMode || !serviceMode
         DataConsoleApplet {

@@ -4075,6 +4075,86 @@ Falsches Passwort!</translation>
             <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
             <translation>Warten Sie einige Sekunden, bis das Betriebssystem Ihr angeschlossenes %1 eingerichtet hat</translation>
         </message>
+        <message>
+            <source>Firmware Update%1</source>
+            <translation>Firmware-Update%1</translation>
+        </message>
+        <message>
+            <source>Switch your %1 over in update mode</source>
+            <translation>Schalten Sie Ihr %1 in den Update-Modus</translation>
+        </message>
+        <message>
+            <source>Power off your %1</source>
+            <translation>Schalten Sie Ihr %1 aus</translation>
+        </message>
+        <message>
+            <source>Press and hold the right key (enter key) of your %1</source>
+            <translation>Halten Sie die rechte Taste (Enter-Taste) Ihres %1 gedrückt</translation>
+        </message>
+        <message>
+            <source>While still holding the right key of your %1, press the left key (back key) to start your %1 in update mode</source>
+            <translation>Drücken Sie, während Sie die rechte Taste Ihres %1 weiter halten, die linke Taste (Zurück-Taste), um Ihr %1 im Update-Modus zu starten</translation>
+        </message>
+        <message>
+            <source>When your %1 shows a white screen which doesn't change, you successfully started your %1 in update mode</source>
+            <translation>Wenn Ihr %1 einen weißen Bildschirm zeigt, der sich nicht ändert, haben Sie Ihr %1 erfolgreich im Update-Modus gestartet</translation>
+        </message>
+        <message>
+            <source>When your %1 does NOT show a static white screen, please redo the steps above</source>
+            <translation>Wenn Ihr %1 KEINEN unveränderlichen weißen Bildschirm zeigt, wiederholen Sie bitte die Schritte oben</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation>Kein %1 gefunden.</translation>
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation>Bitte verwenden Sie das originale (stahlblaue) USB-Kabel.</translation>
+        </message>
+        <message>
+            <source>Please redo step 2.</source>
+            <translation>Bitte wiederholen Sie Schritt 2.</translation>
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation>Firmware-Update erfolgreich</translation>
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation>Das Firmware-Update wurde erfolgreich abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation>Trennen Sie Ihr %1 von dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Please press the left key (back key) for more than three seconds to power off your %1</source>
+            <translation>Halten Sie die linke Taste (Zurück-Taste) länger als drei Sekunden gedrückt, um Ihr %1 auszuschalten</translation>
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation>Beim Firmware-Update ist ein Fehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation>Bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation>Fehler bei der Verbindung mit %1</translation>
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation>Vor dem Start des Firmware-Updates ist ein Verbindungsfehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation>Bitte versuchen Sie es von Anfang an erneut</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DataLoggerAppletController</name>
@@ -5282,6 +5362,501 @@ Die Benutzer-ID besteht aus Ihren Anfangsbuchstaben.</translation>
         <message>
             <source>PW (10 signs)</source>
             <translation>PW (10 Zeichen)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateDorvantixV1</name>
+        <message>
+            <source>%1DORVANTIX®%2V1</source>
+            <translation>%1DORVANTIX®%2V1</translation>
+        </message>
+        <message>
+            <source>Firmware Update%1</source>
+            <translation>Firmware-Update%1</translation>
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation>Firmware-Update erfolgreich</translation>
+        </message>
+        <message>
+            <source>The firmware transmission process has successfully finished!</source>
+            <translation>Die Übertragung der Firmware wurde erfolgreich abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation>Trennen Sie Ihr %1 von dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Shutdown and restart your %1 to finish firmware update on the device</source>
+            <translation>Schalten Sie Ihr %1 aus und wieder ein, um das Firmware-Update auf dem Messgerät abzuschließen</translation>
+        </message>
+        <message>
+            <source>Make factory settings after the firmware update to activate the new features</source>
+            <translation>Stellen Sie nach dem Firmware-Update die Werkseinstellungen her, um die neuen Funktionen zu aktivieren</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation>Beim Firmware-Update ist ein Fehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation>Bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation>Fehler bei der Verbindung mit %1</translation>
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation>Vor dem Start des Firmware-Updates ist ein Verbindungsfehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation>Bitte versuchen Sie es von Anfang an erneut</translation>
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation>Kein %1 gefunden.</translation>
+        </message>
+        <message>
+            <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
+            <translation>Stellen Sie sicher, dass das USB-Kabel oben am %1 eingesteckt ist.</translation>
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation>Bitte verwenden Sie das originale (stahlblaue) USB-Kabel.</translation>
+        </message>
+        <message>
+            <source>If you want to select %1 storage manually click "Ok" else click "Cancel" and proceed with step 1.</source>
+            <translation>Wenn Sie den Speicher des %1 selbst auswählen möchten, klicken Sie auf "OK", sonst auf "Abbrechen" und fahren Sie mit Schritt 1 fort.</translation>
+        </message>
+        <message>
+            <source>Confirm the storage</source>
+            <translation>Speicher bestätigen</translation>
+        </message>
+        <message>
+            <source>The drive %1 does not look like the storage of your %2: it holds no "MEMORY" folder.</source>
+            <translation>Das Laufwerk %1 sieht nicht wie der Speicher Ihres %2 aus: Es enthält keinen Ordner "MEMORY".</translation>
+        </message>
+        <message>
+            <source>Copy the firmware package onto this drive only if it is the storage of your %1. Click "Ok" to use it, "Cancel" to choose the storage yourself.</source>
+            <translation>Kopieren Sie das Firmware-Paket nur dann auf dieses Laufwerk, wenn es der Speicher Ihres %1 ist. Klicken Sie auf "OK", um es zu verwenden, oder auf "Abbrechen", um den Speicher selbst auszuwählen.</translation>
+        </message>
+        <message>
+            <source>Please select %1 storage path</source>
+            <translation>Bitte wählen Sie den Speicherpfad des %1</translation>
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation>Firmware-Datei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Step 1</source>
+            <translation>Schritt 1</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation>Verbinden Sie Ihr %1 mit Ihrem PC</translation>
+        </message>
+        <message>
+            <source>Power on your %1</source>
+            <translation>Schalten Sie Ihr %1 ein</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation>Verbinden Sie Ihr %1 über ein USB-Kabel Typ C mit dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation>Warten Sie einige Sekunden, bis das Betriebssystem Ihr angeschlossenes %1 eingerichtet hat</translation>
+        </message>
+        <message>
+            <source>Step 2</source>
+            <translation>Schritt 2</translation>
+        </message>
+        <message>
+            <source>Start firmware update</source>
+            <translation>Firmware-Update starten</translation>
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation>Wählen Sie die gewünschte Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation>Starten Sie das Update mit der Schaltfläche "Update starten"</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Please choose a firmware package file</source>
+            <translation>Bitte wählen Sie eine Firmware-Paketdatei</translation>
+        </message>
+        <message>
+            <source>Firmware package file selected</source>
+            <translation>Firmware-Paketdatei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Firmware package selected</source>
+            <translation>Firmware-Paket ausgewählt</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateM2150Device</name>
+        <message>
+            <source>%1M2150®</source>
+            <translation>%1M2150®</translation>
+        </message>
+        <message>
+            <source>Firmware Update%1</source>
+            <translation>Firmware-Update%1</translation>
+        </message>
+        <message>
+            <source>Switch your %1 over in update mode</source>
+            <translation>Schalten Sie Ihr %1 in den Update-Modus</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation>Verbinden Sie Ihr %1 mit Ihrem PC</translation>
+        </message>
+        <message>
+            <source>Power off your %1</source>
+            <translation>Schalten Sie Ihr %1 aus</translation>
+        </message>
+        <message>
+            <source>Press and hold the menu/enter key of your %1</source>
+            <translation>Halten Sie die Menü-/Enter-Taste Ihres %1 gedrückt</translation>
+        </message>
+        <message>
+            <source>While still holding the right key of your %1, press shortly the power key to start your %1 in update mode</source>
+            <translation>Drücken Sie, während Sie die rechte Taste Ihres %1 weiter halten, kurz die Ein/Aus-Taste, um Ihr %1 im Update-Modus zu starten</translation>
+        </message>
+        <message>
+            <source>When your %1 shows "USB" on the display you successfully started your %1 in update mode</source>
+            <translation>Wenn Ihr %1 "USB" im Display zeigt, haben Sie Ihr %1 erfolgreich im Update-Modus gestartet</translation>
+        </message>
+        <message>
+            <source>When your %1 does NOT show "USB" on display, please redo the steps above</source>
+            <translation>Wenn Ihr %1 NICHT "USB" im Display zeigt, wiederholen Sie bitte die Schritte oben</translation>
+        </message>
+        <message>
+            <source>Make sure that the USB cable is plugged in at the bottom of the %1.</source>
+            <translation>Stellen Sie sicher, dass das USB-Kabel unten am %1 eingesteckt ist.</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using a MINI USB cable</source>
+            <translation>Verbinden Sie Ihr %1 über ein MINI-USB-Kabel mit dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation>Warten Sie einige Sekunden, bis das Betriebssystem Ihr angeschlossenes %1 eingerichtet hat</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation>Kein %1 gefunden.</translation>
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation>Bitte verwenden Sie das originale (stahlblaue) USB-Kabel.</translation>
+        </message>
+        <message>
+            <source>Please redo step 2.</source>
+            <translation>Bitte wiederholen Sie Schritt 2.</translation>
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation>Firmware-Update erfolgreich</translation>
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation>Das Firmware-Update wurde erfolgreich abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation>Trennen Sie Ihr %1 von dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Please press the power key for more than three seconds to power off your %1</source>
+            <translation>Halten Sie die Ein/Aus-Taste länger als drei Sekunden gedrückt, um Ihr %1 auszuschalten</translation>
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation>Beim Firmware-Update ist ein Fehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation>Bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation>Fehler bei der Verbindung mit %1</translation>
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation>Vor dem Start des Firmware-Updates ist ein Verbindungsfehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please press power key for more than three seconds to power off your %1</source>
+            <translation>Halten Sie die Ein/Aus-Taste länger als drei Sekunden gedrückt, um Ihr %1 auszuschalten</translation>
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation>Bitte versuchen Sie es von Anfang an erneut</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateTools</name>
+        <message>
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Fetch new versions</source>
+            <translation>Neue Versionen holen</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Aus Datei laden</translation>
+        </message>
+        <message>
+            <source>Step %1</source>
+            <translation>Schritt %1</translation>
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation>Firmware-Datei ausgewählt</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Start firmware update</source>
+            <translation>Firmware-Update starten</translation>
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation>Wählen Sie die gewünschte Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation>Starten Sie das Update mit der Schaltfläche "Update starten"</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>Please choose a firmware file</source>
+            <translation>Bitte wählen Sie eine Firmware-Datei</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateV1BleModule</name>
+        <message>
+            <source>%1DORVANTIX®%2V1</source>
+            <translation>%1DORVANTIX®%2V1</translation>
+        </message>
+        <message>
+            <source>Firmware Update%1
+BLE module</source>
+            <translation>Firmware-Update%1
+BLE-Modul</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation>Verbinden Sie Ihr %1 mit Ihrem PC</translation>
+        </message>
+        <message>
+            <source>Switch your %1 over in update mode</source>
+            <translation>Schalten Sie Ihr %1 in den Update-Modus</translation>
+        </message>
+        <message>
+            <source>Power on your %1</source>
+            <translation>Schalten Sie Ihr %1 ein</translation>
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation>Verbinden Sie Ihr %1 über ein USB-Kabel Typ C mit dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation>Warten Sie einige Sekunden, bis das Betriebssystem Ihr angeschlossenes %1 eingerichtet hat</translation>
+        </message>
+        <message>
+            <source>Navigate to Menu Settings -&gt; Bluetooth-Smart %1</source>
+            <translation>Öffnen Sie Menü Einstellungen -&gt; Bluetooth-Smart %1</translation>
+        </message>
+        <message>
+            <source>Activate menu point "Bluetooth firmwareupdate"</source>
+            <translation>Aktivieren Sie den Menüpunkt "Bluetooth Firmwareupdate"</translation>
+        </message>
+        <message>
+            <source>When your %1 shows a static screen with update information you can start over</source>
+            <translation>Wenn Ihr %1 einen festen Bildschirm mit Update-Informationen zeigt, können Sie fortfahren</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation>Kein %1 gefunden.</translation>
+        </message>
+        <message>
+            <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
+            <translation>Stellen Sie sicher, dass das USB-Kabel oben am %1 eingesteckt ist.</translation>
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation>Bitte verwenden Sie das originale (stahlblaue) USB-Kabel.</translation>
+        </message>
+        <message>
+            <source>Please redo step 1.</source>
+            <translation>Bitte wiederholen Sie Schritt 1.</translation>
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation>Firmware-Update erfolgreich</translation>
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation>Das Firmware-Update wurde erfolgreich abgeschlossen!</translation>
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation>Trennen Sie Ihr %1 von dem PC, auf dem diese Software läuft</translation>
+        </message>
+        <message>
+            <source>Toggle checkbox "Bluetooth SMART active" on your %1 and wait until "FW-W" is displayed</source>
+            <translation>Schalten Sie das Kontrollkästchen "Bluetooth SMART aktiv" an Ihrem %1 um und warten Sie, bis "FW-W" angezeigt wird</translation>
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation>Beim Firmware-Update ist ein Fehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation>Bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation>Fehler bei der Verbindung mit %1</translation>
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation>Vor dem Start des Firmware-Updates ist ein Verbindungsfehler aufgetreten</translation>
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation>Bitte versuchen Sie es von Anfang an erneut</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FirmwareFiles</name>
+        <message>
+            <source>No firmware file is chosen.</source>
+            <translation>Es ist keine Firmware-Datei ausgewählt.</translation>
+        </message>
+        <message>
+            <source>The firmware file %1 does not exist.</source>
+            <translation>Die Firmware-Datei %1 existiert nicht.</translation>
+        </message>
+        <message>
+            <source>%1 is not a firmware file.</source>
+            <translation>%1 ist keine Firmware-Datei.</translation>
+        </message>
+        <message>
+            <source>The firmware file %1 is empty.</source>
+            <translation>Die Firmware-Datei %1 ist leer.</translation>
+        </message>
+        <message>
+            <source>The firmware file %1 cannot be read.</source>
+            <translation>Die Firmware-Datei %1 kann nicht gelesen werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateEsp32BasedDevicesAppletController</name>
+        <message>
+            <source>A firmware update is still running.</source>
+            <translation>Ein Firmware-Update läuft noch.</translation>
+        </message>
+        <message>
+            <source>The flashing tool %1 cannot be started: %2</source>
+            <translation>Das Flash-Programm %1 kann nicht gestartet werden: %2</translation>
+        </message>
+        <message>
+            <source>The flashing tool ended unexpectedly.</source>
+            <translation>Das Flash-Programm wurde unerwartet beendet.</translation>
+        </message>
+        <message>
+            <source>The flashing tool ended with code %1.</source>
+            <translation>Das Flash-Programm endete mit Code %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateM7250AppletController</name>
+        <message>
+            <source>A firmware update is still running.</source>
+            <translation>Ein Firmware-Update läuft noch.</translation>
+        </message>
+        <message>
+            <source>The drive %1 is not confirmed as the instrument's storage.</source>
+            <translation>Das Laufwerk %1 ist nicht als Speicher des Messgeräts bestätigt.</translation>
+        </message>
+        <message>
+            <source>The temporary folder %1 cannot be emptied.</source>
+            <translation>Der temporäre Ordner %1 kann nicht geleert werden.</translation>
+        </message>
+        <message>
+            <source>Extracting firmware package file to temporary folder...</source>
+            <translation>Firmware-Paket wird in einen temporären Ordner entpackt...</translation>
+        </message>
+        <message>
+            <source>The unpack tool %1 cannot be started: %2</source>
+            <translation>Das Entpackprogramm %1 kann nicht gestartet werden: %2</translation>
+        </message>
+        <message>
+            <source>The unpack tool ended unexpectedly.</source>
+            <translation>Das Entpackprogramm wurde unerwartet beendet.</translation>
+        </message>
+        <message>
+            <source>The unpack tool ended with code %1.</source>
+            <translation>Das Entpackprogramm endete mit Code %1.</translation>
+        </message>
+        <message>
+            <source>Firmware Info:</source>
+            <translation>Firmware-Info:</translation>
+        </message>
+        <message>
+            <source>Copying firmware package files to device storage...</source>
+            <translation>Dateien des Firmware-Pakets werden auf den Gerätespeicher kopiert...</translation>
+        </message>
+        <message>
+            <source>The firmware package holds a link or an entry outside its folder: %1</source>
+            <translation>Das Firmware-Paket enthält eine Verknüpfung oder einen Eintrag außerhalb seines Ordners: %1</translation>
+        </message>
+        <message>
+            <source>The firmware package files could not all be copied to the device storage.</source>
+            <translation>Nicht alle Dateien des Firmware-Pakets konnten auf den Gerätespeicher kopiert werden.</translation>
         </message>
     </context>
 </TS>

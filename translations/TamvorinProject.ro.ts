@@ -3959,6 +3959,86 @@ Wrong password!</source>
             <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Firmware Update%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch your %1 over in update mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Power off your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Press and hold the right key (enter key) of your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>While still holding the right key of your %1, press the left key (back key) to start your %1 in update mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When your %1 shows a white screen which doesn't change, you successfully started your %1 in update mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When your %1 does NOT show a static white screen, please redo the steps above</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please redo step 2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please press the left key (back key) for more than three seconds to power off your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DataLoggerAppletController</name>
@@ -4615,6 +4695,500 @@ User id consists of your initial letters.</source>
         </message>
         <message>
             <source>PW (10 signs)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateDorvantixV1</name>
+        <message>
+            <source>%1DORVANTIX®%2V1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware Update%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware transmission process has successfully finished!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shutdown and restart your %1 to finish firmware update on the device</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Make factory settings after the firmware update to activate the new features</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>If you want to select %1 storage manually click "Ok" else click "Cancel" and proceed with step 1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Confirm the storage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The drive %1 does not look like the storage of your %2: it holds no "MEMORY" folder.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy the firmware package onto this drive only if it is the storage of your %1. Click "Ok" to use it, "Cancel" to choose the storage yourself.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select %1 storage path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Step 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Power on your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Step 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start firmware update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a firmware package file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware package file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware package selected</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateM2150Device</name>
+        <message>
+            <source>%1M2150®</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware Update%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch your %1 over in update mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Power off your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Press and hold the menu/enter key of your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>While still holding the right key of your %1, press shortly the power key to start your %1 in update mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When your %1 shows "USB" on the display you successfully started your %1 in update mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When your %1 does NOT show "USB" on display, please redo the steps above</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Make sure that the USB cable is plugged in at the bottom of the %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using a MINI USB cable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please redo step 2.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please press the power key for more than three seconds to power off your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please press power key for more than three seconds to power off your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateTools</name>
+        <message>
+            <source>Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fetch new versions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Step %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware file selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start firmware update</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Instruction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the wanted firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start the update process by pressing the button "Start update"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please choose a firmware file</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Applet::FirmwareUpdateV1BleModule</name>
+        <message>
+            <source>%1DORVANTIX®%2V1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware Update%1
+BLE module</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with your PC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch your %1 over in update mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Power on your %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Navigate to Menu Settings -&gt; Bluetooth-Smart %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate menu point "Bluetooth firmwareupdate"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When your %1 shows a static screen with update information you can start over</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No %1 found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please use the original (steel blue) USB cable.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please redo step 1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware update successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware update process has successfully finished!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disconnect your %1 from the PC running this software</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Toggle checkbox "Bluetooth SMART active" on your %1 and wait until "FW-W" is displayed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An error occured during the firmware update process</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error on %1 connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A connection error occured before the firmware update process has started</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please try it again from the beginning</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FirmwareFiles</name>
+        <message>
+            <source>No firmware file is chosen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware file %1 does not exist.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not a firmware file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware file %1 is empty.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware file %1 cannot be read.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateEsp32BasedDevicesAppletController</name>
+        <message>
+            <source>A firmware update is still running.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The flashing tool %1 cannot be started: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The flashing tool ended unexpectedly.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The flashing tool ended with code %1.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::FwUpdateM7250AppletController</name>
+        <message>
+            <source>A firmware update is still running.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The drive %1 is not confirmed as the instrument's storage.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The temporary folder %1 cannot be emptied.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extracting firmware package file to temporary folder...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The unpack tool %1 cannot be started: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The unpack tool ended unexpectedly.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The unpack tool ended with code %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware Info:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copying firmware package files to device storage...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware package holds a link or an entry outside its folder: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The firmware package files could not all be copied to the device storage.</source>
             <translation type="unfinished" />
         </message>
     </context>

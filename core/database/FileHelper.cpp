@@ -472,7 +472,8 @@ QString FileHelper::copyDirectory(const QString &source, const QString &destinat
 
     qint64 copied = 0;
     for (const QFileInfo &entry : entries) {
-        const QString target = destination + entry.absoluteFilePath().mid(base.size());
+        // A drive root ends with "/" already: no "//" in the names.
+        const QString target = QDir::cleanPath(destination + entry.absoluteFilePath().mid(base.size()));
         if (entry.isDir()) {
             QDir().mkpath(target);
             continue;

@@ -125,6 +125,13 @@ public:
     // empty text when no file was copied. Meant for the global thread pool.
     static QString copyDirectory(const QString &source, const QString &destination, bool removeSource,
                                  FileHelper *receiver = nullptr);
+    // The same under the name the firmware updates use: copies an unpacked
+    // firmware package onto an instrument's storage.
+    static QString copyFolder(const QString &source, const QString &destination, bool removeSource,
+                              FileHelper *receiver = nullptr)
+    {
+        return copyDirectory(source, destination, removeSource, receiver);
+    }
 
 signals:
     void progressChanged(double value);

@@ -14,6 +14,10 @@ QList<UsbSerialPort> systemUsbSerialPorts()
         port.portName = info.portName();
         port.hasVendorIdentifier = info.hasVendorIdentifier();
         port.vendorIdentifier = info.vendorIdentifier();
+        port.hasProductIdentifier = info.hasProductIdentifier();
+        port.productIdentifier = info.productIdentifier();
+        port.serialNumber = info.serialNumber();
+        port.systemLocation = info.systemLocation();
         ports.append(port);
     }
     return ports;

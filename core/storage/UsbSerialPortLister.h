@@ -7,13 +7,20 @@
 
 namespace Tamvorin {
 
-// A serial port with the USB vendor id of the adapter behind it, as far as
-// the system knows it.
+// A serial port with the USB identifiers of the adapter behind it, as far as
+// the system knows them.
 struct UsbSerialPort
 {
     QString portName;
     bool hasVendorIdentifier = false;
     quint16 vendorIdentifier = 0;
+    bool hasProductIdentifier = false;
+    quint16 productIdentifier = 0;
+    // The USB serial number of the adapter; empty when it has none.
+    QString serialNumber;
+    // Where the port lives ("/dev/ttyACM0", "\\.\COM3"): what a program
+    // that opens the port itself is given.
+    QString systemLocation;
 };
 
 // Gives the serial ports in the order the platform lists them. The storage

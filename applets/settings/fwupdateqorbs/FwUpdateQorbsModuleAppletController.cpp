@@ -1,13 +1,12 @@
 #include "FwUpdateQorbsModuleAppletController.h"
 
+#include "applets/settings/fwupdatecommon/FirmwareFiles.h"
+
 #include "core/database/FileHelper.h"
 #include "core/device/DeviceQorbs.h"
 #include "core/device/QorbsFirmwareUpdater.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
-#include <QSettings>
 
 namespace TamvorinUi {
 
@@ -36,14 +35,7 @@ FwUpdateQorbsModuleAppletController::~FwUpdateQorbsModuleAppletController() = de
 
 QString FwUpdateQorbsModuleAppletController::downloadServer()
 {
-    QSettings settings;
-    settings.beginGroup(QLatin1String(SettingsGroup));
-    QString server = settings.value(QLatin1String(ServerKey)).toString().trimmed();
-    if (server.isEmpty())
-        server = QLatin1String(DefaultServer);
-    while (server.endsWith(QLatin1Char('/')))
-        server.chop(1);
-    return server;
+    return FirmwareFiles::downloadServer();
 }
 
 QUrl FwUpdateQorbsModuleAppletController::firmwareListUrl() const
@@ -68,28 +60,7 @@ bool FwUpdateQorbsModuleAppletController::isCompatibleDevice()
 
 QString FwUpdateQorbsModuleAppletController::imageNameFromList(const QByteArray &content, QString *error)
 {
-    auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return QString();
-    };
-    if (content.size() > MaximumListFileSize)
-        return fail(tr("The firmware list is too large."));
-    QString text = QString::fromUtf8(content);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text = text.trimmed();
-    if (text.isEmpty())
-        return fail(tr("The firmware list names no firmware file."));
-    // One plain file name: it becomes a local path and part of an address.
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,126}$"));
-    const QString suffix = QLatin1String(ImageSuffix);
-    if (!plainName.match(text).hasMatch() || text.contains(QLatin1String("..")) || !text.endsWith(suffix)
-        || text.size() <= ServerPrefixLength + suffix.size())
-        return fail(tr("The firmware list does not name a firmware file."));
-    if (error)
-        error->clear();
-    return text;
+    return FirmwareFiles::imageNameFromList(content, QLatin1String(ImageSuffix), error);
 }
 
 QString FwUpdateQorbsModuleAppletController::versionOfImage(const QString &imagePathOrUrl)
@@ -122,27 +93,8 @@ FwUpdateQorbsModuleAppletController::checkStart(const QString &currentFirmwareVe
 
 QVariantMap FwUpdateQorbsModuleAppletController::firmwareListEntry(const QUrl &listFile) const
 {
-    QVariantMap entry;
-    QString error;
-    QFile file(listFile.isLocalFile() ? listFile.toLocalFile() : listFile.toString());
-    QString name;
-    if (!file.open(QIODevice::ReadOnly))
-        error = tr("The firmware list cannot be read.");
-    else
-        name = imageNameFromList(file.read(MaximumListFileSize + 1), &error);
-    entry.insert(QStringLiteral("valid"), !name.isEmpty());
-    entry.insert(QStringLiteral("error"), error);
-    if (name.isEmpty())
-        return entry;
-    const QString localName = name.mid(ServerPrefixLength);
-    const QString localPath = moduleFirmwareFolder() + QLatin1Char('/') + localName;
-    entry.insert(QStringLiteral("serverName"), name);
-    entry.insert(QStringLiteral("localName"), localName);
-    entry.insert(QStringLiteral("imageUrl"),
-                 QUrl(downloadServer() + QLatin1String(ServerFolder) + name).toString());
-    entry.insert(QStringLiteral("localPath"), localPath);
-    entry.insert(QStringLiteral("localUrl"), QUrl::fromLocalFile(localPath).toString());
-    return entry;
+    return FirmwareFiles::listEntry(listFile, QLatin1String(ImageSuffix), QLatin1String(ServerFolder),
+                                    moduleFirmwareFolder());
 }
 
 QString FwUpdateQorbsModuleAppletController::readFirmwareFilenameFromFile(const QUrl &fileName) const

@@ -29,37 +29,11 @@
 
 #include <cstdio>
 
-#include "tests/support/ProgramWindowDriver.h"
+#include "FirmwareShotsSupport.h"
 
 namespace {
 
 using namespace TamvorinTest;
-
-QByteArray imageBytes(int size, int seed)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 13 + seed) & 0xFF);
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The open message dialog of the window, if any.
-QObject *openMessage(QQuickWindow *window)
-{
-    for (QObject *object : window->findChildren<QObject *>()) {
-        if (QByteArray(object->metaObject()->className()).startsWith("TvDialogFlickableText")
-            && object->property("opened").toBool())
-            return object;
-    }
-    return nullptr;
-}
 
 // A free port on the loopback interface.
 quint16 freePort()
