@@ -21,6 +21,9 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 1
 fi
 export QT_QPA_PLATFORM=xcb
+# Files and folders the program hands to the desktop reach a stand-in that
+# notes them (there is no desktop on the virtual X server).
+export PATH="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support/desktop" && pwd):$PATH"
 # Qt insists on a private runtime folder.
 if [ -n "${XDG_RUNTIME_DIR:-}" ]; then mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"; fi
 unset QT_QUICK_BACKEND

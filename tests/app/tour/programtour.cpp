@@ -477,6 +477,10 @@ void Tour::liveDataApplet()
     const QStringList offered = controller->property("availableExportFormatNames").toStringList();
     check(offered.contains(QLatin1String("CSV")) && offered.contains(QLatin1String("PDF")),
           QStringLiteral("formats offered: %1 (CSV and PDF among them)").arg(offered.join(QLatin1Char(' '))));
+    // CSV says why it holds nothing yet (a PDF reports the values on show).
+    if (QQuickItem *box = find(QStringLiteral("exportFormatBox")))
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("CSV")))));
+    settle(300);
     QQuickItem *share = find(QStringLiteral("shareButton"));
     TamvorinTest::waitUntilSteady(share, 5000);
     click(share);

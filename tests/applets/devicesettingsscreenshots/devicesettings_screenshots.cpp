@@ -40,6 +40,8 @@
 #include "device/ServicePasswordIssuer.h"
 #include "tests/support/QuickWindowDriver.h"
 
+#include <QPointer>
+
 namespace {
 
 using namespace TamvorinTest;
@@ -208,13 +210,19 @@ QString messageText(QQuickWindow *window)
 
 void closeMessage(QQuickWindow *window)
 {
+    QPointer<QObject> popup;
     for (QObject *object = openMessage(window); object; object = object->parent()) {
         if (object->inherits("QQuickPopup")) {
+            popup = object;
             QMetaObject::invokeMethod(object, "close");
             break;
         }
     }
     runFor(500);
+    // A modal message still fading out takes the next click (on a busy
+    // machine the fade outlasts the half second).
+    if (popup)
+        waitFor([popup]() { return !popup || !popup->property("visible").toBool(); }, 5000);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -411,6 +419,10 @@ void calibrationRoad(QQuickWindow *window, QObject *root, const QDir &output, co
         return;
     scrollIntoView(beaconButton);
     runFor(300);
+    waitUntilSteady(beaconButton, 5000);
+    // The exports' toast stands over the page's footer buttons until it closes.
+    QObject *exportToast = popup(window, "applicationToast");
+    waitFor([exportToast]() { return isClosed(exportToast); }, 6000);
     // No password typed yet: the check fails, says so and asks for it.
     click(window, beaconButton);
     check(waitFor([&]() { return isOpen(placeDialog); }, 5000), QStringLiteral("the password is asked for"));
