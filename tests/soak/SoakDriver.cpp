@@ -542,15 +542,27 @@ bool SoakDriver::answerWith(const QString &dialogName, const QString &typed, con
             QTest::keyClick(m_window, c.toLatin1());
         settle(100);
     }
-    for (QQuickItem *button : pressableButtons(dialog)) {
-        if (button->property("text").toString() == buttonText) {
-            press(button, dialogName);
-            const bool closed = waitFor([&]() { return topDialog() != dialog; }, 3000);
-            if (!closed)
-                fail(QStringLiteral("%1 of the dialog %2 did not close it").arg(buttonText, dialogName));
-            settle(300);
-            return closed;
-        }
+    // A dialog still coming in (slow under the sanitizers) shows its buttons
+    // only once its transition has ended.
+    QQuickItem *answer = nullptr;
+    waitFor(
+            [&]() {
+                for (QQuickItem *button : pressableButtons(dialog)) {
+                    if (button->property("text").toString() == buttonText) {
+                        answer = button;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            5000);
+    if (answer) {
+        press(answer, dialogName);
+        const bool closed = waitFor([&]() { return topDialog() != dialog; }, 3000);
+        if (!closed)
+            fail(QStringLiteral("%1 of the dialog %2 did not close it").arg(buttonText, dialogName));
+        settle(300);
+        return closed;
     }
     fail(QStringLiteral("the dialog %1 has no button %2").arg(dialogName, buttonText));
     return false;
