@@ -626,7 +626,16 @@ void SoakDriver::answerDialogs(int maxTries)
         const int dice = int(m_random.bounded(100));
         QList<QQuickItem *> buttons = pressableButtons(dialog);
         buttons.erase(std::remove_if(buttons.begin(), buttons.end(), isExcluded), buttons.end());
-        if (dice < 20 && !editableTextInputs(dialog).isEmpty()) {
+        // A file or folder chooser is left with Escape: a random walk through
+        // it would export into whatever folder it reached (the checkout too).
+        const bool chooser = popup
+                && (inherits(popup, "QQuickFileDialogImpl") || inherits(popup, "QQuickFolderDialogImpl"));
+        if (chooser) {
+            log(QStringLiteral("Escape on the chooser %1").arg(name));
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            if (topDialog() == dialog)
+                QMetaObject::invokeMethod(popup, "close");
+        } else if (dice < 20 && !editableTextInputs(dialog).isEmpty()) {
             typeIntoRandomField(dialog);
         } else if (dice < 30 && tries < maxTries - 2) {
             // A user who reads first: some time passes with the dialog open.
