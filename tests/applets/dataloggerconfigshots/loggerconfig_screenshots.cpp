@@ -37,7 +37,7 @@
 
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 #include "tests/support/logger/PluggedLoggerFixture.h"
 
 namespace {
@@ -47,20 +47,6 @@ using TamvorinTest::click;
 using TamvorinTest::visibleItems;
 using TamvorinTest::waitFor;
 using Controller = TamvorinUi::DataLoggerConfigAppletController;
-
-int warningCount = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // No Bluetooth adapter and no way to the update server on this machine.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++warningCount;
-    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
-                 context.category ? context.category : "");
-}
 
 int fail(const char *what)
 {
@@ -97,7 +83,7 @@ bool dialogOpened(QObject *dialog)
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(TamvorinTest::countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     if (application.arguments().size() < 2)
@@ -343,7 +329,7 @@ int main(int argc, char *argv[])
     check(waitFor([&]() { return !connectDialog->property("visible").toBool(); }, 10000),
           QStringLiteral("plugging again closes it"));
 
-    if (warningCount > 0)
-        std::fprintf(stderr, "loggerconfig screenshots: %d warnings\n", warningCount);
-    return TamvorinTest::showcaseFailures > 0 || warningCount > 0 ? 1 : 0;
+    if (TamvorinTest::programWarnings > 0)
+        std::fprintf(stderr, "loggerconfig screenshots: %d warnings\n", TamvorinTest::programWarnings);
+    return TamvorinTest::showcaseFailures > 0 || TamvorinTest::programWarnings > 0 ? 1 : 0;
 }

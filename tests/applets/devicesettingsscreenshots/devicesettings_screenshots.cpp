@@ -38,7 +38,7 @@
 
 #include "connection/PseudoTerminalPair.h"
 #include "device/ServicePasswordIssuer.h"
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 #include <QPointer>
 
@@ -47,24 +47,6 @@ namespace {
 using namespace TamvorinTest;
 using Controller = TamvorinUi::DeviceSettingsSkarvethAppletController;
 using Dongle = Tamvorin::DeviceSettingsServiceDongle;
-
-int warningCount = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++warningCount;
-    std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
-                 context.category ? context.category : "");
-}
-
-void runFor(int ms)
-{
-    waitFor([]() { return false; }, ms);
-}
 
 QQuickItem *item(QQuickWindow *window, const char *name)
 {
@@ -106,22 +88,9 @@ bool isClosed(QObject *dialog)
     return dialog && !dialog->property("visible").toBool();
 }
 
-int appletIndex(QObject *root, const char *list, const char *name)
-{
-    QQmlListReference applets(root, list);
-    for (qsizetype i = 0; i < applets.count(); ++i) {
-        if (applets.at(i)->objectName() == QLatin1String(name))
-            return int(i);
-    }
-    return -1;
-}
-
 Controller *appletController(QObject *root, const char *name)
 {
-    QQmlListReference applets(root, "measurementApplets");
-    const int index = appletIndex(root, "measurementApplets", name);
-    return index < 0 ? nullptr
-                     : qobject_cast<Controller *>(applets.at(index)->property("appletController").value<QObject *>());
+    return qobject_cast<Controller *>(TamvorinTest::appletController(root, "measurementApplets", name));
 }
 
 bool openApplet(QQuickWindow *window, int index, const char *appletName)
@@ -471,7 +440,7 @@ void calibrationRoad(QQuickWindow *window, QObject *root, const QDir &output, co
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    qInstallMessageHandler(countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const QStringList arguments = application.arguments();
@@ -521,7 +490,7 @@ int main(int argc, char *argv[])
         runFor(1500);
     }
     QFile::remove(marker);
-    if (warningCount > 0)
-        std::fprintf(stderr, "device settings screenshots: %d warnings\n", warningCount);
-    return showcaseFailures > 0 || warningCount > 0 ? 1 : 0;
+    if (programWarnings > 0)
+        std::fprintf(stderr, "device settings screenshots: %d warnings\n", programWarnings);
+    return showcaseFailures > 0 || programWarnings > 0 ? 1 : 0;
 }
