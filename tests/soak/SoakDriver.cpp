@@ -5,8 +5,10 @@
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -65,6 +67,7 @@ int SoakDriver::run()
     sweepFrame();
     sweepWindowDialogs(false);
     sweepApplets(true);
+    sweepAppletsWithoutInstrument();
     while (!timeIsUp())
         randomStep();
 
@@ -267,6 +270,22 @@ bool SoakDriver::activate(const AppletRef &applet)
         m_appletsSeen.insert(applet.title);
     settle(400);
     return shown;
+}
+
+void SoakDriver::sweepAppletsWithoutInstrument()
+{
+    // Some applets (the firmware updates) are offered only while no
+    // instrument is connected: they are visited once with the analyser
+    // away, then it comes back for the random steps.
+    if (m_devices && m_devices->device() && m_devices->device()->isConnected()) {
+        log(QStringLiteral("disconnect for the applets offered without an instrument"));
+        m_devices->device()->disconnectDevice();
+        waitFor([&]() { return !m_devices->device() || !m_devices->device()->isConnected(); }, 5000);
+        settle(500);
+    }
+    sweepApplets(true);
+    if (!connectAnalyser())
+        fail(QStringLiteral("the demo analyser did not connect after the applets offered without an instrument"));
 }
 
 void SoakDriver::sweepApplets(bool onlyNew)
@@ -611,9 +630,32 @@ QQuickItem *SoakDriver::topDialog() const
     return nullptr;
 }
 
+bool SoakDriver::leaveDesktopDialogs()
+{
+    // A chooser of the desktop (a folder picked by hand) is a window of its
+    // own that holds the program's window modal: it is left as a technician
+    // who changes his mind would, with Cancel.
+    bool left = false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        const QString name = QString::fromLatin1(dialog->metaObject()->className());
+        log(QStringLiteral("cancel the desktop's %1 \"%2\"").arg(name, dialog->windowTitle()));
+        m_dialogsSeen.insert(name);
+        dialog->reject();
+        left = true;
+    }
+    if (left)
+        settle(300);
+    return left;
+}
+
 void SoakDriver::answerDialogs(int maxTries)
 {
     for (int tries = 0; tries < maxTries; ++tries) {
+        leaveDesktopDialogs();
         QQuickItem *dialog = topDialog();
         if (!dialog)
             return;
@@ -660,6 +702,9 @@ void SoakDriver::answerDialogs(int maxTries)
 void SoakDriver::press(QQuickItem *item, const QString &why)
 {
     if (!item || !item->window())
+        return;
+    // A press into the window while a chooser of the desktop holds it would be lost.
+    if (leaveDesktopDialogs() && !item->window())
         return;
     ++m_counts[QStringLiteral("press")];
     log(QStringLiteral("press %1 (%2)").arg(describe(item), why));

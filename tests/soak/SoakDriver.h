@@ -57,6 +57,8 @@ private:
     bool connectAnalyser();
     // Every applet offered now, or only those not reached before.
     void sweepApplets(bool onlyNew = false);
+    // The applets offered only while no instrument is connected.
+    void sweepAppletsWithoutInstrument();
     void sweepCurrentApplet(const QString &appletTitle);
     void sweepPage(const QString &where, int page, int maxPresses);
     QQuickItem *pageItem(int page) const;
@@ -78,6 +80,9 @@ private:
     bool answerWith(const QString &dialogName, const QString &typed, const QString &buttonText);
     // Answers every dialog that is open (a press of one of its buttons, an
     // edit, Escape), until none is left or the tries are spent.
+    // Cancels the desktop's own dialogs (a folder chooser) that hold the
+    // window; true when there was one.
+    bool leaveDesktopDialogs();
     void answerDialogs(int maxTries = 12);
 
     // --- the applets -----------------------------------------------------------
