@@ -14,7 +14,9 @@
 #include <QQmlListReference>
 #include <QSettings>
 #include <QSize>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 // For the screenshot programs that run the program's real window: the
@@ -25,13 +27,17 @@ namespace TamvorinTest {
 
 // Warnings of the run that are no fault of the view; every one is printed.
 inline int programWarnings = 0;
+// Beginnings of messages a run provokes on purpose (and the program logs).
+inline QStringList expectedMessagePrefixes;
 
 inline void countProgramWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // No Bluetooth adapter and no way to the update server on this machine:
     // Qt and the update check say so.
     const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"));
+        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"))
+        || std::any_of(expectedMessagePrefixes.cbegin(), expectedMessagePrefixes.cend(),
+                       [&message](const QString &prefix) { return message.startsWith(prefix); });
     const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
     if (counted)
         ++programWarnings;

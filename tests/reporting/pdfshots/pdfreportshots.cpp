@@ -36,7 +36,7 @@
 
 #include <cstdio>
 
-#include "tests/support/QuickWindowDriver.h"
+#include "tests/support/ProgramWindowDriver.h"
 
 namespace {
 
@@ -45,21 +45,6 @@ using TamvorinTest::click;
 using TamvorinTest::grab;
 using TamvorinTest::visibleItems;
 using TamvorinTest::waitFor;
-
-int qmlWarnings = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // No Bluetooth adapter and no update server here: not the view's fault.
-    // The missing template is this run's own doing, and the program logs it.
-    const bool environment = (context.category && QByteArray(context.category).startsWith("qt.bluetooth"))
-        || message.contains(QLatin1String("Bluez")) || message.startsWith(QLatin1String("Update check failed:"))
-        || message.startsWith(QLatin1String("No PDF report:"));
-    const bool counted = type != QtDebugMsg && type != QtInfoMsg && !environment;
-    if (counted)
-        ++qmlWarnings;
-    std::fprintf(stderr, "%s%s\n", counted ? "WARNING: " : "", qPrintable(message));
-}
 
 QObject *findByName(QQuickWindow *window, const char *name)
 {
@@ -109,7 +94,9 @@ public slots:
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(countWarnings);
+    // The missing template is this run's own doing, and the program logs it.
+    TamvorinTest::expectedMessagePrefixes << QStringLiteral("No PDF report:");
+    qInstallMessageHandler(TamvorinTest::countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     QDir output(application.arguments().value(1, QStringLiteral(".")));
@@ -251,7 +238,7 @@ int main(int argc, char *argv[])
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     devices->device()->disconnectDevice();
     QTest::qWait(1000);
-    check(qmlWarnings == 0, QStringLiteral("no warnings (%1)").arg(qmlWarnings));
+    check(TamvorinTest::programWarnings == 0, QStringLiteral("no warnings (%1)").arg(TamvorinTest::programWarnings));
     return TamvorinTest::showcaseFailures > 0 ? 1 : 0;
 }
 
