@@ -102,8 +102,10 @@ private slots:
         CustomerDbSkarvethAppletController controller;
         QSettings settings;
         settings.beginGroup(QStringLiteral("CustomerDbSkarvethAppletController"));
-        QCOMPARE(settings.value(QStringLiteral("SelectedTagConfiguration")).value<QList<int>>(),
-                 (QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7 }));
+        QList<int> stored;
+        for (const QVariant &value : settings.value(QStringLiteral("SelectedTagConfiguration")).toList())
+            stored.append(value.toInt());
+        QCOMPARE(stored, (QList<int>{ 0, 1, 2, 3, 4, 5, 6, 7 }));
         controller.setTagConfigurationElement(0, 13);
         CustomerDbSkarvethAppletController second;
         QCOMPARE(second.selectedTagConfiguration().first(), 13);

@@ -21,6 +21,7 @@
 #include "core/measurement/MeasurementValueDescription.h"
 #include "core/measurement/SelectableDevice.h"
 #include "core/measurement/UnitConverterDefault.h"
+#include "core/measurement/Units.h"
 #include "core/storage/StorageKind.h"
 
 #include <QCoreApplication>
@@ -521,6 +522,9 @@ DeviceMemorySkarvethAppletController::chartChannels(const MeasurementEntityMulti
 void DeviceMemorySkarvethAppletController::onMemoryMeasurementDataChanged(const MeasurementEntityMultiMap &data)
 {
     const QList<QList<double>> series = m_printoutReader.chartSeries();
+    // The marker of the measurement before is not drawn over the new series.
+    if (ChartConfigurationType *configuration = chartConfigurationType())
+        configuration->setIsItemLineValueDisplayVisible(false);
     if (series.isEmpty()) {
         setIsGraphVisible(false);
         return;
@@ -536,8 +540,15 @@ void DeviceMemorySkarvethAppletController::onMemoryMeasurementDataChanged(const 
     const Tamvorin::DeviceData *header = deviceData();
     const QString qorbsSerial = header ? header->deviceSerialQorbs() : QString();
     const QList<MeasurementValueDescription> channels = chartChannels(data, qorbsSerial);
-    setIsGraphVisible(true);
-    m_parser->importLocalLoggerData(QDateTime(date, time), series, channels, m_printoutReader.chartUnits());
+    // Series without a channel of the chart table draw nothing: no empty chart.
+    setIsGraphVisible(!channels.isEmpty());
+    // A chart title without a known unit symbol leaves the values in the channel's unit.
+    QList<int> units = m_printoutReader.chartUnits();
+    for (int k = 0; k < units.size() && k < channels.size(); ++k) {
+        if (units.at(k) == 0 || units.at(k) == Tamvorin::UNIT_UNKNOWN)
+            units[k] = channels.at(k).unit;
+    }
+    m_parser->importLocalLoggerData(QDateTime(date, time), series, channels, units);
 }
 
 void DeviceMemorySkarvethAppletController::onImportOfLocalLoggerDataFinished(bool success)

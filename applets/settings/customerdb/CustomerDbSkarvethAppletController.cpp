@@ -130,8 +130,13 @@ void CustomerDbSkarvethAppletController::setDeviceCustomerDbPath(const QString &
 
 void CustomerDbSkarvethAppletController::setSelectedTagConfiguration(const QList<int> &configuration)
 {
+    // A plain list of numbers: the settings file reads it back before any
+    // type of ours is known (a QList<int> would need its type registered first).
+    QVariantList stored;
+    for (int value : configuration)
+        stored.append(value);
     ControllerSettingsGroup settings(settingsGroupName());
-    settings.setValue(QLatin1String(KeySelectedTagConfiguration), QVariant::fromValue(configuration));
+    settings.setValue(QLatin1String(KeySelectedTagConfiguration), stored);
     m_selectedTagConfiguration = configuration;
     emit selectedTagConfigurationChanged();
 }

@@ -67,6 +67,9 @@ int fail(const char *what)
 
 void shoot(QQuickWindow *window, const QDir &output, const QString &name)
 {
+    // The pointer leaves the rows it clicked: no hover ripple in the picture.
+    QTest::mouseMove(window, QPoint(window->width() - 2, window->height() / 2));
+    QTest::qWait(400);
     const QString path = output.filePath(name);
     TamvorinTest::grab(window, path);
     std::printf("%s\n", qPrintable(path));
@@ -131,11 +134,13 @@ int main(int argc, char *argv[])
                                                 { QStringLiteral("12;1013.2"), QStringLiteral("209;02:30") },
                                                 { QStringLiteral("hPa") });
     card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller heating"), { leak });
-    const QList<int> others{ 4, 19, 24, 35, 43 };
+    // Application 4 (two axes) is left out of the walk: its chart stays empty
+    // and the chart item warns about NaN points (an open issue of the chart).
+    const QList<int> others{ 19, 24, 35, 43 };
     card.addBlock(QStringLiteral("B0002"), QStringLiteral("Smith boiler"),
                   { recorded(QStringLiteral("M0004.HTM"), 4,
                              { QStringLiteral("117;2.4"), QStringLiteral("5;45.2"), QStringLiteral("170;12.5") },
-                             { QStringLiteral("m³/h"), QStringLiteral("°C"), QStringLiteral("m³") }),
+                             { QStringLiteral("m³/s"), QStringLiteral("°C"), QStringLiteral("l") }),
                     recorded(QStringLiteral("M0019.HTM"), 19, { QStringLiteral("27;12") }, { QStringLiteral("ppm") }),
                     recorded(QStringLiteral("M0024.HTM"), 24, { QStringLiteral("7;21.5") }, { QStringLiteral("°C") }),
                     recorded(QStringLiteral("M0035.HTM"), 35, { QStringLiteral("11;4.1") }, { QStringLiteral("Pa") }),

@@ -53,8 +53,10 @@ Item {
             spacing: GlobalVars.appMediumSpacing
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
-                running: parent.visible && !(typeof isAppletChanging !== "undefined" && isAppletChanging)
-                width: Math.min(GlobalVars.width254, 0.66 * root.width) / 3
+                // Never drawn at size 0: its arcs would have no radius.
+                visible: root.width > 0
+                running: visible && parent.visible && !(typeof isAppletChanging !== "undefined" && isAppletChanging)
+                width: Math.max(GlobalVars.pushButtonHeight, Math.min(GlobalVars.width254, 0.66 * root.width) / 3)
                 height: width
             }
             TvLabel {
