@@ -270,8 +270,8 @@ Falsches Passwort!</translation>
             <translation>Bitte geben Sie einen Namen für die lokale Kopie ein.</translation>
         </message>
         <message>
-            <source>Please use a plain folder name without / \ : * ? " &lt; &gt; | .</source>
-            <translation>Bitte verwenden Sie einen einfachen Ordnernamen ohne / \ : * ? " &lt; &gt; | .</translation>
+            <source>Please use a plain folder name without %1.</source>
+            <translation>Bitte verwenden Sie einen einfachen Ordnernamen ohne %1.</translation>
         </message>
         <message>
             <source>Reading contents from </source>

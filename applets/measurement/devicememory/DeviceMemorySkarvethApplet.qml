@@ -181,7 +181,8 @@ TvAppletLoader {
             readonly property var existingNames: applet.controller ? applet.controller.skarvethMemoryPathList.slice(1) : []
             readonly property string nameProblem: nameField.text.length > 0 && /[\/\\:*?"<>|.]/.test(nameField.text)
                                                   ? qsTranslate("Applet::DeviceMemorySkarvethApplet",
-                                                                "Please use a plain folder name without / \\ : * ? \" < > | .")
+                                                                "Please use a plain folder name without %1.")
+                                                    .arg("/ \\ : * ? \" < > | .")
                                                   : ""
 
             onAboutToShow: {

@@ -126,17 +126,24 @@ TvAppletLoader {
                     width: parent ? parent.width : 0
                     spacing: GlobalVars.appLargeSpacing
 
-                    TvSubSectionClean {
+                    // The list keeps the page's height; its rows scroll inside it.
+                    Item {
                         objectName: "customerDbListSection"
                         width: Math.min(1.3 * GlobalVars.width254, parent.width / 2)
                         height: Math.max(databasePage.availableHeight - 2 * databasePage.contentPadding,
                                          8 * GlobalVars.pushButtonHeight)
-                        title: qsTranslate("Applet::CustomerDbSkarvethApplet", "Select customer from list") + ":"
 
+                        TvLabel {
+                            id: dbListTitle
+                            x: GlobalVars.appMediumSpacing
+                            text: qsTranslate("Applet::CustomerDbSkarvethApplet", "Select customer from list") + ":"
+                            font: TvStyle.textTheme.subtitle2
+                        }
                         DeviceCustomerDbListView {
                             id: dbListView
-                            width: parent ? parent.width : 0
-                            height: parent ? parent.height - GlobalVars.pushButtonHeight : 0
+                            anchors.top: dbListTitle.bottom
+                            anchors.bottom: parent.bottom
+                            width: parent.width
                             contentLoadingVisible: !applet.databaseOpen
                             deviceCustomerDbList: applet.entryList
                             filteredDeviceCustomerDbList: applet.filteredList
@@ -214,18 +221,24 @@ TvAppletLoader {
                     width: parent ? parent.width : 0
                     spacing: GlobalVars.appLargeSpacing
 
-                    TvSubSectionClean {
+                    Item {
                         objectName: "customerListSection"
                         width: Math.min(1.3 * GlobalVars.width254, parent.width / 2)
                         height: Math.max(exportPage.availableHeight - 2 * exportPage.contentPadding,
                                          8 * GlobalVars.pushButtonHeight)
-                        title: qsTranslate("Applet::CustomerDbSkarvethApplet", "Select customer from list") + ":"
 
+                        TvLabel {
+                            id: customerListTitle
+                            x: GlobalVars.appMediumSpacing
+                            text: qsTranslate("Applet::CustomerDbSkarvethApplet", "Select customer from list") + ":"
+                            font: TvStyle.textTheme.subtitle2
+                        }
                         TvObjectListView {
                             id: customerList
                             objectName: "exportCustomerList"
-                            width: parent ? parent.width : 0
-                            height: parent ? parent.height - GlobalVars.pushButtonHeight : 0
+                            anchors.top: customerListTitle.bottom
+                            anchors.bottom: parent.bottom
+                            width: parent.width
                             listControlsEnabled: true
                             additionalTextEnabled: true
                             model: applet.customers ? applet.customers.orderedCustomers : null
