@@ -10,6 +10,8 @@
 #include "QmlEngineHolder.h"
 
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
+#include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
+#include "applets/settings/customerdb/CustomerDbSkarvethAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
@@ -226,7 +228,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::LoggerConfigDataType>("LoggerConfigDataType");
 
     // Device line, device settings and firmware.
-    // [pending: device-line applets] DeviceMemorySkarvethAppletController, CustomerDbSkarvethAppletController
+    type<TamvorinUi::DeviceMemorySkarvethAppletController>("DeviceMemorySkarvethAppletController");
+    type<TamvorinUi::CustomerDbSkarvethAppletController>("CustomerDbSkarvethAppletController");
     type<TamvorinUi::DeviceSettingsSkarvethAppletController>("DeviceSettingsSkarvethAppletController");
     type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
     type<TamvorinUi::FwUpdateQorbsModuleAppletController>("FwUpdateQorbsModuleAppletController");

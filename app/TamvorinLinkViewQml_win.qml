@@ -81,10 +81,20 @@ TvApplication {
             enabled: !skarVethApplet.appletController.isConnected
             Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
         },
-        // [pending: device memory] DeviceMemorySkarvethApplet, bound to Skarveth:
-        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
-        // [pending: device-line applets] CustomerDbSkarvethApplet, bound to Skarveth:
-        //     currentVisible: desktop && (!serviceMode || adminMode); enabled: !Skarveth connected
+        DeviceMemorySkarvethApplet {
+            objectName: "deviceMemoryAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+            enabled: !skarVethApplet.appletController.isConnected
+            Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
+        },
+        CustomerDbSkarvethApplet {
+            objectName: "customerDbAppletLoader"
+            currentVisible: GlobalVars.isDesktopMode
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+            enabled: !skarVethApplet.appletController.isConnected
+            Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
+        },
         DeviceSettingsSkarvethApplet {
             objectName: "deviceSettingsAppletLoader"
             currentVisible: isAppletLoaderVisible && GlobalVars.isDesktopMode

@@ -39,6 +39,157 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Applet::CustomerDbSkarvethApplet</name>
+        <message>
+            <source>%1 customers exported</source>
+            <translation>%1 Kunden exportiert</translation>
+        </message>
+        <message>
+            <source>City</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Customer database</source>
+            <translation>Kundendatenbank</translation>
+        </message>
+        <message>
+            <source>Customer export</source>
+            <translation>Kundenexport</translation>
+        </message>
+        <message>
+            <source>Customer no.</source>
+            <translation>Kundennr.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Deselect all</source>
+            <translation>Alle abwählen</translation>
+        </message>
+        <message>
+            <source>Do you want to add new database entry?</source>
+            <translation>Möchten Sie einen neuen Datenbankeintrag anlegen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete current database entry?</source>
+            <translation>Möchten Sie den aktuellen Datenbankeintrag löschen?</translation>
+        </message>
+        <message>
+            <source>Do you want to edit current database entry?</source>
+            <translation>Möchten Sie den aktuellen Datenbankeintrag bearbeiten?</translation>
+        </message>
+        <message>
+            <source>Do you want to overwrite current database entry?</source>
+            <translation>Möchten Sie den aktuellen Datenbankeintrag überschreiben?</translation>
+        </message>
+        <message>
+            <source>Do you want to replace the customer database on %1 by the marked customers? The previous database is kept as %2.</source>
+            <translation>Möchten Sie die Kundendatenbank auf %1 durch die markierten Kunden ersetzen? Die bisherige Datenbank bleibt als %2 erhalten.</translation>
+        </message>
+        <message>
+            <source>Do you want to save new database entry?</source>
+            <translation>Möchten Sie den neuen Datenbankeintrag speichern?</translation>
+        </message>
+        <message>
+            <source>Du you want to create a new database on devices SD-card? All data will be deleted!</source>
+            <translation>Möchten Sie eine neue Datenbank auf der SD-Karte des Messgeräts anlegen? Alle Daten werden gelöscht!</translation>
+        </message>
+        <message>
+            <source>E-Mail</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Facility no.</source>
+            <translation>Anlagennr.</translation>
+        </message>
+        <message>
+            <source>Fax</source>
+            <translation>Fax</translation>
+        </message>
+        <message>
+            <source>Forename</source>
+            <translation>Vorname</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>New database</source>
+            <translation>Neue Datenbank</translation>
+        </message>
+        <message>
+            <source>No instrument storage is attached.</source>
+            <translation>Es ist kein Speicher eines Messgeräts angeschlossen.</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Überschreiben</translation>
+        </message>
+        <message>
+            <source>Phone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Postcode</source>
+            <translation>PLZ</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message>
+            <source>Select customer from list</source>
+            <translation>Kunde aus Liste auswählen</translation>
+        </message>
+        <message>
+            <source>Select input field assignment for device database</source>
+            <translation>Zuordnung der Eingabefelder für die Gerätedatenbank wählen</translation>
+        </message>
+        <message>
+            <source>SkarVeth customer database</source>
+            <translation>SkarVeth-Kundendatenbank</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Straße</translation>
+        </message>
+        <message>
+            <source>Street No</source>
+            <translation>Hausnr.</translation>
+        </message>
+        <message>
+            <source>The drive %1 has no memory folder. "New database" creates it there.</source>
+            <translation>Das Laufwerk %1 hat keinen Speicherordner. „Neue Datenbank“ legt ihn dort an.</translation>
+        </message>
+        <message>
+            <source>Web</source>
+            <translation>Web</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::DataViewSection</name>
         <message>
             <source>Hold</source>
@@ -69,10 +220,152 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Applet::DeviceMemorySkarvethApplet</name>
+        <message>
+            <source>A copy is running already.</source>
+            <translation>Es läuft bereits eine Kopie.</translation>
+        </message>
+        <message>
+            <source>Choose skarveth memory storage</source>
+            <translation>SkarVeth-Speicher wählen</translation>
+        </message>
+        <message>
+            <source>Device memory</source>
+            <translation>Gerätespeicher</translation>
+        </message>
+        <message>
+            <source>Device memory content</source>
+            <translation>Gerätespeicherinhalt</translation>
+        </message>
+        <message>
+            <source>Do you want to remove current selected SkarVeth memory from local hard disk?</source>
+            <translation>Möchten Sie den gewählten SkarVeth-Speicher von der lokalen Festplatte entfernen?</translation>
+        </message>
+        <message>
+            <source>Do you want to remove selected SkarVeth memory block from %1?</source>
+            <translation>Möchten Sie den gewählten SkarVeth-Speicherblock aus %1 entfernen?</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message>
+            <source>Import SkarVeth memory content</source>
+            <translation>SkarVeth-Speicherinhalt importieren</translation>
+        </message>
+        <message>
+            <source>No instrument storage is attached.</source>
+            <translation>Es ist kein Speicher eines Messgeräts angeschlossen.</translation>
+        </message>
+        <message>
+            <source>No memory is shown.</source>
+            <translation>Es wird kein Speicher angezeigt.</translation>
+        </message>
+        <message>
+            <source>No stored measurements in %1.</source>
+            <translation>Keine gespeicherten Messungen in %1.</translation>
+        </message>
+        <message>
+            <source>Please enter a name for the local copy.</source>
+            <translation>Bitte geben Sie einen Namen für die lokale Kopie ein.</translation>
+        </message>
+        <message>
+            <source>Please use a plain folder name without %1.</source>
+            <translation>Bitte verwenden Sie einen einfachen Ordnernamen ohne %1.</translation>
+        </message>
+        <message>
+            <source>Reading contents from </source>
+            <translation>Lese Inhalte aus </translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Remove SkarVeth memory</source>
+            <translation>SkarVeth-Speicher entfernen</translation>
+        </message>
+        <message>
+            <source>Remove SkarVeth memory block</source>
+            <translation>SkarVeth-Speicherblock entfernen</translation>
+        </message>
+        <message>
+            <source>Select existing names</source>
+            <translation>Vorhandene Namen wählen</translation>
+        </message>
+        <message>
+            <source>SkarVeth measurements</source>
+            <translation>SkarVeth-Messungen</translation>
+        </message>
+        <message>
+            <source>SkarVeth memory name</source>
+            <translation>Name des SkarVeth-Speichers</translation>
+        </message>
+        <message>
+            <source>Skarveth device storage</source>
+            <translation>Skarveth-Gerätespeicher</translation>
+        </message>
+        <message>
+            <source>The data folder of the program is not known.</source>
+            <translation>Der Datenordner des Programms ist nicht bekannt.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" could not be removed completely.</source>
+            <translation>Der Ordner „%1“ konnte nicht vollständig entfernt werden.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not exist.</source>
+            <translation>Der Ordner „%1“ existiert nicht.</translation>
+        </message>
+        <message>
+            <source>The measurement "%1" cannot be read.</source>
+            <translation>Die Messung „%1“ kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The memory could not be copied to "%1", or it holds nothing to copy.</source>
+            <translation>Der Speicher konnte nicht nach „%1“ kopiert werden, oder er enthält nichts zum Kopieren.</translation>
+        </message>
+        <message>
+            <source>The memory was copied to "%1".</source>
+            <translation>Der Speicher wurde nach „%1“ kopiert.</translation>
+        </message>
+        <message>
+            <source>The name "%1" is no plain folder name: please use no %2 and no control characters.</source>
+            <translation>Der Name „%1“ ist kein einfacher Ordnername: bitte keine %2 und keine Steuerzeichen verwenden.</translation>
+        </message>
+        <message>
+            <source>The name "%1" must not start or end with a space.</source>
+            <translation>Der Name „%1“ darf nicht mit einem Leerzeichen beginnen oder enden.</translation>
+        </message>
+        <message>
+            <source>To import SkarVeth memory content from your device storage to local hard drive enter a name for a new local entry or choose existing name to overwrite local SkarVeth content</source>
+            <translation>Um SkarVeth-Speicherinhalte vom Gerätespeicher auf die lokale Festplatte zu importieren, geben Sie einen Namen für einen neuen lokalen Eintrag ein oder wählen Sie einen vorhandenen Namen, um den lokalen SkarVeth-Inhalt zu überschreiben</translation>
+        </message>
+        <message>
+            <source>"%1" is a link, not a folder; it is not removed.</source>
+            <translation>„%1“ ist eine Verknüpfung, kein Ordner; sie wird nicht entfernt.</translation>
+        </message>
+        <message>
+            <source>"%1" is no block folder of the memory.</source>
+            <translation>„%1“ ist kein Blockordner des Speichers.</translation>
+        </message>
+        <message>
+            <source>"%1" is no local copy.</source>
+            <translation>„%1“ ist keine lokale Kopie.</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::GenericData</name>
         <message>
             <source>Generic</source>
             <translation>Allgemein</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::HydraulicBalancing</name>
+        <message>
+            <source>Enter name of local SkarVeth memory (e.g. device serial)</source>
+            <translation>Name des lokalen SkarVeth-Speichers eingeben (z. B. Geräteseriennummer)</translation>
         </message>
     </context>
     <context>
@@ -1213,6 +1506,10 @@ Falsches Passwort!</translation>
         <message>
             <source>A measurement of the memory block "%1" is not listed: %2</source>
             <translation>Eine Messung des Speicherblocks „%1“ ist nicht aufgeführt: %2</translation>
+        </message>
+        <message>
+            <source>The customer database "%1" cannot be kept as "%2"; nothing was written.</source>
+            <translation>Die Kundendatenbank „%1“ kann nicht als „%2“ gesichert werden; es wurde nichts geschrieben.</translation>
         </message>
     </context>
     <context>
@@ -2770,6 +3067,56 @@ Falsches Passwort!</translation>
         <message>
             <source>Serial Number</source>
             <translation>Seriennummer</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DeviceMemory</name>
+        <message>
+            <source>Device memory block:</source>
+            <translation>Gerätespeicherblock:</translation>
+        </message>
+        <message>
+            <source>Enter entry name for search</source>
+            <translation>Eintragsnamen für die Suche eingeben</translation>
+        </message>
+        <message>
+            <source>Invalid entry</source>
+            <translation>Ungültiger Eintrag</translation>
+        </message>
+        <message>
+            <source>On DORVANTIX V1 export the datatabase in the memory menu first</source>
+            <translation>Beim DORVANTIX V1 zuerst die Datenbank im Speichermenü exportieren</translation>
+        </message>
+        <message>
+            <source>Waiting for SkarVeth memory</source>
+            <translation>Warte auf SkarVeth-Speicher</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::DeviceMemorySkarvethAppletController</name>
+        <message>
+            <source>Logged measurement data %1</source>
+            <translation>Aufgezeichnete Messdaten %1</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>The CSV file cannot be exported before the applet is ready.</source>
+            <translation>Die CSV-Datei kann erst exportiert werden, wenn das Applet bereit ist.</translation>
+        </message>
+        <message>
+            <source>The CSV file could not be written to %1.</source>
+            <translation>Die CSV-Datei konnte nicht nach %1 geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>device_memory_data</source>
+            <translation>geraetespeicher_daten</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>bericht</translation>
         </message>
     </context>
     <context>

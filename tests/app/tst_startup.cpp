@@ -189,6 +189,8 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "SkarvethAppletController", "TamvorinUi::SkarvethAppletController" },
         { "RemoteControlAppletController", "TamvorinUi::RemoteControlAppletController" },
         { "DataConsoleAppletController", "TamvorinUi::DataConsoleAppletController" },
+        { "DeviceMemorySkarvethAppletController", "TamvorinUi::DeviceMemorySkarvethAppletController" },
+        { "CustomerDbSkarvethAppletController", "TamvorinUi::CustomerDbSkarvethAppletController" },
         { "LoggedFileData", "Tamvorin::LoggedFileData" },
         { "DeviceSettings", "Tamvorin::DeviceSettings" },
         { "DeviceSettingsDataValue", "Tamvorin::DeviceSettingsDataValue" },

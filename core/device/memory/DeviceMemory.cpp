@@ -15,6 +15,7 @@
 #include "core/measurement/QorbsIdType.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -126,6 +127,36 @@ bool DeviceMemory::writeDeviceDatabase(const QString &folder)
     return writeDatabaseText(folder, text);
 }
 
+bool DeviceMemory::replaceDeviceDatabase(const QString &folder, const QList<QStringList> &records,
+                                         const QString &backupFileName)
+{
+    setErrorString(QString());
+    QString problem;
+    const QString text = DeviceDatabaseFile::compose(records, m_codecName, &problem);
+    if (!problem.isEmpty()) {
+        setErrorString(problem);
+        return false;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        setErrorString(tr("The folder \"%1\" does not exist.").arg(folder));
+        return false;
+    }
+    const QString path = folder + QLatin1Char('/') + DeviceDatabaseFile::fileName();
+    if (QFileInfo::exists(path) && !backupFileName.isEmpty()) {
+        const QString backup = folder + QLatin1Char('/') + backupFileName;
+        QFile::remove(backup);
+        if (!QFile::copy(path, backup)) {
+            setErrorString(tr("The customer database \"%1\" cannot be kept as \"%2\"; nothing was written.")
+                                   .arg(path, backup));
+            return false;
+        }
+    }
+    if (!writeDatabaseText(folder, text))
+        return false;
+    readDeviceDatabase(folder);
+    return m_errorString.isEmpty();
+}
+
 void DeviceMemory::readDeviceDatabase(const QString &folder)
 {
     setErrorString(QString());
@@ -153,36 +184,54 @@ void DeviceMemory::readDeviceDatabase(const QString &folder)
 
 void DeviceMemory::readMemoryDirectory(const QString &folder)
 {
-    auto *list = new DeviceMemoryDataValueList(this);
-    QStringList problems;
+    applyMemoryScan(scanMemoryDirectory(folder, m_codecName));
+}
+
+DeviceMemory::MemoryScan DeviceMemory::scanMemoryDirectory(const QString &folder, const QByteArray &codecName)
+{
+    MemoryScan scan;
+    scan.folder = folder;
     const QDir root(folder);
     const QStringList linkFiles = QFileInfo(folder).isDir() ? collectLinkFiles(folder) : QStringList();
     for (const QString &linkFile : linkFiles) {
         const QString shownName = root.relativeFilePath(linkFile);
-        const DeviceMemoryLinkFile::Block block =
-                DeviceMemoryLinkFile::parse(FileHelper::readTextFile(linkFile, m_codecName));
+        DeviceMemoryLinkFile::Block block = DeviceMemoryLinkFile::parse(FileHelper::readTextFile(linkFile, codecName));
         if (!block.framed) {
-            problems.append(tr("The memory block \"%1\" is not listed: the file is damaged.").arg(shownName));
+            scan.problems.append(tr("The memory block \"%1\" is not listed: the file is damaged.").arg(shownName));
             continue;
         }
         const QString directoryProblem = DeviceMemoryPath::relativePathProblem(block.directory);
         if (!directoryProblem.isEmpty()) {
-            problems.append(tr("The memory block \"%1\" is not listed: %2").arg(shownName, directoryProblem));
+            scan.problems.append(tr("The memory block \"%1\" is not listed: %2").arg(shownName, directoryProblem));
             continue;
         }
+        QList<DeviceMemoryLinkFile::Measurement> confined;
+        confined.reserve(block.measurements.size());
+        for (const DeviceMemoryLinkFile::Measurement &stored : std::as_const(block.measurements)) {
+            const QString linkProblem = DeviceMemoryPath::relativePathProblem(stored.link);
+            if (!linkProblem.isEmpty()) {
+                scan.problems.append(tr("A measurement of the memory block \"%1\" is not listed: %2")
+                                             .arg(shownName, linkProblem));
+                continue;
+            }
+            confined.append(stored);
+        }
+        block.measurements = confined;
+        scan.blocks.append(block);
+    }
+    return scan;
+}
 
+void DeviceMemory::applyMemoryScan(const MemoryScan &scan)
+{
+    auto *list = new DeviceMemoryDataValueList(this);
+    for (const DeviceMemoryLinkFile::Block &block : scan.blocks) {
         auto *value = new DeviceMemoryDataValue(list);
         value->setDirectory(block.directory);
         value->setMainTag(block.mainTag);
         value->setSubTags(block.subTags);
         DataObjectModel *measurements = value->measurementValues();
         for (const DeviceMemoryLinkFile::Measurement &stored : block.measurements) {
-            const QString linkProblem = DeviceMemoryPath::relativePathProblem(stored.link);
-            if (!linkProblem.isEmpty()) {
-                problems.append(tr("A measurement of the memory block \"%1\" is not listed: %2")
-                                        .arg(shownName, linkProblem));
-                continue;
-            }
             auto *measurement = new DeviceMemoryMeasurementValue(measurements);
             measurement->setDirectory(block.directory);
             measurement->setMainTag(block.mainTag);
@@ -194,7 +243,7 @@ void DeviceMemory::readMemoryDirectory(const QString &folder)
         }
         list->append(value);
     }
-    setErrorString(problems.join(QLatin1Char('\n')));
+    setErrorString(scan.problems.join(QLatin1Char('\n')));
 
     DeviceMemoryDataValueList *previous = m_deviceMemoryDataValueList;
     m_deviceMemoryDataValueList = list;

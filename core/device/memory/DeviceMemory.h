@@ -2,6 +2,7 @@
 
 #include "DeviceDatabaseEntryList.h"
 #include "DeviceMemoryDataValueList.h"
+#include "DeviceMemoryLinkFile.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -60,12 +61,30 @@ public:
     // all; an entry the format cannot hold (";" or a line break in a text, a
     // character the code page lacks) stops the write before anything is touched.
     bool writeDeviceDatabase(const QString &folder);
+    // Writes a whole new database of `records` (eight texts each) to the
+    // existing folder and reads it back. Nothing is written when a text cannot
+    // be stored; the previous "DATABASE.CSV" is kept as `backupFileName` first
+    // (replacing an older backup), and the new file takes its place in one step.
+    bool replaceDeviceDatabase(const QString &folder, const QList<QStringList> &records,
+                               const QString &backupFileName);
     // Replaces deviceDatabaseEntryList by the entries of "DATABASE.CSV" in the folder.
     void readDeviceDatabase(const QString &folder);
     // Replaces deviceMemoryDataValueList by the blocks of the link files found
     // in the folder and its sub-folders (symbolic links are not followed; the
     // first link file of each folder counts; files "LINKFILE" are not blocks).
     void readMemoryDirectory(const QString &folder);
+
+    // readMemoryDirectory in two halves, so that a large card is read off the
+    // GUI thread: the scan touches only files and plain values (any thread),
+    // applying it builds the list objects (the GUI thread).
+    struct MemoryScan
+    {
+        QString folder;
+        QList<DeviceMemoryLinkFile::Block> blocks; // confined blocks with confined measurements only
+        QStringList problems;
+    };
+    static MemoryScan scanMemoryDirectory(const QString &folder, const QByteArray &codecName);
+    void applyMemoryScan(const MemoryScan &scan);
 
 signals:
     void deviceMemoryDataValueListChanged();

@@ -1,0 +1,483 @@
+// The device-memory controller on memory cards written by the card fixture:
+// the card found by the storage detection, local copies made, chosen and
+// removed, blocks removed (never anything outside the shown memory), a
+// stored measurement loaded into values and chart with the settling-time
+// marker, and its CSV export without statistic rows.
+#include "TestEnvironment.h"
+
+#include "FakeApplicationController.h"
+#include "device/MemoryCardFixture.h"
+
+#include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
+#include "applets/measurement/devicememory/DeviceMemorySkarvethDataProvider.h"
+
+#include "libraries/TamvorinUi/charts/ChartConfigurationType.h"
+
+#include "core/device/DeviceProviderSingleton.h"
+#include "core/device/memory/DeviceMemoryDataValue.h"
+#include "core/device/memory/DeviceMemoryDataValueList.h"
+#include "core/logger/storage/LoggedDataParserM6150.h"
+#include "core/measurement/MeasurementMetaTypes.h"
+#include "core/storage/DeviceStorageDetection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace TamvorinUi;
+using TamvorinTest::MemoryCardFixture;
+
+namespace {
+
+constexpr int WaitMs = 30000;
+
+MemoryCardFixture::Printout recordedPressureTest(int application = 5, const QString &settlingTime = QStringLiteral("02:30"))
+{
+    MemoryCardFixture::Printout printout;
+    printout.application = application;
+    printout.dataLines = { QStringLiteral("12;1013.2"), QStringLiteral("209;") + settlingTime };
+    for (int row = 0; row < 200; ++row)
+        printout.rows.append(QList<double>{ 1013.2 - row * 0.01 });
+    printout.units = { QStringLiteral("hPa") };
+    return printout;
+}
+
+// The controller on a card (attached while `cardAttached`), with its local
+// copies and data folder in temporary folders.
+struct Applet
+{
+    Applet()
+    {
+        controller = std::make_unique<DeviceMemorySkarvethAppletController>();
+        application = std::make_unique<FakeApplicationController>(data.path());
+        controller->setApplicationController(QVariant::fromValue<QObject *>(application.get()));
+        copiesRoot = local.path() + QStringLiteral("/SkarvethMemory");
+        QDir().mkpath(copiesRoot);
+        controller->setLocalCopiesRoot(copiesRoot);
+        controller->parser()->setDriveLister([this]() {
+            return cardAttached ? QStringList{ card.drive() } : QStringList();
+        });
+    }
+    ~Applet() { controller->setIsVisible(false); }
+
+    void poll() { controller->parser()->storageDetection()->pollStorage(); }
+    int blockCount() const
+    {
+        auto *list = controller->deviceMemoryDataValueList();
+        return list ? list->count() : -1;
+    }
+    // Shows the applet and waits until the shown memory is read.
+    bool showCard()
+    {
+        controller->setIsVisible(true);
+        poll();
+        return QTest::qWaitFor([this]() { return controller->deviceMemoryDataValueList() && !controller->memoryReading(); },
+                               WaitMs);
+    }
+    bool copyTo(const QString &name)
+    {
+        QSignalSpy finished(controller.get(), &DeviceMemorySkarvethAppletController::copyFinished);
+        if (!controller->importSkarvethMemoryFromDeviceStorage(name))
+            return false;
+        return finished.wait(WaitMs) && finished.first().at(0).toBool();
+    }
+    bool choose(int index)
+    {
+        controller->setCurrentSkarvethMemoryPathIndex(index);
+        return QTest::qWaitFor([this]() { return controller->deviceMemoryDataValueList() && !controller->memoryReading(); },
+                               WaitMs);
+    }
+    bool load(const QString &relative)
+    {
+        QSignalSpy imported(controller->parser(), &Tamvorin::LoggedDataParserM6150::importOfLocalLoggerDataFinished);
+        QSignalSpy provided(controller->memoryDataProvider(),
+                            &DeviceMemorySkarvethDataProvider::memoryMeasurementDataChanged);
+        if (!controller->getMeasurementFromDeviceMemory(controller->skarvethMemoryPath() + QLatin1Char('/') + relative))
+            return false;
+        // Header and values each run one pass; the chart follows the last one.
+        return QTest::qWaitFor([&]() { return provided.count() >= 2; }, WaitMs);
+    }
+
+    MemoryCardFixture card;
+    bool cardAttached = true;
+    QTemporaryDir data;
+    QTemporaryDir local;
+    QTemporaryDir outside;
+    QString copiesRoot;
+    std::unique_ptr<FakeApplicationController> application;
+    std::unique_ptr<DeviceMemorySkarvethAppletController> controller;
+};
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        files << entry.fileName();
+        if (entry.isDir() && !entry.isSymLink())
+            for (const QString &child : filesBelow(entry.absoluteFilePath()))
+                files << entry.fileName() + QLatin1Char('/') + child;
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestDeviceMemoryAppletController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Tamvorin::registerMeasurementMetaTypes();
+    }
+
+    void attachingCardShowsBlocksAndDetachingEmptiesView()
+    {
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        applet.card.addBlock(QStringLiteral("B0002"), QStringLiteral("Smith"), { recordedPressureTest(4) });
+        QVERIFY(applet.showCard());
+        QCOMPARE(applet.controller->deviceMemoryPath(), applet.card.drive() + QStringLiteral("MEMORY"));
+        QCOMPARE(applet.controller->skarvethMemoryPath(), applet.controller->deviceMemoryPath());
+        QCOMPARE(applet.blockCount(), 2);
+
+        applet.cardAttached = false;
+        applet.poll();
+        QVERIFY(applet.controller->deviceMemoryPath().isEmpty());
+        QVERIFY(applet.controller->skarvethMemoryPath().isEmpty());
+        QCOMPARE(applet.controller->deviceMemoryDataValueList(), nullptr);
+    }
+
+    void hidingAndShowingAgainReadsTheChosenMemoryAgain()
+    {
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        QVERIFY(applet.showCard());
+        applet.controller->setIsVisible(false);
+        QCOMPARE(applet.controller->deviceMemoryDataValueList(), nullptr);
+        QVERIFY(applet.showCard());
+        QCOMPARE(applet.blockCount(), 1);
+    }
+
+    void indexOutsideTheListChangesNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("negative") << -1;
+        QTest::newRow("past the end") << 1;
+        QTest::newRow("far past the end") << 99;
+    }
+    void indexOutsideTheListChangesNothing()
+    {
+        QFETCH(int, index);
+        Applet applet;
+        QVERIFY(applet.showCard());
+        const QString shown = applet.controller->skarvethMemoryPath();
+        QSignalSpy changed(applet.controller.get(), &DeviceMemorySkarvethAppletController::currentSkarvethMemoryPathIndexChanged);
+        applet.controller->setCurrentSkarvethMemoryPathIndex(index);
+        QCOMPARE(applet.controller->currentSkarvethMemoryPathIndex(), 0);
+        QCOMPARE(applet.controller->skarvethMemoryPath(), shown);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void copyIsListedChosenAndOverwrittenUnderItsName()
+    {
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        QVERIFY(applet.showCard());
+        QVERIFY(applet.copyTo(QStringLiteral("Serial 4711")));
+        QCOMPARE(applet.controller->skarvethMemoryPathList().size(), 2);
+        QCOMPARE(applet.controller->skarvethMemoryPathList().at(1), QStringLiteral("Serial 4711"));
+
+        // A second block on the card; the same name overwrites the copy and keeps the list.
+        applet.card.addBlock(QStringLiteral("B0002"), QStringLiteral("Smith"), { recordedPressureTest() });
+        QVERIFY(applet.copyTo(QStringLiteral("Serial 4711")));
+        QCOMPARE(applet.controller->skarvethMemoryPathList().size(), 2);
+
+        QVERIFY(applet.choose(1));
+        QCOMPARE(applet.controller->skarvethMemoryPath(), applet.copiesRoot + QStringLiteral("/Serial 4711/MEMORY"));
+        QCOMPARE(applet.blockCount(), 2);
+
+        // A new controller lists the copy from the folder.
+        DeviceMemorySkarvethAppletController second;
+        second.setLocalCopiesRoot(applet.copiesRoot);
+        second.setSkarvethMemoryPathList({ QStringLiteral("storage") });
+        QCOMPARE(second.skarvethMemoryPathList(), (QStringList{ QStringLiteral("storage"), QStringLiteral("Serial 4711") }));
+    }
+
+    void copyNameThatIsNoPlainFolderNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << QStringLiteral("..");
+        QTest::newRow("dot") << QStringLiteral(".");
+        QTest::newRow("path") << QStringLiteral("a/b");
+        QTest::newRow("escape") << QStringLiteral("../escape");
+        QTest::newRow("absolute") << QStringLiteral("/tmp/escape");
+        QTest::newRow("backslash") << QStringLiteral("a\\b");
+        QTest::newRow("drive") << QStringLiteral("C:");
+        QTest::newRow("extension") << QStringLiteral("copy.old");
+        QTest::newRow("blank") << QStringLiteral("   ");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("line break") << QStringLiteral("a\nb");
+    }
+    void copyNameThatIsNoPlainFolderNameIsRefused()
+    {
+        QFETCH(QString, name);
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        QVERIFY(applet.showCard());
+        const QStringList before = filesBelow(applet.local.path());
+        QSignalSpy errors(applet.controller.get(), &DeviceMemorySkarvethAppletController::errorOccured);
+        QVERIFY(!applet.controller->importSkarvethMemoryFromDeviceStorage(name));
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(!errors.first().at(0).toString().isEmpty());
+        QTest::qWait(0);
+        QCOMPARE(filesBelow(applet.local.path()), before);
+        QCOMPARE(applet.controller->skarvethMemoryPathList().size(), 1);
+    }
+
+    void copyOfAnEmptyOrMissingMemoryIsReported()
+    {
+        Applet applet;
+        QDir(applet.card.memoryPath()).removeRecursively(); // a drive without "MEMORY"
+        QVERIFY(applet.showCard());
+        QCOMPARE(applet.blockCount(), 0);
+        QSignalSpy finished(applet.controller.get(), &DeviceMemorySkarvethAppletController::copyFinished);
+        QVERIFY(applet.controller->importSkarvethMemoryFromDeviceStorage(QStringLiteral("empty")));
+        QVERIFY(finished.wait(WaitMs));
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QVERIFY(finished.first().at(1).toString().contains(QStringLiteral("empty")));
+        QCOMPARE(applet.controller->skarvethMemoryPathList().size(), 1);
+        // Nothing was written onto the drive.
+        QCOMPARE(filesBelow(applet.card.drive()), QStringList());
+    }
+
+    void removingACopySelectsTheEntryBefore_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("second copy") << 2 << QStringLiteral("first");
+        QTest::newRow("first copy") << 1 << QStringLiteral("second");
+    }
+    void removingACopySelectsTheEntryBefore()
+    {
+        QFETCH(int, removed);
+        QFETCH(QString, kept);
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        QVERIFY(applet.showCard());
+        QVERIFY(applet.copyTo(QStringLiteral("first")));
+        QVERIFY(applet.copyTo(QStringLiteral("second")));
+        QVERIFY(applet.choose(removed));
+        const QString gone = applet.controller->skarvethMemoryPathList().at(removed);
+
+        QVERIFY(applet.controller->removeCurrentSkarvethMemory());
+        QCOMPARE(applet.controller->currentSkarvethMemoryPathIndex(), removed - 1);
+        QVERIFY(!QFileInfo::exists(applet.copiesRoot + QLatin1Char('/') + gone));
+        QVERIFY(QFileInfo::exists(applet.copiesRoot + QLatin1Char('/') + kept + QStringLiteral("/MEMORY/B0001")));
+        QVERIFY(!applet.controller->skarvethMemoryPathList().contains(gone));
+        // The card itself is untouched.
+        QVERIFY(QFileInfo::exists(applet.card.memoryPath() + QStringLiteral("/B0001")));
+        const QString expected = removed - 1 == 0 ? applet.controller->deviceMemoryPath()
+                                                  : applet.copiesRoot + QStringLiteral("/first/MEMORY");
+        QCOMPARE(applet.controller->skarvethMemoryPath(), expected);
+    }
+
+    void copyThatIsALinkLeadingOutIsNotEmptied()
+    {
+        Applet applet;
+        QFile secret(applet.outside.path() + QStringLiteral("/MEMORY/keep.txt"));
+        QDir().mkpath(applet.outside.path() + QStringLiteral("/MEMORY"));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("keep");
+        secret.close();
+        QVERIFY(QFile::link(applet.outside.path(), applet.copiesRoot + QStringLiteral("/linked")));
+        applet.controller->setSkarvethMemoryPathList({ QStringLiteral("storage") });
+        QVERIFY(applet.controller->skarvethMemoryPathList().contains(QStringLiteral("linked")));
+        QVERIFY(applet.showCard());
+        QVERIFY(applet.choose(int(applet.controller->skarvethMemoryPathList().indexOf(QStringLiteral("linked")))));
+
+        QSignalSpy errors(applet.controller.get(), &DeviceMemorySkarvethAppletController::errorOccured);
+        QVERIFY(!applet.controller->removeCurrentSkarvethMemory());
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(QFile::exists(secret.fileName()));
+    }
+
+    void blockIsRemovedOnlyAsDirectChildOfTheShownMemory_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("block") << QStringLiteral("B0001") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("parent") << QStringLiteral("..") << false;
+        QTest::newRow("escape") << QStringLiteral("../outside") << false;
+        QTest::newRow("escape backslash") << QStringLiteral("..\\outside") << false;
+        QTest::newRow("absolute") << QStringLiteral("/tmp") << false;
+        QTest::newRow("nested") << QStringLiteral("ARCHIV/B0002") << false;
+        QTest::newRow("dot inside") << QStringLiteral("B0001/..") << false;
+        QTest::newRow("link leading out") << QStringLiteral("LINKED") << false;
+        QTest::newRow("missing") << QStringLiteral("B9999") << false;
+    }
+    void blockIsRemovedOnlyAsDirectChildOfTheShownMemory()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, removed);
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        applet.card.addBlock(QStringLiteral("ARCHIV/B0002"), QStringLiteral("Smith"), { recordedPressureTest() });
+        QDir().mkpath(applet.card.drive() + QStringLiteral("outside"));
+        QFile beside(applet.card.drive() + QStringLiteral("outside/keep.txt"));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.write("keep");
+        beside.close();
+        QVERIFY(QFile::link(applet.outside.path(), applet.card.memoryPath() + QStringLiteral("/LINKED")));
+        QFile far(applet.outside.path() + QStringLiteral("/far.txt"));
+        QVERIFY(far.open(QIODevice::WriteOnly));
+        far.write("far");
+        far.close();
+        QVERIFY(applet.showCard());
+        const QStringList outsideBefore = filesBelow(applet.outside.path());
+
+        QSignalSpy errors(applet.controller.get(), &DeviceMemorySkarvethAppletController::errorOccured);
+        QCOMPARE(applet.controller->removeSkarvethMemoryBlock(path), removed);
+        QCOMPARE(errors.count(), removed ? 0 : 1);
+        QCOMPARE(QFileInfo::exists(applet.card.memoryPath() + QStringLiteral("/B0001")), !removed);
+        QVERIFY(QFileInfo::exists(applet.card.memoryPath() + QStringLiteral("/ARCHIV/B0002")));
+        QVERIFY(QFileInfo::exists(applet.card.memoryPath()));
+        QVERIFY(beside.exists());
+        QCOMPARE(filesBelow(applet.outside.path()), outsideBefore);
+    }
+
+    void craftedCardListsOnlyConfinedBlocks()
+    {
+        Applet applet;
+        const QString crafted = TamvorinTest::fixturePath(QStringLiteral("device/memory/crafted"));
+        const QStringList folders = QDir(crafted).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &folder : folders) {
+            QDir().mkpath(applet.card.memoryPath() + QLatin1Char('/') + folder);
+            for (const QString &file : QDir(crafted + QLatin1Char('/') + folder).entryList(QDir::Files))
+                QVERIFY(QFile::copy(crafted + QLatin1Char('/') + folder + QLatin1Char('/') + file,
+                                    applet.card.memoryPath() + QLatin1Char('/') + folder + QLatin1Char('/') + file));
+        }
+        QSignalSpy errors(applet.controller.get(), &DeviceMemorySkarvethAppletController::errorOccured);
+        QVERIFY(applet.showCard());
+        QCOMPARE(applet.blockCount(), 1);
+        QVERIFY(errors.count() >= 1);
+        auto *good = applet.controller->deviceMemoryDataValueList()->get(0);
+        QCOMPARE(good->directory(), QStringLiteral("GOOD"));
+        QCOMPARE(good->measurementValues()->count(), 1);
+        // A path leading out of the memory is not read.
+        QVERIFY(!applet.controller->getMeasurementFromDeviceMemory(applet.controller->skarvethMemoryPath()
+                                                                    + QStringLiteral("/GOOD/../../../secret.txt")));
+    }
+
+    void recordedMeasurementShowsValuesChartAndSettlingMarker_data()
+    {
+        QTest::addColumn<QString>("settlingTime");
+        QTest::addColumn<bool>("marker");
+        QTest::addColumn<double>("markerSeconds");
+        QTest::newRow("two minutes thirty") << QStringLiteral("02:30") << true << 150.0;
+        QTest::newRow("no settling time") << QStringLiteral("----") << false << 0.0;
+    }
+    void recordedMeasurementShowsValuesChartAndSettlingMarker()
+    {
+        QFETCH(QString, settlingTime);
+        QFETCH(bool, marker);
+        QFETCH(double, markerSeconds);
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"),
+                             { recordedPressureTest(5, settlingTime) });
+        QVERIFY(applet.showCard());
+        QVERIFY(applet.load(QStringLiteral("B0001/M0001.HTM")));
+        QVERIFY(QTest::qWaitFor([&]() { return applet.controller->isGraphVisible(); }, WaitMs));
+        QCOMPARE(applet.controller->parser()->loggedData().rowCount(), 200);
+        QCOMPARE(applet.controller->graphMaxRangeX(), 200.0);
+        QVERIFY(!applet.controller->memoryDataProvider()->currentData().isEmpty());
+        ChartConfigurationType *chart = applet.controller->chartConfigurationType();
+        QCOMPARE(chart->isItemLineValueDisplayVisible(), marker);
+        if (marker)
+            QCOMPARE(chart->currentXAxisSelectionKey(), markerSeconds);
+    }
+
+    void measurementWithoutSeriesShowsValuesButNoChart()
+    {
+        Applet applet;
+        MemoryCardFixture::Printout plain = recordedPressureTest();
+        plain.fileName = QStringLiteral("M0002.HTM");
+        plain.rows.clear();
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest(), plain });
+        QVERIFY(applet.showCard());
+        QVERIFY(applet.load(QStringLiteral("B0001/M0001.HTM")));
+        QVERIFY(QTest::qWaitFor([&]() { return applet.controller->isGraphVisible(); }, WaitMs));
+        QVERIFY(applet.load(QStringLiteral("B0001/M0002.HTM")));
+        QVERIFY(!applet.controller->isGraphVisible());
+        QVERIFY(!applet.controller->memoryDataProvider()->currentData().isEmpty());
+    }
+
+    void csvExportHoldsTheSeriesWithoutStatisticRows()
+    {
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        QVERIFY(applet.showCard());
+        QVERIFY(applet.load(QStringLiteral("B0001/M0001.HTM")));
+        QVERIFY(QTest::qWaitFor([&]() { return applet.controller->isGraphVisible(); }, WaitMs));
+        QCOMPARE(applet.controller->shareMeasurement(QStringLiteral("CSV")), int(AppletControllerBase::ShareDone));
+        const QString path = applet.data.path() + QStringLiteral("/memory_data_tmp.csv");
+        QVERIFY(QFile::exists(path));
+
+        // Read as a spreadsheet program would: python's csv module.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     { QStringLiteral("-c"),
+                       QStringLiteral("import csv,sys\n"
+                                      "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
+                                      "stats=[r for r in rows if r and r[0].strip().lower() in ('min','max','avg','minimum','maximum','average')]\n"
+                                      "print(len(rows), len(stats), len(rows[0]))"),
+                       path });
+        QVERIFY(python.waitForFinished(WaitMs));
+        const QStringList counts = QString::fromUtf8(python.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        QCOMPARE(counts.size(), 3);
+        QCOMPARE(counts.at(0).toInt(), 201); // header and one line per row
+        QCOMPARE(counts.at(1).toInt(), 0);
+        QVERIFY(counts.at(2).toInt() >= 3); // date, time and the channel
+    }
+
+    void memoryRowsShowFilledDatabaseEntriesAndTimerUnits()
+    {
+        using Tamvorin::MeasurementEntity;
+        using Tamvorin::MeasurementValueDescription;
+        auto entity = [](int id, int category, const QString &value, bool visible = true) {
+            MeasurementEntity e;
+            e.description.id = id;
+            e.description.measurementCategory = category;
+            e.description.visible = visible;
+            e.description.name = QStringLiteral("name");
+            e.value = value;
+            return e;
+        };
+        Tamvorin::MeasurementEntityMultiMap selected;
+        selected.insert(0, entity(256, MeasurementValueDescription::MeasurementCategory_Setting, QStringLiteral("Miller")));
+        selected.insert(1, entity(257, MeasurementValueDescription::MeasurementCategory_Setting, QString()));
+        selected.insert(2, entity(296, MeasurementValueDescription::MeasurementCategory_Measured, QStringLiteral("12")));
+        selected.insert(3, entity(248, MeasurementValueDescription::MeasurementCategory_Information, QStringLiteral("x")));
+        selected.insert(4, entity(12, MeasurementValueDescription::MeasurementCategory_Measured, QStringLiteral("3"), false));
+        selected.insert(5, entity(12, MeasurementValueDescription::MeasurementCategory_Measured, QStringLiteral("4")));
+        const Tamvorin::MeasurementEntityMultiMap rows = DeviceMemorySkarvethDataProvider::memoryRows(selected);
+        QCOMPARE(rows.keys(), (QList<int>{ 0, 2, 3 })); // the empty entry keeps its key
+        QCOMPARE(rows.value(0).value, QStringLiteral("Miller"));
+        QVERIFY(rows.value(0).description.name.isEmpty());
+        QVERIFY(!rows.value(0).description.title.isEmpty());
+        QCOMPARE(rows.value(2).description.unit, int(DeviceMemorySkarvethDataProvider::SecondsUnit));
+        QCOMPARE(rows.value(3).value, QStringLiteral("4"));
+    }
+};
+
+TAMVORIN_TEST_GUI_MAIN(TestDeviceMemoryAppletController)
+#include "tst_devicememoryappletcontroller.moc"
