@@ -146,13 +146,13 @@ TvVerticalListView {
 
     function getFooterText() {
         if (content === "location" && !newButtonVisible)
-            return _tr("No customer selected. Add or select a customer first.")
+            return qsTranslate("TamvorinUi::ProjectManagement", "No customer selected. Add or select a customer first.")
         if (content === "room" && !newButtonVisible && !selectOnlyMode)
-            return _tr("No location selected. Add or select a location first.")
+            return qsTranslate("TamvorinUi::ProjectManagement", "No location selected. Add or select a location first.")
         if (content === "room" && itemsSelectable && !selectOnlyMode)
-            return _tr("Choose measuring points for current order: %1").arg(_currentOrder ? _currentOrder.orderId : "")
+            return qsTranslate("TamvorinUi::ProjectManagement", "Choose measuring points for current order: %1").arg(_currentOrder ? _currentOrder.orderId : "")
         if (content === "room" && itemsSelectable && selectOnlyMode && !appletMode)
-            return _tr("Select measuring points for next measurement.")
+            return qsTranslate("TamvorinUi::ProjectManagement", "Select measuring points for next measurement.")
         return ""
     }
 
@@ -177,7 +177,7 @@ TvVerticalListView {
     }
 
     function _measurementLine(measurement) {
-        return _tr("measurement") + ": " + measurement.measDate + " " + _trM(measurement.measResult)
+        return qsTranslate("TamvorinUi::ProjectManagement", "measurement") + ": " + measurement.measDate + " " + _trM(measurement.measResult)
     }
 
     function _pointCount(dataObject) {
@@ -199,7 +199,7 @@ TvVerticalListView {
             if (_filled(dataObject.date))
                 text += "\n" + dataObject.date
             if (_filled(dataObject.result))
-                text += "\n" + _tr("result") + ": " + _tr(dataObject.result)
+                text += "\n" + qsTranslate("TamvorinUi::ProjectManagement", "result") + ": " + _tr(dataObject.result)
             else
                 text += " "
             return text
@@ -207,13 +207,13 @@ TvVerticalListView {
             return dataObject.postCode + " " + dataObject.city
         case "room":
             if (_filled(dataObject.building))
-                text += _tr("building") + ": " + dataObject.building + (extendedMode ? "\n" : " ")
+                text += qsTranslate("TamvorinUi::ProjectManagement", "building") + ": " + dataObject.building + (extendedMode ? "\n" : " ")
             else
                 text += " "
             if (_filled(dataObject.floor))
-                text += _tr("floor") + ": " + dataObject.floor
+                text += qsTranslate("TamvorinUi::ProjectManagement", "floor") + ": " + dataObject.floor
             if (!itemsSelectable && _pointCount(dataObject) > 0)
-                text += "\n" + _tr("measuring points") + ": " + _pointCount(dataObject)
+                text += "\n" + qsTranslate("TamvorinUi::ProjectManagement", "measuring points") + ": " + _pointCount(dataObject)
             else
                 text += " "
             return text
@@ -228,7 +228,7 @@ TvVerticalListView {
         case "measurement":
             text = dataObject.measDate + " "
             if (_filled(dataObject.measResult) && dataObject.measResult !== " ")
-                text += _tr("result") + ": " + _trM(dataObject.measResult)
+                text += qsTranslate("TamvorinUi::ProjectManagement", "result") + ": " + _trM(dataObject.measResult)
             return text
         }
         return " "
@@ -351,9 +351,9 @@ TvVerticalListView {
                 width: parent.width * (GlobalVars.isPhoneMode ? 0.5 : 0.66)
                 placeholderText: listView.content === "customer"
                                  ? qsTranslate("TamvorinUi::CustomerInput", "Search Customers")
-                                 : listView.content === "order" ? listView._tr("Search orders")
-                                 : listView.content === "location" ? listView._tr("Search locations")
-                                 : listView.content === "room" ? listView._tr("Search rooms") : ""
+                                 : listView.content === "order" ? qsTranslate("TamvorinUi::ProjectManagement", "Search orders")
+                                 : listView.content === "location" ? qsTranslate("TamvorinUi::ProjectManagement", "Search locations")
+                                 : listView.content === "room" ? qsTranslate("TamvorinUi::ProjectManagement", "Search rooms") : ""
                 onTextChanged: {
                     if (listView.model && typeof listView.model.setFilterString === "function")
                         listView.model.setFilterString(text)
@@ -443,6 +443,8 @@ TvVerticalListView {
             id: line
             objectName: "projectRowLine"
             width: row.width
+            // Keeps the press and hover ripple inside the row.
+            clip: true
             drawSeparator: true
             textFont: TvStyle.textTheme.subtitle1
             text: listView.getDelegateText(row.dataObject)
@@ -525,6 +527,7 @@ TvVerticalListView {
 
                     x: GlobalVars.iconIndicatorSize
                     width: row.width - GlobalVars.iconIndicatorSize
+                    clip: true
                     visible: !(listView.selectOnlyMode && !pointChecked)
                     height: visible ? implicitHeight : 0
                     drawSeparator: true
@@ -532,7 +535,7 @@ TvVerticalListView {
                                        + (listView._filled(dataObject.objectDescr) ? ", " + dataObject.objectDescr : "")
                                      : ""
                     secondaryText: measurement ? listView._measurementLine(measurement)
-                                               : listView._tr("measurement pending")
+                                               : qsTranslate("TamvorinUi::ProjectManagement", "measurement pending")
                     icon.source: measurement ? listView._measurementIcon(measurement.measResult) : ""
                     highlighted: !!dataObject && dataObject.inspectionKey === listView._currentInspectionKey
                                  && listView._currentInspectionKey > 0
