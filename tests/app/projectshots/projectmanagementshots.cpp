@@ -33,6 +33,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -159,6 +160,22 @@ QQuickItem *rowWithText(QQuickItem *list, const QString &text)
     return nullptr;
 }
 
+// A click once the item stands still: a stack page that slides in on a
+// busy machine would take the click somewhere else.
+void clickSteady(QQuickWindow *window, QQuickItem *item)
+{
+    TamvorinTest::waitUntilSteady(item, 5000);
+    click(window, item);
+}
+
+// The row of the list whose first line reads `text`, once it is shown.
+QQuickItem *waitForRow(QQuickItem *list, const QString &text)
+{
+    QQuickItem *row = nullptr;
+    waitFor([&]() { return (row = rowWithText(list, text)) != nullptr; }, 5000);
+    return row;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -169,6 +186,9 @@ int main(int argc, char *argv[])
     const QString outDir = application.arguments().value(1, QStringLiteral("."));
     QDir().mkpath(outDir);
     TamvorinTest::settleAsReturningUser(true);
+    // A fresh data folder (the test's own home): the database holds only
+    // what this run puts in, however often it runs.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     {
         // The feature description is due: it was switched off 40 days ago.
         QSettings settings;
@@ -224,7 +244,7 @@ int main(int argc, char *argv[])
     grab(window, outDir + "/project_1_selection.png");
 
     // Customers.
-    click(window, anyItem(applet, QStringLiteral("projectSelectionEntry_customer")));
+    clickSteady(window, anyItem(applet, QStringLiteral("projectSelectionEntry_customer")));
     check(waitFor([&]() { return stackPage() == Customer && shownList(window, "customerListView"); }, 5000),
           "\"Customers\" shows the customer list");
     QQuickItem *customers = shownList(window, "customerListView");
@@ -234,7 +254,7 @@ int main(int argc, char *argv[])
     grab(window, outDir + "/project_2_customers.png");
 
     // The customer, then its orders (as the customer form's button does).
-    click(window, rowWithText(customers, QStringLiteral("Anton Berger GmbH")));
+    clickSteady(window, waitForRow(customers, QStringLiteral("Anton Berger GmbH")));
     check(waitFor([&]() { return stackPage() == EntryFormCustomer; }, 5000), "a customer tap opens the customer form");
     check(projects->currentCustomer()->customerKey() == keys.customerA, "the customer is current");
     check(go(Order), "the customer's orders");
@@ -248,7 +268,7 @@ int main(int argc, char *argv[])
     grab(window, outDir + "/project_3_orders.png");
 
     // The order, then its location (as the order form's button does).
-    click(window, rowWithText(orders, QStringLiteral("2026-041, Jahreswartung")));
+    clickSteady(window, waitForRow(orders, QStringLiteral("2026-041, Jahreswartung")));
     check(waitFor([&]() { return stackPage() == EntryFormOrder; }, 5000), "an order tap opens the order form");
     check(projects->currentOrder()->orderKey() == keys.orderA, "the order is current");
     check(go(Location), "the order's location");
@@ -260,12 +280,12 @@ int main(int argc, char *argv[])
           "the customer's location is listed");
     QObject *accept = applet->property("acceptActionButton").value<QObject *>();
     QObject *reject = applet->property("rejectActionButton").value<QObject *>();
-    click(window, rowWithText(locations, QStringLiteral("Rathaus")));
+    clickSteady(window, waitForRow(locations, QStringLiteral("Rathaus")));
     check(waitFor([&]() { return accept && accept->property("enabled").toBool(); }, 3000),
           "a location tap enables the accept button");
     runFor(400);
     grab(window, outDir + "/project_4_location.png");
-    click(window, qobject_cast<QQuickItem *>(accept));
+    clickSteady(window, qobject_cast<QQuickItem *>(accept));
     check(waitFor([&]() { return stackPage() == EntryFormOrder; }, 5000), "accept returns to the order form");
     check(projects->currentOrder()->locationKey() == keys.location, "the order takes the location");
 
@@ -280,13 +300,13 @@ int main(int argc, char *argv[])
           "two rooms, unfolded into their measuring points");
     runFor(400);
     grab(window, outDir + "/project_5_rooms.png");
-    click(window, qobject_cast<QQuickItem *>(reject));
+    clickSteady(window, qobject_cast<QQuickItem *>(reject));
     check(waitFor([&]() { return rooms->property("allItemsMarked").toBool(); }, 3000),
           "the mark-all button marks every room and point");
     runFor(400);
     grab(window, outDir + "/project_6_rooms_marked.png");
     check(projects->filteredRooms()->currentIndex() == -1, "marking moved no current room");
-    click(window, qobject_cast<QQuickItem *>(accept));
+    clickSteady(window, qobject_cast<QQuickItem *>(accept));
     QObject *question = findObject(window, "mgmtMessageDialog");
     check(waitFor([&]() { return question && question->property("opened").toBool(); }, 3000),
           "the save button asks first");
