@@ -198,6 +198,22 @@ Item {
             compare(page.purpose, "customer")
         }
 
+        function test_searchStartsEmptyWhenTheListComesBack() {
+            go(ProjectManagementPage.StackPage.Customer)
+            let list = listOf(ProjectManagementPage.StackPage.Customer)
+            const all = list.count
+            verify(all >= 1)
+            // The field shows from two customers on; the search reaches the model either way.
+            const field = findChild(list.headerItem, "projectSearchField")
+            field.text = "no such customer"
+            tryCompare(list, "count", 0)
+            go(ProjectManagementPage.StackPage.Selection)
+            go(ProjectManagementPage.StackPage.Customer)
+            list = listOf(ProjectManagementPage.StackPage.Customer)
+            compare(findChild(list.headerItem, "projectSearchField").text, "")
+            tryCompare(list, "count", all)
+        }
+
         function test_deleteAsksFirst_data() {
             return [
                 { tag: "No keeps the customer", yes: false },

@@ -320,6 +320,15 @@ TvVerticalListView {
             positionViewAtIndex(currentIndex, ListView.Contain)
     }
 
+    // A list built anew starts with an empty search field: a search left in
+    // its model from the last visit would hide rows behind an empty field.
+    // (The measuring points' model is filtered to their room, not searched.)
+    Component.onCompleted: {
+        const searched = ["customer", "order", "location", "room"]
+        if (searched.indexOf(content) >= 0 && model && typeof model.setFilterString === "function")
+            model.setFilterString("")
+    }
+
     header: Rectangle {
         id: headerBar
         objectName: "projectListHeader"
