@@ -6,7 +6,9 @@
 // - marking all 500 rooms with their 20 measuring points each in the room
 //   list of an order (the list's markAllItems), up to the rendered frame.
 // References: the same texts searched with QString::contains in a plain
-// loop, and the same 10,500 records marked by a plain C++ loop.
+// loop, and the same 10,500 records marked by a plain C++ loop. The search
+// also prints the two proxies' filtering alone (customer_proxy_ms,
+// order_proxy_ms), the share of the keystroke that is not the list's.
 #include <benchmark/benchmark.h>
 
 #include "libraries/TamvorinUi/project/ProjectDataModels.h"
@@ -133,7 +135,7 @@ public:
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport TamvorinUi\nimport TamvorinUi.Components.ProjectManagement\n"
-                          "Row {\n    width: 1200; height: 800\n" + lists + "}\n",
+                          "Item {\n    width: 1200; height: 800\n" + lists + "}\n",
                           QUrl(QStringLiteral("qrc:/bench/ProjectListPage.qml")));
         m_root.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!m_root) {
@@ -176,10 +178,12 @@ const QStringList &typedTexts()
 static void BM_ProjectListSearchKeystroke(benchmark::State &state)
 {
     SearchLists lists;
-    ListPage page("    ProjectManagementListView { objectName: \"customers\"; width: 600; height: 800;"
-                  " content: \"customer\"; searchFieldVisible: true }\n"
-                  "    ProjectManagementListView { objectName: \"orders\"; width: 600; height: 800;"
-                  " content: \"order\"; searchFieldVisible: true }\n");
+    ListPage page("    Item { width: 600; height: 800\n"
+                  "        ProjectManagementListView { objectName: \"customers\";"
+                  " content: \"customer\"; searchFieldVisible: true } }\n"
+                  "    Item { x: 600; width: 600; height: 800\n"
+                  "        ProjectManagementListView { objectName: \"orders\";"
+                  " content: \"order\"; searchFieldVisible: true } }\n");
     QQuickItem *customerList = page.list(QStringLiteral("customers"));
     QQuickItem *orderList = page.list(QStringLiteral("orders"));
     if (!customerList || !orderList) {
@@ -195,12 +199,24 @@ static void BM_ProjectListSearchKeystroke(benchmark::State &state)
         state.SkipWithError("the search fields are missing");
         return;
     }
+    // The two proxies alone, without the lists, for the share of the filtering.
+    FilterProxyModel customerProxy, orderProxy;
+    customerProxy.setSourceModel(&lists.customers);
+    customerProxy.setFilterRole(DataObjectModel::CustomerNameRole);
+    orderProxy.setSourceModel(&lists.orders);
+    orderProxy.setFilterRole(DataObjectModel::DataObjectStringRole);
     int key = 0;
-    double listMs = 0, plainMs = 0;
+    double listMs = 0, plainMs = 0, proxyMs = 0, customerProxyMs = 0;
     for (auto _ : state) {
         const QString text = typedTexts().at(key++ % typedTexts().size());
         QElapsedTimer timer;
         timer.start();
+        customerProxy.setFilterString(text);
+        customerProxyMs += timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        orderProxy.setFilterString(text);
+        proxyMs += timer.nsecsElapsed() / 1e6;
+        timer.restart();
         customerSearch->setProperty("text", text);
         orderSearch->setProperty("text", text);
         page.render();
@@ -217,6 +233,8 @@ static void BM_ProjectListSearchKeystroke(benchmark::State &state)
     }
     const double n = double(state.iterations());
     state.counters["keystroke_ms"] = listMs / n;
+    state.counters["customer_proxy_ms"] = customerProxyMs / n;
+    state.counters["order_proxy_ms"] = proxyMs / n;
     state.counters["plain_contains_ms"] = plainMs / n;
     state.counters["ratio"] = plainMs > 0 ? listMs / plainMs : 0;
     state.counters["goal_ms"] = GoalMs;
@@ -228,8 +246,9 @@ BENCHMARK(BM_ProjectListSearchKeystroke)->UseManualTime()->Unit(benchmark::kMill
 static void BM_ProjectListMarkAllRooms(benchmark::State &state)
 {
     RoomList rooms;
-    ListPage page("    ProjectManagementListView { objectName: \"rooms\"; width: 1200; height: 800;"
-                  " content: \"room\"; itemsSelectable: true }\n");
+    ListPage page("    Item { width: 1200; height: 800\n"
+                  "        ProjectManagementListView { objectName: \"rooms\";"
+                  " content: \"room\"; itemsSelectable: true } }\n");
     QQuickItem *roomList = page.list(QStringLiteral("rooms"));
     if (!roomList) {
         state.SkipWithError("the room list did not load");
