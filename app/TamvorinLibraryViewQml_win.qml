@@ -91,7 +91,12 @@ TvApplication {
     ]
 
     settingsApplets: [
-        // [pending: project data] ProjectManagementApplet
+        // Project management works on the program's database whatever is
+        // connected; this edition's view keeps project mode off.
+        ProjectManagementApplet {
+            objectName: "projectManagementAppletLoader"
+            currentVisible: true
+        },
         FwUpdateQorbsModuleApplet {
             id: fwUpdateQorbsModuleApplet
             objectName: "fwUpdateQorbsModuleAppletLoader"

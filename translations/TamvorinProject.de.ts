@@ -3300,6 +3300,282 @@ Falsches Passwort!</translation>
             <source>Location name</source>
             <translation>Standortname</translation>
         </message>
+        <message>
+            <source>Selection</source>
+            <translation>Auswahl</translation>
+        </message>
+        <message>
+            <source>Customers</source>
+            <translation>Kunden</translation>
+        </message>
+        <message>
+            <source>Orders</source>
+            <translation>Aufträge</translation>
+        </message>
+        <message>
+            <source>Locations</source>
+            <translation>Standorte</translation>
+        </message>
+        <message>
+            <source>Rooms</source>
+            <translation>Räume</translation>
+        </message>
+        <message>
+            <source>Measuring points</source>
+            <translation>Messstellen</translation>
+        </message>
+        <message>
+            <source>Measurements</source>
+            <translation>Messungen</translation>
+        </message>
+        <message>
+            <source>Edit customer</source>
+            <translation>Kunde bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit order</source>
+            <translation>Auftrag bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit location</source>
+            <translation>Standort bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit room</source>
+            <translation>Raum bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit measuring point</source>
+            <translation>Messstelle bearbeiten</translation>
+        </message>
+        <message>
+            <source>Measurement details</source>
+            <translation>Messungsdetails</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Projectmanagement description</source>
+            <translation>Beschreibung Projektverwaltung</translation>
+        </message>
+        <message>
+            <source>Project management description</source>
+            <translation>Beschreibung der Projektverwaltung</translation>
+        </message>
+        <message>
+            <source>1. Create a new customer</source>
+            <translation>1. Neuen Kunden anlegen</translation>
+        </message>
+        <message>
+            <source>Add a new customer</source>
+            <translation>Einen neuen Kunden hinzufügen</translation>
+        </message>
+        <message>
+            <source>2. Add locations/buildings to the customer</source>
+            <translation>2. Standorte/Gebäude zum Kunden hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add rooms and measurement points to the location</source>
+            <translation>Räume und Messstellen zum Standort hinzufügen</translation>
+        </message>
+        <message>
+            <source>3. Create an order for the selected customer</source>
+            <translation>3. Einen Auftrag für den ausgewählten Kunden anlegen</translation>
+        </message>
+        <message>
+            <source>Select measurement points (all points can be selected using the 'Checkbox' button</source>
+            <translation>Messstellen auswählen (alle Messstellen lassen sich mit der Schaltfläche 'Checkbox' auswählen</translation>
+        </message>
+        <message>
+            <source>Save the selection of measurement points using the 'Save' button</source>
+            <translation>Die Auswahl der Messstellen mit der Schaltfläche 'Speichern' sichern</translation>
+        </message>
+        <message>
+            <source>Create the order</source>
+            <translation>Den Auftrag anlegen</translation>
+        </message>
+        <message>
+            <source>4. Start a Pyrovane R2/R2x measurement applet</source>
+            <translation>4. Ein Pyrovane-R2/R2x-Messapplet starten</translation>
+        </message>
+        <message>
+            <source>5. Perform measurements</source>
+            <translation>5. Messungen durchführen</translation>
+        </message>
+        <message>
+            <source>Select the customer in the pop-up</source>
+            <translation>Den Kunden im Auswahlfenster wählen</translation>
+        </message>
+        <message>
+            <source>Click on 'Orders' and select the order just created</source>
+            <translation>Auf 'Aufträge' klicken und den soeben angelegten Auftrag wählen</translation>
+        </message>
+        <message>
+            <source>Select a measurement point and perform the measurement</source>
+            <translation>Eine Messstelle wählen und die Messung durchführen</translation>
+        </message>
+        <message>
+            <source>6. Save and finalize the measurement</source>
+            <translation>6. Die Messung speichern und abschließen</translation>
+        </message>
+        <message>
+            <source>Select the test result, add a comment or photo</source>
+            <translation>Das Prüfergebnis wählen, einen Kommentar oder ein Foto hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add the measurement to the project using 'Add'</source>
+            <translation>Die Messung mit 'Hinzufügen' zum Projekt hinzufügen</translation>
+        </message>
+        <message>
+            <source>Save the measurement using 'Save'</source>
+            <translation>Die Messung mit 'Speichern' sichern</translation>
+        </message>
+        <message>
+            <source>Use 'Next' to proceed to the next measurement at the next measurement point</source>
+            <translation>Mit 'Weiter' zur nächsten Messung an der nächsten Messstelle gehen</translation>
+        </message>
+        <message>
+            <source>Finalize the order using 'Sign &amp; Share' and share the measurements in a complete PDF measurement report</source>
+            <translation>Den Auftrag mit 'Unterschreiben &amp; Teilen' abschließen und die Messungen in einem vollständigen PDF-Messbericht teilen</translation>
+        </message>
+        <message>
+            <source>Add and edit customers, locations, rooms and measurement points</source>
+            <translation>Kunden, Standorte, Räume und Messstellen anlegen und bearbeiten</translation>
+        </message>
+        <message>
+            <source>Generate orders and then assign locations, rooms and the corresponding measuring points to an order</source>
+            <translation>Aufträge erzeugen und ihnen dann Standorte, Räume und die zugehörigen Messstellen zuweisen</translation>
+        </message>
+        <message>
+            <source>Start the desired measurement applet</source>
+            <translation>Das gewünschte Messapplet starten</translation>
+        </message>
+        <message>
+            <source>Select the measurement point for the measurement in the upcoming popup after applet start</source>
+            <translation>Nach dem Start des Applets die Messstelle für die Messung im folgenden Auswahlfenster wählen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
+            <translation>Möchten Sie den aktuellen Kunden mit allen zugehörigen Aufträgen, Standorten, Räumen und Messstellen löschen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete current order and all corresponding references to locations, rooms and measuring points?</source>
+            <translation>Möchten Sie den aktuellen Auftrag und alle zugehörigen Verweise auf Standorte, Räume und Messstellen löschen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete current location and all corresponding rooms and measuring points?</source>
+            <translation>Möchten Sie den aktuellen Standort mit allen zugehörigen Räumen und Messstellen löschen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete current room and all corresponding measuring points?</source>
+            <translation>Möchten Sie den aktuellen Raum mit allen zugehörigen Messstellen löschen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete current measuring point?</source>
+            <translation>Möchten Sie die aktuelle Messstelle löschen?</translation>
+        </message>
+        <message>
+            <source>Store</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
+            <source>Do you want to store selection of measurement points to current order?</source>
+            <translation>Möchten Sie die Auswahl der Messstellen im aktuellen Auftrag speichern?</translation>
+        </message>
+        <message>
+            <source>Do you want to clear selection of measurement points from current order?</source>
+            <translation>Möchten Sie die Auswahl der Messstellen aus dem aktuellen Auftrag entfernen?</translation>
+        </message>
+        <message>
+            <source>Selected location</source>
+            <translation>Ausgewählter Standort</translation>
+        </message>
+        <message>
+            <source>No room selected. Add or select a room first.</source>
+            <translation>Kein Raum ausgewählt. Bitte zuerst einen Raum anlegen oder wählen.</translation>
+        </message>
+        <message>
+            <source>Available measuring points</source>
+            <translation>Verfügbare Messstellen</translation>
+        </message>
+        <message>
+            <source>No customer selected. Add or select a customer first.</source>
+            <translation>Kein Kunde ausgewählt. Bitte zuerst einen Kunden anlegen oder wählen.</translation>
+        </message>
+        <message>
+            <source>No location selected. Add or select a location first.</source>
+            <translation>Kein Standort ausgewählt. Bitte zuerst einen Standort anlegen oder wählen.</translation>
+        </message>
+        <message>
+            <source>Choose measuring points for current order: %1</source>
+            <translation>Messstellen für den aktuellen Auftrag wählen: %1</translation>
+        </message>
+        <message>
+            <source>Select measuring points for next measurement.</source>
+            <translation>Messstellen für die nächste Messung wählen.</translation>
+        </message>
+        <message>
+            <source>Search orders</source>
+            <translation>Aufträge suchen</translation>
+        </message>
+        <message>
+            <source>Search locations</source>
+            <translation>Standorte suchen</translation>
+        </message>
+        <message>
+            <source>Search rooms</source>
+            <translation>Räume suchen</translation>
+        </message>
+        <message>
+            <source>result</source>
+            <translation>Ergebnis</translation>
+        </message>
+        <message>
+            <source>building</source>
+            <translation>Gebäude</translation>
+        </message>
+        <message>
+            <source>floor</source>
+            <translation>Etage</translation>
+        </message>
+        <message>
+            <source>measuring points</source>
+            <translation>Messstellen</translation>
+        </message>
+        <message>
+            <source>measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>measurement pending</source>
+            <translation>Messung ausstehend</translation>
+        </message>
+        <message>
+            <source>processing pending</source>
+            <translation>Bearbeitung ausstehend</translation>
+        </message>
+        <message>
+            <source>in progress</source>
+            <translation>in Bearbeitung</translation>
+        </message>
+        <message>
+            <source>processing finished</source>
+            <translation>Bearbeitung abgeschlossen</translation>
+        </message>
+        <message>
+            <source>failure</source>
+            <translation>Fehler</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -6204,6 +6480,13 @@ BLE-Modul</translation>
         <message>
             <source>The firmware package files could not all be copied to the device storage.</source>
             <translation>Nicht alle Dateien des Firmware-Pakets konnten auf den Gerätespeicher kopiert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::ProjectManagementApplet</name>
+        <message>
+            <source>Project Management</source>
+            <translation>Projektverwaltung</translation>
         </message>
     </context>
 </TS>

@@ -67,12 +67,17 @@ int FilterProxyModel::getProxyModelIndex(int index) const
 
 QObject *FilterProxyModel::get(int index)
 {
-    QObject *object = nullptr;
-    const QModelIndex proxyIndex = this->index(index, 0);
-    if (proxyIndex.isValid())
-        object = data(proxyIndex, DataObjectModel::DataObjectRole).value<QObject *>();
+    QObject *object = objectAt(index);
     setCurrentIndex(index);
     return object;
+}
+
+QObject *FilterProxyModel::objectAt(int index) const
+{
+    const QModelIndex proxyIndex = this->index(index, 0);
+    if (!proxyIndex.isValid())
+        return nullptr;
+    return data(proxyIndex, DataObjectModel::DataObjectRole).value<QObject *>();
 }
 
 void FilterProxyModel::setCurrentIndex(int currentIndex)

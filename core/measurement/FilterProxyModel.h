@@ -44,6 +44,10 @@ public:
     // The object shown in proxy row `index` (null when there is none); also
     // makes `index` the current index.
     Q_INVOKABLE QObject *get(int index);
+    // The object shown in proxy row `index` (null when there is none),
+    // leaving the current index alone: for code that walks the rows, such
+    // as marking every row, and must not move the selection while it does.
+    Q_INVOKABLE QObject *objectAt(int index) const;
 
 public slots:
     void setCurrentIndex(int currentIndex);

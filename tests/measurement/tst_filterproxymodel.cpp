@@ -330,6 +330,30 @@ private slots:
         QCOMPARE(spy.count(), 4);
     }
 
+    // Walking the rows must not move the selection: marking every row of a
+    // list once left the current row on the last one.
+    void objectAtReadsShownRowWithoutSelectingIt()
+    {
+        RowList list;
+        Row *b = list.add(QStringLiteral("b"));
+        Row *a = list.add(QStringLiteral("a"));
+        list.add(QStringLiteral("x"));
+        FilterProxyModel proxy;
+        proxy.setSourceModel(&list);
+        proxy.setSortRole(DataObjectModel::DataObjectStringRole);
+        proxy.setFilterRole(DataObjectModel::DataObjectStringRole);
+        proxy.setFilterRegex(QStringLiteral("[ab]"));
+        proxy.setCurrentIndex(1);
+        QSignalSpy spy(&proxy, &FilterProxyModel::currentIndexChanged);
+
+        QCOMPARE(proxy.objectAt(0), a);
+        QCOMPARE(proxy.objectAt(1), b);
+        QCOMPARE(proxy.objectAt(2), nullptr); // "x" is filtered out
+        QCOMPARE(proxy.objectAt(-1), nullptr);
+        QCOMPARE(proxy.currentIndex(), 1);
+        QCOMPARE(spy.count(), 0);
+    }
+
     void roleTableIsTheSourcesRoleTable()
     {
         RowList list;

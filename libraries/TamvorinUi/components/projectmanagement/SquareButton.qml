@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// Small square icon button of the project lists' rows (check, edit, delete):
+// flat, drawn in the accent colour while highlighted.
+ToolButton {
+    id: control
+
+    property int size: GlobalVars.iconButtonWidth
+
+    implicitWidth: size
+    implicitHeight: size
+    padding: 0
+    flat: true
+    icon.width: 24
+    icon.height: 24
+    icon.color: !enabled ? TvStyle.disabledTextColor()
+              : highlighted ? TvStyle.accentColor : TvStyle.secondaryTextColor()
+    focusPolicy: Qt.NoFocus
+}
