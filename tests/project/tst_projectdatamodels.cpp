@@ -56,6 +56,19 @@ private slots:
         QCOMPARE(role(model, 0, DataObjectModel::DataObjectStringRole).toString(), expected);
     }
 
+    // A date text read before is remembered only for the locale it was read in.
+    void isoDateFollowsALocaleChange()
+    {
+        const QString text = QStringLiteral("04.03.26 09:15");
+        QCOMPARE(OrderDataModel::isoDate(text), QStringLiteral("2026-03-04T09:15:00"));
+        QCOMPARE(OrderDataModel::isoDate(text), QStringLiteral("2026-03-04T09:15:00"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString american = OrderDataModel::isoDate(text);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY2(american.isEmpty(), qPrintable(american));
+        QCOMPARE(OrderDataModel::isoDate(text), QStringLiteral("2026-03-04T09:15:00"));
+    }
+
     void levelTextsAndRoomKey()
     {
         LocationDataModel locations;

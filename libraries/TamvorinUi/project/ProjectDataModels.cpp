@@ -1,6 +1,7 @@
 #include "ProjectDataModels.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 namespace TamvorinUi {
@@ -27,7 +28,26 @@ OrderDataModel::OrderDataModel(QObject *parent)
 
 QString OrderDataModel::isoDate(const QString &text)
 {
+    // Reading a date in the locale's format costs microseconds, and a search
+    // reads every order's date on every keystroke: a date text read once is
+    // remembered (per thread, for the current locale).
+    thread_local QString cachedLocale;
+    thread_local QHash<QString, QString> cache;
     const QLocale locale;
+    if (cachedLocale != locale.name() || cache.size() > 500000) {
+        cache.clear();
+        cachedLocale = locale.name();
+    }
+    const auto cached = cache.constFind(text);
+    if (cached != cache.cend())
+        return *cached;
+    const QString iso = parseIsoDate(locale, text);
+    cache.insert(text, iso);
+    return iso;
+}
+
+QString OrderDataModel::parseIsoDate(const QLocale &locale, const QString &text)
+{
     const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
     QDateTime date = locale.toDateTime(text, format);
     if (!date.isValid())

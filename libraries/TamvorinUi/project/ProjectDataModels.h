@@ -6,6 +6,8 @@
 #include "core/measurement/MeasLocationType.h"
 #include "core/measurement/OrderType.h"
 
+class QLocale;
+
 namespace TamvorinUi {
 
 // The record lists of the project levels. Each answers, besides the base
@@ -31,6 +33,9 @@ public:
     // form, empty when it cannot be read.
     static QString isoDate(const QString &date);
     static QString orderText(const Tamvorin::OrderType &order);
+
+private:
+    static QString parseIsoDate(const QLocale &locale, const QString &date);
 };
 
 // Project locations: role 356 is the contact name.
