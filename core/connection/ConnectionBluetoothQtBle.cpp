@@ -9,10 +9,10 @@
 namespace Tamvorin {
 
 namespace {
-const char *const Context = "Tamvorin::ConnectionBluetoothQtBle";
+const char *const BleContext = "Tamvorin::ConnectionBluetoothQtBle";
 const char *const ControllerErrorText = QT_TRANSLATE_NOOP("Tamvorin::ConnectionBluetoothQtBle", "BLE Controller Error %1 (%2)");
 const char *const ServiceErrorText = QT_TRANSLATE_NOOP("Tamvorin::ConnectionBluetoothQtBle", "BLE Service Error %1");
-const char *const PairingErrorText = QT_TRANSLATE_NOOP("Tamvorin::ConnectionBluetoothQtBle", "Bluetooth Pairing Error %1");
+const char *const BlePairingErrorText = QT_TRANSLATE_NOOP("Tamvorin::ConnectionBluetoothQtBle", "Bluetooth Pairing Error %1");
 } // namespace
 
 ConnectionBluetoothQtBle::ConnectionBluetoothQtBle(QObject *parent)
@@ -422,7 +422,7 @@ void ConnectionBluetoothQtBle::onLowEnergyControllerError()
 {
     const int code = m_controller ? int(m_controller->error()) : 0;
     const QString text = m_controller ? m_controller->errorString() : QString();
-    setStatusMessage(QCoreApplication::translate(Context, ControllerErrorText).arg(code).arg(text), m_address);
+    setStatusMessage(QCoreApplication::translate(BleContext, ControllerErrorText).arg(code).arg(text), m_address);
     finishCurrentAction(ErrorType_Unknown);
 }
 
@@ -439,13 +439,13 @@ void ConnectionBluetoothQtBle::onLowEnergyServiceError()
                           QByteArray());
         return;
     }
-    setStatusMessage(QCoreApplication::translate(Context, ServiceErrorText).arg(int(error)), m_address);
+    setStatusMessage(QCoreApplication::translate(BleContext, ServiceErrorText).arg(int(error)), m_address);
     finishCurrentAction(ErrorType_Unknown);
 }
 
 void ConnectionBluetoothQtBle::onBluetoothLocalDeviceError(QBluetoothLocalDevice::Error error)
 {
-    setStatusMessage(QCoreApplication::translate(Context, PairingErrorText).arg(int(error)), m_address);
+    setStatusMessage(QCoreApplication::translate(BleContext, BlePairingErrorText).arg(int(error)), m_address);
     finishCurrentAction(ErrorType_Unknown);
 }
 

@@ -3,7 +3,7 @@
 namespace Tamvorin {
 
 namespace {
-int hexDigit(char c)
+int statusHexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -19,7 +19,7 @@ quint8 pairValue(const QByteArray &pair)
 {
     int value = 0;
     for (char c : pair) {
-        const int digit = hexDigit(c);
+        const int digit = statusHexDigit(c);
         if (digit < 0)
             return 0;
         value = value * 16 + digit;
@@ -44,7 +44,7 @@ void DeviceM6150Status::decode(const QByteArray &value)
             pair2Flag = number & 1;
             break;
         case 3:
-            pair3HighDigit = digits.size() == 2 ? qMax(0, hexDigit(digits.at(0))) : 0;
+            pair3HighDigit = digits.size() == 2 ? qMax(0, statusHexDigit(digits.at(0))) : 0;
             break;
         case 4:
             languageIndex = number;

@@ -1,4 +1,5 @@
 #include "DeviceM6150Data1Parser.h"
+#include "DeviceM6150ReplyIds.h"
 
 #include "core/connection/DeviceCodePages.h"
 #include "core/measurement/QorbsDescriptionDatabase.h"
@@ -13,13 +14,7 @@ namespace {
 constexpr char dataTypeContext[] = "Tamvorin::DeviceDataType";
 constexpr char applicationContext[] = "Tamvorin::M6150MeasurementApplication";
 
-enum : int {
-    IdStatus = 4,
-    IdApplication = 115,
-    IdSerialNumber = 248,
-    IdSensorSerial = 250,
-    IdFirstExtended = 10000,
-};
+using namespace M6150ReplyIds;
 
 // One (application, sensor serial) pair per id-115 line of a reply.
 struct ApplicationSensor

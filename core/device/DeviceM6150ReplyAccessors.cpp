@@ -1,4 +1,5 @@
 #include "DeviceM6150ReplyAccessors.h"
+#include "DeviceM6150ReplyIds.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -7,16 +8,7 @@ namespace Tamvorin {
 
 namespace {
 
-enum : int {
-    IdDate = 1,
-    IdTime = 2,
-    IdFuel = 67,
-    IdApplication = 115,
-    IdCoReferencedMgPerKwh = 132,
-    IdProducer = 240,
-    IdDeviceType = 241,
-    IdSerialNumber = 248,
-};
+using namespace M6150ReplyIds;
 
 QSet<QorbsIdType> applicationsOf(const QList<MeasurementEntity> &entities)
 {

@@ -1,4 +1,5 @@
 #include "DeviceM6150ReplyRules.h"
+#include "DeviceM6150ReplyIds.h"
 
 #include "core/connection/DeviceModels.h"
 #include "core/connection/DeviceReplyFraming.h"
@@ -15,37 +16,15 @@ namespace Tamvorin {
 
 namespace {
 
-constexpr char dataTypeContext[] = "Tamvorin::DeviceDataType";
+constexpr char rulesDataTypeContext[] = "Tamvorin::DeviceDataType";
 
-// Identifiers the rules work on.
-enum : int {
-    IdDate = 1,
-    IdUnitNumber = 3,
-    IdStatus = 4,
-    IdCoMgPerKwh = 29,
-    IdMeasurementType = 74,
-    IdSmokeNumber1 = 75,
-    IdSmokeNumber3 = 77,
-    IdOilResidue = 78,
-    IdDeviceTypeOld = 80,
-    IdBoilerTemperatureC = 81,
-    IdBoilerTemperatureF = 82,
-    IdApplication = 115,
-    IdCoReferencedMgPerKwh = 132,
-    IdMeasurementTime = 210,
-    IdProducer = 240,
-    IdDeviceType = 241,
-    IdFactoryId = 244,
-    IdSerialNumber = 248,
-    IdSensorSerial = 250,
-    IdFirstExtended = 10000,
-};
+using namespace M6150ReplyIds;
 
 const QString missingValue = QStringLiteral("----");
 
 QString translatedName(const Data1DescriptionTable &names, int identifier)
 {
-    return QCoreApplication::translate(dataTypeContext, names.value(identifier).name.toUtf8().constData());
+    return QCoreApplication::translate(rulesDataTypeContext, names.value(identifier).name.toUtf8().constData());
 }
 
 bool isCombinedMeasurement(QorbsIdType application)

@@ -34,10 +34,10 @@ namespace {
 constexpr int StorageModeQorbsInterface = 0;
 constexpr int StorageModeLocal = 1;
 constexpr int StorageModeSkarveth = 2;
-constexpr int NoQuantityGroup = Tamvorin::DeviceDataTypeGroupNone;
+constexpr int LoggerNoQuantityGroup = Tamvorin::DeviceDataTypeGroupNone;
 constexpr int QorbsSerialHeaderId = 250;
 constexpr int SerialNumberHeaderId = 248;
-const QString DefaultExportFormat = QStringLiteral("PDF");
+const QString LoggerDefaultExportFormat = QStringLiteral("PDF");
 } // namespace
 
 DataLoggerAppletController::DataLoggerAppletController(QObject *parent)
@@ -98,7 +98,7 @@ DataLoggerAppletController::DataLoggerAppletController(QObject *parent)
     const ControllerSettingsGroup settings(settingsGroupName());
     setExportFormatNames({ QStringLiteral("PDF"), QStringLiteral("CSV") });
     setCurrentExportFormatName(
-        settings.value(QLatin1String(KeyExportFormatName), DefaultExportFormat).toString());
+        settings.value(QLatin1String(KeyExportFormatName), LoggerDefaultExportFormat).toString());
 
     const SelectableDeviceType family = deviceFamilyForApplicationName(QCoreApplication::applicationName());
     if (family != Tamvorin::SelectableDevice::DeviceType_Unspecified)
@@ -533,8 +533,8 @@ void DataLoggerAppletController::configureGraph()
             chartConfigurationDataCollection(), defaultChartConfigurationDataCollection(),
             *m_dataProvider->unitConverter(), m_loggedApplicationId, m_currentSensorType.typeId);
         collectFirstSelections(y1, y2);
-        const bool anyGroup = std::any_of(y1.cbegin(), y1.cend(), [](int v) { return v != NoQuantityGroup; })
-            || std::any_of(y2.cbegin(), y2.cend(), [](int v) { return v != NoQuantityGroup; });
+        const bool anyGroup = std::any_of(y1.cbegin(), y1.cend(), [](int v) { return v != LoggerNoQuantityGroup; })
+            || std::any_of(y2.cbegin(), y2.cend(), [](int v) { return v != LoggerNoQuantityGroup; });
         if (anyGroup)
             configuration->storeGraphSelections(y1, y2);
     } else {
@@ -578,8 +578,8 @@ void DataLoggerAppletController::configureGraphFromAxisSelection(QList<int> y1Ax
         differs = i >= storedY2.size() || storedY2.at(i) != y2.at(i);
     if (differs)
         configuration->setGraphConfigQorbIdUnchanged(false);
-    const bool anyGroup = std::any_of(y1.cbegin(), y1.cend(), [](int v) { return v != NoQuantityGroup; })
-        || std::any_of(y2.cbegin(), y2.cend(), [](int v) { return v != NoQuantityGroup; });
+    const bool anyGroup = std::any_of(y1.cbegin(), y1.cend(), [](int v) { return v != LoggerNoQuantityGroup; })
+        || std::any_of(y2.cbegin(), y2.cend(), [](int v) { return v != LoggerNoQuantityGroup; });
     if (anyGroup)
         configuration->storeGraphSelections(y1, y2);
     emit chartConfigurationDataCollection()->chartConfigurationDataCollectionChanged(

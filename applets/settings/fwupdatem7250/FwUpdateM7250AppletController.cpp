@@ -14,7 +14,7 @@
 namespace TamvorinUi {
 
 namespace {
-QString toolsFolderPath()
+QString m7250ToolsFolderPath()
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/')
         + QLatin1String(FwUpdateM7250AppletController::ToolsFolder);
@@ -26,7 +26,7 @@ FwUpdateM7250AppletController::FwUpdateM7250AppletController(QObject *parent)
 {
     m_storageDetection.setStorageKind(Tamvorin::StorageKind_InstrumentMemory);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    setFirmwareDirPath(QUrl::fromLocalFile(toolsFolderPath() + QStringLiteral("/firmware")));
+    setFirmwareDirPath(QUrl::fromLocalFile(m7250ToolsFolderPath() + QStringLiteral("/firmware")));
 
     connect(&m_process, &QProcess::readyRead, this, &FwUpdateM7250AppletController::onUpdateToolReadyRead);
     connect(&m_process, &QProcess::finished, this, &FwUpdateM7250AppletController::onProcessFinished);
@@ -56,7 +56,7 @@ QString FwUpdateM7250AppletController::toolPath() const
 
 QString FwUpdateM7250AppletController::toolsFolder() const
 {
-    return toolsFolderPath();
+    return m7250ToolsFolderPath();
 }
 
 QString FwUpdateM7250AppletController::unpackFolder() const

@@ -8,7 +8,7 @@ namespace Tamvorin {
 
 namespace {
 
-const char *const Context = "Tamvorin::DeviceMemory";
+const char *const MemoryPathContext = "Tamvorin::DeviceMemory";
 
 QString normalised(const QString &path)
 {
@@ -54,22 +54,22 @@ QString DeviceMemoryPath::relativePathProblem(const QString &relativePath)
 {
     const QString path = normalised(relativePath);
     if (path.trimmed().isEmpty())
-        return QCoreApplication::translate(Context, "The path is empty.");
+        return QCoreApplication::translate(MemoryPathContext, "The path is empty.");
     if (path.contains(QChar(0)))
-        return QCoreApplication::translate(Context, "The path \"%1\" contains a NUL character.").arg(relativePath);
+        return QCoreApplication::translate(MemoryPathContext, "The path \"%1\" contains a NUL character.").arg(relativePath);
     // A leading "/" (also "//server"), a drive letter or any other ":" leaves the folder
     // on Windows; names on the instrument storage never hold a ":".
     if (path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':')) || QDir::isAbsolutePath(path))
-        return QCoreApplication::translate(Context, "The path \"%1\" is absolute.").arg(relativePath);
+        return QCoreApplication::translate(MemoryPathContext, "The path \"%1\" is absolute.").arg(relativePath);
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         if (part == QLatin1String(".."))
-            return QCoreApplication::translate(Context, "The path \"%1\" leads out of the memory folder.")
+            return QCoreApplication::translate(MemoryPathContext, "The path \"%1\" leads out of the memory folder.")
                     .arg(relativePath);
     }
     const QString cleaned = QDir::cleanPath(path);
     if (cleaned.isEmpty() || cleaned == QLatin1String("."))
-        return QCoreApplication::translate(Context, "The path \"%1\" names the memory folder itself.")
+        return QCoreApplication::translate(MemoryPathContext, "The path \"%1\" names the memory folder itself.")
                 .arg(relativePath);
     return QString();
 }
@@ -82,11 +82,11 @@ QString DeviceMemoryPath::resolve(const QString &memoryFolder, const QString &re
     if (!problem.isEmpty())
         return refuse(error, problem);
     if (memoryFolder.trimmed().isEmpty())
-        return refuse(error, QCoreApplication::translate(Context, "No memory folder is set."));
+        return refuse(error, QCoreApplication::translate(MemoryPathContext, "No memory folder is set."));
 
     const QString folder = QDir::cleanPath(QDir(normalised(memoryFolder)).absolutePath());
     const QString path = QDir::cleanPath(folder + QLatin1Char('/') + normalised(relativePath));
-    const QString outside = QCoreApplication::translate(Context, "The path \"%1\" leads out of the memory folder.")
+    const QString outside = QCoreApplication::translate(MemoryPathContext, "The path \"%1\" leads out of the memory folder.")
                                     .arg(relativePath);
     if (!isInside(folder, path))
         return refuse(error, outside);

@@ -16,12 +16,12 @@ namespace TamvorinUi {
 
 namespace {
 
-CustomerInputInterface *s_instance = nullptr;
+CustomerInputInterface *s_customerInput = nullptr;
 
 Q_LOGGING_CATEGORY(lcCustomers, "tamvorin.masterdata.customers")
 
-const QString DataTemplateSource = QStringLiteral("DataTemplate");
-const QString LogoId = QStringLiteral("CUST_LOGO_FIELD");
+const QString CustomerDataTemplateSource = QStringLiteral("DataTemplate");
+const QString CustomerLogoId = QStringLiteral("CUST_LOGO_FIELD");
 const QString SignatureId = QStringLiteral("INSP_SIGNAGECUST_FIELD");
 
 const QStringList RememberedCustomerIds = {
@@ -55,20 +55,20 @@ CustomerInputInterface::CustomerInputInterface(QObject *parent)
 
 CustomerInputInterface::~CustomerInputInterface()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_customerInput == this)
+        s_customerInput = nullptr;
 }
 
 CustomerInputInterface *CustomerInputInterface::getInstance()
 {
-    if (!s_instance)
-        s_instance = new CustomerInputInterface();
-    return s_instance;
+    if (!s_customerInput)
+        s_customerInput = new CustomerInputInterface();
+    return s_customerInput;
 }
 
 void CustomerInputInterface::setInstance(CustomerInputInterface *instance)
 {
-    s_instance = instance;
+    s_customerInput = instance;
 }
 
 void CustomerInputInterface::setDataBaseController(Tamvorin::DataBaseController *controller)
@@ -177,15 +177,15 @@ void CustomerInputInterface::updateCustomerInReport(QVariant customerValues, QSt
 
     const QString logo = imagePath(customerLogoName);
     if (!logo.isEmpty()) {
-        m_reportData->setParameterValues({ LogoId }, { logo }, file);
-        m_reportData->setDataSourceValue(file, DataTemplateSource, LogoId, logo);
+        m_reportData->setParameterValues({ CustomerLogoId }, { logo }, file);
+        m_reportData->setDataSourceValue(file, CustomerDataTemplateSource, CustomerLogoId, logo);
     }
     // Without a signature the parameter takes the blank marker and the image
     // cell is emptied, so that no earlier signature is printed.
     const QString signature = imagePath(customerSignatureName);
     m_reportData->setParameterValues({ SignatureId }, { signature.isEmpty() ? QStringLiteral(" ") : signature },
                                      file);
-    m_reportData->setDataSourceValue(file, DataTemplateSource, SignatureId, signature);
+    m_reportData->setDataSourceValue(file, CustomerDataTemplateSource, SignatureId, signature);
 }
 
 void CustomerInputInterface::updateCustomerInReport(QVariant customerValues, QString customerLogoName)

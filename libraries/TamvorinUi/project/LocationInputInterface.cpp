@@ -17,11 +17,11 @@ namespace TamvorinUi {
 
 namespace {
 
-LocationInputInterface *s_instance = nullptr;
+LocationInputInterface *s_locationInput = nullptr;
 
 Q_LOGGING_CATEGORY(lcLocations, "tamvorin.masterdata.locations")
 
-const QString DataTemplateSource = QStringLiteral("DataTemplate");
+const QString LocationDataTemplateSource = QStringLiteral("DataTemplate");
 const QString LocationImageId = QStringLiteral("MEASLOC_IMAGE_FIELD");
 
 const QStringList RememberedLocationIds = {
@@ -60,20 +60,20 @@ LocationInputInterface::LocationInputInterface(QObject *parent)
 
 LocationInputInterface::~LocationInputInterface()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_locationInput == this)
+        s_locationInput = nullptr;
 }
 
 LocationInputInterface *LocationInputInterface::getInstance()
 {
-    if (!s_instance)
-        s_instance = new LocationInputInterface();
-    return s_instance;
+    if (!s_locationInput)
+        s_locationInput = new LocationInputInterface();
+    return s_locationInput;
 }
 
 void LocationInputInterface::setInstance(LocationInputInterface *instance)
 {
-    s_instance = instance;
+    s_locationInput = instance;
 }
 
 void LocationInputInterface::setDataBaseController(Tamvorin::DataBaseController *controller, int customerKey)
@@ -555,7 +555,7 @@ QVariant LocationInputInterface::getLocationImages(int index)
     if (m_reportData) {
         const QString file = MasterDataValueLists::dataTemplateFile();
         m_reportData->updateParameters(file, nullptr, Tamvorin::DataKind_Location, path);
-        m_reportData->setDataSourceValue(file, DataTemplateSource, LocationImageId, path);
+        m_reportData->setDataSourceValue(file, LocationDataTemplateSource, LocationImageId, path);
     }
     return QStringLiteral("file:") + path;
 }

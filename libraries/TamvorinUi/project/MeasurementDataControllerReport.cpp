@@ -31,7 +31,7 @@ const QString TechnicianSignatureId = QStringLiteral("INSP_SIGNAGETECHN_FIELD");
 const QString SymbolId = QStringLiteral("MEAS_SYMBOL_FIELD");
 const QString PhotoId = QStringLiteral("INSP_IMAGE_FIELD");
 const QString LocationPhotoId = QStringLiteral("MEASLOC_IMAGE_FIELD");
-constexpr int MeasurementValueCount = 5;
+constexpr int ReportMeasurementValueCount = 5;
 constexpr int PhotoCells = 3;
 
 QString technicianSignature()
@@ -45,7 +45,7 @@ void MeasurementDataController::setMeasurementData(const QVariant &measurementDa
                                                    const QVariant &inspectionImages, const QString &symbolFileName)
 {
     const QStringList values = MasterDataValueLists::toStringList(measurementData);
-    if (values.size() < MeasurementValueCount) {
+    if (values.size() < ReportMeasurementValueCount) {
         qCWarning(lcMeasurementReport) << "measurement values of" << values.size() << "entries are not taken";
         return;
     }

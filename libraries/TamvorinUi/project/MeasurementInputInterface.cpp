@@ -12,12 +12,12 @@ namespace TamvorinUi {
 
 namespace {
 
-MeasurementInputInterface *s_instance = nullptr;
+MeasurementInputInterface *s_measurementInput = nullptr;
 
 const QString TempCborFile = QStringLiteral("temp.dat");
 const QString TempJsonFile = QStringLiteral("temp.json");
 
-bool isGiven(const QVariant &value)
+bool isGivenInput(const QVariant &value)
 {
     return value.isValid() && !value.isNull();
 }
@@ -43,20 +43,20 @@ MeasurementInputInterface::MeasurementInputInterface(MeasurementDataController *
 
 MeasurementInputInterface::~MeasurementInputInterface()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_measurementInput == this)
+        s_measurementInput = nullptr;
 }
 
 MeasurementInputInterface *MeasurementInputInterface::getInstance()
 {
-    if (!s_instance)
-        s_instance = new MeasurementInputInterface();
-    return s_instance;
+    if (!s_measurementInput)
+        s_measurementInput = new MeasurementInputInterface();
+    return s_measurementInput;
 }
 
 void MeasurementInputInterface::setInstance(MeasurementInputInterface *instance)
 {
-    s_instance = instance;
+    s_measurementInput = instance;
 }
 
 void MeasurementInputInterface::setApplicationDataPath(const QString &path)
@@ -142,7 +142,7 @@ bool MeasurementInputInterface::deserializeMeasurementDataFromCBOR()
 bool MeasurementInputInterface::saveCurrentMeasurement(QVariant measurementData, bool isProjectMeasurement,
                                                        QVariant measurementDiagramData, QVariant inspectionImageData)
 {
-    if (!isGiven(measurementData) || !m_controller)
+    if (!isGivenInput(measurementData) || !m_controller)
         return false;
     return m_controller->appendMeasurementToList(measurementData, measurementDiagramData, inspectionImageData,
                                                  isProjectMeasurement);
@@ -212,7 +212,7 @@ void MeasurementInputInterface::loadStoredMeasurements(QString type, int orderKe
 void MeasurementInputInterface::setMeasurementData(QVariant measurementData, QVariant measurementDiagramData,
                                                    QVariant inspectionImages, QString measurementSymbolFileName)
 {
-    if (!isGiven(measurementData) || !m_controller)
+    if (!isGivenInput(measurementData) || !m_controller)
         return;
     m_controller->setMeasurementData(measurementData, measurementDiagramData, inspectionImages,
                                      measurementSymbolFileName);

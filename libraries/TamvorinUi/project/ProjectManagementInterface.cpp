@@ -28,7 +28,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcProjects, "tamvorin.masterdata.projects")
 
-ProjectManagementInterface *s_instance = nullptr;
+ProjectManagementInterface *s_projectManagement = nullptr;
 
 const QString LocationMarker = QStringLiteral("proj_location");
 const QString RoomMarker = QStringLiteral("proj_room");
@@ -182,20 +182,20 @@ ProjectManagementInterface::ProjectManagementInterface(CustomerInputInterface *c
 
 ProjectManagementInterface::~ProjectManagementInterface()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_projectManagement == this)
+        s_projectManagement = nullptr;
 }
 
 ProjectManagementInterface *ProjectManagementInterface::getInstance()
 {
-    if (!s_instance)
-        s_instance = new ProjectManagementInterface();
-    return s_instance;
+    if (!s_projectManagement)
+        s_projectManagement = new ProjectManagementInterface();
+    return s_projectManagement;
 }
 
 void ProjectManagementInterface::setInstance(ProjectManagementInterface *instance)
 {
-    s_instance = instance;
+    s_projectManagement = instance;
 }
 
 void ProjectManagementInterface::setDataBaseController(Tamvorin::DataBaseController *controller)
