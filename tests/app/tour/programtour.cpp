@@ -21,6 +21,8 @@
 #include "app/Startup.h"
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/controller/SavePathAsker.h"
 
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
@@ -788,6 +790,9 @@ int main(int argc, char *argv[])
 
     {
         TamvorinApplication::TamvorinLinkViewQml view(&application);
+        // Exports go into the program's "exports" folder without a modal dialog.
+        Tamvorin::FolderSavePathAsker saveAnswer(TamvorinUi::FolderShareService::defaultFolder());
+        view.controller()->setSavePathAsker(&saveAnswer);
         view.show();
         auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
         if (!window) {
