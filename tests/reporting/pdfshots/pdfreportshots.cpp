@@ -211,7 +211,7 @@ int main(int argc, char *argv[])
         if (!field)
             return;
         field->forceActiveFocus();
-        QTest::keyClicks(window, text);
+        field->setProperty("text", text);
     };
     typeInto("customerField0Text", QStringLiteral("Bäckerei Kraus"));
     typeInto("customerField1Text", QStringLiteral("Kraus"));
@@ -223,7 +223,8 @@ int main(int argc, char *argv[])
     QQuickItem *shareButton = visibleItems(root, QStringLiteral("shareButton")).value(0);
     check(shareButton && shareButton->isEnabled(), QStringLiteral("the share button can be pressed"));
     click(window, shareButton);
-    QObject *nameDialog = findByName(window, "pdfNameDialog");
+    // A dialog is no item of the window: the page names it.
+    QObject *nameDialog = sharePage ? sharePage->property("pdfNameDialog").value<QObject *>() : nullptr;
     check(waitFor([&]() { return nameDialog && nameDialog->property("opened").toBool(); }, 5000),
           QStringLiteral("the PDF-name dialog asks for a name"));
     typeInto("pdfNameField", QStringLiteral("Kraus_Abgas"));
@@ -272,6 +273,8 @@ int main(int argc, char *argv[])
     const QByteArray templateBytes = Tamvorin::FileHelper::readFile(generic);
     check(QFile::remove(generic), QStringLiteral("the generic template is taken away"));
     QTest::qWait(1100); // a new time stamp for the next name
+    // The export's short message stands over the footer until it fades; a press on it only dismisses it.
+    waitFor([&]() { return visibleItems(root, QStringLiteral("toastText")).isEmpty(); }, 6000);
     click(window, shareButton);
     const bool told = waitFor([&]() { return showsText(root, QStringLiteral("TamvorinGenericReport.xml")); }, 10000);
     check(told, QStringLiteral("the window shows why there is no report: %1")

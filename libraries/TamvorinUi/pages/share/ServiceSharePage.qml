@@ -22,45 +22,50 @@ TvAppletPage {
     title: qsTranslate("TamvorinUi::ServiceSharePage", "Service request")
     iconSource: TvIcons.source("share-variant")
 
-    ServiceCompanyInput {
-        id: serviceSection
-        objectName: "serviceShareCompanyInput"
+    Column {
         width: parent ? parent.width : 0
-        inlineServicePage: true
-        collapsible: true
-        collapsed: true
-    }
+        spacing: GlobalVars.appLargeSpacing
 
-    TvSectionClean {
-        objectName: "serviceDataSection"
-        width: parent ? parent.width : 0
-        title: qsTranslate("TamvorinUi::ServiceSharePage", "Service data")
-        collapsible: true
-
-        Column {
+        ServiceCompanyInput {
+            id: serviceSection
+            objectName: "serviceShareCompanyInput"
             width: parent ? parent.width : 0
-            spacing: GlobalVars.appLargeSpacing
+            inlineServicePage: true
+            collapsible: true
+            collapsed: true
+        }
 
-            TvTitledItem {
-                width: parent.width
-                title: qsTranslate("TamvorinUi::ServiceSharePage", "Service reason") + ":"
-                TvTextArea {
-                    id: reasonArea
-                    objectName: "serviceReasonArea"
-                    width: parent ? parent.width : 0
-                    height: 75
-                    wrapMode: TextEdit.Wrap
-                    onTextChanged: page.serviceDataValues = [page.serviceDataValues[0], text]
+        TvSectionClean {
+            objectName: "serviceDataSection"
+            width: parent ? parent.width : 0
+            title: qsTranslate("TamvorinUi::ServiceSharePage", "Service data")
+            collapsible: true
+
+            Column {
+                width: parent ? parent.width : 0
+                spacing: GlobalVars.appLargeSpacing
+
+                TvTitledItem {
+                    width: parent.width
+                    title: qsTranslate("TamvorinUi::ServiceSharePage", "Service reason") + ":"
+                    TvTextArea {
+                        id: reasonArea
+                        objectName: "serviceReasonArea"
+                        width: parent ? parent.width : 0
+                        height: 75
+                        wrapMode: TextEdit.Wrap
+                        onTextChanged: page.serviceDataValues = [page.serviceDataValues[0], text]
+                    }
                 }
-            }
-            TvTitledItem {
-                width: parent.width
-                title: qsTranslate("TamvorinUi::ServiceSharePage", "Device specific data") + ":"
-                TvTextArea {
-                    objectName: "serviceDeviceDataArea"
-                    width: parent ? parent.width : 0
-                    text: page.serviceDataText
-                    onTextChanged: page.serviceDataValues = [text, page.serviceDataValues[1]]
+                TvTitledItem {
+                    width: parent.width
+                    title: qsTranslate("TamvorinUi::ServiceSharePage", "Device specific data") + ":"
+                    TvTextArea {
+                        objectName: "serviceDeviceDataArea"
+                        width: parent ? parent.width : 0
+                        text: page.serviceDataText
+                        onTextChanged: page.serviceDataValues = [text, page.serviceDataValues[1]]
+                    }
                 }
             }
         }

@@ -193,6 +193,8 @@ TvAppletPage {
     }
 
     function _warningAccepted(purpose) {
+        // The page that asked is the one the service clears, also before its registration.
+        ExportService.sharePage = page
         if (purpose === "undo_cust") {
             ExportService.clearCustomer()
             ExportService.clearLocation()
@@ -348,153 +350,160 @@ TvAppletPage {
         }
     }
 
-    ServiceCompanyInput {
-        id: serviceSection
-        objectName: "shareServiceCompanyInput"
+    Column {
+        objectName: "sharePageColumn"
         width: parent ? parent.width : 0
-        inlineServicePage: true
-        collapsible: true
-        collapsed: true
-    }
+        spacing: GlobalVars.appLargeSpacing
 
-    CustomerInputSection {
-        id: customerSection
-        objectName: "shareCustomerSection"
-        width: parent ? parent.width : 0
-        collapsible: true
-        collapsed: true
-        visible: !page._projectSelected
-        enabled: visible
-        onUndoClicked: {
-            if (customerSection.customerValuesChanged || locationSection.measLocChanged)
-                page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
-                                       qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
-                                       "undo_cust")
-        }
-    }
-
-    LocationInput {
-        id: locationSection
-        objectName: "shareLocationInput"
-        width: parent ? parent.width : 0
-        collapsible: true
-        collapsed: true
-        visible: !page._projectSelected
-        enabled: visible
-        onUndoClicked: {
-            if (locationSection.measLocChanged)
-                page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
-                                       qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
-                                       "undo_loc")
-        }
-    }
-
-    MeasurementInput {
-        id: measurementSection
-        objectName: "measurementInput"
-        width: parent ? parent.width : 0
-        collapsible: true
-        onMeasurementTypeChanged: {
-            if (page._dbUsageMode >= 0 && typeof measurementInterface !== "undefined")
-                measurementInterface.setMeasurementType(measurementType)
-        }
-    }
-
-    TvSectionClean {
-        objectName: "exportSection"
-        width: parent ? parent.width : 0
-        title: qsTranslate("TamvorinUi::SharePage", "Export")
-
-        Column {
+        ServiceCompanyInput {
+            id: serviceSection
+            objectName: "shareServiceCompanyInput"
             width: parent ? parent.width : 0
-            spacing: GlobalVars.appLargeSpacing
+            inlineServicePage: true
+            collapsible: true
+            collapsed: true
+        }
 
-            TvComboBox {
-                id: formatBox
-                objectName: "exportFormatBox"
-                width: parent.width
-                editable: false
-                model: page._formats
-                visible: page._formats.length > 0
-                // A new offer of the controller keeps its format chosen.
-                onCountChanged: page._selectControllerFormat()
-                onActivated: index => {
-                    if (page._controller)
-                        page._controller.setCurrentExportFormatName(page._formats[index])
-                }
-            }
-            // Where the file went, with the way to its folder.
-            TvLabel {
-                objectName: "exportPathLabel"
-                width: parent.width
-                wrapMode: Text.WrapAnywhere
-                textFormat: Text.PlainText
-                visible: page.lastExportPath.length > 0
-                text: qsTranslate("Applet::Skarveth", "Saved as %1").arg(page.lastExportPath)
-            }
-            // Why the last export wrote nothing (or a file without values).
-            TvLabel {
-                objectName: "exportErrorLabel"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                color: page.lastShareResult === 2 ? TvStyle.orange : TvStyle.errorColor
-                visible: page.lastShareResult > 0 && text.length > 0
-                text: page._controller && page._controller.exportErrorText ? page._controller.exportErrorText : ""
-            }
-            TvElevatedButton {
-                objectName: "openFolderButton"
-                visible: page.lastExportPath.length > 0
-                text: qsTranslate("Applet::Skarveth", "Open folder")
-                icon.source: TvIcons.source("folder-open")
-                onClicked: page._controller.openLastExportFolder()
+        CustomerInputSection {
+            id: customerSection
+            objectName: "shareCustomerSection"
+            width: parent ? parent.width : 0
+            collapsible: true
+            collapsed: true
+            visible: !page._projectSelected
+            enabled: visible
+            onUndoClicked: {
+                if (customerSection.customerValuesChanged || locationSection.measLocChanged)
+                    page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
+                                           qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
+                                           "undo_cust")
             }
         }
 
-        footer: TvSectionToolBar {
-            useInFooter: true
-            TvElevatedButton {
-                objectName: "newMeasurementButton"
-                visible: page.showNewMeasurementButton && page._workflowState === TvEnums.workflowPostMeasurement
-                text: qsTranslate("TamvorinUi::SharePage", "New")
-                onClicked: page.newMeasurementRequest()
+        LocationInput {
+            id: locationSection
+            objectName: "shareLocationInput"
+            width: parent ? parent.width : 0
+            collapsible: true
+            collapsed: true
+            visible: !page._projectSelected
+            enabled: visible
+            onUndoClicked: {
+                if (locationSection.measLocChanged)
+                    page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
+                                           qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
+                                           "undo_loc")
             }
-            TvElevatedButton {
-                objectName: "addMeasurementButton"
-                visible: page._workflowState === TvEnums.workflowPostMeasurement && page._dbUsageMode >= 0
-                         && (!page._projectManagement || page._projectSelected)
-                text: qsTranslate("TamvorinUi::SharePage", "Add")
-                onClicked: {
-                    if (page._projectManagement) {
-                        measurementSection.setMeasurementPageValues()
-                        if (typeof storeProjectMeasurement !== "undefined")
-                            storeProjectMeasurement = true
-                        if (typeof showProjectManagementDialog === "function")
-                            showProjectManagementDialog()
-                        return
+        }
+
+        MeasurementInput {
+            id: measurementSection
+            objectName: "measurementInput"
+            width: parent ? parent.width : 0
+            collapsible: true
+            onMeasurementTypeChanged: {
+                if (page._dbUsageMode >= 0 && typeof measurementInterface !== "undefined")
+                    measurementInterface.setMeasurementType(measurementType)
+            }
+        }
+
+        TvSectionClean {
+            objectName: "exportSection"
+            width: parent ? parent.width : 0
+            title: qsTranslate("TamvorinUi::SharePage", "Export")
+
+            Column {
+                width: parent ? parent.width : 0
+                spacing: GlobalVars.appLargeSpacing
+
+                TvComboBox {
+                    id: formatBox
+                    objectName: "exportFormatBox"
+                    width: parent.width
+                    editable: false
+                    model: page._formats
+                    visible: page._formats.length > 0
+                    // A new offer of the controller keeps its format chosen.
+                    onCountChanged: page._selectControllerFormat()
+                    onActivated: index => {
+                        if (page._controller)
+                            page._controller.setCurrentExportFormatName(page._formats[index])
                     }
-                    const limit = ApplicationController.maximumTempMeasurements
-                    if (measurementInterface.measurementModelCount === limit) {
-                        page.showWarningDialog(qsTranslate("TamvorinUi::SharePage", "Maximum measurements"),
-                                               qsTranslate("TamvorinUi::SharePage", "Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?").arg(limit),
-                                               "maximum_temp_measurements")
-                        return
-                    }
-                    if (typeof storeMeasurementCollection !== "undefined")
-                        storeMeasurementCollection = true
-                    if (typeof showMeasurementCollectionDialog === "function")
-                        showMeasurementCollectionDialog()
+                }
+                // Where the file went, with the way to its folder.
+                TvLabel {
+                    objectName: "exportPathLabel"
+                    width: parent.width
+                    wrapMode: Text.WrapAnywhere
+                    textFormat: Text.PlainText
+                    visible: page.lastExportPath.length > 0
+                    text: qsTranslate("Applet::Skarveth", "Saved as %1").arg(page.lastExportPath)
+                }
+                // Why the last export wrote nothing (or a file without values).
+                TvLabel {
+                    objectName: "exportErrorLabel"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    color: page.lastShareResult === 2 ? TvStyle.orange : TvStyle.errorColor
+                    visible: page.lastShareResult > 0 && text.length > 0
+                    text: page._controller && page._controller.exportErrorText ? page._controller.exportErrorText : ""
+                }
+                TvElevatedButton {
+                    objectName: "openFolderButton"
+                    visible: page.lastExportPath.length > 0
+                    text: qsTranslate("Applet::Skarveth", "Open folder")
+                    icon.source: TvIcons.source("folder-open")
+                    onClicked: page._controller.openLastExportFolder()
                 }
             }
-            TvElevatedButton {
-                id: shareButton
-                objectName: "shareButton"
-                highlighted: true
-                text: qsTranslate("TamvorinUi::SharePage", "Share")
-                icon.source: TvIcons.source("share-variant")
-                enabled: !ExportService.exportInProgress && !!page._controller
-                onClicked: page.onShareMeasurementRequested()
+        }
+    }
+
+    // "New", "Add" and "Share" stay in view below the scrolling sections.
+    footer: TvSectionToolBar {
+        useInFooter: true
+        TvElevatedButton {
+            objectName: "newMeasurementButton"
+            visible: page.showNewMeasurementButton && page._workflowState === TvEnums.workflowPostMeasurement
+            text: qsTranslate("TamvorinUi::SharePage", "New")
+            onClicked: page.newMeasurementRequest()
+        }
+        TvElevatedButton {
+            objectName: "addMeasurementButton"
+            visible: page._workflowState === TvEnums.workflowPostMeasurement && page._dbUsageMode >= 0
+                     && (!page._projectManagement || page._projectSelected)
+            text: qsTranslate("TamvorinUi::SharePage", "Add")
+            onClicked: {
+                if (page._projectManagement) {
+                    measurementSection.setMeasurementPageValues()
+                    if (typeof storeProjectMeasurement !== "undefined")
+                        storeProjectMeasurement = true
+                    if (typeof showProjectManagementDialog === "function")
+                        showProjectManagementDialog()
+                    return
+                }
+                const limit = ApplicationController.maximumTempMeasurements
+                if (measurementInterface.measurementModelCount === limit) {
+                    page.showWarningDialog(qsTranslate("TamvorinUi::SharePage", "Maximum measurements"),
+                                           qsTranslate("TamvorinUi::SharePage", "Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?").arg(limit),
+                                           "maximum_temp_measurements")
+                    return
+                }
+                if (typeof storeMeasurementCollection !== "undefined")
+                    storeMeasurementCollection = true
+                if (typeof showMeasurementCollectionDialog === "function")
+                    showMeasurementCollectionDialog()
             }
+        }
+        TvElevatedButton {
+            id: shareButton
+            objectName: "shareButton"
+            highlighted: true
+            text: qsTranslate("TamvorinUi::SharePage", "Share")
+            icon.source: TvIcons.source("share-variant")
+            enabled: !ExportService.exportInProgress && !!page._controller
+            onClicked: page.onShareMeasurementRequested()
         }
     }
 
