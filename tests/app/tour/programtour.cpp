@@ -490,6 +490,14 @@ void Tour::liveDataApplet()
           QStringLiteral("an export before any measurement says why it holds no values"));
     shot(QStringLiteral("tour_11_share_before_measurement"));
     germanTextsOnly(QStringLiteral("the share page"));
+    // The warning about the empty file is read and put away.
+    const QString emptyFileWarning = controller->property("exportErrorText").toString();
+    for (QQuickItem *popupItem : openPopupItems(m_window)) {
+        QObject *popup = popupItem->parent();
+        if (popup && popup->property("text").toString() == emptyFileWarning)
+            QMetaObject::invokeMethod(popup, "accept");
+    }
+    settle(800);
 
     // Graph page before Start, and its settings dialog with the axis choice.
     page(1);

@@ -355,58 +355,7 @@ TvAppletPage {
         width: parent ? parent.width : 0
         spacing: GlobalVars.appLargeSpacing
 
-        ServiceCompanyInput {
-            id: serviceSection
-            objectName: "shareServiceCompanyInput"
-            width: parent ? parent.width : 0
-            inlineServicePage: true
-            collapsible: true
-            collapsed: true
-        }
-
-        CustomerInputSection {
-            id: customerSection
-            objectName: "shareCustomerSection"
-            width: parent ? parent.width : 0
-            collapsible: true
-            collapsed: true
-            visible: !page._projectSelected
-            enabled: visible
-            onUndoClicked: {
-                if (customerSection.customerValuesChanged || locationSection.measLocChanged)
-                    page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
-                                           qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
-                                           "undo_cust")
-            }
-        }
-
-        LocationInput {
-            id: locationSection
-            objectName: "shareLocationInput"
-            width: parent ? parent.width : 0
-            collapsible: true
-            collapsed: true
-            visible: !page._projectSelected
-            enabled: visible
-            onUndoClicked: {
-                if (locationSection.measLocChanged)
-                    page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
-                                           qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
-                                           "undo_loc")
-            }
-        }
-
-        MeasurementInput {
-            id: measurementSection
-            objectName: "measurementInput"
-            width: parent ? parent.width : 0
-            collapsible: true
-            onMeasurementTypeChanged: {
-                if (page._dbUsageMode >= 0 && typeof measurementInterface !== "undefined")
-                    measurementInterface.setMeasurementType(measurementType)
-            }
-        }
-
+        // The format first, and where the last export went, in view without scrolling.
         TvSectionClean {
             objectName: "exportSection"
             width: parent ? parent.width : 0
@@ -458,11 +407,66 @@ TvAppletPage {
                 }
             }
         }
+
+        ServiceCompanyInput {
+            id: serviceSection
+            objectName: "shareServiceCompanyInput"
+            width: parent ? parent.width : 0
+            inlineServicePage: true
+            collapsible: true
+            collapsed: true
+        }
+
+        CustomerInputSection {
+            id: customerSection
+            objectName: "shareCustomerSection"
+            width: parent ? parent.width : 0
+            collapsible: true
+            collapsed: true
+            visible: !page._projectSelected
+            enabled: visible
+            onUndoClicked: {
+                if (customerSection.customerValuesChanged || locationSection.measLocChanged)
+                    page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
+                                           qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
+                                           "undo_cust")
+            }
+        }
+
+        LocationInput {
+            id: locationSection
+            objectName: "shareLocationInput"
+            width: parent ? parent.width : 0
+            collapsible: true
+            collapsed: true
+            visible: !page._projectSelected
+            enabled: visible
+            onUndoClicked: {
+                if (locationSection.measLocChanged)
+                    page.showWarningDialog(qsTranslate("TamvorinUi::CustomerInputSection", "Undo"),
+                                           qsTranslate("TamvorinUi::CustomerInputSection", "Do you want to undo current changes?"),
+                                           "undo_loc")
+            }
+        }
+
+        MeasurementInput {
+            id: measurementSection
+            objectName: "measurementInput"
+            width: parent ? parent.width : 0
+            collapsible: true
+            measurementType: qsTranslate("TamvorinUi::MeasurementInput", "Measurement")
+            onMeasurementTypeChanged: {
+                if (page._dbUsageMode >= 0 && typeof measurementInterface !== "undefined")
+                    measurementInterface.setMeasurementType(measurementType)
+            }
+        }
     }
 
     // "New", "Add" and "Share" stay in view below the scrolling sections.
     footer: TvSectionToolBar {
         useInFooter: true
+        // Beside, not under, the short messages that rise at the bottom centre.
+        toolbarAlignment: Qt.AlignRight
         TvElevatedButton {
             objectName: "newMeasurementButton"
             visible: page.showNewMeasurementButton && page._workflowState === TvEnums.workflowPostMeasurement
