@@ -350,10 +350,14 @@ TvAppletPage {
         }
     }
 
+    // Beside the shown page of an applet, its forms stay out of the keyboard's way.
+    readonly property bool _besideTheShownPage: SwipeView.view !== null && !SwipeView.isCurrentItem
+
     Column {
         objectName: "sharePageColumn"
         width: parent ? parent.width : 0
         spacing: GlobalVars.appLargeSpacing
+        enabled: !page._besideTheShownPage
 
         // The format first, and where the last export went, in view without scrolling.
         TvSectionClean {
@@ -465,6 +469,7 @@ TvAppletPage {
     // "New", "Add" and "Share" stay in view below the scrolling sections.
     footer: TvSectionToolBar {
         useInFooter: true
+        enabled: !page._besideTheShownPage
         // Beside, not under, the short messages that rise at the bottom centre.
         toolbarAlignment: Qt.AlignRight
         TvElevatedButton {
