@@ -80,6 +80,7 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     setSelectedDevice(Tamvorin::SelectableDevice::DeviceType_Skarveth);
     setIsHomeAppletUsed(true);
     prepareApplicationData(false);
+    setSavePathAsker(&m_saveDialog);
 
     if (markerFileExists(ServiceMarkerFile)) {
         m_serviceMode = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogSavePathAsker.h"
 #include "libraries/TamvorinUi/application/ApplicationController.h"
 
 namespace TamvorinApplication {
@@ -56,6 +57,7 @@ private:
     void fillAboutTexts();
     void reportDatabaseState();
 
+    DialogSavePathAsker m_saveDialog;
     bool m_serviceMode = false;
     bool m_databaseOpened = false;
 };

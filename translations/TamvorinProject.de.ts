@@ -2785,6 +2785,86 @@ Falsches Passwort!</translation>
             <source>Search Customers</source>
             <translation>Kunden suchen</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Please fill in all required customer information before you add a new customer!</source>
+            <translation>Bitte füllen Sie alle erforderlichen Kundenangaben aus, bevor Sie einen neuen Kunden anlegen!</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Überschreiben</translation>
+        </message>
+        <message>
+            <source>Do you really want to overwrite current customer?</source>
+            <translation>Wollen Sie den aktuellen Kunden wirklich überschreiben?</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Do you want to create a new customer?</source>
+            <translation>Wollen Sie einen neuen Kunden anlegen?</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Do you want to edit current selected customer?</source>
+            <translation>Wollen Sie den ausgewählten Kunden bearbeiten?</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Rückgängig</translation>
+        </message>
+        <message>
+            <source>Do you want to undo current changes?</source>
+            <translation>Wollen Sie die aktuellen Änderungen rückgängig machen?</translation>
+        </message>
+        <message>
+            <source>Customer %1 updated!</source>
+            <translation>Kunde %1 aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Customer %1 added!</source>
+            <translation>Kunde %1 hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>Customer %1 %2 selected!</source>
+            <translation>Kunde %1 %2 ausgewählt!</translation>
+        </message>
+        <message>
+            <source>Choose Customer</source>
+            <translation>Kunde auswählen</translation>
+        </message>
+        <message>
+            <source>Customer</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Kontakt</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DataView</name>
@@ -3576,6 +3656,22 @@ Falsches Passwort!</translation>
             <source>failure</source>
             <translation>Fehler</translation>
         </message>
+        <message>
+            <source>Order Report</source>
+            <translation>Auftragsbericht</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>No order selected</source>
+            <translation>Kein Auftrag ausgewählt</translation>
+        </message>
+        <message>
+            <source>No measurements available for export</source>
+            <translation>Keine Messungen für den Export vorhanden</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -3597,6 +3693,14 @@ Falsches Passwort!</translation>
         <message>
             <source>Service reason</source>
             <translation>Servicegrund</translation>
+        </message>
+        <message>
+            <source>Service request</source>
+            <translation>Serviceanfrage</translation>
+        </message>
+        <message>
+            <source>Service data</source>
+            <translation>Servicedaten</translation>
         </message>
     </context>
     <context>
@@ -4143,6 +4247,90 @@ Falsches Passwort!</translation>
             <source>Chart images for the report: %1</source>
             <translation>Diagrammbilder für den Bericht: %1</translation>
         </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
+        </message>
+        <message>
+            <source>Ongoing measurement</source>
+            <translation>Laufende Messung</translation>
+        </message>
+        <message>
+            <source>Do you really want to share unfinished measurement results?</source>
+            <translation>Wollen Sie unfertige Messergebnisse wirklich teilen?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Export failed: </source>
+            <translation>Export fehlgeschlagen: </translation>
+        </message>
+        <message>
+            <source>New Measurement</source>
+            <translation>Neue Messung</translation>
+        </message>
+        <message>
+            <source>Do you really want to create a new measurement? Your current measurement has not yet been saved!</source>
+            <translation>Wollen Sie wirklich eine neue Messung anlegen? Ihre aktuelle Messung wurde noch nicht gespeichert!</translation>
+        </message>
+        <message>
+            <source>Do you really want to create a new measurement?</source>
+            <translation>Wollen Sie wirklich eine neue Messung anlegen?</translation>
+        </message>
+        <message>
+            <source>Exporting all measurements to PDF</source>
+            <translation>Alle Messungen werden als PDF exportiert</translation>
+        </message>
+        <message>
+            <source>Exporting current measurement to PDF</source>
+            <translation>Aktuelle Messung wird als PDF exportiert</translation>
+        </message>
+        <message>
+            <source>Exporting in format: </source>
+            <translation>Export im Format: </translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Export completed successfully</source>
+            <translation>Export erfolgreich abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Export progress: </source>
+            <translation>Exportfortschritt: </translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Maximum measurements</source>
+            <translation>Maximale Anzahl Messungen</translation>
+        </message>
+        <message>
+            <source>Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?</source>
+            <translation>Die maximal erlaubte Anzahl (%1) gespeicherter Messungen ist erreicht! Wollen Sie die gespeicherten Messungen löschen?</translation>
+        </message>
+        <message>
+            <source>PDF-Name</source>
+            <translation>PDF-Name</translation>
+        </message>
+        <message>
+            <source>PDF export canceled</source>
+            <translation>PDF-Export abgebrochen</translation>
+        </message>
+        <message>
+            <source>Type your preferred pdf filename without .pdf suffix</source>
+            <translation>Geben Sie den gewünschten PDF-Dateinamen ohne die Endung .pdf ein</translation>
+        </message>
+        <message>
+            <source>The filename can't contain any of the following characters:</source>
+            <translation>Der Dateiname darf keines der folgenden Zeichen enthalten:</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::SignatureDialog</name>
@@ -4291,6 +4479,10 @@ Falsches Passwort!</translation>
         <message>
             <source>Do you really want to delete current location?</source>
             <translation>Möchten Sie den aktuellen Messort wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete current customer?</source>
+            <translation>Wollen Sie den aktuellen Kunden wirklich löschen?</translation>
         </message>
     </context>
     <context>
@@ -6487,6 +6679,75 @@ BLE-Modul</translation>
         <message>
             <source>Project Management</source>
             <translation>Projektverwaltung</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::DesktopShareUtils</name>
+        <message>
+            <source>The file to save does not exist: %1</source>
+            <translation>Die zu speichernde Datei existiert nicht: %1</translation>
+        </message>
+        <message>
+            <source>%1 is a folder.</source>
+            <translation>%1 ist ein Ordner.</translation>
+        </message>
+        <message>
+            <source>The file %1 cannot be read: %2</source>
+            <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>The file cannot be saved as %1: %2</source>
+            <translation>Die Datei kann nicht als %1 gespeichert werden: %2</translation>
+        </message>
+        <message>
+            <source>No save dialog is available.</source>
+            <translation>Es steht kein Speichern-Dialog zur Verfügung.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::CustomerInputSection</name>
+        <message>
+            <source>Customer</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Rückgängig</translation>
+        </message>
+        <message>
+            <source>Do you want to undo current changes?</source>
+            <translation>Wollen Sie die aktuellen Änderungen rückgängig machen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ExportService</name>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
+        </message>
+        <message>
+            <source>Failed to prepare measurement data</source>
+            <translation>Die Messdaten konnten nicht vorbereitet werden</translation>
+        </message>
+        <message>
+            <source>AppletController not available</source>
+            <translation>Keine Applet-Steuerung verfügbar</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Graph %1</source>
+            <translation>Diagramm %1</translation>
+        </message>
+        <message>
+            <source>Export failed: </source>
+            <translation>Export fehlgeschlagen: </translation>
         </message>
     </context>
 </TS>

@@ -2,7 +2,7 @@
 
 #include "libraries/TamvorinUi/application/ApplicationController.h"
 
-#include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/controller/ShareUtils.h"
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/device/Device.h" // DeviceDataProvider.h needs the full Device
@@ -42,7 +42,7 @@ private slots:
     void memoryWarningWithoutEngineDoesNothing();
     void providersAreReleasedWithTheController();
     void appletControllersReachItThroughTheirInterface();
-    void shareServiceSavesIntoTheDataFolder();
+    void shareServiceIsTheProgramsShareUtility();
 
 private:
     QTemporaryDir m_dir;
@@ -305,15 +305,17 @@ void tst_ApplicationController::appletControllersReachItThroughTheirInterface()
     QVERIFY(!application->lastPdfReportError().isEmpty());
 }
 
-void tst_ApplicationController::shareServiceSavesIntoTheDataFolder()
+void tst_ApplicationController::shareServiceIsTheProgramsShareUtility()
 {
+    // The remembered folder of the save dialog is read with the controller.
+    QSettings().setValue(QStringLiteral("Share/lastPath"), QStringLiteral("/remembered/folder"));
     ApplicationController c(qApp, nullptr, QStringLiteral("Tamvorin_link"));
-    QVERIFY(!c.fileShareService()); // no data folder yet
+    QVERIFY(c.shareUtils());
+    QCOMPARE(c.fileShareService(), static_cast<TamvorinUi::FileShareService *>(c.shareUtils()));
+    QCOMPARE(c.shareUtils()->getLastPath(), QStringLiteral("/remembered/folder"));
     c.prepareApplicationData(false);
-    auto *share = dynamic_cast<TamvorinUi::FolderShareService *>(c.fileShareService());
-    QVERIFY(share);
-    QCOMPARE(share->folder(), c.getApplicationDataPath() + QStringLiteral("/exports"));
-    QVERIFY(!c.getApplicationDataPath().isEmpty());
+    QCOMPARE(c.fileShareService(), static_cast<TamvorinUi::FileShareService *>(c.shareUtils()));
+    QSettings().remove(QStringLiteral("Share"));
 }
 
 TAMVORIN_TEST_GUI_MAIN(tst_ApplicationController)

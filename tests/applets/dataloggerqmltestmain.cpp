@@ -7,6 +7,7 @@
 
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 
+#include "app/QmlEngineHolder.h"
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
@@ -84,6 +85,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // As the program registers them, with the data interfaces the share page uses.
+        TamvorinApplication::QmlEngineHolder::instance()->registerQmlTypes(engine);
         Tamvorin::registerMeasurementMetaTypes();
         const char *uri = "TamvorinTypes";
         qmlRegisterType<Tamvorin::SelectableDevice>(uri, 1, 0, "SelectableDevice");

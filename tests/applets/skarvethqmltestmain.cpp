@@ -5,6 +5,7 @@
 
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 
+#include "app/QmlEngineHolder.h"
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
@@ -25,11 +26,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
-        Tamvorin::registerMeasurementMetaTypes();
-        qmlRegisterType<Tamvorin::SelectableDevice>("TamvorinTypes", 1, 0, "SelectableDevice");
-        TamvorinUi::registerDataViewQmlTypes();
-        TamvorinUi::registerControllerQmlTypes();
-        TamvorinUi::registerChartQmlTypes();
+        // As the program registers them, with the data interfaces the share page uses.
+        TamvorinApplication::QmlEngineHolder::instance()->registerQmlTypes(engine);
         qmlRegisterType<TamvorinUi::SkarvethAppletController>("TamvorinTypes", 1, 0, "SkarvethAppletController");
     }
 };

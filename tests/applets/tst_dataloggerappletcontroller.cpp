@@ -183,6 +183,7 @@ private slots:
     void chartLayoutIsKeptForTheSameLogAndResetForAnother();
     void sharedCsvHoldsHeaderAndOneLinePerRow();
     void csvThatCannotBeWrittenIsReportedAndNotShared();
+    void csvTheShareServiceCannotSaveIsReported();
     void storedProcessAppearsUnderLocalDrive();
     void failedStoreIsReportedToTheUser();
     void removalTakesTheProcessOffTheCard();
@@ -513,6 +514,23 @@ void DataLoggerAppletControllerTest::csvThatCannotBeWrittenIsReportedAndNotShare
     QVERIFY(!errors.first().first().toString().isEmpty());
     QCOMPARE(finished.count(), 0);
     QVERIFY(applet.application->share.sent.isEmpty());
+}
+
+void DataLoggerAppletControllerTest::csvTheShareServiceCannotSaveIsReported()
+{
+    Card card(1, 12);
+    Applet applet(card.storage.driveLister());
+    QVERIFY(applet.showOn(2));
+    QVERIFY(applet.load(1));
+    // The chosen folder cannot be written: the user learns why, nothing counts as saved.
+    applet.application->share.error = QStringLiteral("The file cannot be saved as /x/y.csv: Permission denied");
+
+    QSignalSpy finished(applet.controller, &DataLoggerAppletController::loggerExportCsvFinished);
+    applet.controller->shareMeasurement(QStringLiteral("CSV"));
+    QVERIFY(finished.wait(WaitMs));
+    QCOMPARE(applet.application->share.sent.size(), 1);
+    QVERIFY(applet.controller->exportErrorText().contains(QStringLiteral("Permission denied")));
+    QVERIFY(applet.controller->lastExportPath().isEmpty());
 }
 
 void DataLoggerAppletControllerTest::storedProcessAppearsUnderLocalDrive()

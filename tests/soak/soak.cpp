@@ -19,6 +19,8 @@
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 #include "libraries/TamvorinUi/application/ExtendedModeAccessCodes.h"
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/controller/SavePathAsker.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -182,6 +184,10 @@ int main(int argc, char *argv[])
     QStringList summary;
     {
         TamvorinApplication::TamvorinLinkViewQml view(&application, rootUrl);
+        // The save dialog is answered without a modal window: a random walk
+        // cannot leave a native dialog, and exports land among the program's.
+        Tamvorin::FolderSavePathAsker saveAnswer(TamvorinUi::FolderShareService::defaultFolder());
+        view.controller()->setSavePathAsker(&saveAnswer);
         view.show();
         auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
         if (!window) {

@@ -5,6 +5,9 @@
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/controller/SavePathAsker.h"
+
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
 
@@ -59,10 +62,20 @@ inline void settleAsReturningUser(bool placeWindow = false)
     }
 }
 
-// Shows the view; its window, resized when a size is given, or none when
-// the root view is no window.
+// An unattended run answers the program's save-file dialog itself: every
+// file goes under its proposed name into "exports" of the application data
+// folder.
+inline Tamvorin::FolderSavePathAsker &unattendedSaveAnswer()
+{
+    static Tamvorin::FolderSavePathAsker asker(TamvorinUi::FolderShareService::defaultFolder());
+    return asker;
+}
+
+// Shows the view (its save dialog answered by unattendedSaveAnswer); its
+// window, resized when a size is given, or none when the root view is no window.
 inline QQuickWindow *showRootWindow(TamvorinApplication::TamvorinLinkViewQml &view, const QSize &size = QSize())
 {
+    view.controller()->setSavePathAsker(&unattendedSaveAnswer());
     view.show();
     auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
     if (window && size.isValid())

@@ -633,6 +633,8 @@ void DataLoggerAppletController::onLoggerExportCsvFinished(const QString &fileNa
         tr("logged_data"), QStringLiteral("text/csv"), m_parser->loggedData().startDateTime()));
     share->sendFile(fileNamePath, tr("Logged measurement data %1").arg(now().toString(Qt::ISODate)),
                     QStringLiteral("text/csv"), FileShareService::NoResponseText, false);
+    // Where the file went, or why it could not be saved (told to the user).
+    noteSharedFile(share);
 }
 
 void DataLoggerAppletController::onLoggerExportCsvFailed(const QString &reason)

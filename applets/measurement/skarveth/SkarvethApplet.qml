@@ -158,7 +158,7 @@ TvAppletLoader {
                 }
                 onGraphImageChanged: (graphImage, graphIndex) => {
                     sharePageItem.measurementInput.addMeasurementGraph(graphImage, applet.graphImageTitle(graphIndex),
-                                                                       graphIndex)
+                                                                       graphIndex + 1) // the section counts charts from 1
                 }
                 onGraphImagesReset: sharePageItem.measurementInput.removeMeasurementGraph(applet.title)
             },

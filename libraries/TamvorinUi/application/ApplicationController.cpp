@@ -3,7 +3,7 @@
 #include "ExtendedModeAccessCodes.h"
 
 #include "libraries/TamvorinUi/controller/AppletControllerBase.h"
-#include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/controller/ShareUtils.h"
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
 #include "libraries/TamvorinUi/project/MeasurementDataController.h"
@@ -77,6 +77,8 @@ ApplicationController::ApplicationController(QObject *application, QObject *view
     , m_deviceDataProvider(new Tamvorin::DeviceDataProvider(m_deviceProvider))
     , m_deviceInfo(QStringLiteral("standard"))
 {
+    // Reads the remembered folder of the save dialog now, with the controller.
+    m_shareUtils = std::make_unique<Tamvorin::ShareUtils>();
     const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty())
         m_picturesPath = QUrl::fromLocalFile(pictures.last());
@@ -122,12 +124,16 @@ void ApplicationController::prepareApplicationData(bool withDatabase)
     Tamvorin::FileHelper::installReportTemplates(&m_reportXmlDataController);
     m_applicationDataPath = Tamvorin::FileHelper::appDataPath();
     m_reportsPath = Tamvorin::FileHelper::reportsPath();
-    m_shareService = std::make_unique<FolderShareService>(FolderShareService::defaultFolder(), nullptr);
 }
 
 FileShareService *ApplicationController::fileShareService()
 {
-    return m_shareService.get();
+    return m_shareUtils.get();
+}
+
+void ApplicationController::setSavePathAsker(Tamvorin::SavePathAsker *asker)
+{
+    m_shareUtils->setSavePathAsker(asker);
 }
 
 Tamvorin::ReportRenderer *ApplicationController::reportRenderer()

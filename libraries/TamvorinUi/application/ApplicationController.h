@@ -29,12 +29,13 @@ class DeviceProvider;
 
 namespace Tamvorin {
 class ReportRenderer;
+class SavePathAsker;
+class ShareUtils;
 } // namespace Tamvorin
 
 namespace TamvorinUi {
 
 class AppletControllerBase;
-class FolderShareService;
 
 // The application-wide controller that QML sees as "ApplicationController".
 // It owns the long-lived services of the program (connection and device
@@ -189,10 +190,13 @@ public:
     Tamvorin::ConnectionProvider *connectionProvider() const { return m_connectionProvider; }
     Tamvorin::DeviceProvider *deviceProvider() const { return m_deviceProvider; }
     Tamvorin::DeviceDataProvider *deviceDataProvider() const { return m_deviceDataProvider; }
-    // The applets' share service: saves into "exports" of the application
-    // data folder; null before prepareApplicationData.
-    // [pending: file sharing] the share utility of the program replaces it.
+    // The applets' share service: the program's share utility (save-file
+    // dialog, remembered folder, clipboard).
     FileShareService *fileShareService() override;
+    Tamvorin::ShareUtils *shareUtils() const { return m_shareUtils.get(); }
+    // Who answers the share utility's "where to save" (not owned): the
+    // program's save-file dialog, or an unattended run's own answer.
+    void setSavePathAsker(Tamvorin::SavePathAsker *asker);
     // The report renderer and its templates are built in.
     bool pdfReportsAvailable() const override { return true; }
     // The program's one reader and writer of report data files; it lives as
@@ -275,8 +279,7 @@ private:
     // Installed before anything else can ask for a translation, removed last.
     TranslatorSet m_translators;
     LegalTexts m_legalTexts;
-    // [pending: file sharing] the program's share utility takes its place.
-    std::unique_ptr<FolderShareService> m_shareService;
+    std::unique_ptr<Tamvorin::ShareUtils> m_shareUtils;
     Tamvorin::Permissions m_permissions;
     QString m_applicationDataPath;
     QString m_reportsPath;

@@ -21,6 +21,8 @@
 #include "app/Startup.h"
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/controller/SavePathAsker.h"
 
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
@@ -488,6 +490,14 @@ void Tour::liveDataApplet()
           QStringLiteral("an export before any measurement says why it holds no values"));
     shot(QStringLiteral("tour_11_share_before_measurement"));
     germanTextsOnly(QStringLiteral("the share page"));
+    // The warning about the empty file is read and put away.
+    const QString emptyFileWarning = controller->property("exportErrorText").toString();
+    for (QQuickItem *popupItem : openPopupItems(m_window)) {
+        QObject *popup = popupItem->parent();
+        if (popup && popup->property("text").toString() == emptyFileWarning)
+            QMetaObject::invokeMethod(popup, "accept");
+    }
+    settle(800);
 
     // Graph page before Start, and its settings dialog with the axis choice.
     page(1);
@@ -788,6 +798,9 @@ int main(int argc, char *argv[])
 
     {
         TamvorinApplication::TamvorinLinkViewQml view(&application);
+        // Exports go into the program's "exports" folder without a modal dialog.
+        Tamvorin::FolderSavePathAsker saveAnswer(TamvorinUi::FolderShareService::defaultFolder());
+        view.controller()->setSavePathAsker(&saveAnswer);
         view.show();
         auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
         if (!window) {

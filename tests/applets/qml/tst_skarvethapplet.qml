@@ -77,20 +77,20 @@ Item {
             const graph = loader.item.graphPage
             const input = loader.item.sharePage.measurementInput
             graph.graphImageChanged("image-1", 0)
-            compare(input.graphs.length, 1)
-            compare(input.graphs[0].title, "SkarVeth")
+            compare(input.measurementGraphPathsLength, 1)
+            compare(input.measurementGraphTitles[0], "SkarVeth")
             graph.graphImageChanged("image-2", 0)
-            compare(input.graphs.length, 1)
-            compare(input.graphs[0].image, "image-2")
+            compare(input.measurementGraphPathsLength, 1)
+            compare(input.measurementGraphPaths[0], "image-2")
             graph.graphImagesReset(0)
-            compare(input.graphs.length, 0)
+            compare(input.measurementGraphPathsLength, 0)
 
             // A new program on the instrument (Settings) drops every image.
             graph.graphImageChanged("image-3", 0)
             input.addMeasurementGraph("other", "SkarVeth 2", 1)
             loader.appletController.incrementCurrentWorkflowState(true)
             compare(Number(loader.appletController.workflowState), TvEnums.workflowSettings)
-            compare(input.graphs.length, 0)
+            compare(input.measurementGraphPathsLength, 0)
         }
 
         function test_chartViewsWithoutSelectionAreHidden_data() {

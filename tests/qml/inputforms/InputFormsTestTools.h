@@ -15,6 +15,9 @@ class FormsApplicationController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QUrl picturesPath READ picturesPath CONSTANT)
+    // The share page's database usage (-1: none, as in this edition).
+    Q_PROPERTY(int dbUsageMode MEMBER m_dbUsageMode NOTIFY dbUsageModeChanged)
+    Q_PROPERTY(int maximumTempMeasurements MEMBER m_maximumTempMeasurements CONSTANT)
 
 public:
     using QObject::QObject;
@@ -25,8 +28,13 @@ public:
     Q_INVOKABLE void changeKeyboardVisibility(bool) { }
     Q_INVOKABLE int getAndroidVersion() const { return 100; }
 
+signals:
+    void dbUsageModeChanged();
+
 private:
     bool m_dbControlsVisible = false;
+    int m_dbUsageMode = -1;
+    int m_maximumTempMeasurements = 10;
 };
 
 // Files and rows for the form tests (context property "FormTools"): the

@@ -179,9 +179,10 @@ int main(int argc, char *argv[])
                               Q_ARG(QVariant, QVariant(0)));
     QTest::qWait(1500);
 
-    auto *share = dynamic_cast<TamvorinUi::FolderShareService *>(view.controller()->fileShareService());
+    // The save dialog is answered by the run (showRootWindow): into the exports folder.
+    TamvorinUi::FileShareService *share = view.controller()->fileShareService();
     if (!share) {
-        check(false, QStringLiteral("the program saves shared files into a folder"));
+        check(false, QStringLiteral("the program has a share service"));
         return 1;
     }
     struct Export

@@ -16,6 +16,8 @@
 #include "app/Startup.h"
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
+#include "libraries/TamvorinUi/controller/FolderShareService.h"
+#include "libraries/TamvorinUi/controller/SavePathAsker.h"
 
 #include "core/database/FileHelper.h"
 #include "core/device/Device.h"
@@ -113,6 +115,8 @@ int main(int argc, char *argv[])
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
 
     TamvorinApplication::TamvorinLinkViewQml view(&application);
+    Tamvorin::FolderSavePathAsker saveAnswer(TamvorinUi::FolderShareService::defaultFolder());
+    view.controller()->setSavePathAsker(&saveAnswer);
     view.show();
     auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
     if (!window) {
@@ -182,9 +186,41 @@ int main(int argc, char *argv[])
     controller->setProperty("exportFormatNames", QStringList{"PDF", "CSV"});
     QMetaObject::invokeMethod(controller, "setCurrentExportFormatName", Q_ARG(QString, QStringLiteral("PDF")));
     QTest::qWait(300);
+    // A customer and a comment typed on the share page, and a PDF name asked for.
+    QObject *sharePage = findByName(window, "skarvethSharePage");
+    QObject *customerSection = sharePage ? sharePage->property("customerInput").value<QObject *>() : nullptr;
+    if (customerSection)
+        customerSection->setProperty("collapsed", false);
+    QTest::qWait(500);
+    auto typeInto = [&](const char *name, const QString &text) {
+        auto *field = qobject_cast<QQuickItem *>(findByName(window, name));
+        check(field != nullptr, QStringLiteral("the field %1 is on the share page").arg(QLatin1String(name)));
+        if (!field)
+            return;
+        field->forceActiveFocus();
+        field->setProperty("text", text);
+    };
+    typeInto("customerField0Text", QStringLiteral("Bäckerei Kraus"));
+    typeInto("customerField1Text", QStringLiteral("Kraus"));
+    typeInto("commentFieldText", QStringLiteral("Brenner gereinigt"));
+    QTest::qWait(500);
+    grab(window, output.filePath(QStringLiteral("pdf_0_share_page.png")));
+    if (sharePage)
+        sharePage->setProperty("showUserDefinedPdfNameDialog", true);
     QQuickItem *shareButton = visibleItems(root, QStringLiteral("shareButton")).value(0);
     check(shareButton && shareButton->isEnabled(), QStringLiteral("the share button can be pressed"));
     click(window, shareButton);
+    // A dialog is no item of the window: the page names it.
+    QObject *nameDialog = sharePage ? sharePage->property("pdfNameDialog").value<QObject *>() : nullptr;
+    check(waitFor([&]() { return nameDialog && nameDialog->property("opened").toBool(); }, 5000),
+          QStringLiteral("the PDF-name dialog asks for a name"));
+    typeInto("pdfNameField", QStringLiteral("Kraus_Abgas"));
+    QTest::qWait(500);
+    grab(window, output.filePath(QStringLiteral("pdf_0_name_dialog.png")));
+    if (nameDialog)
+        QMetaObject::invokeMethod(nameDialog, "accept");
+    if (sharePage)
+        sharePage->setProperty("showUserDefinedPdfNameDialog", false);
     check(waitFor([&]() { return !viewer.opened.isEmpty(); }, 20000), QStringLiteral("the report is opened"));
     check(controller->property("exportErrorText").toString().isEmpty(),
           QStringLiteral("no export problem: %1").arg(controller->property("exportErrorText").toString()));
@@ -206,6 +242,9 @@ int main(int argc, char *argv[])
           QStringLiteral("the report has its title and page number:\n%1").arg(text));
     check(text.contains(QLatin1String("Demo DORVANTIX R2x")) || text.contains(QLatin1String("DORVANTIX")),
           QStringLiteral("the report names the instrument:\n%1").arg(text));
+    check(name.endsWith(QLatin1String("_Kraus_Abgas.pdf")), QStringLiteral("the PDF carries the typed name: %1").arg(name));
+    check(text.contains(QStringLiteral("Bäckerei Kraus")) && text.contains(QLatin1String("Brenner gereinigt")),
+          QStringLiteral("the typed customer and comment are in the report:\n%1").arg(text));
     QString pages;
     check(run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
                                            output.filePath(QStringLiteral("pdf_report"))},
@@ -221,6 +260,8 @@ int main(int argc, char *argv[])
     const QByteArray templateBytes = Tamvorin::FileHelper::readFile(generic);
     check(QFile::remove(generic), QStringLiteral("the generic template is taken away"));
     QTest::qWait(1100); // a new time stamp for the next name
+    // The export's short message stands over the footer until it fades; a press on it only dismisses it.
+    waitFor([&]() { return visibleItems(root, QStringLiteral("toastText")).isEmpty(); }, 6000);
     click(window, shareButton);
     const bool told = waitFor([&]() { return showsText(root, QStringLiteral("TamvorinGenericReport.xml")); }, 10000);
     check(told, QStringLiteral("the window shows why there is no report: %1")
