@@ -25,7 +25,7 @@ Q_LOGGING_CATEGORY(lcMeasurements, "tamvorin.masterdata.measurements")
 constexpr int MeasurementValueCount = 5;
 const QString EmptyValueMarker = QStringLiteral("----");
 
-bool isGiven(const QVariant &value)
+bool isMeasurementDataGiven(const QVariant &value)
 {
     return value.isValid() && !value.isNull();
 }
@@ -170,7 +170,7 @@ Tamvorin::MeasurementType *MeasurementDataController::fillMeasurement(const QStr
         if (text.isEmpty())
             text = EmptyValueMarker;
     }
-    if (isGiven(diagramData)) {
+    if (isMeasurementDataGiven(diagramData)) {
         const QList<MeasurementFiles::Graph> graphs = MeasurementFiles::graphsOf(diagramData);
         if (graphs.size() >= 1)
             measurement->setGraphImg1(graphs.at(0).path.toUtf8());
@@ -202,7 +202,7 @@ int MeasurementDataController::currentLocationKey() const
 bool MeasurementDataController::appendMeasurementToList(QVariant measurementData, QVariant diagramData,
                                                         QVariant inspectionImageData, bool isProjectMeasurement)
 {
-    if (!isGiven(measurementData))
+    if (!isMeasurementDataGiven(measurementData))
         return false;
     Tamvorin::MeasurementType *measurement =
         fillMeasurement(MasterDataValueLists::toStringList(measurementData), currentDataAsCbor(), diagramData,
@@ -232,7 +232,7 @@ bool MeasurementDataController::replaceMeasurementInList(QVariant measurementDat
     Tamvorin::MeasurementType *measurement = m_measurementObjectModel ? m_measurementObjectModel->get(index) : nullptr;
     if (!measurement)
         return false;
-    if (!isGiven(measurementData)) {
+    if (!isMeasurementDataGiven(measurementData)) {
         const ProjectManagementInterface *project = projects();
         if (project->currentOrder()->orderKey() > 0) {
             measurement->setMeasLocKey(project->currentRoom()->measlocKey());
