@@ -25,6 +25,8 @@ Rectangle {
     property int throttleInterval: 16
     // Created 250 ms after the canvas.
     property var signaturePad: null
+    // Shared with the delayed work, which outlives the item.
+    readonly property var _life: ({ alive: true })
     readonly property bool padReady: signaturePad !== null
     // Why the last save failed.
     readonly property alias errorString: writer.errorString
@@ -124,9 +126,12 @@ Rectangle {
 
     // Delayed work goes through the window's task runner; without a window
     // (previews, tests) through a timer of its own.
+    // Work that comes due after the item is gone (its page closed first)
+    // is dropped.
     function _later(interval, callback) {
+        const life = _life
         if (typeof callDelayedTask === "function")
-            callDelayedTask(interval, callback)
+            callDelayedTask(interval, function() { if (life.alive) callback() })
         else
             padTimer.createObject(root, { interval: interval, task: callback, running: true })
     }
@@ -136,6 +141,7 @@ Rectangle {
     color: TvStyle.backgroundColor
 
     onIsPortraitChanged: clear()
+    Component.onDestruction: _life.alive = false
 
     ImageFileWriter {
         id: writer
