@@ -50,11 +50,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
-    if (application.arguments().size() < 2)
-        return fail("usage: tamvorin_skarveth_screenshots <output folder>");
-    const QDir output(application.arguments().at(1));
-    if (!QDir().mkpath(output.path()))
-        return fail("the output folder cannot be made");
+    QDir output;
+    if (!TamvorinTest::makeScreenshotFolder(application, "skarveth screenshots", &output))
+        return 1;
 
     // A technician who accepted the disclaimer long ago, at a known window size.
     settleAsReturningUser();

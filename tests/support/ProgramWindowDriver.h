@@ -12,6 +12,9 @@
 #include "core/device/DeviceProvider.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
 #include <QPoint>
 #include <QQmlListReference>
@@ -46,6 +49,33 @@ inline void countProgramWarnings(QtMsgType type, const QMessageLogContext &conte
         ++programWarnings;
     std::fprintf(stderr, "%s%s [%s]\n", counted ? "WARNING: " : "", qPrintable(message),
                  context.category ? context.category : "");
+}
+
+// The output folder a screenshot program is given as its first argument,
+// made if need be; false (after saying why, under `program`) when it is
+// missing or cannot be made.
+inline bool makeScreenshotFolder(const QCoreApplication &application, const char *program, QDir *folder)
+{
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "%s: usage: %s <output folder>\n", program,
+                     qPrintable(QFileInfo(arguments.value(0)).fileName()));
+        return false;
+    }
+    *folder = QDir(arguments.at(1));
+    if (!QDir().mkpath(folder->path())) {
+        std::fprintf(stderr, "%s: the output folder cannot be made\n", program);
+        return false;
+    }
+    return true;
+}
+
+// A screenshot into the folder; its path on the standard output.
+inline void shoot(QQuickWindow *window, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    grab(window, path);
+    std::printf("%s\n", qPrintable(path));
 }
 
 // A technician who accepted the disclaimer long ago; with `placeWindow` the

@@ -40,6 +40,8 @@
 #include "tests/support/ProgramWindowDriver.h"
 #include "tests/support/logger/PluggedLoggerFixture.h"
 
+using TamvorinTest::shoot;
+
 namespace {
 
 using TamvorinTest::check;
@@ -52,13 +54,6 @@ int fail(const char *what)
 {
     std::fprintf(stderr, "loggerconfig screenshots: %s\n", what);
     return 1;
-}
-
-void shoot(QQuickWindow *window, const QDir &output, const QString &name)
-{
-    const QString path = output.filePath(name);
-    TamvorinTest::grab(window, path);
-    std::printf("%s\n", qPrintable(path));
 }
 
 QByteArray profileText(const QString &name)
@@ -86,11 +81,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(TamvorinTest::countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
-    if (application.arguments().size() < 2)
-        return fail("usage: tamvorin_loggerconfig_screenshots <output folder>");
-    const QDir output(application.arguments().at(1));
-    if (!QDir().mkpath(output.path()))
-        return fail("the output folder cannot be made");
+    QDir output;
+    if (!TamvorinTest::makeScreenshotFolder(application, "loggerconfig screenshots", &output))
+        return 1;
     {
         QSettings settings;
         settings.clear();

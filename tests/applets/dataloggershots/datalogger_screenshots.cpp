@@ -49,6 +49,8 @@
 #include "tests/support/ProgramWindowDriver.h"
 #include "tests/support/logger/LoggerStorageFixture.h"
 
+using TamvorinTest::shoot;
+
 namespace {
 
 using TamvorinTest::check;
@@ -62,13 +64,6 @@ int fail(const char *what)
 {
     std::fprintf(stderr, "datalogger screenshots: %s\n", what);
     return 1;
-}
-
-void shoot(QQuickWindow *window, const QDir &output, const QString &name)
-{
-    const QString path = output.filePath(name);
-    TamvorinTest::grab(window, path);
-    std::printf("%s\n", qPrintable(path));
 }
 
 QList<QStringList> pythonCsvRows(const QString &path)
@@ -116,11 +111,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(TamvorinTest::countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
-    if (application.arguments().size() < 2)
-        return fail("usage: tamvorin_datalogger_screenshots <output folder>");
-    const QDir output(application.arguments().at(1));
-    if (!QDir().mkpath(output.path()))
-        return fail("the output folder cannot be made");
+    QDir output;
+    if (!TamvorinTest::makeScreenshotFolder(application, "datalogger screenshots", &output))
+        return 1;
     TamvorinTest::settleAsReturningUser();
 
     // The SD card: a logger folder beside the instrument's memory folder.

@@ -70,9 +70,7 @@ void shoot(QQuickWindow *window, const QDir &output, const QString &name)
     // The pointer leaves the rows it clicked: no hover ripple in the picture.
     QTest::mouseMove(window, QPoint(window->width() - 2, window->height() / 2));
     QTest::qWait(400);
-    const QString path = output.filePath(name);
-    TamvorinTest::grab(window, path);
-    std::printf("%s\n", qPrintable(path));
+    TamvorinTest::shoot(window, output, name);
 }
 
 QList<QStringList> pythonCsvRows(const QString &path)
@@ -122,11 +120,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(TamvorinTest::countProgramWarnings);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
-    if (application.arguments().size() < 2)
-        return fail("usage: tamvorin_devicememory_screenshots <output folder>");
-    const QDir output(application.arguments().at(1));
-    if (!QDir().mkpath(output.path()))
-        return fail("the output folder cannot be made");
+    QDir output;
+    if (!TamvorinTest::makeScreenshotFolder(application, "devicememory screenshots", &output))
+        return 1;
     TamvorinTest::settleAsReturningUser();
 
     MemoryCardFixture card;
