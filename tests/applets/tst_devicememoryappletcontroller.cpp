@@ -78,7 +78,7 @@ struct StoredChart
     {
         item.setSize(QSizeF(800, 400));
         item.setAppletController(QVariant::fromValue<QObject *>(controller), 0);
-        item.initChartView(true);
+        item.initChartView(controller->isExternalLoggerUsed());
         QObject::connect(&item, &ChartViewItem::chartStateChanged, &item, [this, controller](ChartState::ChartStateType state) {
             switch (state) {
             case ChartState::CHART_STATE_NONE:
@@ -545,6 +545,45 @@ private slots:
         // Every value lies inside its axis's range: nothing becomes a gap.
         QCOMPARE(chart.drawnPoints(), 300 * (graphsOnY1 + graphsOnY2));
         QVERIFY(!plot->toPixmap(800, 400).isNull());
+    }
+
+    // The controller's key is seconds after the start; the chart item places
+    // it in the time window of the log it draws, not in the one before.
+    void settlingMarkerStandsAtItsSecondOfTheDrawnLog_data()
+    {
+        QTest::addColumn<bool>("afterAnotherMeasurement");
+        QTest::newRow("first measurement") << false;
+        QTest::newRow("after another measurement") << true;
+    }
+    void settlingMarkerStandsAtItsSecondOfTheDrawnLog()
+    {
+        QFETCH(bool, afterAnotherMeasurement);
+        Applet applet;
+        MemoryCardFixture::Printout other = recordedSeries(19, { QStringLiteral("27;12") }, { QStringLiteral("ppm") },
+                                                           { 1200 });
+        other.fileName = QStringLiteral("M0001.HTM");
+        other.dateTime = QDateTime(QDate(2023, 5, 2), QTime(9, 30));
+        MemoryCardFixture::Printout leak = recordedPressureTest();
+        leak.fileName = QStringLiteral("M0002.HTM");
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { other, leak });
+        QVERIFY(applet.showCard());
+        StoredChart chart(applet.controller.get());
+        if (afterAnotherMeasurement) {
+            QVERIFY(applet.load(QStringLiteral("B0001/M0001.HTM")));
+            QVERIFY(chart.drawn());
+        }
+
+        QVERIFY(applet.load(QStringLiteral("B0001/M0002.HTM")));
+        QVERIFY(QTest::qWaitFor([&]() { return chart.item.plot()->graphCount() > 0; }, WaitMs));
+        QVERIFY(chart.drawn());
+        QCOMPARE(applet.controller->chartConfigurationType()->currentXAxisSelectionKey(), 150.0);
+        const QCPGraph *graph = chart.item.plot()->graph(0);
+        const double first = graph->data()->constBegin()->key;
+        QCOMPARE(chart.item.itemLineValueDisplayCurrentKey(), first + 150);
+        const VerticalQCPItemLine *marker = chart.item.plot()->itemLineValueDisplay;
+        QVERIFY(marker && marker->visible());
+        QCOMPARE(marker->start->coords().x(), graph->data()->findBegin(first + 150, true)->key);
+        QVERIFY(marker->start->coords().x() > chart.item.plot()->xAxis->range().lower);
     }
 
     void measurementWithoutSeriesShowsValuesButNoChart()
