@@ -12,6 +12,10 @@
 #include "applets/measurement/devicememory/DeviceMemorySkarvethDataProvider.h"
 
 #include "libraries/TamvorinUi/charts/ChartConfigurationType.h"
+#include "libraries/TamvorinUi/charts/ChartSettingsType.h"
+#include "libraries/TamvorinUi/charts/ChartViewItem.h"
+#include "libraries/TamvorinUi/charts/CustomPlotDerived.h"
+#include "libraries/TamvorinUi/charts/VerticalQCPItemLine.h"
 
 #include "core/device/DeviceProviderSingleton.h"
 #include "core/device/memory/DeviceMemoryDataValue.h"
@@ -26,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 using namespace TamvorinUi;
@@ -45,6 +50,80 @@ MemoryCardFixture::Printout recordedPressureTest(int application = 5, const QStr
     printout.units = { QStringLiteral("hPa") };
     return printout;
 }
+
+// A recorded measurement of `application` with one slowly swinging series
+// around each of `levels` (one per unit).
+MemoryCardFixture::Printout recordedSeries(int application, const QStringList &dataLines, const QStringList &units,
+                                           const QList<double> &levels)
+{
+    MemoryCardFixture::Printout printout;
+    printout.application = application;
+    printout.dataLines = dataLines;
+    printout.units = units;
+    for (int row = 0; row < 300; ++row) {
+        QList<double> values;
+        for (double level : levels)
+            values << level * (1.0 + 0.2 * std::sin(row / 20.0));
+        printout.rows << values;
+    }
+    return printout;
+}
+
+// A chart item bound to the controller and driven through the steps the
+// chart view takes for a stored log: channels and settings on NONE, start
+// on READY, ranges and the log on START, stop once it runs.
+struct StoredChart
+{
+    explicit StoredChart(AppletControllerBase *controller)
+    {
+        item.setSize(QSizeF(800, 400));
+        item.setAppletController(QVariant::fromValue<QObject *>(controller), 0);
+        item.initChartView(controller->isExternalLoggerUsed());
+        QObject::connect(&item, &ChartViewItem::chartStateChanged, &item, [this, controller](ChartState::ChartStateType state) {
+            switch (state) {
+            case ChartState::CHART_STATE_NONE:
+                item.setAvailableConfigurations(controller->chartConfigurationType()->availableConfiguration());
+                item.setChartSettings(controller->chartSettingsList().value(0));
+                break;
+            case ChartState::CHART_STATE_READY:
+                QMetaObject::invokeMethod(&item, [this]() { item.start(); }, Qt::QueuedConnection);
+                break;
+            case ChartState::CHART_STATE_START:
+                item.setChartRangeSettings();
+                item.setLoggedData();
+                break;
+            case ChartState::CHART_STATE_RUNNING:
+                QMetaObject::invokeMethod(&item, [this]() { item.stop(); }, Qt::QueuedConnection);
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    bool drawn()
+    {
+        return QTest::qWaitFor([this]() { return item.chartState() == ChartState::CHART_STATE_STOP; }, WaitMs);
+    }
+    int graphsOn(QCPAxis *axis) const
+    {
+        int count = 0;
+        for (int i = 0; i < item.plot()->graphCount(); ++i)
+            count += item.plot()->graph(i)->valueAxis() == axis && item.plot()->graph(i)->visible() ? 1 : 0;
+        return count;
+    }
+    // Points of the visible graphs that are drawn (not gaps).
+    int drawnPoints() const
+    {
+        int count = 0;
+        for (int i = 0; i < item.plot()->graphCount(); ++i) {
+            const QCPGraph *graph = item.plot()->graph(i);
+            for (auto it = graph->data()->constBegin(); graph->visible() && it != graph->data()->constEnd(); ++it)
+                count += std::isnan(it->value) ? 0 : 1;
+        }
+        return count;
+    }
+    ChartViewItem item;
+};
 
 // The controller on a card (attached while `cardAttached`), with its local
 // copies and data folder in temporary folders.
@@ -128,6 +207,8 @@ QStringList filesBelow(const QString &folder)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TamvorinTest::MemoryCardFixture::Printout)
 
 class TestDeviceMemoryAppletController : public QObject
 {
@@ -406,6 +487,105 @@ private slots:
             QCOMPARE(chart->currentXAxisSelectionKey(), markerSeconds);
     }
 
+    // Each measurement follows a leak test (one axis, -1000..2000), so what the
+    // chart shows must come from its own row of the chart table.
+    void storedMeasurementIsChartedOnTheAxesOfItsApplication_data()
+    {
+        QTest::addColumn<MemoryCardFixture::Printout>("printout");
+        QTest::addColumn<int>("graphsOnY1");
+        QTest::addColumn<int>("graphsOnY2");
+        QTest::addColumn<QCPRange>("rangeY1");
+        QTest::addColumn<QCPRange>("rangeY2");
+        QTest::newRow("volume flow, temperature and volume")
+            << recordedSeries(4, { QStringLiteral("117;2.4"), QStringLiteral("5;45.2"), QStringLiteral("170;12.5") },
+                              { QStringLiteral("m³/s"), QStringLiteral("°C"), QStringLiteral("l") }, { 2.4, 45.2, 12.5 })
+            << 2 << 1 << QCPRange(0, 18) << QCPRange(0, 80);
+        QTest::newRow("sensor module LX40 on a second axis")
+            << recordedSeries(43, { QStringLiteral("250;LX40-0815"), QStringLiteral("27;3"), QStringLiteral("32;650") },
+                              { QStringLiteral("ppm"), QStringLiteral("ppm") }, { 3000, 650 })
+            << 1 << 1 << QCPRange(0, 10000) << QCPRange(0, 2000);
+        QTest::newRow("application 43 without the module")
+            << recordedSeries(43, { QStringLiteral("250;XY10-0815"), QStringLiteral("27;3") },
+                              { QStringLiteral("ppm") }, { 3000 })
+            << 1 << 0 << QCPRange(0, 10000) << QCPRange();
+        QTest::newRow("one axis of its own range")
+            << recordedSeries(19, { QStringLiteral("27;12") }, { QStringLiteral("ppm") }, { 1200 })
+            << 1 << 0 << QCPRange(0, 2000) << QCPRange();
+    }
+    void storedMeasurementIsChartedOnTheAxesOfItsApplication()
+    {
+        QFETCH(MemoryCardFixture::Printout, printout);
+        QFETCH(int, graphsOnY1);
+        QFETCH(int, graphsOnY2);
+        QFETCH(QCPRange, rangeY1);
+        QFETCH(QCPRange, rangeY2);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainterPath|NaN")));
+        Applet applet;
+        MemoryCardFixture::Printout leak = recordedPressureTest();
+        leak.fileName = QStringLiteral("M0001.HTM");
+        printout.fileName = QStringLiteral("M0002.HTM");
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { leak, printout });
+        QVERIFY(applet.showCard());
+        StoredChart chart(applet.controller.get());
+
+        QVERIFY(applet.load(QStringLiteral("B0001/M0001.HTM")));
+        QVERIFY(chart.drawn());
+        QCOMPARE(chart.item.plot()->yAxis->range(), QCPRange(-1000, 2000));
+
+        QVERIFY(applet.load(QStringLiteral("B0001/M0002.HTM")));
+        QVERIFY(QTest::qWaitFor([&]() { return chart.item.plot()->graphCount() > 0; }, WaitMs));
+        QVERIFY(chart.drawn());
+        CustomPlotDerived *plot = chart.item.plot();
+        QCOMPARE(chart.graphsOn(plot->yAxis), graphsOnY1);
+        QCOMPARE(chart.graphsOn(plot->yAxis2), graphsOnY2);
+        QCOMPARE(plot->yAxis2->visible(), graphsOnY2 > 0);
+        QCOMPARE(plot->yAxis->range(), rangeY1);
+        if (graphsOnY2 > 0)
+            QCOMPARE(plot->yAxis2->range(), rangeY2);
+        // Every value lies inside its axis's range: nothing becomes a gap.
+        QCOMPARE(chart.drawnPoints(), 300 * (graphsOnY1 + graphsOnY2));
+        QVERIFY(!plot->toPixmap(800, 400).isNull());
+    }
+
+    // The controller's key is seconds after the start; the chart item places
+    // it in the time window of the log it draws, not in the one before.
+    void settlingMarkerStandsAtItsSecondOfTheDrawnLog_data()
+    {
+        QTest::addColumn<bool>("afterAnotherMeasurement");
+        QTest::newRow("first measurement") << false;
+        QTest::newRow("after another measurement") << true;
+    }
+    void settlingMarkerStandsAtItsSecondOfTheDrawnLog()
+    {
+        QFETCH(bool, afterAnotherMeasurement);
+        Applet applet;
+        MemoryCardFixture::Printout other = recordedSeries(19, { QStringLiteral("27;12") }, { QStringLiteral("ppm") },
+                                                           { 1200 });
+        other.fileName = QStringLiteral("M0001.HTM");
+        other.dateTime = QDateTime(QDate(2023, 5, 2), QTime(9, 30));
+        MemoryCardFixture::Printout leak = recordedPressureTest();
+        leak.fileName = QStringLiteral("M0002.HTM");
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { other, leak });
+        QVERIFY(applet.showCard());
+        StoredChart chart(applet.controller.get());
+        if (afterAnotherMeasurement) {
+            QVERIFY(applet.load(QStringLiteral("B0001/M0001.HTM")));
+            QVERIFY(chart.drawn());
+        }
+
+        QVERIFY(applet.load(QStringLiteral("B0001/M0002.HTM")));
+        QVERIFY(QTest::qWaitFor([&]() { return chart.item.plot()->graphCount() > 0; }, WaitMs));
+        QVERIFY(chart.drawn());
+        QCOMPARE(applet.controller->chartConfigurationType()->currentXAxisSelectionKey(), 150.0);
+        const QCPGraph *graph = chart.item.plot()->graph(0);
+        const double first = graph->data()->constBegin()->key;
+        QCOMPARE(chart.item.itemLineValueDisplayCurrentKey(), first + 150);
+        const VerticalQCPItemLine *marker = chart.item.plot()->itemLineValueDisplay;
+        QVERIFY(marker && marker->visible());
+        QCOMPARE(marker->start->coords().x(), graph->data()->findBegin(first + 150, true)->key);
+        QVERIFY(marker->start->coords().x() > chart.item.plot()->xAxis->range().lower);
+    }
+
     void measurementWithoutSeriesShowsValuesButNoChart()
     {
         Applet applet;
@@ -479,5 +659,5 @@ private slots:
     }
 };
 
-TAMVORIN_TEST_GUI_MAIN(TestDeviceMemoryAppletController)
+TAMVORIN_TEST_WIDGETS_MAIN(TestDeviceMemoryAppletController)
 #include "tst_devicememoryappletcontroller.moc"

@@ -664,6 +664,75 @@ private slots:
         QVERIFY(!marker->isSelectedCustom());
     }
 
+    // A marker set as seconds after the start ("offset") before the log is
+    // drawn, and shown only after it: it stands at that second of the log, and
+    // neither it nor its tracers show while it is hidden or at a gap.
+    void offsetMarkerStandsInTheDrawnLogAndHidesWithItsTracers_data()
+    {
+        QTest::addColumn<bool>("hiddenWhileDrawn");
+        QTest::addColumn<double>("rangeMaxY1");
+        QTest::addColumn<bool>("tracerShown");
+        QTest::newRow("shown all the time") << false << 1000.0 << true;
+        QTest::newRow("shown after the log is drawn") << true << 1000.0 << true;
+        QTest::newRow("every value outside the range") << false << 10.0 << false;
+    }
+    void offsetMarkerStandsInTheDrawnLogAndHidesWithItsTracers()
+    {
+        QFETCH(bool, hiddenWhileDrawn);
+        QFETCH(double, rangeMaxY1);
+        QFETCH(bool, tracerShown);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainterPath|NaN")));
+        Rig rig;
+        AppletControllerBase &c = *rig.controller;
+        c.setIsVisible(true);
+        c.setIsExternalLoggerUsed(true);
+        auto *parser = new FakeLogParser;
+        const auto t1 = temperature(QStringLiteral("T1"), 5);
+        const QDateTime start(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC);
+        parser->table.addDescription(t1);
+        for (int i = 0; i <= 300; ++i)
+            parser->table.appendValues(start.addSecs(i), {20.0 + i % 7}, start);
+        c.setLoggedDataParser(parser);
+        c.setGraphMaxX(300);
+        ChartViewItem item;
+        item.setSize(QSizeF(800, 400));
+        item.setAppletController(QVariant::fromValue<QObject *>(&c), 0);
+        item.initChartView(false);
+        item.setRangeMaxY1(rangeMaxY1);
+        ChartConfigurationType *configuration = c.chartConfigurationType();
+        configuration->setAvailableConfiguration({t1});
+        c.chartSettingsType()->setSelectedConfigurationNamesY1({QStringLiteral("T1")});
+        rig.scheduler.advance(ChartSettingsType::AxisConfigurationSyncDelayMs);
+        configuration->setIsItemLineValueDisplayInteractive(false);
+        configuration->setIsItemLineValueDisplayVisible(true);
+        configuration->setCurrentXAxisSelectionKey(150, false, true);
+        if (hiddenWhileDrawn)
+            item.setIsItemLineValueDisplayVisible(false);
+        item.start();
+        item.setLoggedData();
+        item.stop();
+        const VerticalQCPItemLine *marker = item.plot()->itemLineValueDisplay;
+        QVERIFY(marker);
+        QCOMPARE(marker->tracers().size(), 1);
+        if (hiddenWhileDrawn) {
+            QVERIFY(!marker->visible());
+            QVERIFY(!marker->tracers().first()->visible());
+            item.setIsItemLineValueDisplayVisible(true);
+        }
+
+        const double first = double(start.toSecsSinceEpoch());
+        QCOMPARE(item.itemLineValueDisplayCurrentKey(), first + 150);
+        QVERIFY(marker->visible());
+        // The line stands on the point the value table reads.
+        const double shownKey = item.plot()->graph(0)->data()->findBegin(first + 150, true)->key;
+        QVERIFY(std::abs(shownKey - (first + 150)) <= 1.0);
+        QCOMPARE(marker->start->coords().x(), shownKey);
+        QCOMPARE(marker->tracers().first()->visible(), tracerShown);
+        if (tracerShown)
+            QCOMPARE(marker->tracers().first()->graphKey(), shownKey);
+        QVERIFY(!item.plot()->toPixmap(800, 400).isNull());
+    }
+
     void theWheelScrollsThePageAndNeverTheAxes()
     {
         Item item;

@@ -12,6 +12,7 @@
 
 #include "core/connection/SearchResult.h"
 #include "core/device/DeviceData.h"
+#include "core/device/DeviceDataProvider.h"
 #include "core/device/DeviceM6150Extended.h"
 #include "core/device/memory/DeviceMemoryPath.h"
 #include "core/logger/LoggerExportCsvTask.h"
@@ -131,6 +132,9 @@ DeviceMemorySkarvethAppletController::DeviceMemorySkarvethAppletController(QObje
     result.devicePlatform = Tamvorin::SelectableDevice::DeviceType_Unspecified;
     m_memoryDevice = new Tamvorin::DeviceM6150Extended(result);
     deviceProvider()->selectDeviceM6150(m_memoryDevice);
+    // Follows the memory device: the header of each loaded block is in it
+    // before its values reach the data provider.
+    m_headerProvider = new Tamvorin::DeviceDataProvider(deviceProvider(), this);
     // The stored block is asked for on demand only: no polling of a card.
     m_memoryDevice->stopAutoUpdates();
     m_staticConnection.queueConnectToDevice(MemoryDeviceAddress);
@@ -166,6 +170,11 @@ DeviceMemorySkarvethAppletController::~DeviceMemorySkarvethAppletController()
     // The workers write into members of this object (progress, results).
     m_copyWatcher.waitForFinished();
     m_scanWatcher.waitForFinished();
+}
+
+Tamvorin::DeviceData *DeviceMemorySkarvethAppletController::deviceData()
+{
+    return m_headerProvider->deviceData();
 }
 
 // --- names and paths ----------------------------------------------------------------
@@ -639,8 +648,17 @@ void DeviceMemorySkarvethAppletController::configureGraph()
     chart->setConfiguration(0, y1Converter, y1, y1Min, y1Max, 0, 0,
                             y2.isEmpty() ? Tamvorin::UnitConverterGainOffset(y2Converter) : y1Converter, y2, y2Min,
                             y2Max, 0, 0, false);
-    if (ChartSettingsType *settings = chartSettingsType())
+    if (ChartSettingsType *settings = chartSettingsType()) {
         settings->setIsY2AxisActive(y2Active);
+        // The chart opens on this application's fixed ranges, never on the
+        // ranges or the automatic scaling left by the measurement before.
+        settings->setAutoScaleY1(false);
+        settings->setAutoScaleY2(false);
+        settings->setCurrentMinY1(y1Min);
+        settings->setCurrentMaxY1(y1Max);
+        settings->setCurrentMinY2(y2Min);
+        settings->setCurrentMaxY2(y2Max);
+    }
     collection->setChartConfigurationData(chart);
     emit collection->chartConfigurationDataCollectionChanged(collection);
 }

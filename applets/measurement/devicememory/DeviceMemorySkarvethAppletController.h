@@ -13,6 +13,7 @@
 #include <QStringList>
 
 namespace Tamvorin {
+class DeviceDataProvider;
 class DeviceM6150Extended;
 class LoggedDataParserM6150;
 } // namespace Tamvorin
@@ -119,6 +120,9 @@ public:
                                      QString pdfFileName = tr("report"), bool standardReportTitle = true,
                                      QString currentCsvContent = QString(), bool extendedReport = false) override;
     bool isCompatibleDevice() override { return true; }
+    // The header of the loaded measurement (serial numbers of the instrument
+    // and its sensor module): the chart table depends on them.
+    Tamvorin::DeviceData *deviceData() override;
 
     // The series of the loaded measurement as the CSV export writes it.
     QString csvContent() const;
@@ -158,6 +162,7 @@ private:
     Tamvorin::DeviceStorageDetection m_spareStorageDetection;
     Tamvorin::ConnectionStaticData m_staticConnection;
     Tamvorin::DeviceM6150Extended *m_memoryDevice = nullptr;
+    Tamvorin::DeviceDataProvider *m_headerProvider = nullptr;
     Tamvorin::DeviceMemory m_deviceMemory;
     Tamvorin::DeviceMemoryDataValueList *m_deviceMemoryDataValueList = nullptr;
     QString m_deviceMemoryPath;

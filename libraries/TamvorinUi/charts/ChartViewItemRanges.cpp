@@ -357,6 +357,13 @@ void ChartViewItem::setIsItemLineValueDisplayVisible(bool visible)
 {
     m_isItemLineValueDisplayVisible = visible;
     if (m_plot && m_plot->itemLineValueDisplay) {
+        if (visible) {
+            // While hidden the marker did not follow the time window: a key
+            // given as an offset counts from the window shown now.
+            if (m_itemLineValueDisplayKeyOffset > 0.0)
+                m_itemLineValueDisplayCurrentKey = m_plot->xAxis->range().lower + m_itemLineValueDisplayKeyOffset;
+            updateItemLineValueDisplay(m_itemLineValueDisplayCurrentKey);
+        }
         m_plot->itemLineValueDisplay->setVisibleCustom(visible, m_isItemLineValueDisplayInteractive);
         requestRepaint();
     }

@@ -1,6 +1,7 @@
 #include "VerticalQCPItemLine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace TamvorinUi {
 
@@ -64,6 +65,19 @@ void VerticalQCPItemLine::addTracer(QCPGraph *graph, const QColor &colour)
     tracer->setBrush(QBrush(colour));
     tracer->setSelectable(false);
     m_tracers.append(tracer);
+    updateTracerVisibility();
+}
+
+void VerticalQCPItemLine::updateTracerVisibility()
+{
+    for (QCPItemTracer *tracer : std::as_const(m_tracers)) {
+        bool shown = visible();
+        if (shown) {
+            tracer->updatePosition();
+            shown = std::isfinite(tracer->position->key()) && std::isfinite(tracer->position->value());
+        }
+        tracer->setVisible(shown);
+    }
 }
 
 QString VerticalQCPItemLine::tableText(const QString &header, const QStringList &names, const QStringList &values)
@@ -96,6 +110,7 @@ void VerticalQCPItemLine::setValues(const QList<double> &keys, const QString &he
         if (i < names.size() && i < parentPlot()->graphCount() && parentPlot()->graph(i)->name() == names.at(i))
             m_tracers.at(i)->setGraphKey(keys.at(i));
     }
+    updateTracerVisibility();
 
     m_valueText->setPositionAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_valueText->position->setType(QCPItemPosition::ptViewportRatio);
@@ -105,9 +120,8 @@ void VerticalQCPItemLine::setValues(const QList<double> &keys, const QString &he
 void VerticalQCPItemLine::setVisibleCustom(bool value, bool interactive)
 {
     m_valueText->setVisible(value && interactive);
-    for (QCPItemTracer *tracer : std::as_const(m_tracers))
-        tracer->setVisible(value);
     setVisible(value);
+    updateTracerVisibility();
 }
 
 void VerticalQCPItemLine::setSelectedCustom(bool selected, bool interactive)

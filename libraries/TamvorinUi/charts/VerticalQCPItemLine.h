@@ -24,7 +24,8 @@ public:
     void setAxes(QCPAxis *keyAxis, QCPAxis *valueAxis);
     // Monospace font of the value table: pixel size of `font` + 3, its weight.
     void setTextFont(const QFont &font);
-    // Adds a tracer bound to the graph unless a graph of that name has one.
+    // Adds a tracer bound to the graph unless a graph of that name has one;
+    // it shows only with the line.
     void addTracer(QCPGraph *graph, const QColor &colour);
     // Writes the table (header, then one "name value" line per graph) and
     // moves tracer i to keys[i] when plot graph i carries names[i].
@@ -39,12 +40,17 @@ public:
     static QString tableText(const QString &header, const QStringList &names, const QStringList &values);
 
 public slots:
-    // The table shows only when both are true; line and tracers follow `value`.
+    // The table shows only when both are true; line and tracers follow `value`
+    // (a tracer at a gap of its graph stays hidden).
     void setVisibleCustom(bool value, bool interactive = true);
     // The pinned state; the line is drawn selected only while also interactive.
     void setSelectedCustom(bool selected, bool interactive = true);
 
 private:
+    // A tracer shows with the line, but never at a gap (a missing value): it
+    // would have no place to be drawn at.
+    void updateTracerVisibility();
+
     QCPItemText *m_valueText;
     QList<QCPItemTracer *> m_tracers;
     bool m_selectedCustom = false;

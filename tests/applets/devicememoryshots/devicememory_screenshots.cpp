@@ -7,7 +7,8 @@
 //   tamvorin_devicememory_screenshots <output folder>
 //
 // Opens the device-memory applet, sees the blocks, picks the leak test (values,
-// chart and the settling-time marker at 150 s), the others in turn, shares the
+// chart and the settling-time marker at 150 s), the others in turn (two axes
+// for application 4 and for 43 with an LX40 module), shares the
 // CSV (read back by python3's csv module: no minimum, maximum or average
 // lines), imports the card as a local copy, chooses it, removes a block of the
 // copy and then the copy, pulls the card; then opens the customer database on
@@ -25,6 +26,9 @@
 #include "applets/settings/customerdb/CustomerDbSkarvethAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartConfigurationType.h"
+#include "libraries/TamvorinUi/charts/ChartViewItem.h"
+#include "libraries/TamvorinUi/charts/CustomPlotDerived.h"
+#include "libraries/TamvorinUi/charts/VerticalQCPItemLine.h"
 #include "libraries/TamvorinUi/controller/FolderShareService.h"
 
 #include "core/database/FileHelper.h"
@@ -95,9 +99,9 @@ QList<QStringList> pythonCsvRows(const QString &path)
 }
 
 // A recorded measurement of `application`: the data lines and one sine-like
-// series per unit.
+// series per unit (around `levels`, one per unit, when given).
 MemoryCardFixture::Printout recorded(const QString &file, int application, const QStringList &lines,
-                                     const QStringList &units, int rows = 300)
+                                     const QStringList &units, int rows = 300, const QList<double> &levels = {})
 {
     MemoryCardFixture::Printout printout;
     printout.fileName = file;
@@ -106,8 +110,11 @@ MemoryCardFixture::Printout recorded(const QString &file, int application, const
     printout.units = units;
     for (int row = 0; row < rows; ++row) {
         QList<double> values;
-        for (int channel = 0; channel < units.size(); ++channel)
-            values << 50.0 * (channel + 1) + 20.0 * std::sin(row / (20.0 + 7 * channel));
+        for (int channel = 0; channel < units.size(); ++channel) {
+            const double swing = std::sin(row / (20.0 + 7 * channel));
+            values << (levels.isEmpty() ? 50.0 * (channel + 1) + 20.0 * swing
+                                        : levels.value(channel) * (1.0 + 0.2 * swing));
+        }
         printout.rows << values;
     }
     return printout;
@@ -130,13 +137,12 @@ int main(int argc, char *argv[])
                                                 { QStringLiteral("12;1013.2"), QStringLiteral("209;02:30") },
                                                 { QStringLiteral("hPa") });
     card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller heating"), { leak });
-    // Application 4 (two axes) is left out of the walk: its chart stays empty
-    // and the chart item warns about NaN points (an open issue of the chart).
-    const QList<int> others{ 19, 24, 35, 43 };
+    const QList<int> others{ 4, 19, 24, 35, 43 };
     card.addBlock(QStringLiteral("B0002"), QStringLiteral("Smith boiler"),
                   { recorded(QStringLiteral("M0004.HTM"), 4,
                              { QStringLiteral("117;2.4"), QStringLiteral("5;45.2"), QStringLiteral("170;12.5") },
-                             { QStringLiteral("m³/s"), QStringLiteral("°C"), QStringLiteral("l") }),
+                             { QStringLiteral("m³/s"), QStringLiteral("°C"), QStringLiteral("l") }, 300,
+                             { 2.4, 45.2, 12.5 }),
                     recorded(QStringLiteral("M0019.HTM"), 19, { QStringLiteral("27;12") }, { QStringLiteral("ppm") }),
                     recorded(QStringLiteral("M0024.HTM"), 24, { QStringLiteral("7;21.5") }, { QStringLiteral("°C") }),
                     recorded(QStringLiteral("M0035.HTM"), 35, { QStringLiteral("11;4.1") }, { QStringLiteral("Pa") }),
@@ -198,6 +204,20 @@ int main(int argc, char *argv[])
     check(waitFor([&]() { return chart->isItemLineValueDisplayVisible(); }, 5000)
               && std::abs(chart->currentXAxisSelectionKey() - 150.0) < 0.01,
           QStringLiteral("the settling-time marker stands at 150 s"));
+    auto chartItem = [&]() {
+        return qobject_cast<TamvorinUi::ChartViewItem *>(findObject(window, "chartViewItem"));
+    };
+    // The drawn marker, not only the controller's key: its line stands 150 s
+    // after the first point of the log.
+    check(waitFor([&]() {
+              TamvorinUi::ChartViewItem *item = chartItem();
+              if (!item || !item->plot() || item->plot()->graphCount() == 0 || !item->plot()->itemLineValueDisplay)
+                  return false;
+              const double first = item->plot()->graph(0)->data()->constBegin()->key;
+              const TamvorinUi::VerticalQCPItemLine *marker = item->plot()->itemLineValueDisplay;
+              return marker->visible() && std::abs(marker->start->coords().x() - (first + 150.0)) <= 1.0;
+          }, 5000),
+          QStringLiteral("the chart draws the settling-time marker at 150 s"));
     QTest::qWait(1500);
     shoot(window, output, QStringLiteral("devicememory_chart.png"));
 
@@ -230,6 +250,14 @@ int main(int argc, char *argv[])
         check(waitFor([&]() { return int(controller->parser()->currentQorbsId()) == application || application == 35; }, 10000),
               QStringLiteral("the measurement of application %1 is loaded").arg(application));
         QTest::qWait(1200);
+        if (application == 4 || application == 43) {
+            TamvorinUi::ChartViewItem *item = chartItem();
+            int onY2 = 0;
+            for (int i = 0; item && item->plot() && i < item->plot()->graphCount(); ++i)
+                onY2 += item->plot()->graph(i)->valueAxis() == item->plot()->yAxis2 ? 1 : 0;
+            check(item && item->plot() && item->plot()->yAxis2->visible() && onY2 == 1,
+                  QStringLiteral("application %1 draws a graph on the second axis").arg(application));
+        }
         shoot(window, output, QStringLiteral("devicememory_app%1.png").arg(application));
     }
     controller->getMeasurementFromDeviceMemory(controller->skarvethMemoryPath() + QStringLiteral("/B0002/M0099.HTM"));

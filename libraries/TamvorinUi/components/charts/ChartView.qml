@@ -59,8 +59,13 @@ TvSectionClean {
         delayedTasks.call(staggerMs(), function() {
             if (!chartItem)
                 return
-            chartItem.isItemLineValueDisplayVisible = appletController.isExternalLoggerUsed
-            chartItem.isItemLineValueDisplayInteractive = appletController.isExternalLoggerUsed
+            // The chart configuration owns the marker (the graph page sets it
+            // up, an applet may pin it, the user switches it): never override it.
+            var configuration = chartViewRoot.chartConfiguration
+            chartItem.isItemLineValueDisplayVisible = configuration ? configuration.isItemLineValueDisplayVisible
+                                                                    : appletController.isExternalLoggerUsed
+            chartItem.isItemLineValueDisplayInteractive = configuration
+                    ? configuration.isItemLineValueDisplayInteractive : appletController.isExternalLoggerUsed
             chartItem.setChartRangeSettings()
             setBoundsInChartItem()
             chartViewRoot.chartViewConfigured()
