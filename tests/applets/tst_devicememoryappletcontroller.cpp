@@ -36,7 +36,9 @@
 using namespace TamvorinUi;
 using TamvorinTest::MemoryCardFixture;
 
-namespace {
+// A named namespace: the test class below holds these types, and a test
+// file may be compiled as part of a batch.
+namespace DeviceMemoryTest {
 
 constexpr int WaitMs = 30000;
 
@@ -206,7 +208,9 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
-} // namespace
+} // namespace DeviceMemoryTest
+
+using namespace DeviceMemoryTest;
 
 Q_DECLARE_METATYPE(TamvorinTest::MemoryCardFixture::Printout)
 

@@ -114,8 +114,16 @@ bool DeviceMemory::writeDeviceDatabase(const QString &folder)
         if (const DeviceDatabaseEntryValue *entry = m_deviceDatabaseEntryList->get(row))
             records.append(entry->fields());
     }
+    QString text;
+    if (!composeDatabaseText(folder, records, &text))
+        return false;
+    return writeDatabaseText(folder, text);
+}
+
+bool DeviceMemory::composeDatabaseText(const QString &folder, const QList<QStringList> &records, QString *text)
+{
     QString problem;
-    const QString text = DeviceDatabaseFile::compose(records, m_codecName, &problem);
+    *text = DeviceDatabaseFile::compose(records, m_codecName, &problem);
     if (!problem.isEmpty()) {
         setErrorString(problem);
         return false;
@@ -124,23 +132,16 @@ bool DeviceMemory::writeDeviceDatabase(const QString &folder)
         setErrorString(tr("The folder \"%1\" does not exist.").arg(folder));
         return false;
     }
-    return writeDatabaseText(folder, text);
+    return true;
 }
 
 bool DeviceMemory::replaceDeviceDatabase(const QString &folder, const QList<QStringList> &records,
                                          const QString &backupFileName)
 {
     setErrorString(QString());
-    QString problem;
-    const QString text = DeviceDatabaseFile::compose(records, m_codecName, &problem);
-    if (!problem.isEmpty()) {
-        setErrorString(problem);
+    QString text;
+    if (!composeDatabaseText(folder, records, &text))
         return false;
-    }
-    if (!QFileInfo(folder).isDir()) {
-        setErrorString(tr("The folder \"%1\" does not exist.").arg(folder));
-        return false;
-    }
     const QString path = folder + QLatin1Char('/') + DeviceDatabaseFile::fileName();
     if (QFileInfo::exists(path) && !backupFileName.isEmpty()) {
         const QString backup = folder + QLatin1Char('/') + backupFileName;

@@ -93,6 +93,9 @@ signals:
 
 private:
     bool writeDatabaseText(const QString &folder, const QString &text);
+    // The database file's text of the records for the folder; false (with
+    // the error string) when a record cannot be written or the folder is missing.
+    bool composeDatabaseText(const QString &folder, const QList<QStringList> &records, QString *text);
     void setErrorString(const QString &errorString);
 
     DeviceMemoryDataValueList *m_deviceMemoryDataValueList = nullptr;
