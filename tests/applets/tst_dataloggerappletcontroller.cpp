@@ -26,6 +26,8 @@
 #include "core/measurement/MeasurementMetaTypes.h"
 #include "core/storage/DeviceStorageDetection.h"
 
+#include "tests/support/PythonCsv.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -121,31 +123,6 @@ struct Applet
     DataLoggerAppletController *controller = nullptr;
     std::unique_ptr<FakeApplicationController> application;
 };
-
-// The rows of a CSV file as Python's csv module reads them.
-QList<QStringList> pythonCsvRows(const QString &path, QString &problem)
-{
-    const QString program = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                              : QStringLiteral("python3");
-    QProcess python;
-    python.start(program, { QStringLiteral("-c"),
-                            QStringLiteral("import csv, json, sys\n"
-                                           "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                           "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
-                            path });
-    QList<QStringList> rows;
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-        problem = QString::fromUtf8(python.readAllStandardError());
-        return rows;
-    }
-    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList cells;
-        for (const QJsonValue &cell : row.toArray())
-            cells << cell.toString();
-        rows << cells;
-    }
-    return rows;
-}
 
 QStringList xmlFilesBelow(const QString &folder)
 {
@@ -488,7 +465,7 @@ void DataLoggerAppletControllerTest::sharedCsvHoldsHeaderAndOneLinePerRow()
     QVERIFY(sent.title.startsWith(QStringLiteral("Logged measurement data ")));
 
     QString problem;
-    const QList<QStringList> rows = pythonCsvRows(path, problem);
+    const QList<QStringList> rows = TamvorinTest::pythonCsvRows(path, problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(rows.size(), 13);
     QCOMPARE(rows.first().mid(0, 2), (QStringList{ QStringLiteral("Date"), QStringLiteral("Time") }));

@@ -2,6 +2,8 @@
 
 #include "core/logger/LoggerExportCsvTask.h"
 
+#include "tests/support/PythonCsv.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -43,33 +45,6 @@ LoggedDataType oneRow(const QList<MeasurementValueDescription> &channels, const 
         table.addDescription(description);
     table.appendValues(QDateTime(QDate(2024, 3, 1), QTime(9, 0)), values);
     return table;
-}
-
-// The file read back by Python's csv module (";" as delimiter), as rows of fields.
-QList<QStringList> readWithPythonCsv(const QString &path, QString &problem)
-{
-    // The distribution's Python starts fastest; any python3 has the csv module.
-    const QString program = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                              : QStringLiteral("python3");
-    QProcess python;
-    python.start(program,
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
-                  path});
-    QList<QStringList> rows;
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-        problem = QString::fromUtf8(python.readAllStandardError());
-        return rows;
-    }
-    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue &field : row.toArray())
-            fields.append(field.toString());
-        rows.append(fields);
-    }
-    return rows;
 }
 
 } // namespace
@@ -119,7 +94,7 @@ private slots:
         QVERIFY(readAll(path).startsWith(Bom));
 
         QString problem;
-        const QList<QStringList> rows = readWithPythonCsv(path, problem);
+        const QList<QStringList> rows = TamvorinTest::pythonCsvRows(path, problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // Every line ends with the separator, so every row has an empty last field.
         const QList<QStringList> expected{

@@ -33,6 +33,8 @@
 #include "core/measurement/FilterProxyModel.h"
 #include "core/storage/DeviceStorageDetection.h"
 
+#include "tests/support/PythonCsv.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -64,28 +66,6 @@ int fail(const char *what)
 {
     std::fprintf(stderr, "datalogger screenshots: %s\n", what);
     return 1;
-}
-
-QList<QStringList> pythonCsvRows(const QString &path)
-{
-    QProcess python;
-    python.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                   : QStringLiteral("python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import csv, json, sys\n"
-                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                  "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
-                   path });
-    QList<QStringList> rows;
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return rows;
-    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList cells;
-        for (const QJsonValue &cell : row.toArray())
-            cells << cell.toString();
-        rows << cells;
-    }
-    return rows;
 }
 
 bool xmllintAccepts(const QString &path)
@@ -265,7 +245,7 @@ int main(int argc, char *argv[])
     controller->shareMeasurement(QStringLiteral("CSV"));
     check(waitFor([&]() { return !csvDone.isEmpty(); }, 20000), QStringLiteral("the CSV export finished"));
     const QStringList csvFiles = filesBelow(exports, QStringLiteral("*logged_data.csv"));
-    const QList<QStringList> csvRows = pythonCsvRows(csvFiles.value(0));
+    const QList<QStringList> csvRows = TamvorinTest::pythonCsvRows(csvFiles.value(0));
     check(csvRows.size() == 121 && csvRows.value(0).value(0) == QLatin1String("Date"),
           QStringLiteral("the shared CSV has the header and 120 rows (%1 lines)").arg(csvRows.size()));
     QTest::qWait(1500);

@@ -37,6 +37,8 @@
 #include "core/logger/storage/LoggedDataParserM6150.h"
 #include "core/measurement/FilterProxyModel.h"
 
+#include "tests/support/PythonCsv.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -75,27 +77,6 @@ void shoot(QQuickWindow *window, const QDir &output, const QString &name)
     QTest::mouseMove(window, QPoint(window->width() - 2, window->height() / 2));
     QTest::qWait(400);
     TamvorinTest::shoot(window, output, name);
-}
-
-QList<QStringList> pythonCsvRows(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 { QStringLiteral("-c"),
-                   QStringLiteral("import csv, json, sys\n"
-                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                  "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),
-                   path });
-    QList<QStringList> rows;
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        return rows;
-    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList cells;
-        for (const QJsonValue &cell : row.toArray())
-            cells << cell.toString();
-        rows << cells;
-    }
-    return rows;
 }
 
 // A recorded measurement of `application`: the data lines and one sine-like
@@ -232,7 +213,7 @@ int main(int argc, char *argv[])
             csvFiles << it.next();
         return !csvFiles.isEmpty();
     }, 10000);
-    const QList<QStringList> csvRows = pythonCsvRows(csvFiles.value(0));
+    const QList<QStringList> csvRows = TamvorinTest::pythonCsvRows(csvFiles.value(0));
     bool statistics = false;
     for (const QStringList &row : csvRows) {
         const QString first = row.value(0).trimmed().toLower();
