@@ -67,6 +67,31 @@ endfunction()
 # tamvorin_add_screenshot_program(<target> <sources...> [LIBS ...])
 # A program that runs the real root view and drives it: linked with the
 # application and a compiled copy of the root view's QML.
+# One CTest test per tst_*.qml file of the calling folder, each run by the
+# Qt Quick Test program `program` on its own (a fresh start per file); the
+# tests are named <prefix><topic> ("tst_" dropped). Further arguments are
+# the labels.
+function(tamvorin_add_qml_tests_per_file program prefix)
+    set(labels ${ARGN})
+    if(NOT labels)
+        set(labels qml)
+    endif()
+    file(GLOB qml_test_files RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml")
+    foreach(qml_test_file IN LISTS qml_test_files)
+        get_filename_component(topic "${qml_test_file}" NAME_WE)
+        string(REPLACE "tst_" "${prefix}" name "${topic}")
+        add_test(NAME ${name}
+            COMMAND ${program} -input "${CMAKE_CURRENT_SOURCE_DIR}/${qml_test_file}")
+        _tamvorin_test_environment(${name} env)
+        file(MAKE_DIRECTORY "${TAMVORIN_TEST_ROOT}/${name}/runtime")
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "${env};QT_QUICK_CONTROLS_STYLE=Material"
+            LABELS "${labels}"
+            TIMEOUT 300)
+    endforeach()
+endfunction()
+
 function(tamvorin_add_screenshot_program target)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
