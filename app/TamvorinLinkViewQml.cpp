@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QQmlContext>
-#include <QQmlIncubationController>
 #include <QQuickWindow>
 
 namespace TamvorinApplication {
@@ -72,16 +71,7 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     emit uiReady();
 }
 
-TamvorinLinkViewQml::~TamvorinLinkViewQml()
-{
-    // Items that asynchronous loaders are still making when the window goes
-    // (a chart page opened a moment before the end) are finished first: an
-    // engine destroyed under them leaves them half made.
-    if (QQmlIncubationController *incubation = m_engine.incubationController()) {
-        for (int round = 0; round < 50 && incubation->incubatingObjectCount() > 0; ++round)
-            incubation->incubateFor(20);
-    }
-}
+TamvorinLinkViewQml::~TamvorinLinkViewQml() = default;
 
 void TamvorinLinkViewQml::show()
 {
