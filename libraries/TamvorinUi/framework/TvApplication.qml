@@ -175,6 +175,8 @@ ApplicationWindow {
         dialog.closed.connect(function() {
             // A dialog closed by the window's own destruction is gone already.
             try {
+                // Items of the dialog still being made are finished before it goes.
+                PendingCreations.finish()
                 dialog.destroy()
             } catch (error) {
             }
@@ -584,11 +586,10 @@ ApplicationWindow {
             }
         }
 
-        Loader {
+        TvAsyncLoader {
             objectName: "connectionDrawerContentLoader"
             anchors.fill: parent
-            asynchronous: true
-            active: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
+            wanted: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
                     && !!application.connectionDrawerContentComponent
             sourceComponent: application.connectionDrawerContentComponent
         }

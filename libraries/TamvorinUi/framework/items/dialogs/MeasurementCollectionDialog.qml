@@ -51,16 +51,17 @@ TvDialogFixedSizePage {
     onClosed: measurementCollectionDialogClosed()
 
     contentItem: Item {
-        Loader {
+        TvAsyncLoader {
             id: contentLoader
             objectName: "measurementCollectionLoader"
             anchors.fill: parent
-            asynchronous: true
-            active: !!dialog.collectionComponent
+            wanted: !!dialog.collectionComponent
                     && ((dialog._databaseUsed && dialog._storedCount > 0) || dialog.storeMeasurementCollection)
             sourceComponent: dialog.collectionComponent
             visible: status === Loader.Ready
             onLoaded: {
+                if (!wanted)
+                    return
                 item.appletController = Qt.binding(() => dialog.currentApplet ? dialog.currentApplet.appletController
                                                                               : null)
                 dialog.measurementDataCollection = item
