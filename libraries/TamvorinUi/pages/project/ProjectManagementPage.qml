@@ -741,6 +741,7 @@ Item {
                 visible: root.exportBarVisible
                 Material.elevation: GlobalVars.elevation2
                 padding: GlobalVars.appMediumSpacing
+                rightPadding: 2 * GlobalVars.appLargeSpacing
 
                 TvSectionToolBar {
                     width: parent ? parent.width : 0
