@@ -415,6 +415,55 @@ Item {
             tryCompare(applet, "currentStackSelectionPageIndex", ProjectManagementPage.StackPage.Point, 3000)
         }
 
+        // The use button of the measuring-point form: in the collection
+        // below an order only, outside edit mode; it takes the current room
+        // and point into the order and offers the point for the measurement.
+        function test_useButtonTakesThePointIntoTheOrder_data() {
+            return [
+                { tag: "applet", appletMode: true, orderNavigation: true, shown: false },
+                { tag: "collection below a customer", appletMode: false, orderNavigation: false, shown: false },
+                { tag: "collection below an order", appletMode: false, orderNavigation: true, shown: true }
+            ]
+        }
+
+        function test_useButtonTakesThePointIntoTheOrder(data) {
+            // Order A3 (location A2) has no measuring point chosen yet.
+            selectDown("point")
+            projectInterface.updateOrders()
+            projectInterface.onOrderSelected(rowOf(projectInterface.filteredOrders, "orderKey", keys.orderA3))
+            compare(projectInterface.currentOrder.orderKey, keys.orderA3)
+            page.appletMode = data.appletMode
+            page.orderNavigationMode = data.orderNavigation
+            const form = openForm("point", false)
+            page.orderNavigationMode = data.orderNavigation
+            const use = findChild(form, "useButton")
+            compare(use.visible, data.shown)
+            if (!data.shown)
+                return
+            press(form, "editButton")
+            verify(!use.visible, "not in edit mode")
+            form.editing = false
+            verify(use.visible)
+            projectInterface.onRoomSelected(rowOf(projectInterface.filteredRooms, "measlocKey", keys.roomA1), true)
+            projectInterface.onInspectionSelected(rowOf(projectInterface.filteredInspections, "inspectionKey", keys.pointA1))
+            projectInterface.filteredRooms.currentIndex = rowOf(projectInterface.filteredRooms, "measlocKey", keys.roomA1)
+            spy.target = projectInterface
+            spy.clear()
+            use.clicked()
+            verify(spy.count >= 1, "the point is offered for the measurement")
+            // Stored as a big-endian count, then the keys.
+            const hex = ProjectTools.sqlValue("SELECT hex(selectedInspections) FROM orders WHERE orderKey = " + keys.orderA3)
+            const points = []
+            for (let i = 8; i + 8 <= hex.length; i += 8)
+                points.push(parseInt(hex.substr(i, 8), 16))
+            compare(points, [keys.pointA1])
+        }
+
+        SignalSpy {
+            id: spy
+            signalName: "currentInspectionChanged"
+        }
+
         // The form page hands newEntry to its form once; leaving resets it.
         function test_newEntryReachesTheFormOnce() {
             selectDown("room")

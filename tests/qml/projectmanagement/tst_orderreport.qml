@@ -263,14 +263,17 @@ Item {
 
         function test_exportBarNeedsAStoredOrderWithMeasurements_data() {
             return [
-                { tag: "order with measurements", order: "orderA1", shown: true },
-                { tag: "order without measurements", order: "orderA2", shown: false }
+                { tag: "order with measurements", order: "orderA1", collection: false, shown: true },
+                { tag: "order without measurements", order: "orderA2", collection: false, shown: false },
+                { tag: "never in the collection", order: "orderA1", collection: true, shown: false }
             ]
         }
 
         function test_exportBarNeedsAStoredOrderWithMeasurements(data) {
+            page.appletMode = !data.collection
             selectOrder(keys[data.order])
-            openOrderForm()
+            const form = openOrderForm()
+            tryCompare(findChild(form, "navigationMeasurements"), "enabled", data.order === "orderA1")
             const bar = findChild(page.orderFormPage.footer, "exportPdfButton")
             tryCompare(page, "exportBarVisible", data.shown)
             compare(page.orderFormPage.footer.visible, data.shown)
