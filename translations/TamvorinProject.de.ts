@@ -1709,6 +1709,14 @@ Falsches Passwort!</translation>
             <source>Description</source>
             <translation>Beschreibung</translation>
         </message>
+        <message>
+            <source>Measuring point</source>
+            <translation>Messstelle</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::M6150MeasurementApplication</name>
@@ -3672,6 +3680,134 @@ Falsches Passwort!</translation>
             <source>No measurements available for export</source>
             <translation>Keine Messungen für den Export vorhanden</translation>
         </message>
+        <message>
+            <source>Add order</source>
+            <translation>Auftrag hinzufügen</translation>
+        </message>
+        <message>
+            <source>Available measurements: %1</source>
+            <translation>Verfügbare Messungen: %1</translation>
+        </message>
+        <message>
+            <source>Could not store the customer!</source>
+            <translation>Der Kunde konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the measuring point!</source>
+            <translation>Die Messstelle konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the order!</source>
+            <translation>Der Auftrag konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the project location!</source>
+            <translation>Der Projektstandort konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the room!</source>
+            <translation>Der Raum konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Current customer updated!</source>
+            <translation>Aktueller Kunde aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current measuring point updated!</source>
+            <translation>Aktuelle Messstelle aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current order updated!</source>
+            <translation>Aktueller Auftrag aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current project location updated!</source>
+            <translation>Aktueller Projektstandort aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current room updated!</source>
+            <translation>Aktueller Raum aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Export completed successfully</source>
+            <translation>Export erfolgreich abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Export failed</source>
+            <translation>Export fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Export failed: </source>
+            <translation>Export fehlgeschlagen: </translation>
+        </message>
+        <message>
+            <source>Export to PDF</source>
+            <translation>Als PDF exportieren</translation>
+        </message>
+        <message>
+            <source>Exporting project data...</source>
+            <translation>Projektdaten werden exportiert...</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Standort</translation>
+        </message>
+        <message>
+            <source>New customer added!</source>
+            <translation>Neuer Kunde hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New measuring point added!</source>
+            <translation>Neue Messstelle hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New order added!</source>
+            <translation>Neuer Auftrag hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New project location added!</source>
+            <translation>Neuer Projektstandort hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New room added!</source>
+            <translation>Neuer Raum hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>No measurement available</source>
+            <translation>Keine Messung vorhanden</translation>
+        </message>
+        <message>
+            <source>Please fill in valid customer information!</source>
+            <translation>Bitte gültige Kundendaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid measuring point information!</source>
+            <translation>Bitte gültige Messstellendaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid order information!</source>
+            <translation>Bitte gültige Auftragsdaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid project location information!</source>
+            <translation>Bitte gültige Projektstandortdaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid room information!</source>
+            <translation>Bitte gültige Raumdaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Raum</translation>
+        </message>
+        <message>
+            <source>Selected rooms: %1, Selected inspections: %2</source>
+            <translation>Ausgewählte Räume: %1, ausgewählte Messstellen: %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -4168,6 +4304,14 @@ Falsches Passwort!</translation>
         <message>
             <source>Project Management</source>
             <translation>Projektverwaltung</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Stored measurements</source>
+            <translation>Gespeicherte Messungen</translation>
         </message>
     </context>
     <context>
@@ -6748,6 +6892,13 @@ BLE-Modul</translation>
         <message>
             <source>Export failed: </source>
             <translation>Export fehlgeschlagen: </translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ProjectManagement</name>
+        <message>
+            <source>Order</source>
+            <translation>Auftrag</translation>
         </message>
     </context>
 </TS>

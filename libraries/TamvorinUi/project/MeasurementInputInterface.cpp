@@ -231,6 +231,24 @@ QVariant MeasurementInputInterface::getMeasurementTranslations()
     return Tamvorin::DefinedTranslations::measurementInputLabels();
 }
 
+QString MeasurementInputInterface::storedText(const QVariant &value) const
+{
+    const QString text = value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray())
+                                                                   : value.toString();
+    return text == QLatin1String(" ") ? QString() : text;
+}
+
+QUrl MeasurementInputInterface::pictureUrl(const QVariant &storedPath, const QString &folder) const
+{
+    const QString path = storedText(storedPath).trimmed();
+    if (path.isEmpty())
+        return {};
+    const QString base = folder.isEmpty() ? m_applicationDataPath : folder;
+    if (QDir::isAbsolutePath(path) || base.isEmpty())
+        return QUrl::fromLocalFile(QDir::cleanPath(path));
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(base).filePath(path)));
+}
+
 QVariant MeasurementInputInterface::getAttachmentTranslation()
 {
     return Tamvorin::DefinedTranslations::titleAttachment();
