@@ -20,7 +20,6 @@
 namespace TamvorinUi {
 
 namespace {
-const char *const FormContext = "Form::Lsp";
 const char *const KeyExportFormatName = "ExportFormatName";
 } // namespace
 
@@ -68,7 +67,7 @@ QrCodeAppletController::~QrCodeAppletController()
 
 QString QrCodeAppletController::limitSwitchReportTitle()
 {
-    return QCoreApplication::translate(FormContext, "Functional test of limit switch");
+    return QCoreApplication::translate("Form::Lsp", "Functional test of limit switch");
 }
 
 QString QrCodeAppletController::standardReportTitle()
@@ -139,20 +138,20 @@ void QrCodeAppletController::prepareCustomInputValues()
         setCustomReportTitle(limitSwitchReportTitle());
         setIsCustomInputVisible(true);
         if (m_customInputValues.isEmpty()) {
-            const QString title = QCoreApplication::translate(FormContext, "Limit switch check");
+            const QString title = QCoreApplication::translate("Form::Lsp", "Limit switch check");
             const int mm = Tamvorin::UNIT_LENGTH_mm;
             m_customInputValues = {
-                new CustomInputValue(title, QCoreApplication::translate(FormContext, "Manufacturer / Type"),
+                new CustomInputValue(title, QCoreApplication::translate("Form::Lsp", "Manufacturer / Type"),
                                      QString(), 0, this),
-                new CustomInputValue(title, QCoreApplication::translate(FormContext, "Setting dimension X"),
+                new CustomInputValue(title, QCoreApplication::translate("Form::Lsp", "Setting dimension X"),
                                      QString(), mm, this),
-                new CustomInputValue(title, QCoreApplication::translate(FormContext, "Control dimension Y"),
+                new CustomInputValue(title, QCoreApplication::translate("Form::Lsp", "Control dimension Y"),
                                      QString(), mm, this),
-                new CustomInputValue(title, QCoreApplication::translate(FormContext, "Limit switch chain"),
-                                     QCoreApplication::translate(FormContext, "No"), 0, this),
-                new CustomInputValue(title, QCoreApplication::translate(FormContext, "Setting dimension E"),
+                new CustomInputValue(title, QCoreApplication::translate("Form::Lsp", "Limit switch chain"),
+                                     QCoreApplication::translate("Form::Lsp", "No"), 0, this),
+                new CustomInputValue(title, QCoreApplication::translate("Form::Lsp", "Setting dimension E"),
                                      QString(), mm, this),
-                new CustomInputValue(title, QCoreApplication::translate(FormContext, "Control dimension Ye"),
+                new CustomInputValue(title, QCoreApplication::translate("Form::Lsp", "Control dimension Ye"),
                                      QString(), mm, this),
             };
             emit customInputValuesChanged();

@@ -273,7 +273,8 @@ int main(int argc, char *argv[])
     check(controller->isCustomInputVisible() && form->property("visible").toBool()
               && controller->customInputValues().size() == 6,
           QStringLiteral("the form shows with its six rows"));
-    check(rowNames(controller).endsWith(QStringLiteral("Limit switch chain"))
+    // The form's rows join the data with the second read.
+    check(waitFor([&]() { return rowNames(controller).endsWith(QStringLiteral("Limit switch chain")); }, 5000)
               && !rowNames(controller).contains(QStringLiteral("Setting dimension E")),
           QStringLiteral("the unanswered chain ends the data: %1").arg(rowNames(controller).join(QStringLiteral(", "))));
     // The technician fills the form: its fields hand every change to the controller.
