@@ -183,19 +183,26 @@ int main(int argc, char *argv[])
         QObject *item = applet->property("scannerItem").value<QObject *>();
         return item ? item->property("scanner").value<QObject *>() : nullptr;
     };
-    // Shows the code to the camera until the scanner has read it.
+    // Shows the code to the camera until the scanner item has taken it (its
+    // gate lets one text a second through; a frame read while it is closed
+    // is dropped, so the code is shown again).
     auto showCode = [&](const QString &text) {
-        for (int attempt = 0; attempt < 20; ++attempt) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            QObject *item = applet->property("scannerItem").value<QObject *>();
             QObject *reader = scanner();
             auto *sink = reader ? reader->property("videoSink").value<QVideoSink *>() : nullptr;
-            if (sink) {
-                sink->setVideoFrame(TamvorinTest::videoFrameFromImage(
-                    TamvorinTest::frameWithCode(text, QSize(1280, 720), 0.5, 0.5, 340)));
-                if (waitFor([&]() { return reader->property("captured").toString() == text; }, 3000))
-                    return true;
-            } else {
+            if (!item || !sink) {
                 TamvorinTest::runFor(300);
+                continue;
             }
+            const int before = item->property("detectedTags").toInt();
+            sink->setVideoFrame(TamvorinTest::videoFrameFromImage(
+                TamvorinTest::frameWithCode(text, QSize(1280, 720), 0.5, 0.5, 340)));
+            if (waitFor([&]() {
+                    return item->property("detectedTags").toInt() > before
+                        && item->property("lastTag").toString() == text;
+                }, 3000))
+                return true;
         }
         return false;
     };
