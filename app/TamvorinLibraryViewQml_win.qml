@@ -75,7 +75,13 @@ TvApplication {
     }
 
     measurementApplets: [
-        // [pending: device-line applets] QrCodeApplet
+        // The mobile edition's page list carries it; on the desktop it is
+        // offered whatever is connected (it reads codes, not instruments).
+        QrCodeApplet {
+            objectName: "qrCodeAppletLoader"
+            tagRestriction: "skarveth"
+            currentVisible: !ApplicationController.serviceMode || ApplicationController.adminMode
+        },
         // Needs no instrument: the logger is found by its USB interface.
         DataLoggerConfigApplet {
             objectName: "dataLoggerConfigAppletLoader"

@@ -4878,6 +4878,46 @@ Falsches Passwort!</translation>
             <source>QR Code not compatible with this applet.</source>
             <translation>Der QR-Code ist mit diesem Applet nicht kompatibel.</translation>
         </message>
+        <message>
+            <source>QR%1Code</source>
+            <translation>QR%1Code</translation>
+        </message>
+        <message>
+            <source>QORBs®%1device</source>
+            <translation>QORBs®%1Gerät</translation>
+        </message>
+        <message>
+            <source>Scanner</source>
+            <translation>Scanner</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Hold the QR code of the measuring instrument in front of the camera.</source>
+            <translation>Halten Sie den QR-Code des Messgeräts vor die Kamera.</translation>
+        </message>
+        <message>
+            <source>Fill in your reason for the service request</source>
+            <translation>Tragen Sie den Grund für die Serviceanfrage ein</translation>
+        </message>
+        <message>
+            <source>Share the information as pdf file</source>
+            <translation>Teilen Sie die Angaben als PDF-Datei</translation>
+        </message>
+        <message>
+            <source>Send the pdf file to your local service partner</source>
+            <translation>Senden Sie die PDF-Datei an Ihren Servicepartner vor Ort</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Teilen</translation>
+        </message>
     </context>
     <context>
         <name>QrCodeOverlay</name>
@@ -5489,6 +5529,38 @@ Falsches Passwort!</translation>
         <message>
             <source>Control dimension Y in mm (above the tank)</source>
             <translation>Kontrollmaß Y in mm (über dem Tank)</translation>
+        </message>
+        <message>
+            <source>electrical function test</source>
+            <translation>elektrische Funktionsprüfung</translation>
+        </message>
+        <message>
+            <source>wet test</source>
+            <translation>Nassprüfung</translation>
+        </message>
+        <message>
+            <source>Limit switch check</source>
+            <translation>Prüfung Grenzwertgeber</translation>
+        </message>
+        <message>
+            <source>Manufacturer / Type</source>
+            <translation>Hersteller / Typ</translation>
+        </message>
+        <message>
+            <source>Setting dimension X</source>
+            <translation>Einstellmaß X</translation>
+        </message>
+        <message>
+            <source>Control dimension Y</source>
+            <translation>Kontrollmaß Y</translation>
+        </message>
+        <message>
+            <source>Setting dimension E</source>
+            <translation>Einstellmaß E</translation>
+        </message>
+        <message>
+            <source>Control dimension Ye</source>
+            <translation>Kontrollmaß Ye</translation>
         </message>
     </context>
     <context>
@@ -6899,6 +6971,17 @@ BLE-Modul</translation>
         <message>
             <source>Order</source>
             <translation>Auftrag</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::QrCodeAppletController</name>
+        <message>
+            <source>No Restrictions</source>
+            <translation>Keine Einschränkungen</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
         </message>
     </context>
 </TS>
