@@ -90,6 +90,10 @@ public slots:
                             QVariant inspectionImages = QVariant(), QString measurementSymbolFileName = QString());
     void setTempReportImagePaths(Tamvorin::MeasurementType *measurement, QString path);
     QVariant getMeasurementTranslations();
+    // The graph images of a stored measurement as the paths they were saved
+    // under: none when there is no record or its first graph is empty, else
+    // all three (empty entries where a graph is missing).
+    QStringList graphImagePaths(Tamvorin::MeasurementType *measurement) const;
     QVariant getAttachmentTranslation();
     // Stores the type; with clearAll, a type other than the one stored last
     // first clears the collection of unattached measurements.
