@@ -51,6 +51,60 @@ TvAppletLoader {
                 extendedModeRequest()
         }
 
+        // A page of one long text. The text keeps the scroll bar's width
+        // free at all times: a width that followed the scroll bar would
+        // change the height that decides whether the bar is shown.
+        component LegalPage: TvAppletPageFixedSize {
+            id: legal
+            property string sectionTitle: title
+            property string text
+            property int textFormat: Text.PlainText
+            property string textObjectName
+            property bool inGroupBox: false
+
+            TvFlickable {
+                id: flick
+                anchors.fill: parent
+                pageHeight: height
+                contentWidth: width
+                contentHeight: holder.height
+
+                Item {
+                    id: holder
+                    width: flick.width - flick.scrollBar.width
+                    height: legal.inGroupBox ? box.height : section.height
+
+                    TvSectionClean {
+                        id: section
+                        width: parent.width
+                        visible: !legal.inGroupBox
+                        title: legal.sectionTitle
+                        TvLabel {
+                            objectName: legal.inGroupBox ? "" : legal.textObjectName
+                            width: parent ? parent.width : 0
+                            wrapMode: Text.WordWrap
+                            textFormat: legal.textFormat
+                            text: legal.text
+                            onLinkActivated: link => Qt.openUrlExternally(link)
+                        }
+                    }
+                    TvGroupBox {
+                        id: box
+                        width: parent.width
+                        visible: legal.inGroupBox
+                        title: legal.sectionTitle
+                        TvLabel {
+                            objectName: legal.inGroupBox ? legal.textObjectName : ""
+                            width: parent ? parent.width : 0
+                            wrapMode: Text.WordWrap
+                            textFormat: legal.textFormat
+                            text: legal.text
+                        }
+                    }
+                }
+            }
+        }
+
         title: loader.title
         appletIconSource: loader.appletIconSource
         appletController: loader.appletController
@@ -184,7 +238,6 @@ TvAppletLoader {
                 TvDialogFlickableText {
                     id: statusLogDialog
                     objectName: "statusLogDialog"
-                    parent: Overlay.overlay
                     title: qsTranslate("Applet::About", "Status Log")
                     onVisibleChanged: {
                         if (visible)
@@ -193,52 +246,26 @@ TvAppletLoader {
                     }
                 }
             },
-            TvAppletPage {
-                id: disclaimerPage
+            LegalPage {
                 objectName: "disclaimerPage"
                 title: qsTranslate("Applet::About", "Disclaimer")
-                TvSectionClean {
-                    width: parent ? parent.width : 0
-                    title: qsTranslate("Applet::About", "Disclaimer")
-                    TvLabel {
-                        objectName: "disclaimerText"
-                        width: parent ? parent.width : 0
-                        wrapMode: Text.WordWrap
-                        text: applet._disclaimer
-                    }
-                }
+                textObjectName: "disclaimerText"
+                text: applet._disclaimer
             },
-            TvAppletPage {
-                id: privacyPage
+            LegalPage {
                 objectName: "privacyPolicyPage"
                 title: qsTranslate("Applet::About", "Privacy Policy")
-                TvSectionClean {
-                    width: parent ? parent.width : 0
-                    title: qsTranslate("Applet::About", "Privacy Policy")
-                    TvLabel {
-                        objectName: "privacyPolicyText"
-                        width: parent ? parent.width : 0
-                        wrapMode: Text.WordWrap
-                        textFormat: Text.RichText
-                        text: applet._privacyPolicy
-                        onLinkActivated: link => Qt.openUrlExternally(link)
-                    }
-                }
+                textObjectName: "privacyPolicyText"
+                textFormat: Text.RichText
+                text: applet._privacyPolicy
             },
-            TvAppletPage {
-                id: acknowledgmentsPage
+            LegalPage {
                 objectName: "acknowledgmentsPage"
                 title: qsTranslate("Applet::About", "Acknowledgments")
-                TvGroupBox {
-                    width: parent ? parent.width : 0
-                    title: qsTranslate("Applet::About", "Third party licenses")
-                    TvLabel {
-                        objectName: "acknowledgmentsText"
-                        width: parent ? parent.width : 0
-                        wrapMode: Text.WordWrap
-                        text: applet._acknowledgments
-                    }
-                }
+                sectionTitle: qsTranslate("Applet::About", "Third party licenses")
+                textObjectName: "acknowledgmentsText"
+                inGroupBox: true
+                text: applet._acknowledgments
             }
         ]
     }

@@ -199,10 +199,14 @@ void libraryRun(QQuickWindow *window, const QDir &out)
     auto pageIndex = [&]() { return applet->property("currentAppletPageIndex").toInt(); };
     const int firstSteps[] = { 1, 7, 9 };
     for (int walk = 0; walk < 3; ++walk) {
-        const QByteArray button = "tutorialButton" + QByteArray::number(walk + 1);
-        TamvorinTest::click(window, qobject_cast<QQuickItem *>(findObject(applet, button.constData())));
+        const QByteArray name = "tutorialButton" + QByteArray::number(walk + 1);
+        QQuickItem *button = TamvorinTest::anyItem(applet, QLatin1String(name));
+        check(button && button->isVisible(), QStringLiteral("the overview offers tutorial %1").arg(walk + 1));
+        TamvorinTest::waitUntilSteady(button, 3000);
+        TamvorinTest::click(window, button);
         check(waitFor([&]() { return pageIndex() == firstSteps[walk]; }, 3000),
-              QStringLiteral("tutorial %1 starts at its first step").arg(walk + 1));
+              QStringLiteral("tutorial %1 starts at its first step (page %2)").arg(walk + 1).arg(pageIndex()));
+        check(showPage(applet, 0), "the overview again");
     }
     QQmlListReference pages(applet, "pages");
     check(pages.count() == 15, "the overview and fourteen steps");
