@@ -20,7 +20,8 @@ TvDialogFixedSizeFull {
     // After closing: whether the collection stored the measurement.
     property bool measurementStored: false
     // What the dialog loads as its content: the project-management
-    // collection (ProjectManagementCollection, set by the root view).
+    // collection of the project pages.
+    // [pending: collection pages] Component { ProjectManagementCollection { } }
     property Component collectionComponent: null
 
     signal projectManagementDialogClosed()
@@ -47,8 +48,6 @@ TvDialogFixedSizeFull {
             return
         collection.appletController = currentApplet.appletController
         collection.sharePage = currentApplet.sharePage
-        if (collection.currentApplet !== undefined)
-            collection.currentApplet = currentApplet
     }
 
     function _pageIn(pages) {
