@@ -37,6 +37,50 @@ Falsches Passwort!</translation>
             <source>Enter password</source>
             <translation>Passwort eingeben</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Copyright</source>
+            <translation>Copyright</translation>
+        </message>
+        <message>
+            <source>Imprint</source>
+            <translation>Impressum</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Status Log</source>
+            <translation>Statusprotokoll</translation>
+        </message>
+        <message>
+            <source>Disclaimer</source>
+            <translation>Haftungsausschluss</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Datenschutzerklärung</translation>
+        </message>
+        <message>
+            <source>Acknowledgments</source>
+            <translation>Danksagungen</translation>
+        </message>
+        <message>
+            <source>Third party licenses</source>
+            <translation>Lizenzen von Drittanbietern</translation>
+        </message>
     </context>
     <context>
         <name>Applet::CustomerDbSkarvethApplet</name>
@@ -427,6 +471,82 @@ Falsches Passwort!</translation>
         <message>
             <source>Back to overview</source>
             <translation>Zurück zur Übersicht</translation>
+        </message>
+        <message>
+            <source>Tutorial</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>Overview</source>
+            <translation>Übersicht</translation>
+        </message>
+        <message>
+            <source>Connect QORBs</source>
+            <translation>QORBs verbinden</translation>
+        </message>
+        <message>
+            <source>Change Unit</source>
+            <translation>Einheit ändern</translation>
+        </message>
+        <message>
+            <source>Share data</source>
+            <translation>Daten teilen</translation>
+        </message>
+        <message>
+            <source>For switching on, press and hold down for two seconds the multi-purpose key of the QORBs device.</source>
+            <translation>Zum Einschalten die Multifunktionstaste des QORBs-Geräts zwei Sekunden lang gedrückt halten.</translation>
+        </message>
+        <message>
+            <source>The flashing blue LED indicates the search for a Bluetooth Smart connection.</source>
+            <translation>Die blau blinkende LED zeigt die Suche nach einer Bluetooth-Smart-Verbindung an.</translation>
+        </message>
+        <message>
+            <source>Choose your type of measurement device.</source>
+            <translation>Wählen Sie die Art Ihres Messgeräts.</translation>
+        </message>
+        <message>
+            <source>Start search for the device. The QORBs must be on while the search is running.</source>
+            <translation>Starten Sie die Suche nach dem Gerät. Der QORBs muss während der Suche eingeschaltet sein.</translation>
+        </message>
+        <message>
+            <source>Select the required QORBs. When the connection is established, the colour of the LED at the QORBs LED changes from blue to green.</source>
+            <translation>Wählen Sie den gewünschten QORBs. Sobald die Verbindung besteht, wechselt die Farbe der LED am QORBs von Blau zu Grün.</translation>
+        </message>
+        <message>
+            <source>Start the required measurement applet.</source>
+            <translation>Starten Sie das gewünschte Mess-Applet.</translation>
+        </message>
+        <message>
+            <source>To change the unit, select the menu "Change units".</source>
+            <translation>Um die Einheit zu ändern, wählen Sie das Menü "Einheiten ändern".</translation>
+        </message>
+        <message>
+            <source>Choose the required unit.</source>
+            <translation>Wählen Sie die gewünschte Einheit.</translation>
+        </message>
+        <message>
+            <source>When you finished your measurement, switch to the "Share" page of your applet to share your measurement data.</source>
+            <translation>Wenn Ihre Messung beendet ist, wechseln Sie auf die Seite "Teilen" Ihres Applets, um Ihre Messdaten zu teilen.</translation>
+        </message>
+        <message>
+            <source>On the "Share" page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
+            <translation>Auf der Seite "Teilen" können Sie weitere Bereiche öffnen, um Angaben zu Ihrer Firma, Ihrem Kunden oder dem Messort einzugeben.</translation>
+        </message>
+        <message>
+            <source>In the section "Service Company", you can enter details of your company, add your company's logo and your own signature.</source>
+            <translation>Im Bereich "Servicefirma" können Sie Angaben zu Ihrer Firma eingeben und das Logo Ihrer Firma sowie Ihre eigene Unterschrift hinzufügen.</translation>
+        </message>
+        <message>
+            <source>In the sections "Customer" and "Location", you can enter details of your customer and the measurement location.</source>
+            <translation>In den Bereichen "Kunde" und "Messort" können Sie Angaben zu Ihrem Kunden und dem Messort eingeben.</translation>
+        </message>
+        <message>
+            <source>In the section "Measurement", you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
+            <translation>Im Bereich "Messung" können Sie einen Kommentar hinzufügen, vor dem endgültigen Export eine Unterschrift des Kunden anfordern oder Ihrem Messprotokoll ein weiteres Foto hinzufügen.</translation>
+        </message>
+        <message>
+            <source>Finally, press the "Share" button to create and share your report.</source>
+            <translation>Drücken Sie zum Schluss die Schaltfläche "Teilen", um Ihr Protokoll zu erstellen und zu teilen.</translation>
         </message>
     </context>
     <context>
@@ -3808,6 +3928,18 @@ Falsches Passwort!</translation>
             <source>Warning</source>
             <translation>Warnung</translation>
         </message>
+        <message>
+            <source>Measurement added to order!</source>
+            <translation>Messung zum Auftrag hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>Signature required but SharePage is not available</source>
+            <translation>Unterschrift erforderlich, aber die Seite zum Teilen ist nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Autostart</source>
+            <translation>Autostart</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -4313,6 +4445,14 @@ Falsches Passwort!</translation>
             <source>Stored measurements</source>
             <translation>Gespeicherte Messungen</translation>
         </message>
+        <message>
+            <source>Summary</source>
+            <translation>Zusammenfassung</translation>
+        </message>
+        <message>
+            <source>Fill in %1 and save</source>
+            <translation>%1 ausfüllen und speichern</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DownloadDialog</name>
@@ -4474,6 +4614,14 @@ Falsches Passwort!</translation>
         <message>
             <source>The filename can't contain any of the following characters:</source>
             <translation>Der Dateiname darf keines der folgenden Zeichen enthalten:</translation>
+        </message>
+        <message>
+            <source>Delete all</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete all measurements?</source>
+            <translation>Wollen Sie wirklich alle Messungen löschen?</translation>
         </message>
     </context>
     <context>
@@ -5903,6 +6051,18 @@ Falsches Passwort!</translation>
             <source>The signature could not be saved; the signature saved before stays.</source>
             <translation>Die Unterschrift konnte nicht gespeichert werden; die zuvor gespeicherte Unterschrift bleibt erhalten.</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Service company values saved</source>
+            <translation>Daten der Servicefirma gespeichert</translation>
+        </message>
+        <message>
+            <source>Import/Export database</source>
+            <translation>Datenbank importieren/exportieren</translation>
+        </message>
     </context>
     <context>
         <name>Applet::DataLoggerConfig</name>
@@ -6982,6 +7142,36 @@ BLE-Modul</translation>
         <message>
             <source>report</source>
             <translation>Bericht</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::ContactData</name>
+        <message>
+            <source>Contact data</source>
+            <translation>Kontaktdaten</translation>
+        </message>
+        <message>
+            <source>Contact data saved</source>
+            <translation>Kontaktdaten gespeichert</translation>
+        </message>
+        <message>
+            <source>Service Company</source>
+            <translation>Servicefirma</translation>
+        </message>
+        <message>
+            <source>Customer data</source>
+            <translation>Kundendaten</translation>
+        </message>
+        <message>
+            <source>Import/Export database</source>
+            <translation>Datenbank importieren/exportieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::AppletManager</name>
+        <message>
+            <source>Applet Manager</source>
+            <translation>Applet-Verwaltung</translation>
         </message>
     </context>
 </TS>

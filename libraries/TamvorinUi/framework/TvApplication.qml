@@ -123,10 +123,8 @@ ApplicationWindow {
     property Component confirmQuitDialogComponent: dialogs.confirmQuit
     property Component permissionsChangedDialogComponent: dialogs.permissionsChanged
     // The collections behind the tool bar's buttons and the share pages.
-    // Their content comes from the project pages:
-    // [pending: collection pages] measurementDataCollectionComponent:
-    //     Component { MeasurementDataCollection { } },
-    //     projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
+    // Their content (module TamvorinUi.Components.Collection, which builds
+    // on this one) is set by the root views.
     property Component measurementDataCollectionComponent: null
     property Component projectManagementCollectionComponent: null
     property Component projectManagementDialogComponent: Component {

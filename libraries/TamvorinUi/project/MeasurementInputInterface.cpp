@@ -226,6 +226,14 @@ void MeasurementInputInterface::setTempReportImagePaths(Tamvorin::MeasurementTyp
         m_controller->setTempReportImagePaths(measurement, path);
 }
 
+QStringList MeasurementInputInterface::graphImagePaths(Tamvorin::MeasurementType *measurement) const
+{
+    if (!measurement || measurement->graphImg1().isEmpty())
+        return {};
+    return { QString::fromUtf8(measurement->graphImg1()), QString::fromUtf8(measurement->graphImg2()),
+             QString::fromUtf8(measurement->graphImg3()) };
+}
+
 QVariant MeasurementInputInterface::getMeasurementTranslations()
 {
     return Tamvorin::DefinedTranslations::measurementInputLabels();

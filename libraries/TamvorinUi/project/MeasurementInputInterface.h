@@ -99,6 +99,10 @@ public slots:
     // for none. Built by QUrl, so "#" or "%" in a
     // folder name stay part of the path.
     QUrl pictureUrl(const QVariant &storedPath, const QString &folder) const;
+    // The graph images of a stored measurement as the paths they were saved
+    // under: none when there is no record or its first graph is empty, else
+    // all three (empty entries where a graph is missing).
+    QStringList graphImagePaths(Tamvorin::MeasurementType *measurement) const;
     QVariant getAttachmentTranslation();
     // Stores the type; with clearAll, a type other than the one stored last
     // first clears the collection of unattached measurements.
