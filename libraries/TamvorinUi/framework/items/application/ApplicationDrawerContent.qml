@@ -87,6 +87,13 @@ TvVerticalListView {
     // Nothing is highlighted until the window says so (a list view would
     // make its first row current by itself).
     currentIndex: -1
+    // The start entries above the rows change their height once their
+    // loaders are known; a list taller than the drawer would keep its first
+    // row in place and push the start entries out at the top.
+    onOriginYChanged: {
+        if (!moving)
+            positionViewAtBeginning()
+    }
     spacing: 0
     cacheBuffer: Math.max(0, pageHeight)
     reuseItems: true
