@@ -2,6 +2,7 @@
 
 #include "LocationInputInterface.h"
 #include "MeasurementDataController.h"
+#include "MeasurementFiles.h"
 
 #include "core/database/FileHelper.h"
 #include "core/measurement/DefinedTranslations.h"
@@ -252,8 +253,10 @@ QUrl MeasurementInputInterface::pictureUrl(const QVariant &storedPath, const QSt
     if (path.isEmpty())
         return {};
     const QString base = folder.isEmpty() ? m_applicationDataPath : folder;
+    // An absolute path as it stands, unless it is a stored record's
+    // "/temp/<key>/..." path, which lies in the application data folder.
     if (QDir::isAbsolutePath(path) || base.isEmpty())
-        return QUrl::fromLocalFile(QDir::cleanPath(path));
+        return QUrl::fromLocalFile(QDir::cleanPath(MeasurementFiles::resolvedSource(path)));
     return QUrl::fromLocalFile(QDir::cleanPath(QDir(base).filePath(path)));
 }
 

@@ -94,9 +94,10 @@ public slots:
     // The text of a stored value (picture paths are kept as bytes); a single
     // blank, which stands for "none", gives an empty text.
     QString storedText(const QVariant &value) const;
-    // The file URL of a stored picture: an absolute path as it is, a relative
-    // one inside `folder` (the application data folder when empty); empty
-    // for none. Built by QUrl, so "#" or "%" in a
+    // The file URL of a stored picture: an absolute path as it is (a stored
+    // record's "/temp/<key>/..." graph path inside the application data
+    // folder), a relative one inside `folder` (the application data folder
+    // when empty); empty for none. Built by QUrl, so "#" or "%" in a
     // folder name stay part of the path.
     QUrl pictureUrl(const QVariant &storedPath, const QString &folder) const;
     // The graph images of a stored measurement as the paths they were saved

@@ -9,6 +9,7 @@
 #include "TestEnvironment.h"
 
 #include "app/QmlEngineHolder.h"
+#include "core/database/FileHelper.h"
 #include "libraries/TamvorinUi/application/TranslatorSet.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ public:
         return file;
     }
     Q_INVOKABLE QString folder() const { return m_rig->folder(); }
+    Q_INVOKABLE QString appDataPath() const { return Tamvorin::FileHelper::appDataPath(); }
     // Row of the customer list (the customer input's list) that holds the customer.
     Q_INVOKABLE int customerSourceRow(int key) const { return ProjectTest::customerRow(*m_rig, key); }
 

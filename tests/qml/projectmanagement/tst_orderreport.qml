@@ -179,6 +179,9 @@ Item {
                   graphs: [folder + "/graphs/abs1.png", "", ""], shownGraphs: [0], photo: "" },
                 { tag: "applet result text, relative graphs", result: "Dicht", chooser: false, text: true,
                   graphs: ["graphs/rel1.png", "graphs/rel2.png", ""], shownGraphs: [0, 1], photo: "" },
+                { tag: "graph stored by the program in the data folder", result: "pass", chooser: true,
+                  colour: "#008000", text: false, graphs: ["/temp/9001/stored1.png", "", ""], shownGraphs: [0],
+                  photo: "" },
                 { tag: "blank result, empty first graph hides the others", result: " ", chooser: false, text: false,
                   graphs: ["", "graphs/rel2.png", "graphs/rel3.png"], shownGraphs: [], photo: "" },
                 { tag: "photo in a folder with # and %", result: "pass", chooser: true, colour: "#008000", text: false,
@@ -191,6 +194,8 @@ Item {
             for (const path of ["graphs/abs1.png", "graphs/rel1.png", "graphs/rel2.png", "graphs/rel3.png",
                                 "odd #1 %20/photo.png"])
                 verify(ProjectTools.writePicture(folder + "/" + path).length > 0)
+            // How a stored record names the copies of its graphs: "/temp/<key>/<name>".
+            verify(ProjectTools.writePicture(ProjectTools.appDataPath() + "/temp/9001/stored1.png").length > 0)
             projectInterface.updateMeasurements()
             projectInterface.onMeasurementSelected(0)
             go(ProjectManagementPage.StackPage.MeasurementDetailsForm)
