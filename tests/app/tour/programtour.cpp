@@ -119,7 +119,6 @@ public:
 private:
     QQuickItem *root() const { return m_window->contentItem(); }
     QQuickItem *find(const QString &name, const std::function<bool(QQuickItem *)> &accept = {}) const;
-    QQuickItem *findAny(const QString &name) const;
     QObject *currentApplet() const { return m_window->property("currentApplet").value<QObject *>(); }
     QObject *controllerOfApplet() const
     {
@@ -159,18 +158,6 @@ private:
 QQuickItem *Tour::find(const QString &name, const std::function<bool(QQuickItem *)> &accept) const
 {
     return findReachable(root(), name, accept);
-}
-
-QQuickItem *Tour::findAny(const QString &name) const
-{
-    QList<QQuickItem *> stack{root()};
-    while (!stack.isEmpty()) {
-        QQuickItem *item = stack.takeLast();
-        if (item->objectName() == name)
-            return item;
-        stack.append(item->childItems());
-    }
-    return nullptr;
 }
 
 QQuickItem *Tour::dialogNamed(const QString &name) const
