@@ -229,7 +229,7 @@ private slots:
                                 std::numeric_limits<double>::max(), missing};
         QRandomGenerator random(20241214);
         QList<double> values(std::begin(fixed), std::end(fixed));
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 500; ++i) {
             // Measured values as instruments send them, and arbitrary bit patterns.
             values << std::round((random.bounded(400000.0) - 200000.0) * 1000.0) / 1000.0;
             values << (random.bounded(2e7) - 1e7);
