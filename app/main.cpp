@@ -1,6 +1,8 @@
 #include "Startup.h"
 #include "TamvorinLinkViewQml.h"
 
+#include "core/device/LocalTimeZone.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -11,6 +13,7 @@ int main(int argc, char *argv[])
 
     TamvorinApplication::attachParentConsole();
     TamvorinApplication::quietDebugOutputInReleaseBuilds();
+    Tamvorin::pinLocalTimeZone();
 
     // Help and version need no window: they are answered before the GUI
     // application (which needs a display) exists.

@@ -2,6 +2,8 @@
 // platform with temporary settings, then Google Benchmark.
 #include <benchmark/benchmark.h>
 
+#include "core/device/LocalTimeZone.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #ifdef TAMVORIN_BENCH_WIDGETS
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does at its start (local-time conversions).
+    Tamvorin::pinLocalTimeZone();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("TamvorinBench"));
 

@@ -6,6 +6,8 @@
 // 28,800 points (append, evict the oldest, window, automatic scaling).
 #include <benchmark/benchmark.h>
 
+#include "BenchTable.h"
+
 #include "libraries/TamvorinUi/charts/ChartViewItem.h"
 #include "libraries/TamvorinUi/charts/CustomPlotDerived.h"
 
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -66,23 +69,59 @@ std::unique_ptr<ChartViewItem> makeChart(int points, int graphs, bool stopped)
     return item;
 }
 
-void renderFrames(benchmark::State &state, int graphs, bool stopped)
+// The reference of a frame: a bare QCustomPlot widget of the same size with
+// the same data, ranges and pens, replotted and its buffer drawn into an image.
+double bareFrameSeconds(const ChartViewItem &item, int frames)
+{
+    QCustomPlot bare;
+    bare.resize(1280, 720);
+    for (int g = 0; g < item.plot()->graphCount(); ++g) {
+        QCPGraph *graph = bare.addGraph();
+        graph->setData(item.plot()->graph(g)->data());
+        graph->setPen(item.plot()->graph(g)->pen());
+        graph->setAntialiased(item.plot()->graph(g)->antialiased());
+    }
+    bare.setAntialiasedElements(item.plot()->antialiasedElements());
+    bare.setNotAntialiasedElements(item.plot()->notAntialiasedElements());
+    bare.xAxis->setRange(item.plot()->xAxis->range());
+    bare.yAxis->setRange(item.plot()->yAxis->range());
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const double start = TamvorinBench::threadCpuSeconds();
+    for (int i = 0; i < frames; ++i) {
+        bare.replot(QCustomPlot::rpImmediateRefresh);
+        QPainter painter(&frame);
+        bare.render(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    return (TamvorinBench::threadCpuSeconds() - start) / frames;
+}
+
+void renderFrames(benchmark::State &state, int graphs, bool stopped, const char *tableName = nullptr)
 {
     const int points = int(state.range(0));
     std::unique_ptr<ChartViewItem> item = makeChart(points, graphs, stopped);
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const double start = TamvorinBench::threadCpuSeconds();
     for (auto _ : state) {
         QPainter painter(&frame);
         item->paint(&painter);
         painter.end();
         benchmark::DoNotOptimize(frame.constBits());
     }
+    const double itemMs = (TamvorinBench::threadCpuSeconds() - start) / double(state.iterations()) * 1000.0;
     state.counters["points"] = double(points) * graphs;
+    if (tableName) {
+        const int frames = int(std::clamp<qint64>(state.iterations(), 3, 200));
+        const double bareMs = bareFrameSeconds(*item, frames) * 1000.0;
+        TamvorinBench::tableRow(state, std::string(tableName) + " " + std::to_string(points) + " points", itemMs,
+                                bareMs, "ms/frame", TamvorinBench::Goal::RatioAtMost, 1.5);
+    }
 }
 
-void BM_RenderRunningChart(benchmark::State &state) { renderFrames(state, 1, false); }
+void BM_RenderRunningChart(benchmark::State &state) { renderFrames(state, 1, false, "chart, live"); }
 void BM_RenderStoppedChart(benchmark::State &state) { renderFrames(state, 1, true); }
-void BM_RenderStoredTwoGraphs(benchmark::State &state) { renderFrames(state, 2, true); }
+void BM_RenderStoredTwoGraphs(benchmark::State &state) { renderFrames(state, 2, true, "chart, stored x2"); }
 
 void BM_LiveSampleOnAFullGraph(benchmark::State &state)
 {

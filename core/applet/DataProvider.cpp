@@ -202,10 +202,12 @@ void DataProvider::onMeasurementDataChanged()
     runStages(data);
 
     if (!m_hold) {
-        m_valueLogger.updateData(m_currentData, false);
-        m_minimumLogger.updateData(m_currentData, false);
-        m_maximumLogger.updateData(m_currentData, false);
-        m_averageLogger.updateData(m_currentData, false);
+        // Four loggers take the same values: their texts are read as numbers
+        // once, as long as no slot of a logger's signals has replaced the data.
+        const MeasurementEntityMultiMap read = m_currentData;
+        const QList<double> numbers = DataLogger::valueNumbers(read);
+        for (DataLogger *logger : {&m_valueLogger, &m_minimumLogger, &m_maximumLogger, &m_averageLogger})
+            logger->updateData(m_currentData, m_currentData.isSharedWith(read) ? numbers : QList<double>(), false);
         emitDataChangedThrottled();
     }
     emit currentDataChanged(m_currentData);

@@ -351,14 +351,16 @@ bool FileHelper::writeTextFile(const QString &filePath, const QString &text, con
         return false;
     // Codecs of unspecified byte order would add a mark of their own.
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QByteArray bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
-    if (byteOrderMark)
-        bytes.prepend(::Tamvorin::byteOrderMark(codec));
+    const QByteArray bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
+    // The mark is written before the text, not prepended to it: prepending
+    // would copy an export of many megabytes once more.
+    const QByteArray mark = byteOrderMark ? ::Tamvorin::byteOrderMark(codec) : QByteArray();
 
     if (append) {
         QFile file(filePath);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             return false;
+        file.write(mark);
         file.write(bytes);
         file.close();
         return file.error() == QFileDevice::NoError;
@@ -369,6 +371,7 @@ bool FileHelper::writeTextFile(const QString &filePath, const QString &text, con
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    file.write(mark);
     file.write(bytes);
     return file.commit();
 }

@@ -126,6 +126,10 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
     const QList<QStringView> lines = splitReplyLines(text);
 
     const QString generalTitle = QCoreApplication::translate(applicationContext, "General");
+    // The title of the application the lines belong to, made once per application.
+    QorbsIdType titledApplication = QorbsIdInvalid;
+    QString applicationTitle;
+    bool applicationTitled = false;
     QorbsIdType application = QorbsIdInvalid;
     QList<ApplicationSensor> applications;
     MeasurementEntityMultiHash reply;
@@ -178,7 +182,9 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         if (identifier == IdSensorSerial && !applications.isEmpty() && applications.last().sensorSerial.isEmpty())
             applications.last().sensorSerial = value;
 
-        const Data1Description tableEntry = m_data1Descriptions.value(identifier);
+        static const Data1Description unknownEntry;
+        const auto found = m_data1Descriptions.constFind(identifier);
+        const Data1Description &tableEntry = found == m_data1Descriptions.cend() ? unknownEntry : found.value();
 
         MeasurementEntity entity;
         MeasurementValueDescription &description = entity.description;
@@ -187,8 +193,16 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         description.qorbsId = application;
         // Header lines before the first application line belong to no
         // application: they are general, not "Unknown".
-        description.title = m_hasOnlyHeaderData || application == QorbsIdInvalid
-                ? generalTitle : qorbsIdTypeDisplayName(application);
+        if (m_hasOnlyHeaderData || application == QorbsIdInvalid) {
+            description.title = generalTitle;
+        } else {
+            if (!applicationTitled || application != titledApplication) {
+                applicationTitle = qorbsIdTypeDisplayName(application);
+                titledApplication = application;
+                applicationTitled = true;
+            }
+            description.title = applicationTitle;
+        }
         description.visible = identifier != IdApplication && identifier != IdStatus;
         entity.position = int(lineIndex + 1);
         entity.dateTime = timeStamp;

@@ -14,6 +14,13 @@ bool isMeasured(const MeasurementEntity &entity)
     return entity.description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Measured;
 }
 
+double valueNumber(const MeasurementEntity &entity)
+{
+    bool ok = false;
+    const double number = entity.value.toDouble(&ok);
+    return ok ? number : missing;
+}
+
 } // namespace
 
 DataLogger::DataLogger(int kind, QObject *parent)
@@ -101,8 +108,29 @@ void DataLogger::rebuildAvailableConfigurations(const MeasurementEntityMultiMap 
     emit availableConfigurationsChanged(m_availableConfigurations);
 }
 
+QList<double> DataLogger::valueNumbers(const MeasurementEntityMultiMap &data)
+{
+    QList<double> numbers;
+    numbers.reserve(data.size());
+    for (const MeasurementEntity &entity : data)
+        numbers.append(isMeasured(entity) ? valueNumber(entity) : missing);
+    return numbers;
+}
+
 void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignoreLoggingInterval)
 {
+    update(data, QList<double>(), ignoreLoggingInterval);
+}
+
+void DataLogger::updateData(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                            bool ignoreLoggingInterval)
+{
+    update(data, numbers, ignoreLoggingInterval);
+}
+
+void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, bool ignoreLoggingInterval)
+{
+    const bool numbersGiven = numbers.size() == data.size() && !data.isEmpty();
     if (m_configurationsDirty)
         rebuildAvailableConfigurations(data);
 
@@ -145,7 +173,9 @@ void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignor
     const qint64 lastRowMs = lastRowTime.isValid() ? lastRowTime.toMSecsSinceEpoch() : 0;
     qint64 rowTimeMs = 0;
 
-    for (const MeasurementEntity &entity : std::as_const(data)) {
+    qsizetype index = -1;
+    for (const MeasurementEntity &entity : data) {
+        ++index;
         if (!isMeasured(entity))
             continue;
         const int channel = channelOf(entity.description);
@@ -164,12 +194,8 @@ void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignor
             continue;
         passed = true;
         double candidate = missing;
-        if (!rowTime.isValid() || std::abs(msecsBetween(rowTime, rowTimeMs, entity.dateTime)) <= RowTimeSpreadMs) {
-            bool ok = false;
-            const double number = entity.value.toDouble(&ok);
-            if (ok)
-                candidate = number;
-        }
+        if (!rowTime.isValid() || std::abs(msecsBetween(rowTime, rowTimeMs, entity.dateTime)) <= RowTimeSpreadMs)
+            candidate = numbersGiven ? numbers.at(index) : valueNumber(entity);
         if (!std::isnan(candidate)) {
             row[channel] = candidate;
             valued = true;

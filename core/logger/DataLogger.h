@@ -73,6 +73,13 @@ public:
     // table already (a snapshot is one moment; logged twice it would repeat a row).
     void updateWithLastData();
 
+    // Each entity's value read as a number, in the map's order; NaN where the
+    // text is no number. A provider that feeds several loggers reads once.
+    static QList<double> valueNumbers(const MeasurementEntityMultiMap &data);
+    // As updateData, with the numbers of valueNumbers(data).
+    void updateData(const Tamvorin::MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                    bool ignoreLoggingInterval);
+
 public slots:
     void updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignoreLoggingInterval);
     void updateData(Tamvorin::MeasurementEntityMultiMap data);
@@ -83,6 +90,10 @@ signals:
     void loggingTimeChanged(qulonglong loggingTime);
 
 private:
+    // numbers: the values as numbers in map order; when their count differs
+    // from the map's, the texts are read here. Both are held as copies, so a
+    // slot that changes the caller's map while this runs changes nothing here.
+    void update(MeasurementEntityMultiMap data, QList<double> numbers, bool ignoreLoggingInterval);
     void rebuildAvailableConfigurations(const MeasurementEntityMultiMap &data);
     void applyRow(const QDateTime &rowTime, const QList<double> &row);
     // The channel whose description equals this one; -1 when there is none.

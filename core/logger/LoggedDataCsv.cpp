@@ -1,4 +1,5 @@
 #include "LoggedDataCsv.h"
+#include "LocaleFixedNumber.h"
 
 #include "core/measurement/Units.h"
 
@@ -114,8 +115,12 @@ public:
             text += QString::number(value, 'f', decimals);
             return;
         }
-        const QString number = m_locale.toString(value, 'f', decimals);
-        if (m_mayHoldSeparator && (number.contains(m_separator) || number.contains(QLatin1Char('"'))))
+        if (!m_mayHoldSeparator) {
+            m_number.append(text, value, decimals);
+            return;
+        }
+        const QString number = m_number.toString(value, decimals);
+        if (number.contains(m_separator) || number.contains(QLatin1Char('"')))
             text += QLatin1Char('"') + QString(number).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
         else
             text += number;
@@ -123,6 +128,8 @@ public:
 
 private:
     const QLocale m_locale;
+    // The locale's texts of the numbers, made fast for the millions of an export.
+    const LocaleFixedNumber m_number{m_locale};
     const bool m_useLocale;
     const QChar m_separator;
     bool m_mayHoldSeparator = false;

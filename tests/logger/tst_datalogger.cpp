@@ -289,6 +289,62 @@ private slots:
             QCOMPARE(signal.at(0).toULongLong(), 0ULL);
     }
 
+    // A provider reads the texts once for its four loggers: every kind must
+    // log from those numbers exactly what it logs from the texts, also for
+    // texts that are no numbers or only look like one, values of other
+    // categories, values far from the row's time and a wrong count of numbers.
+    void numbersReadOnceLogWhatTheTextsLog_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("wrongCount");
+        for (const int kind : {int(DataLogger::Kind_EverySample), int(DataLogger::Kind_Maximum),
+                               int(DataLogger::Kind_Minimum), int(DataLogger::Kind_Average),
+                               int(DataLogger::Kind_Latest)}) {
+            QTest::addRow("kind %d", kind) << kind << false;
+            QTest::addRow("kind %d, numbers of another map", kind) << kind << true;
+        }
+    }
+
+    void numbersReadOnceLogWhatTheTextsLog()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, wrongCount);
+        const QStringList texts{"12.5", "x", " 7 ", "nan", "1e3", "-0.25", "----", "inf", "3,5", "", "42"};
+        DataLogger fromTexts(kind);
+        DataLogger fromNumbers(kind);
+        for (DataLogger *logger : {&fromTexts, &fromNumbers}) {
+            logger->setAutoAddConfigurations(true);
+            logger->setLoggingInterval(QTime(0, 0, 1));
+            logger->startLogging();
+        }
+        for (int pass = 0; pass < 40; ++pass) {
+            const qint64 ms = 600 * pass;
+            const MeasurementEntityMultiMap data = snapshot(
+                    {entity(10, texts.at(pass % texts.size()), ms),
+                     entity(11, texts.at((pass * 3 + 1) % texts.size()), ms + (pass % 5 == 0 ? 80 : 10)),
+                     entity(12, QString::number(pass), ms, MeasurementValueDescription::MeasurementCategory_Setting),
+                     entity(13, texts.at((pass * 7 + 2) % texts.size()), ms)});
+            QList<double> numbers = DataLogger::valueNumbers(data);
+            if (wrongCount)
+                numbers.removeLast();
+            fromTexts.updateData(data, false);
+            fromNumbers.updateData(data, numbers, false);
+        }
+        const LoggedDataType &expected = fromTexts.loggedData();
+        const LoggedDataType &actual = fromNumbers.loggedData();
+        QVERIFY(expected.rowCount() > 0);
+        QCOMPARE(actual.rowCount(), expected.rowCount());
+        QCOMPARE(actual.channelCount(), expected.channelCount());
+        QCOMPARE(actual.offsetsMs(), expected.offsetsMs());
+        QCOMPARE(actual.startDateTime(), expected.startDateTime());
+        for (int channel = 0; channel < expected.channelCount(); ++channel) {
+            QCOMPARE(actual.description(channel), expected.description(channel));
+            for (int row = 0; row < expected.rowCount(); ++row)
+                QCOMPARE(QString::number(actual.value(channel, row), 'g', 17),
+                         QString::number(expected.value(channel, row), 'g', 17));
+        }
+    }
+
     void unknownKindAddsNoRowButSignals()
     {
         DataLogger logger(9);

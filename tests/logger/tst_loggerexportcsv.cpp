@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "core/logger/LocaleFixedNumber.h"
 #include "core/logger/LoggerExportCsvTask.h"
 
 #include "tests/support/PythonCsv.h"
@@ -9,10 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Tamvorin;
@@ -187,6 +190,63 @@ private slots:
                  qPrintable(reason));
         QCOMPARE(task.errorText(), reason);
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder"))).isDir());
+    }
+
+    // The export writes millions of numbers through its own formatter: every
+    // text must be QLocale's, in locales of every kind of grouping and sign,
+    // on ties, negative zero, tiny and huge values and on random values.
+    void localeNumbersAreQLocaleTexts_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("fast");
+        QTest::newRow("C") << QLocale::c() << true;
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << true;
+        QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland) << true;
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << true;
+        QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << true;
+        QLocale omitGroups(QLocale::German, QLocale::Germany);
+        omitGroups.setNumberOptions(QLocale::OmitGroupSeparator);
+        QTest::newRow("de_DE without groups") << omitGroups << true;
+        // Grouping of two digits after the first three, other digits: the
+        // formatter leaves these locales to QLocale where it cannot match them.
+        QTest::newRow("hi_IN") << QLocale(QLocale::Hindi, QLocale::India) << false;
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << false;
+        QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << false;
+    }
+
+    void localeNumbersAreQLocaleTexts()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, fast);
+        const LocaleFixedNumber format(locale);
+        if (fast)
+            QVERIFY2(format.hasFastPath(), qPrintable(locale.name()));
+        const double fixed[] = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, -0.125, 0.0625, 1.005, 2.675, 0.045,
+                                999.9995, 999999.5, 1234.5, -1234.5, 1e14, 1e15, -1e15, 1e20, 1e-300, -1e-300,
+                                5e-324, 0.0004, -0.0004, -0.0005, 12345678.9, 123456789012.345, 4503599627370495.5,
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::max(), missing};
+        QRandomGenerator random(20241214);
+        QList<double> values(std::begin(fixed), std::end(fixed));
+        for (int i = 0; i < 500; ++i) {
+            // Measured values as instruments send them, and arbitrary bit patterns.
+            values << std::round((random.bounded(400000.0) - 200000.0) * 1000.0) / 1000.0;
+            values << (random.bounded(2e7) - 1e7);
+            quint64 bits = random.generate64();
+            double any = 0;
+            std::memcpy(&any, &bits, sizeof any);
+            values << any;
+        }
+        for (int decimals = 0; decimals <= 8; ++decimals) {
+            for (const double value : std::as_const(values)) {
+                const QString expected = locale.toString(value, 'f', decimals);
+                const QString text = format.toString(value, decimals);
+                if (text != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: \"%3\", QLocale \"%4\"")
+                                             .arg(value, 0, 'g', 17).arg(decimals).arg(text, expected)));
+            }
+        }
     }
 
     void workerThreadExportsWhatWasSet()
