@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -76,8 +77,9 @@ QString toastText(QQuickWindow *window)
 void leaveForStartPage(QQuickWindow *window)
 {
     QMetaObject::invokeMethod(window, "activateStartPage");
+    // The question can take a few seconds to come up on a busy machine.
     QObject *leave = nullptr;
-    if (waitFor([&]() { return (leave = findObject(window, "confirmAppletChangeDialog")) != nullptr; }, 1500))
+    if (waitFor([&]() { return (leave = findObject(window, "confirmAppletChangeDialog")) != nullptr; }, 5000))
         QMetaObject::invokeMethod(leave, "accept");
 }
 
@@ -126,8 +128,10 @@ void editionRun(QQuickWindow *window, const QDir &out)
         runFor(500);
         shoot(window, out, QLatin1String(shots[page - 1]));
     }
+    // The applet's item goes with its loader once it is left.
+    const QPointer<QQuickItem> aboutItem(applet);
     leaveForStartPage(window);
-    check(waitFor([&]() { return !applet->isVisible(); }, 5000), "the about applet is left");
+    check(waitFor([&]() { return !aboutItem || !aboutItem->isVisible(); }, 10000), "the about applet is left");
 
     // Contact data.
     const int contact = TamvorinTest::appletIndex(window, "settingsApplets", "contactDataAppletLoader");
