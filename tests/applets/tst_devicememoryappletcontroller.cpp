@@ -84,6 +84,7 @@ struct StoredChart
         QObject::connect(&item, &ChartViewItem::chartStateChanged, &item, [this, controller](ChartState::ChartStateType state) {
             switch (state) {
             case ChartState::CHART_STATE_NONE:
+                ++starts;
                 item.setAvailableConfigurations(controller->chartConfigurationType()->availableConfiguration());
                 item.setChartSettings(controller->chartSettingsList().value(0));
                 break;
@@ -101,6 +102,12 @@ struct StoredChart
                 break;
             }
         });
+    }
+    // A later load redraws the chart: the old graphs and the old stopped state
+    // stay until the chart starts over, so wait for that start first.
+    bool redrawnAfter(int startsBefore)
+    {
+        return QTest::qWaitFor([&]() { return starts > startsBefore; }, WaitMs) && drawn();
     }
     bool drawn()
     {
@@ -125,6 +132,7 @@ struct StoredChart
         return count;
     }
     ChartViewItem item;
+    int starts = 0;
 };
 
 // The controller on a card (attached while `cardAttached`), with its local
@@ -536,9 +544,9 @@ private slots:
         QVERIFY(chart.drawn());
         QCOMPARE(chart.item.plot()->yAxis->range(), QCPRange(-1000, 2000));
 
+        const int startsBefore = chart.starts;
         QVERIFY(applet.load(QStringLiteral("B0001/M0002.HTM")));
-        QVERIFY(QTest::qWaitFor([&]() { return chart.item.plot()->graphCount() > 0; }, WaitMs));
-        QVERIFY(chart.drawn());
+        QVERIFY(chart.redrawnAfter(startsBefore));
         CustomPlotDerived *plot = chart.item.plot();
         QCOMPARE(chart.graphsOn(plot->yAxis), graphsOnY1);
         QCOMPARE(chart.graphsOn(plot->yAxis2), graphsOnY2);
@@ -577,9 +585,9 @@ private slots:
             QVERIFY(chart.drawn());
         }
 
+        const int startsBefore = chart.starts;
         QVERIFY(applet.load(QStringLiteral("B0001/M0002.HTM")));
-        QVERIFY(QTest::qWaitFor([&]() { return chart.item.plot()->graphCount() > 0; }, WaitMs));
-        QVERIFY(chart.drawn());
+        QVERIFY(chart.redrawnAfter(startsBefore));
         QCOMPARE(applet.controller->chartConfigurationType()->currentXAxisSelectionKey(), 150.0);
         const QCPGraph *graph = chart.item.plot()->graph(0);
         const double first = graph->data()->constBegin()->key;
