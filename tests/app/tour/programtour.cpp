@@ -467,7 +467,11 @@ void Tour::liveDataApplet()
     check(offered.contains(QLatin1String("CSV")) && offered.contains(QLatin1String("PDF")),
           QStringLiteral("formats offered: %1 (CSV and PDF among them)").arg(offered.join(QLatin1Char(' '))));
     // CSV says why it holds nothing yet (a PDF reports the values on show).
-    if (QQuickItem *box = find(QStringLiteral("exportFormatBox")))
+    // On a busy machine the share page can still be coming up.
+    QQuickItem *box = nullptr;
+    waitFor([&]() { return (box = find(QStringLiteral("exportFormatBox"))) != nullptr; }, 5000);
+    check(box != nullptr, QStringLiteral("the share page offers its format choice"));
+    if (box)
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("CSV")))));
     settle(300);
     QQuickItem *share = find(QStringLiteral("shareButton"));
