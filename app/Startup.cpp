@@ -2,6 +2,8 @@
 
 #include "libraries/TamvorinUi/connection/ConnectionControl.h"
 
+#include "core/settings/SettingsValue.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -125,14 +127,20 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs)
     }
     auto *timer = new QElapsedTimer;
     timer->start();
+    // The start-up benchmark lets the program idle a while after its first
+    // frame, to read its memory in that state.
+    const int idleMs = qEnvironmentVariableIntValue("TAMVORIN_QUIT_AFTER_LOAD_IDLE_MS");
     QObject::connect(
         window, &QQuickWindow::frameSwapped, qApp,
-        [timer, startedMs]() {
+        [timer, startedMs, idleMs]() {
             std::printf("tamvorin-link: first frame %lld ms after start\n",
                         static_cast<long long>(startedMs + timer->elapsed()));
             std::fflush(stdout);
             delete timer;
-            QCoreApplication::quit();
+            if (idleMs > 0)
+                QTimer::singleShot(idleMs, qApp, [] { QCoreApplication::quit(); });
+            else
+                QCoreApplication::quit();
         },
         Qt::SingleShotConnection);
     QTimer::singleShot(FirstFrameTimeoutMs, qApp, [] {
@@ -164,7 +172,7 @@ void chooseDemoTransport()
 {
     QSettings settings;
     settings.beginGroup(QLatin1String(TamvorinUi::ConnectionControl::SettingsGroup));
-    settings.setValue(QStringLiteral("ConnectionDemo"), true);
+    Tamvorin::setSettingsValue(settings, QStringLiteral("ConnectionDemo"), true);
 }
 
 } // namespace TamvorinApplication

@@ -12,6 +12,7 @@
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
+#include "core/settings/SettingsValue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -228,7 +229,7 @@ void TamvorinLinkController::onDisclaimerAccepted()
     setDisclaimerAccepted(true);
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    settings.setValue(DisclaimerKey, true);
+    Tamvorin::setSettingsValue(settings, DisclaimerKey, true);
     settings.endGroup();
 }
 
@@ -237,7 +238,7 @@ void TamvorinLinkController::applyMediaPermissions()
     QSettings settings;
     settings.beginGroup(SettingsGroup);
     permissions().setState(settings.value(MediaPermissionsKey, 0).toInt());
-    settings.setValue(MediaPermissionsKey, permissions().permissionState());
+    Tamvorin::setSettingsValue(settings, MediaPermissionsKey, permissions().permissionState());
     settings.endGroup();
     emit requestNewMediaPermissions(false);
 }
@@ -253,9 +254,9 @@ void TamvorinLinkController::onAboutToQuit()
     connectionProvider()->disconnectAll();
     QSettings settings;
     settings.beginGroup(SettingsGroup);
-    settings.setValue(AvailableSizeKey, primaryAvailableVirtualSize());
-    settings.setValue(SizeKey, QSize(width(), height()));
-    settings.setValue(PositionKey, QPoint(posX(), posY()));
+    Tamvorin::setSettingsValue(settings, AvailableSizeKey, primaryAvailableVirtualSize());
+    Tamvorin::setSettingsValue(settings, SizeKey, QSize(width(), height()));
+    Tamvorin::setSettingsValue(settings, PositionKey, QPoint(posX(), posY()));
     settings.endGroup();
 }
 

@@ -10,6 +10,7 @@
 #include "core/device/Device.h"
 
 #include <QCoreApplication>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQuickWindow>
 
@@ -65,6 +66,12 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
                 QCoreApplication::exit(-1);
         },
         Qt::QueuedConnection);
+    // The program keeps no file-selector variants ("+platform" folders) of its
+    // QML files or pictures: without the engine's selector, an address is not
+    // looked up once per selector every time it is resolved (each picture of
+    // every list entry). No other address interceptor is installed.
+    for (QQmlAbstractUrlInterceptor *interceptor : m_engine.urlInterceptors())
+        m_engine.removeUrlInterceptor(interceptor);
     m_engine.load(rootUrl);
     if (!m_engine.rootObjects().isEmpty())
         m_rootObject = m_engine.rootObjects().constFirst();

@@ -24,7 +24,6 @@ ConnectionBluetoothQtBle::ConnectionBluetoothQtBle(std::shared_ptr<BluetoothBack
     : ConnectionBluetoothQt(std::move(backend), parent)
     , m_localDevice(this->backend()->createLocalDevice())
     , m_actionTimer(this, [this]() { onActionTimeout(); })
-    , m_sensorTypes(readQorbsSensorTypeDescriptions())
 {
     setConnectionType(ConnectionType_BluetoothQtBle);
     m_actionTimer.setScheduler(scheduler());
@@ -384,7 +383,7 @@ void ConnectionBluetoothQtBle::updateSearchResultsFromSerialNumber(const QByteAr
     const QString serialNumber = QString::fromLatin1(value.left(9));
     const QString typeCode = QString::fromLatin1(value.mid(10, 3));
     const QString name = typeCode == QLatin1String("XXX") ? QStringLiteral("QORBs")
-                                                          : m_sensorTypes.value(typeCode).description;
+                                                          : qorbsSensorTypeDescription(typeCode).description;
     SearchResultList results = searchResultList();
     for (SearchResult &result : results) {
         if (result.address != connectedAddress())

@@ -85,7 +85,6 @@ private:
     QByteArray m_receivedData;
     ScheduledTimer m_actionTimer;
     Scheduler::TaskId m_delayedWrite = 0;
-    QorbsSensorTypeDescriptionHash m_sensorTypes;
 };
 
 } // namespace Tamvorin

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "core/measurement/SelectableDevice.h"
+#include "core/settings/SettingsValue.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -32,6 +33,33 @@ Connection *placeholderConnection()
         placeholder->setObjectName(QStringLiteral("placeholderConnection"));
     }
     return placeholder.data();
+}
+
+// Whether the (entered) group holds exactly these results, key for key: the
+// list loaded at start is handed back unchanged, and need not be written.
+bool holdsResults(const QSettings &settings, const SearchResultList &list)
+{
+    QStringList expected{QStringLiteral("count")};
+    for (int i = 0; i < list.size(); ++i) {
+        const QString prefix = QString::number(i) + QLatin1Char('/');
+        for (const char *key : {"name", "serialnumber", "address", "devicePlatform"})
+            expected.append(prefix + QLatin1String(key));
+    }
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    expected.sort();
+    if (keys != expected || !settingsHoldValue(settings, QStringLiteral("count"), int(list.size())))
+        return false;
+    for (int i = 0; i < list.size(); ++i) {
+        const SearchResult &result = list.at(i);
+        const QString prefix = QString::number(i) + QLatin1Char('/');
+        if (!settingsHoldValue(settings, prefix + QLatin1String("name"), result.name)
+            || !settingsHoldValue(settings, prefix + QLatin1String("serialnumber"), result.serialNumber)
+            || !settingsHoldValue(settings, prefix + QLatin1String("address"), result.address)
+            || !settingsHoldValue(settings, prefix + QLatin1String("devicePlatform"), int(result.devicePlatform)))
+            return false;
+    }
+    return true;
 }
 
 int compareLowered(const QString &a, const QString &b)
@@ -70,6 +98,10 @@ void sortSearchResults(SearchResultList &list)
 void writeSearchResults(QSettings &settings, const QString &group, const SearchResultList &list)
 {
     settings.beginGroup(group);
+    if (holdsResults(settings, list)) {
+        settings.endGroup();
+        return;
+    }
     settings.remove(QString());
     settings.setValue(QStringLiteral("count"), int(list.size()));
     for (int i = 0; i < list.size(); ++i) {

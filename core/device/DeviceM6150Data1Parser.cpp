@@ -72,8 +72,16 @@ QList<QStringView> splitReplyLines(QStringView text)
 
 DeviceM6150Data1Parser::DeviceM6150Data1Parser()
     : m_data1Descriptions(readData1Descriptions())
-    , m_sensorTypeNames(DeviceM6150ReplyRules::sensorTypeNames(readQorbsSensorTypeDescriptions()))
 {
+}
+
+const QList<DeviceM6150ReplyRules::SensorTypeName> &DeviceM6150Data1Parser::sensorTypeNames() const
+{
+    // Read with the first reply that needs them: the parser is made at start,
+    // the sensor-module descriptions are a database of their own.
+    if (!m_sensorTypeNames)
+        m_sensorTypeNames = DeviceM6150ReplyRules::sensorTypeNames(readQorbsSensorTypeDescriptions());
+    return *m_sensorTypeNames;
 }
 
 DeviceM6150Data1Parser::~DeviceM6150Data1Parser() = default;
@@ -279,7 +287,7 @@ void DeviceM6150Data1Parser::normalizeSecondGenerationEntry(int &identifier, QSt
 
 void DeviceM6150Data1Parser::formatEntryValue(int &identifier, QString &value)
 {
-    DeviceM6150ReplyRules::formatEntryValue(identifier, value, m_sensorTypeNames);
+    DeviceM6150ReplyRules::formatEntryValue(identifier, value, sensorTypeNames());
 }
 
 void DeviceM6150Data1Parser::adjustPressureUnit(MeasurementEntity &entity, int replyFormat)

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Tamvorin {
 
 class Device;
@@ -55,7 +57,7 @@ public:
 
     const Data1DescriptionTable &data1Descriptions() const { return m_data1Descriptions; }
     const ExtendedData1DescriptionConverter &extendedConverter() const { return m_extendedConverter; }
-    const QList<DeviceM6150ReplyRules::SensorTypeName> &sensorTypeNames() const { return m_sensorTypeNames; }
+    const QList<DeviceM6150ReplyRules::SensorTypeName> &sensorTypeNames() const;
 
     // The rules, in the order the parse runs them. normalizeEntry runs the
     // three normalize steps and formatEntryValue, each through its virtual operation.
@@ -82,7 +84,7 @@ private:
     void readStatus(const QByteArray &payload);
 
     Data1DescriptionTable m_data1Descriptions;
-    QList<DeviceM6150ReplyRules::SensorTypeName> m_sensorTypeNames;
+    mutable std::optional<QList<DeviceM6150ReplyRules::SensorTypeName>> m_sensorTypeNames;
     ExtendedData1DescriptionConverter m_extendedConverter;
     bool m_hasOnlyHeaderData = true;
     QorbsIdType m_currentQorbsId = QorbsIdInvalid;

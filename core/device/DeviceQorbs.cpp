@@ -42,7 +42,6 @@ int valuePosition(int index, int sub)
 
 DeviceQorbs::DeviceQorbs(const SearchResult &searchResult, QObject *parent)
     : Device(searchResult, parent)
-    , m_sensorTypes(readQorbsSensorTypeDescriptions())
     , m_currentDescription(m_defaultDescription)
     , m_firmwareUpdater(std::make_unique<QorbsFirmwareUpdater>(searchResult.connection))
 {
@@ -137,9 +136,7 @@ QString DeviceQorbs::deviceName() const
 {
     const QString serial = serialNumber();
     const QString typeId = qorbsSensorTypeIdFromSerialNumber(serial);
-    const auto type = m_sensorTypes.constFind(typeId);
-    const QString description =
-            type != m_sensorTypes.constEnd() ? type->description : QorbsSensorTypeDescription().description;
+    const QString description = qorbsSensorTypeDescription(typeId).description;
     // The flow sensors are told apart by the first part of their serial number.
     if (description.contains(QLatin1String("WG23")) || description.contains(QLatin1String("WG24")))
         return description + QLatin1String(" S/N: ") + serial.left(9);
@@ -182,8 +179,10 @@ void DeviceQorbs::onDeviceInformationValue(const QByteArray &data, Connection *c
     if (characteristicUuid == QorbsGatt::SerialNumberCharacteristic) {
         setSerialNumber(QString::fromUtf8(data));
         m_sensorTypeId = qorbsSensorTypeIdFromSerialNumber(serialNumber());
-        const auto type = m_sensorTypes.constFind(m_sensorTypeId);
-        m_currentDescription = type != m_sensorTypes.constEnd() ? *type : m_defaultDescription;
+        // The descriptions are read when the first module tells its type, not at start.
+        const QorbsSensorTypeDescriptionHash types = readQorbsSensorTypeDescriptions();
+        const auto type = types.constFind(m_sensorTypeId);
+        m_currentDescription = type != types.constEnd() ? *type : m_defaultDescription;
         if (!m_currentDescription.isKnown()) {
             qCWarning(lcDeviceQorbs).noquote()
                     << QStringLiteral("Sensor module type \"%1\" (serial number \"%2\") is not in the description "

@@ -123,7 +123,6 @@ private:
     void storeValueRecord(int index, const QByteArray &data);
     void clearValues();
 
-    QorbsSensorTypeDescriptionHash m_sensorTypes;
     QorbsSensorTypeDescription m_defaultDescription;
     QorbsSensorTypeDescription m_currentDescription;
     std::unique_ptr<QorbsFirmwareUpdater> m_firmwareUpdater;

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Tamvorin;
 using TamvorinTest::FakeConnection;
 
@@ -20,6 +22,13 @@ SearchResult result(const QString &name, const QString &serial, const QString &a
     r.devicePlatform = platform;
     r.rssi = rssi;
     return r;
+}
+
+// QSettings replaces its file on every write: a new file has a new inode.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 // The organisation's store with an empty application name.
@@ -113,6 +122,52 @@ private slots:
         QCOMPARE(reread.value("SearchResults/FakeConnection/count").toInt(), 2);
         QCOMPARE(reread.value("SearchResults/FakeConnection/1/serialnumber").toString(), QStringLiteral("-----"));
         QCOMPARE(reread.value("SearchResults/FakeConnection/0/devicePlatform").toInt(), 3);
+    }
+
+    // The list loaded at start is handed back to the store unchanged: the
+    // file is not written again; a list that differs in any field, or by an
+    // entry, is.
+    void onlyAChangedListIsWritten_data()
+    {
+        QTest::addColumn<SearchResultList>("changed");
+        QTest::newRow("name") << SearchResultList{result("X", "1", "a", 3), result("B", "2", "b")};
+        QTest::newRow("serial number") << SearchResultList{result("A", "9", "a", 3), result("B", "2", "b")};
+        QTest::newRow("address") << SearchResultList{result("A", "1", "a", 3), result("B", "2", "c")};
+        QTest::newRow("platform") << SearchResultList{result("A", "1", "a", 4), result("B", "2", "b")};
+        QTest::newRow("one fewer") << SearchResultList{result("A", "1", "a", 3)};
+        QTest::newRow("none") << SearchResultList{};
+    }
+
+    void onlyAChangedListIsWritten()
+    {
+        QFETCH(SearchResultList, changed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("store.ini");
+        const SearchResultList list = {result("A", "1", "a", 3), result("B", "2", "b")};
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            writeSearchResults(settings, "G", list);
+        }
+        const ino_t written = inodeOf(path);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            writeSearchResults(settings, "G", readSearchResults(settings, "G", nullptr));
+        }
+        QCOMPARE(inodeOf(path), written);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            writeSearchResults(settings, "G", changed);
+        }
+        QVERIFY(inodeOf(path) != written);
+        QSettings reread(path, QSettings::IniFormat);
+        const SearchResultList loaded = readSearchResults(reread, "G", nullptr);
+        QCOMPARE(loaded.size(), changed.size());
+        for (int i = 0; i < loaded.size(); ++i) {
+            QCOMPARE(loaded[i].name, changed[i].name);
+            QCOMPARE(loaded[i].serialNumber, changed[i].serialNumber);
+            QCOMPARE(loaded[i].address, changed[i].address);
+            QCOMPARE(loaded[i].devicePlatform, changed[i].devicePlatform);
+        }
     }
 
     void savingAnEmptyListRemovesOldEntries()

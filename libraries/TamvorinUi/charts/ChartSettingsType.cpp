@@ -3,6 +3,8 @@
 #include "libraries/TamvorinUi/controller/ControllerSettingsGroup.h"
 #include "libraries/TamvorinUi/controller/SignalDebouncer.h"
 
+#include "core/settings/SettingsValue.h"
+
 #include <QSettings>
 
 namespace TamvorinUi {
@@ -54,7 +56,7 @@ void ChartSettingsType::store(const char *key, const QVariant &value) const
     if (ControllerSettingsGroup::isDefaultGroup(m_settingsGroup))
         return;
     if (m_loadSettings) {
-        m_loadSettings->setValue(keyPath(m_graphIndex, key), value);
+        Tamvorin::setSettingsValue(*m_loadSettings, keyPath(m_graphIndex, key), value);
         return;
     }
     ControllerSettingsGroup(m_settingsGroup).setValue(keyPath(m_graphIndex, key), value);

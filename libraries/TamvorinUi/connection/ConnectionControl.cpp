@@ -3,6 +3,8 @@
 #include "core/connection/Connection.h"
 #include "core/connection/ConnectionProvider.h"
 
+#include "core/settings/SettingsValue.h"
+
 #include <QSettings>
 
 namespace TamvorinUi {
@@ -74,7 +76,7 @@ void ConnectionControl::initConnectionChoices()
     QSettings settings;
     settings.beginGroup(QLatin1String(SettingsGroup));
     m_qorbsAutoConnect = settings.value(QLatin1String(AutoConnectKey), true).toBool();
-    settings.setValue(QLatin1String(AutoConnectKey), m_qorbsAutoConnect);
+    Tamvorin::setSettingsValue(settings, QLatin1String(AutoConnectKey), m_qorbsAutoConnect);
     settings.endGroup();
     settings.sync();
     emit qorbsAutoConnectSettingChanged(m_qorbsAutoConnect);
@@ -85,7 +87,7 @@ void ConnectionControl::setQorbsAutoConnectSetting(bool value)
     m_qorbsAutoConnect = value;
     QSettings settings;
     settings.beginGroup(QLatin1String(SettingsGroup));
-    settings.setValue(QLatin1String(AutoConnectKey), value);
+    Tamvorin::setSettingsValue(settings, QLatin1String(AutoConnectKey), value);
     settings.endGroup();
     settings.sync();
     emit qorbsAutoConnectSettingChanged(value);
@@ -99,7 +101,7 @@ void ConnectionControl::onConnectionChoiceChanged(int index, bool checked)
     emit connectionChoiceChanged(index, checked);
     QSettings settings;
     settings.beginGroup(QLatin1String(SettingsGroup));
-    settings.setValue(settingsKey(connection), checked);
+    Tamvorin::setSettingsValue(settings, settingsKey(connection), checked);
     settings.endGroup();
     settings.sync();
 }

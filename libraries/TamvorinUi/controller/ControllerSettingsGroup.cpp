@@ -1,5 +1,7 @@
 #include "ControllerSettingsGroup.h"
 
+#include "core/settings/SettingsValue.h"
+
 #include <QSettings>
 
 namespace TamvorinUi {
@@ -24,7 +26,7 @@ bool ControllerSettingsGroup::setValue(const QString &key, const QVariant &value
         return false;
     QSettings settings;
     settings.beginGroup(m_group);
-    settings.setValue(key, value);
+    Tamvorin::setSettingsValue(settings, key, value);
     settings.endGroup();
     return true;
 }
@@ -40,7 +42,7 @@ bool ControllerSettingsGroup::setValues(const QList<QPair<QString, QVariant>> &v
     QSettings settings;
     settings.beginGroup(m_group);
     for (const auto &value : values)
-        settings.setValue(value.first, value.second);
+        Tamvorin::setSettingsValue(settings, value.first, value.second);
     settings.endGroup();
     return true;
 }

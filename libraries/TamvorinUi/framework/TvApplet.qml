@@ -195,10 +195,12 @@ Page {
                     addItem(applet.pages[i])
             }
             // The pages belong to the applet: hand them back before this
-            // view goes, so that the next view can take them.
+            // view goes, so that the next view can take them. From the last:
+            // taking the first would move every later page and the current
+            // index each time.
             Component.onDestruction: {
                 while (count > 0)
-                    takeItem(0)
+                    takeItem(count - 1)
             }
         }
     }

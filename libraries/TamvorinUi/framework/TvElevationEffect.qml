@@ -50,48 +50,64 @@ Item {
     // Without a source (or once it is gone) the shadows take the effect's size.
     readonly property Item _sourceItem: source ? source : effect
 
-    // Reaches 100 pixels beyond the effect, so that the blur is not clipped,
-    // and is drawn as one layer, so that the shadows never show through a
-    // translucent source.
-    Item {
+    // Most surfaces of a window are not shown at first (pages behind the
+    // current one, closed dialogs and menus): their three shadows (shader
+    // items each) are made when the surface is first shown, and kept.
+    property bool _shown: false
+    onVisibleChanged: if (visible) _shown = true
+    Component.onCompleted: if (visible) _shown = true
+
+    // Reaches 100 pixels beyond the effect, so that the blur is not clipped.
+    // No layer: the three shadows are black and drawn one over the other, so
+    // blending them straight into the window gives the same pixels as
+    // blending them into a layer first, without an image of the surface's
+    // size (and 200 pixels more) kept for the whole run.
+    Loader {
         id: shadowArea
         x: -100
         y: -100
         width: effect.width + 200
         height: effect.height + 200
         visible: effect._level > 0
-        layer.enabled: visible
+        active: effect._shown
+        sourceComponent: shadows
+    }
 
-        // The first shadow of the table lies lowest.
-        BoxShadow {
-            objectName: "shadow0"
-            offsetY: effect._shadow[0].offset
-            blurRadius: effect._shadow[0].blur
-            spreadRadius: effect._shadow[0].spread
-            color: Qt.rgba(0, 0, 0, effect._alphas[0])
-            fullWidth: effect.fullWidth
-            fullHeight: effect.fullHeight
-            source: effect._sourceItem
-        }
-        BoxShadow {
-            objectName: "shadow1"
-            offsetY: effect._shadow[1].offset
-            blurRadius: effect._shadow[1].blur
-            spreadRadius: effect._shadow[1].spread
-            color: Qt.rgba(0, 0, 0, effect._alphas[1])
-            fullWidth: effect.fullWidth
-            fullHeight: effect.fullHeight
-            source: effect._sourceItem
-        }
-        BoxShadow {
-            objectName: "shadow2"
-            offsetY: effect._shadow[2].offset
-            blurRadius: effect._shadow[2].blur
-            spreadRadius: effect._shadow[2].spread
-            color: Qt.rgba(0, 0, 0, effect._alphas[2])
-            fullWidth: effect.fullWidth
-            fullHeight: effect.fullHeight
-            source: effect._sourceItem
+    Component {
+        id: shadows
+
+        Item {
+            // The first shadow of the table lies lowest.
+            BoxShadow {
+                objectName: "shadow0"
+                offsetY: effect._shadow[0].offset
+                blurRadius: effect._shadow[0].blur
+                spreadRadius: effect._shadow[0].spread
+                color: Qt.rgba(0, 0, 0, effect._alphas[0])
+                fullWidth: effect.fullWidth
+                fullHeight: effect.fullHeight
+                source: effect._sourceItem
+            }
+            BoxShadow {
+                objectName: "shadow1"
+                offsetY: effect._shadow[1].offset
+                blurRadius: effect._shadow[1].blur
+                spreadRadius: effect._shadow[1].spread
+                color: Qt.rgba(0, 0, 0, effect._alphas[1])
+                fullWidth: effect.fullWidth
+                fullHeight: effect.fullHeight
+                source: effect._sourceItem
+            }
+            BoxShadow {
+                objectName: "shadow2"
+                offsetY: effect._shadow[2].offset
+                blurRadius: effect._shadow[2].blur
+                spreadRadius: effect._shadow[2].spread
+                color: Qt.rgba(0, 0, 0, effect._alphas[2])
+                fullWidth: effect.fullWidth
+                fullHeight: effect.fullHeight
+                source: effect._sourceItem
+            }
         }
     }
 }

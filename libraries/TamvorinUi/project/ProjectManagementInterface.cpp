@@ -8,6 +8,7 @@
 
 #include "core/database/DataBaseController.h"
 #include "core/database/FileHelper.h"
+#include "core/settings/SettingsValue.h"
 #include "core/device/Clock.h"
 #include "core/measurement/DataObjectModel.h"
 
@@ -440,7 +441,7 @@ void ProjectManagementInterface::setShowFeatureDisclaimer(bool show)
     {
         QSettings settings;
         settings.beginGroup(objectName());
-        settings.setValue(DisclaimerKey, show);
+        Tamvorin::setSettingsValue(settings, DisclaimerKey, show);
     }
     if (show)
         setShowFeatureDisclaimerTimeout(m_clock->now());
@@ -455,7 +456,7 @@ void ProjectManagementInterface::setShowFeatureDisclaimerTimeout(const QDateTime
     m_showFeatureDisclaimerTimeout = timeout;
     QSettings settings;
     settings.beginGroup(objectName());
-    settings.setValue(DisclaimerTimeoutKey, qint64(timeout.toSecsSinceEpoch()));
+    Tamvorin::setSettingsValue(settings, DisclaimerTimeoutKey, qint64(timeout.toSecsSinceEpoch()));
     settings.endGroup();
     emit showFeatureDisclaimerTimeoutChanged();
 }
@@ -467,7 +468,7 @@ void ProjectManagementInterface::setPmAutoStart(bool autoStart)
     m_pmAutoStart = autoStart;
     QSettings settings;
     settings.beginGroup(objectName());
-    settings.setValue(AutoStartKey, autoStart);
+    Tamvorin::setSettingsValue(settings, AutoStartKey, autoStart);
     settings.endGroup();
     emit pmAutoStartChanged();
 }

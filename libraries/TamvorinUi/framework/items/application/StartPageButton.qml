@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
-import Qt5Compat.GraphicalEffects
 import TamvorinUi
 
 // A large button of the start page: the picture of an applet or of a kind of
@@ -46,13 +45,18 @@ Column {
             id: picture
             width: card.width
             height: card.height
+            // The picture takes the card's rounded corners: the layer shown
+            // through the alpha of a rounded rectangle of its size.
             layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: picture.width
-                    height: picture.height
-                    radius: TvStyle.card.radius
+            layer.effect: ShaderEffect {
+                property variant maskSource: ShaderEffectSource {
+                    sourceItem: Rectangle {
+                        width: picture.width
+                        height: picture.height
+                        radius: TvStyle.card.radius
+                    }
                 }
+                fragmentShader: "qrc:/TamvorinUi/shaders/opacitymask.frag.qsb"
             }
 
             Image {
