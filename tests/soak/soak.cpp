@@ -163,6 +163,8 @@ int main(int argc, char *argv[])
     options.seconds = qMax(5, parser.value(secondsOption).toInt());
     options.seed = parser.value(seedOption).toUInt();
     const QUrl rootUrl(parser.value(rootOption));
+    const int dbUsageMode = parser.value(dbUsageOption).toInt();
+    options.collections = dbUsageMode >= 0;
 
     // A fresh profile of a technician: the disclaimer comes first; the demo
     // instruments are offered.
@@ -190,7 +192,7 @@ int main(int argc, char *argv[])
     QStringList summary;
     {
         TamvorinApplication::TamvorinLinkViewQml view(&application, rootUrl);
-        view.controller()->setDbUsageMode(parser.value(dbUsageOption).toInt());
+        view.controller()->setDbUsageMode(dbUsageMode);
         // The save dialog is answered without a modal window: a random walk
         // cannot leave a native dialog, and exports land among the program's.
         Tamvorin::FolderSavePathAsker saveAnswer(TamvorinUi::FolderShareService::defaultFolder());
