@@ -140,10 +140,17 @@ bool CollectionRoad::showTab(int index)
             tab = item;
         stack.append(item->childItems());
     }
-    if (!tab || !waitUntilSteady(tab, 3000))
+    if (!tab)
         return false;
-    click(m_window, tab);
-    return waitFor([&]() { return m_applet->property("currentAppletPageIndex").toInt() == index; }, 3000);
+    // On a busy machine the first click can come while the applet still
+    // settles: the technician clicks again.
+    const auto shownPage = [&]() { return m_applet->property("currentAppletPageIndex").toInt() == index; };
+    for (int attempt = 0; attempt < 3 && !shownPage(); ++attempt) {
+        if (waitUntilSteady(tab, 5000))
+            click(m_window, tab);
+        waitFor(shownPage, 3000);
+    }
+    return shownPage();
 }
 
 // Types into a text field as the user does: a click into it, all of its
@@ -191,7 +198,10 @@ bool CollectionRoad::openLiveData()
 // Start and Stop on the graph page: a measurement that waits to be stored.
 bool CollectionRoad::recordMeasurement(int number)
 {
-    check(showTab(1), QStringLiteral("measurement %1: the graph page is shown").arg(number));
+    const bool graphShown = showTab(1);
+    check(graphShown, QStringLiteral("measurement %1: the graph page is shown").arg(number));
+    if (!graphShown)
+        return false;
     // The graph page's own button (the data page's footer has another).
     auto *graphPage = m_applet->property("graphPage").value<QQuickItem *>();
     const auto pressStart = [&]() {
