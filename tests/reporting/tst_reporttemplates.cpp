@@ -101,6 +101,8 @@ private slots:
     void genericReportPrintsTheSelectedSections();
     void genericReportNumbersItsPages();
     void extendedBatchPrintsHeaderThenBodiesInOrder();
+    void chartRowPrintsItsTitleAndDrawsItsPicture_data();
+    void chartRowPrintsItsTitleAndDrawsItsPicture();
 
 private:
     QString render(const QString &templateName, const Params &parameters, const QMap<QString, Rows> &tables);
@@ -274,6 +276,32 @@ void tst_ReportTemplates::extendedBatchPrintsHeaderThenBodiesInOrder()
     }
     QVERIFY(pages.last().contains("Bestanden"));
     QVERIFY(!pages.last().contains("KOERPER"));
+}
+
+void tst_ReportTemplates::chartRowPrintsItsTitleAndDrawsItsPicture_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::newRow("single report") << QStringLiteral("TamvorinGenericReport.xml");
+    QTest::newRow("stored measurement of the extended report") << QStringLiteral("TamvorinExtendedReportBody.xml");
+}
+
+// A chart row holds the graph's title, then its picture's path (as the
+// measurement data writes it): the title is printed, the picture drawn.
+void tst_ReportTemplates::chartRowPrintsItsTitleAndDrawsItsPicture()
+{
+    QFETCH(QString, templateName);
+    QImage graph(320, 180, QImage::Format_RGB32);
+    graph.fill(Qt::darkCyan);
+    const QString picture = m_dir.filePath("Verlauf 1.png");
+    QVERIFY(graph.save(picture));
+    Params parameters = Captions + Supplied;
+    parameters.append(qMakePair(QStringLiteral("ENABLE_TABLE_LAYOUT"), QStringLiteral("false")));
+    const QString text = render(templateName, parameters,
+                                {{"MeasurementData", Measurement}, {"ChartData", {{"Abgasverlauf 1", picture}}}});
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.contains("Diagramme") && text.contains("Abgasverlauf 1"), qPrintable(text));
+    QVERIFY2(!text.contains("Verlauf 1.png"), qPrintable(text));
+    QCOMPARE(PdfTools::images(m_pdf).size(), 1);
 }
 
 QTEST_MAIN(tst_ReportTemplates)

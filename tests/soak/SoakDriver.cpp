@@ -64,6 +64,8 @@ int SoakDriver::run()
     // then at random until the time is up.
     sweepWindowDialogs(true);
     sweepApplets();
+    if (m_options.collections)
+        sweepCollection();
     sweepFrame();
     sweepWindowDialogs(false);
     sweepApplets(true);
@@ -286,6 +288,65 @@ void SoakDriver::sweepAppletsWithoutInstrument()
     sweepApplets(true);
     if (!connectAnalyser())
         fail(QStringLiteral("the demo analyser did not connect after the applets offered without an instrument"));
+}
+
+void SoakDriver::sweepCollection()
+{
+    for (const AppletRef &ref : reachableApplets()) {
+        if (ref.kind != QLatin1String("application") || !activate(ref))
+            continue;
+        QObject *applet = currentApplet();
+        QObject *controller = applet ? applet->property("appletController").value<QObject *>() : nullptr;
+        auto *sharePage = applet ? applet->property("sharePage").value<QQuickItem *>() : nullptr;
+        if (!controller || !sharePage)
+            continue;
+        const auto state = [&]() { return controller->property("workflowState").toInt(); };
+        QQmlListReference pages(applet, "pages");
+        int sharePageIndex = -1;
+        // Start, then Stop, with the start button of the page that has one.
+        for (int page = 0; page < int(pages.count()); ++page) {
+            if (pages.at(page) == sharePage) {
+                sharePageIndex = page;
+                continue;
+            }
+            QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(page)),
+                                      Q_ARG(QVariant, QVariant(0)));
+            settle(600);
+            for (int presses = 0; presses < 4 && state() != 4; ++presses) {
+                QQuickItem *start = findReachable(pageItem(page), QStringLiteral("startGraphButton"));
+                if (!start || !start->isEnabled())
+                    break;
+                press(start, QStringLiteral("record a measurement for the collection"));
+                settle(1500);
+            }
+        }
+        if (state() != 4 || sharePageIndex < 0)
+            continue;
+        QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(sharePageIndex)),
+                                  Q_ARG(QVariant, QVariant(0)));
+        settle(600);
+        QQuickItem *add = findReachable(sharePage, QStringLiteral("addMeasurementButton"));
+        if (!add) {
+            fail(QStringLiteral("the share page of \"%1\" offers no \"Add\" after a measurement").arg(ref.title));
+            return;
+        }
+        press(add, QStringLiteral("add the measurement to the collection"));
+        const bool opened = waitFor(
+                [&]() {
+                    QQuickItem *dialog = topDialog();
+                    return dialog && dialog->parent()
+                            && dialog->parent()->objectName() == QLatin1String("measurementCollectionDialog");
+                },
+                5000);
+        if (!opened) {
+            fail(QStringLiteral("\"Add\" opened no measurement collection"));
+            return;
+        }
+        // Its pages, rows, Save, Share all and Close as the dialog walk finds them.
+        answerDialogs(20);
+        return;
+    }
+    log(QStringLiteral("no measurement applet with a share page recorded a measurement"));
 }
 
 void SoakDriver::sweepApplets(bool onlyNew)

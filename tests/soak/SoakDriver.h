@@ -42,6 +42,9 @@ public:
         // The extended mode's access code the soak unlocks with (written
         // into the soak's own settings by the caller).
         QString accessCode;
+        // The database is in collection use: a measurement is added to the
+        // collection with the share page's "Add" and its dialog walked.
+        bool collections = false;
     };
 
     SoakDriver(QQuickWindow *window, Tamvorin::DeviceProvider *devices, const Options &options);
@@ -59,6 +62,9 @@ private:
     void sweepApplets(bool onlyNew = false);
     // The applets offered only while no instrument is connected.
     void sweepAppletsWithoutInstrument();
+    // A measurement recorded and added to the measurement collection with
+    // the applet's own buttons, then the collection's dialog walked.
+    void sweepCollection();
     void sweepCurrentApplet(const QString &appletTitle);
     void sweepPage(const QString &where, int page, int maxPresses);
     void sweepStackPages(QObject *applet, const QString &appletTitle);

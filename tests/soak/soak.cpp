@@ -6,12 +6,15 @@
 // "Cannot read property" ...).
 //
 //   tamvorin_soak [--root <url>] [--seconds <n>] [--seed <n>] [--screenshot <png>]
+//                 [--db-usage-mode <-1|0|1>]
 //
 // --root names the root QML file (default: the edition's root view); every
 // root view that a technician can start is soaked on its own. --seconds
 // (TAMVORIN_SOAK_SECONDS, default 60) is the time of the whole run; the first
 // sweep through everything reachable always ends, even when it takes longer.
-// The seed of a failed run repeats it.
+// The seed of a failed run repeats it. --db-usage-mode sets the database use
+// as the program's start option does (0: the measurement collection, whose
+// dialog the share page's "Add" then opens).
 
 #include "SoakDriver.h"
 
@@ -150,7 +153,9 @@ int main(int argc, char *argv[])
                                               QStringLiteral("png"));
     const QCommandLineOption hangOption(QStringLiteral("hang-seconds"), QStringLiteral("Hang limit."),
                                         QStringLiteral("n"), QStringLiteral("30"));
-    parser.addOptions({rootOption, secondsOption, seedOption, screenshotOption, hangOption});
+    const QCommandLineOption dbUsageOption(QStringLiteral("db-usage-mode"), QStringLiteral("Database use."),
+                                           QStringLiteral("n"), QStringLiteral("-1"));
+    parser.addOptions({rootOption, secondsOption, seedOption, screenshotOption, hangOption, dbUsageOption});
     parser.addHelpOption();
     parser.process(application);
 
@@ -158,6 +163,8 @@ int main(int argc, char *argv[])
     options.seconds = qMax(5, parser.value(secondsOption).toInt());
     options.seed = parser.value(seedOption).toUInt();
     const QUrl rootUrl(parser.value(rootOption));
+    const int dbUsageMode = parser.value(dbUsageOption).toInt();
+    options.collections = dbUsageMode >= 0;
 
     // A fresh profile of a technician: the disclaimer comes first; the demo
     // instruments are offered.
@@ -185,6 +192,7 @@ int main(int argc, char *argv[])
     QStringList summary;
     {
         TamvorinApplication::TamvorinLinkViewQml view(&application, rootUrl);
+        view.controller()->setDbUsageMode(dbUsageMode);
         // The save dialog is answered without a modal window: a random walk
         // cannot leave a native dialog, and exports land among the program's.
         Tamvorin::FolderSavePathAsker saveAnswer(TamvorinUi::FolderShareService::defaultFolder());

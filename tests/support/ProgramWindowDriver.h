@@ -2,6 +2,7 @@
 
 #include "QuickWindowDriver.h"
 
+#include "app/Startup.h"
 #include "app/TamvorinLinkController.h"
 #include "app/TamvorinLinkViewQml.h"
 
@@ -20,6 +21,7 @@
 #include <QQmlListReference>
 #include <QSettings>
 #include <QSize>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -90,6 +92,24 @@ inline void settleAsReturningUser(bool placeWindow = false)
         settings.setValue(QStringLiteral("size"), QSize(1280, 900));
         settings.setValue(QStringLiteral("position"), QPoint(0, 0));
     }
+}
+
+// The start every program run of the real window shares: the program's
+// identity and graphics backend, the output folder (its first argument), a
+// returning technician's settings (with `placeWindow` at 1280 x 900), an
+// empty application data folder, and the warnings counted from here on.
+// False (after saying why, under `program`) when there is no output folder.
+inline bool prepareProgramRun(const QCoreApplication &application, const char *program, QDir *folder,
+                              bool placeWindow = true)
+{
+    TamvorinApplication::setApplicationIdentity();
+    TamvorinApplication::selectGraphicsBackend();
+    if (!makeScreenshotFolder(application, program, folder))
+        return false;
+    settleAsReturningUser(placeWindow);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    qInstallMessageHandler(countProgramWarnings);
+    return true;
 }
 
 // An unattended run answers the program's save-file dialog itself: every

@@ -229,6 +229,12 @@ ApplicationWindow {
             projectManagementLoader.active = true
     }
 
+    // The measurement collection over the window; the share page's "Add"
+    // sets storeMeasurementCollection first.
+    function showMeasurementCollectionDialog() {
+        return openDialogFromComponent(measurementCollectionDialog)
+    }
+
     function closeProjectManagementDialog() {
         if (projectManagementLoader.active && projectManagementLoader.item)
             projectManagementLoader.item.close()

@@ -233,15 +233,10 @@ void libraryRun(QQuickWindow *window, const QDir &out)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    TamvorinApplication::setApplicationIdentity();
-    TamvorinApplication::selectGraphicsBackend();
     QDir out;
-    if (!TamvorinTest::makeScreenshotFolder(application, "tamvorin_settings_applet_shots", &out))
+    if (!TamvorinTest::prepareProgramRun(application, "tamvorin_settings_applet_shots", &out))
         return 2;
     const bool library = application.arguments().contains(QStringLiteral("--library"));
-    TamvorinTest::settleAsReturningUser(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    qInstallMessageHandler(TamvorinTest::countProgramWarnings);
 
     using View = TamvorinApplication::TamvorinLinkViewQml;
     View view(&application, library ? View::LibraryRootUrl : View::RootUrl);

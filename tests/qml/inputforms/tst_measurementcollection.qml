@@ -245,11 +245,39 @@ Item {
             verify(stored[0].indexOf(FormTools.appDataPath()) < 0, "stored relative to the data folder: " + stored[0])
             const images = findAll(summary, "collectionGraphImage", [])
             compare(images.length, 3)
-            compare(String(images[0].source), "file://" + FormTools.appDataPath() + stored[0])
-            tryCompare(images[0], "status", Image.Ready)
-            tryCompare(images[1], "status", Image.Ready)
-            // A path that already holds the data folder is taken as it is.
-            compare(collection.graphSource(FormTools.appDataPath() + "/x.png"), "file:" + FormTools.appDataPath() + "/x.png")
+            // The stored "/temp/<key>/..." paths are found in the data folder
+            // and the pictures load with their own size.
+            for (let i = 0; i < 2; ++i) {
+                tryCompare(images[i], "status", Image.Ready)
+                verify(FormTools.fileExists(images[i].source), String(images[i].source))
+                verify(Math.abs(images[i].implicitWidth / images[i].implicitHeight - 16 / 9) < 0.05,
+                       images[i].implicitWidth + " x " + images[i].implicitHeight)
+            }
+        }
+
+        // A path taken as it stands (already inside the data folder, or with
+        // "#" and "%" in its name) still names the file and loads.
+        function test_graphSourceLoadsAbsolutePathsWithAnyCharacter_data() {
+            return [
+                { tag: "inside the data folder", name: "grafik.png", inData: true },
+                { tag: "hash and percent", name: "druck#1 %41.png", inData: false },
+            ]
+        }
+
+        function test_graphSourceLoadsAbsolutePathsWithAnyCharacter(data) {
+            // Pictures are written below the home folder, which holds the data folder.
+            const probe = graphFile("probe.png", "white")
+            const home = probe.substring(0, probe.lastIndexOf("/"))
+            verify(FormTools.appDataPath().indexOf(home + "/") === 0, FormTools.appDataPath())
+            const name = data.inData ? FormTools.appDataPath().substring(home.length + 1) + "/" + data.name : data.name
+            const path = graphFile(name, "green")
+            verify(FormTools.fileExists(path), path)
+            const collection = open(false)
+            const image = createTemporaryQmlObject("import QtQuick; Image { cache: false }", host)
+            image.source = collection.graphSource(path)
+            tryCompare(image, "status", Image.Ready)
+            compare(FormTools.fileOf(String(image.source)), path)
+            compare(collection.graphSource(""), "")
         }
 
         function test_noGraphsLabelWhenTheFirstGraphIsMissing() {

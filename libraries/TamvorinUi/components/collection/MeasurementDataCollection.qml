@@ -29,7 +29,6 @@ Item {
     readonly property var sharePage: currentApplet && currentApplet.sharePage ? currentApplet.sharePage : null
     readonly property var _measurements: typeof measurementInterface !== "undefined" ? measurementInterface : null
     readonly property var _locations: typeof locationInterface !== "undefined" ? locationInterface : null
-    readonly property string _appPath: typeof appPath !== "undefined" && appPath ? String(appPath) : ""
 
     property Component headerComponent: Component {
         TvSectionToolBarSmall {
@@ -120,10 +119,14 @@ Item {
         return ""
     }
 
+    // The address of a stored graph: the measurement interface resolves the
+    // stored "/temp/<key>/..." form and relative paths against the
+    // application data folder and builds the URL, so "#" or "%" in a folder
+    // name stay part of the path.
     function graphSource(path) {
-        if (!path)
+        if (!path || !_measurements)
             return ""
-        return _appPath.length > 0 && path.indexOf(_appPath) >= 0 ? "file:" + path : "file:" + _appPath + path
+        return _measurements.pictureUrl(path, "")
     }
 
     function _later(interval, callback) {
@@ -207,7 +210,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font: TvStyle.textTheme.subtitle2
-            color: TvStyle.primaryTextColorReversed()
+            color: TvStyle.primaryTextColor()
             text: footer.collection ? footer.collection.footerTitle() : ""
         }
     }
@@ -272,14 +275,22 @@ Item {
                     id: listView
                     objectName: "collectionListView"
                     width: parent ? parent.width : 0
-                    height: Math.max(0, listPage.height - (listSection.header ? listSection.header.height : 0)
-                                        - 3 * GlobalVars.space24 - listPage._footerHeight)
+                    // The section takes its height from the list's implicit
+                    // height: with only a height, its frame closed below the
+                    // header and the rows lay over its edge.
+                    implicitHeight: !visible ? 0
+                                             : Math.max(0, listPage.height
+                                                           - (listSection.header ? listSection.header.height : 0)
+                                                           - 3 * GlobalVars.space24 - listPage._footerHeight)
+                    height: implicitHeight
                     visible: !!root._measurements && !!root._measurements.measurementModel
                              && root._measurements.measurementModel.count > 0
                     focus: true
                     currentIndex: -1
                     clip: true
                     model: listPage._onTop && root._measurements ? root._measurements.filteredMeasurements : null
+                    // A new model makes its first row current; no row is chosen yet.
+                    onModelChanged: currentIndex = -1
 
                     delegate: TvItemDelegate {
                         id: row

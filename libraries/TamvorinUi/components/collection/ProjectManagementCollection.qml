@@ -327,7 +327,7 @@ Page {
                     height: width
                     sourceSize.width: width
                     sourceSize.height: height
-                    color: TvStyle.primaryTextColorReversed()
+                    color: TvStyle.primaryTextColor()
                     source: root._currentPage && root._currentPage.iconSource ? root._currentPage.iconSource : ""
                 }
                 TvLabel {
@@ -338,7 +338,7 @@ Page {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     font: TvStyle.textTheme.subtitle2
-                    color: TvStyle.primaryTextColorReversed()
+                    color: TvStyle.primaryTextColor()
                     text: root._currentPage ? root._currentPage.title : ""
                 }
             }
