@@ -1,18 +1,29 @@
 // The application database at the size of a busy technician's records:
 // building the list models from 10,000 customers and 50,000 measurements,
-// and saves per second inside one transaction and one by one.
+// the program's first load of a filled file against the sqlite3 shell running
+// the same SELECTs, and saves per second inside one transaction and one by one.
 #include <benchmark/benchmark.h>
+
+#include "BenchTable.h"
 
 #include "core/database/DataBaseController.h"
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
+#include "core/measurement/InspectionType.h"
+#include "core/measurement/MeasLocationType.h"
 #include "core/measurement/MeasurementType.h"
+#include "core/measurement/OrderType.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Tamvorin;
 
@@ -20,6 +31,9 @@ namespace {
 
 constexpr int customerCount = 10000;
 constexpr int measurementCount = 50000;
+constexpr int locationCount = 2000;
+constexpr int orderCount = 1000;
+constexpr int inspectionCount = 1000;
 
 void saveCustomers(DataBaseController &db, int count, int offset)
 {
@@ -48,6 +62,8 @@ void saveMeasurements(DataBaseController &db, int count, int offset)
         measurement.setMeasComment(QStringLiteral("Measurement %1").arg(offset + i));
         measurement.setMeasResult(QStringLiteral("ok"));
         measurement.setMeasBinaryData(data);
+        if (i % 10 == 0)
+            measurement.setGraphImg1(QStringLiteral("/temp/%1/graph1.png").arg(offset + i).toUtf8());
         int key = -1;
         int position = -1;
         db.resolveMeasurementKey(&measurement, key, position);
@@ -70,6 +86,153 @@ const QString &fullDatabase()
         return path;
     }();
     return file;
+}
+
+// Measuring locations without a customer (the ones the program lists at
+// start), each with its contact; orders; inspections with a contact each.
+void saveProjectRecords(DataBaseController &db)
+{
+    for (int i = 0; i < locationCount; ++i) {
+        MeasLocationType location;
+        ContactType contact;
+        contact.setLastName(QStringLiteral("Hausmeister%1").arg(i));
+        contact.setFirstName(QStringLiteral("Jan"));
+        contact.setStreet(QStringLiteral("Am Markt"));
+        contact.setStreetNo(QString::number(i % 80));
+        contact.setPostCode(QStringLiteral("01067"));
+        contact.setCity(QStringLiteral("Dresden"));
+        location.setMeasContact(&contact);
+        location.setBuilding(QStringLiteral("Haus %1").arg(i % 40));
+        location.setFloor(QStringLiteral("EG"));
+        location.setRoom(QStringLiteral("Heizraum %1").arg(i));
+        location.setMeasType(QStringLiteral("flue gas"));
+        db.saveMeasObject(&location, QByteArray());
+    }
+    for (int i = 0; i < orderCount; ++i) {
+        OrderType order;
+        order.setCustomerKey(1 + i % customerCount);
+        order.setOrderId(QStringLiteral("A-%1").arg(i));
+        order.setDescription(QStringLiteral("Wartung Heizung"));
+        order.setDate(QStringLiteral("03.06.2024"));
+        order.setSelectedRooms({ 1 + i % locationCount });
+        db.saveOrder(&order, false);
+    }
+    for (int i = 0; i < inspectionCount; ++i) {
+        InspectionType inspection;
+        ContactType contact;
+        contact.setLastName(QStringLiteral("Prüfer%1").arg(i));
+        inspection.setCustomerKey(1 + i % customerCount);
+        inspection.setInspectionType(QStringLiteral("gas line"));
+        inspection.setInspectionDate(QStringLiteral("04.06.2024"));
+        inspection.setObjectSerial1(QStringLiteral("S%1").arg(i));
+        inspection.setObjectSerial2(QStringLiteral("T%1").arg(i));
+        inspection.setInspectionValues(QByteArray(64, 'v'));
+        const int key = db.saveInspection(&inspection, true);
+        db.saveInspectionContact(&contact, key);
+    }
+}
+
+// A database file with the project records as well, built once per process.
+const QString &projectDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString path = dir.path() + QStringLiteral("/Tamvorin.db");
+        DataBaseController db;
+        db.openDatabase(path);
+        db.beginTransaction();
+        saveCustomers(db, customerCount, 0);
+        saveMeasurements(db, measurementCount, 0);
+        saveProjectRecords(db);
+        db.commitTransaction();
+        return path;
+    }();
+    return file;
+}
+
+// The SELECTs the program runs for its first load of the list models, in its
+// order: customers, then the worker's orders, contacts, inspections with
+// their contacts, measuring locations with their contacts and key list, and
+// measurements.
+QString firstLoadSelects()
+{
+    return QStringLiteral(
+        "SELECT customerKey, customerName, lastName, firstName, street, streetNo, postCode, city, phone, mobile, "
+        "fax, eMail, homepage, customerNo, contactNo FROM customers ORDER BY customerKey;\n"
+        "SELECT * FROM orders ORDER BY orderKey;\n"
+        "SELECT * FROM contacts ORDER BY contactKey;\n"
+        "SELECT * FROM contacts WHERE IFNULL(inspectionKey, 0) <> 0 ORDER BY contactKey;\n"
+        "SELECT * FROM inspection ORDER BY inspectionKey;\n"
+        "SELECT * FROM contacts WHERE IFNULL(measlocKey, 0) <> 0 ORDER BY contactKey;\n"
+        "SELECT measlocKey, customerKey, contactKey, orderKey, locationObject, measType, building, floor, room, "
+        "apartment, measComment1, measComment2, measComment3 FROM measlocation WHERE (IFNULL(customerKey, 0) = 0 "
+        "OR IFNULL(customerKey, 0) = 0) AND IFNULL(locationObject, '') IN ('', 'meas_object') "
+        "ORDER BY measlocKey;\n"
+        "SELECT measlocKey FROM measlocation ORDER BY measlocKey;\n"
+        "SELECT * FROM measurements ORDER BY measKey;\n");
+}
+
+// The whole shell process: start, open the file, run the SELECTs, print every
+// row (to the null device), end. Seconds of wall time.
+double shellSeconds(const QString &shell, const QString &file)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(shell, { QStringLiteral("-batch"), QStringLiteral("-readonly"), file });
+    process.write(firstLoadSelects().toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? seconds : -1;
+}
+
+struct FirstLoad
+{
+    double seconds = 0;
+    int customers = 0;
+    int measurements = 0;
+    int locations = 0;
+    int contacts = 0;
+    int orders = 0;
+    int inspections = 0;
+};
+
+// The program's start: open the file, the customer list, then the worker's
+// models until they are taken over and usable in this thread. The models go
+// after the clock stopped.
+FirstLoad programFirstLoad(const QString &file)
+{
+    FirstLoad result;
+    QElapsedTimer timer;
+    timer.start();
+    auto db = std::make_unique<DataBaseController>();
+    db->openDatabase(file);
+    auto customers = std::make_unique<DataObjectModel>();
+    db->loadCustomers(customers.get(), true);
+    QEventLoop loop;
+    QObject::connect(db.get(), &DataBaseController::prepareApplicationObjectModelsFinished, &loop, &QEventLoop::quit);
+    db->prepareApplicationObjectModels(true);
+    loop.exec();
+    result.seconds = double(timer.nsecsElapsed()) / 1e9;
+    result.customers = customers->rowCount();
+    result.measurements = db->measurementsModel() ? db->measurementsModel()->rowCount() : 0;
+    result.locations = db->locationsModel() ? db->locationsModel()->rowCount() : 0;
+    result.contacts = db->contactsModel() ? db->contactsModel()->rowCount() : 0;
+    result.orders = db->ordersModel() ? db->ordersModel()->rowCount() : 0;
+    result.inspections = db->inspectionsModel() ? db->inspectionsModel()->rowCount() : 0;
+    DataBaseController::clearModel(customers.get());
+    customers.reset();
+    db.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values.at(values.size() / 2);
 }
 
 void dropDeletedModels()
@@ -101,6 +264,43 @@ static void BM_BuildListModels(benchmark::State &state)
     state.counters["measurements"] = measurementCount;
 }
 BENCHMARK(BM_BuildListModels)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The program's first load against the shell on the same file, turn about, in
+// one run; the medians of the iterations go into the table.
+static void BM_FirstLoadAgainstShell(benchmark::State &state)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty()) {
+        state.SkipWithError("the sqlite3 shell is not installed");
+        return;
+    }
+    const QString &file = projectDatabase();
+    std::vector<double> program;
+    std::vector<double> reference;
+    FirstLoad last;
+    for (auto _ : state) {
+        last = programFirstLoad(file);
+        program.push_back(last.seconds);
+        state.PauseTiming();
+        reference.push_back(shellSeconds(shell, file));
+        state.ResumeTiming();
+    }
+    if (last.customers != customerCount || last.measurements != measurementCount || last.locations != locationCount
+        || last.orders != orderCount || last.inspections != inspectionCount) {
+        state.SkipWithError("the models are incomplete");
+        return;
+    }
+    if (*std::min_element(reference.begin(), reference.end()) < 0) {
+        state.SkipWithError("the sqlite3 shell failed");
+        return;
+    }
+    state.counters["program_ms"] = median(program) * 1e3;
+    state.counters["shell_ms"] = median(reference) * 1e3;
+    state.counters["contacts"] = last.contacts;
+    TamvorinBench::tableRow(state, "database first load (10k customers, 50k measurements)", median(program) * 1e3,
+                            median(reference) * 1e3, "ms", TamvorinBench::Goal::RatioAtMost, 2.0);
+}
+BENCHMARK(BM_FirstLoadAgainstShell)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
 
 static void BM_SaveInOneTransaction(benchmark::State &state)
 {
