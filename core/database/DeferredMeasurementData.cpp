@@ -38,10 +38,6 @@ void DeferredMeasurementData::settle()
     m_valid.store(false);
 }
 
-} // namespace Tamvorin
-
-namespace Tamvorin {
-
 void DeferredMeasurementData::invalidate()
 {
     m_valid.store(false);
