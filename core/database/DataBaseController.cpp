@@ -6,6 +6,7 @@
 #include "DatabaseRecords.h"
 #include "DatabaseSchema.h"
 #include "DatabaseWorker.h"
+#include "DeferredMeasurementData.h"
 
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
@@ -106,6 +107,12 @@ DataBaseController::DataBaseController(QObject *parent)
 
 DataBaseController::~DataBaseController()
 {
+    {
+        // Records that outlive the controller read nothing through it.
+        QMutexLocker lock(&m_deferredMutex);
+        if (m_deferredMeasurementData)
+            m_deferredMeasurementData->invalidate();
+    }
     if (m_worker) {
         // The worker reads through this controller; let it end first, and
         // keep a preparation that has not started yet from ever starting.
@@ -142,6 +149,11 @@ bool DataBaseController::openDatabase(const QString &filePath)
             if (!table.keyColumn.isEmpty())
                 c->prepared(QStringLiteral("insert:") + table.name, insertOf(table).sql);
         }
+        QMutexLocker lock(&m_deferredMutex);
+        m_deferredMeasurementData = std::make_shared<DeferredMeasurementData>(
+            [this](int measKey, MeasurementStoredData::Fields &fields) {
+                return readStoredMeasurementData(measKey, fields);
+            });
     } else {
         qWarning() << "Database" << filePath << "cannot be opened:" << m_connections->lastError().text();
     }
@@ -156,6 +168,8 @@ void DataBaseController::closeDatabase()
         return;
     }
     const bool wasOpen = m_connections->isOpen();
+    // The records of the lists read what they left out while the file is open.
+    settleDeferredMeasurementData();
     m_connections->close();
     if (wasOpen)
         emit databaseOpenChanged();

@@ -3,6 +3,7 @@
 #include "ApplicationDatabaseInstaller.h"
 
 #include "core/measurement/DataObjectModel.h"
+#include "core/measurement/MeasurementType.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -27,7 +28,9 @@ namespace Tamvorin {
 class ContactType;
 class DatabaseConnection;
 class DatabaseConnections;
+class DatabaseRow;
 class DatabaseWorker;
+class DeferredMeasurementData;
 class InspectionType;
 class MeasLocationType;
 class MeasurementType;
@@ -192,6 +195,8 @@ public:
     // Replaces the controller's locations model by a new one with the
     // customer's measuring locations and returns it.
     Tamvorin::DataObjectModel *reloadMeasLocations(Tamvorin::DataObjectModel *model, int customerKey);
+    // The measurements' data, logger data, graphs and inspection pictures are
+    // read when a record first needs them, from the file that is open now.
     Tamvorin::DataObjectModel *loadMeasurements(Tamvorin::DataObjectModel *model, bool force);
     // The location's measurements outside orders, of the type ("all": any;
     // measurements without a type always).
@@ -275,7 +280,7 @@ private:
         bool appended = false; // a new key that was added to the key list
     };
     using ExistingKey = std::function<std::optional<int>()>;
-    using RowReader = std::function<QObject *(const QSqlQuery &)>;
+    using RowReader = std::function<QObject *(const DatabaseRow &)>;
     struct SaveSpec
     {
         explicit SaveSpec(const DatabaseTable &t) : table(&t) {}
@@ -321,7 +326,10 @@ private:
     void setObjectModelsPrepared();
     void applyInstallResult(const DatabaseInstallResult &result);
     void replaceModel(QPointer<DataObjectModel> &member, Tamvorin::DataObjectModel *model);
+    bool readStoredMeasurementData(int measKey, MeasurementStoredData::Fields &fields);
+    void settleDeferredMeasurementData();
 
+    static QString selectSql(const DatabaseTable &table, int columnCount, const QString &where, const QString &tail);
     QSqlQuery selectRows(DatabaseConnection &c, const DatabaseTable &table, int columnCount, const QString &where,
                          const QVariantList &values, const QString &tail);
     QObject *readOne(const DatabaseTable &table, int columnCount, const QString &where, const QVariantList &values,
@@ -347,6 +355,9 @@ private:
     std::atomic<bool> m_objectModelsPrepared{ false };
     QPointer<DatabaseWorker> m_worker;
     QString m_setAsidePath;
+    // The source of the fields loadMeasurements leaves out, one per opening.
+    std::shared_ptr<DeferredMeasurementData> m_deferredMeasurementData;
+    QMutex m_deferredMutex; // guards m_deferredMeasurementData
 };
 
 } // namespace Tamvorin

@@ -4,6 +4,7 @@
 #include "DatabaseConnection.h"
 #include "DatabaseRecords.h"
 #include "DatabaseSchema.h"
+#include "DeferredMeasurementData.h"
 #include "FileHelper.h"
 
 #include "core/measurement/ContactType.h"
@@ -46,8 +47,8 @@ constexpr int allColumns = 1000;
 
 } // namespace
 
-QSqlQuery DataBaseController::selectRows(DatabaseConnection &c, const DatabaseTable &table, int columnCount,
-                                         const QString &where, const QVariantList &values, const QString &tail)
+QString DataBaseController::selectSql(const DatabaseTable &table, int columnCount, const QString &where,
+                                     const QString &tail)
 {
     QStringList columns;
     for (int i = 0; i < table.columns.size() && i < columnCount; ++i)
@@ -58,7 +59,13 @@ QSqlQuery DataBaseController::selectRows(DatabaseConnection &c, const DatabaseTa
         sql += QStringLiteral(" WHERE ") + where;
     if (!tail.isEmpty())
         sql += QLatin1Char(' ') + tail;
-    return c.query(sql, values);
+    return sql;
+}
+
+QSqlQuery DataBaseController::selectRows(DatabaseConnection &c, const DatabaseTable &table, int columnCount,
+                                         const QString &where, const QVariantList &values, const QString &tail)
+{
+    return c.query(selectSql(table, columnCount, where, tail), values);
 }
 
 QObject *DataBaseController::readOne(const DatabaseTable &table, int columnCount, const QString &where,
@@ -69,7 +76,7 @@ QObject *DataBaseController::readOne(const DatabaseTable &table, int columnCount
         return nullptr;
     QSqlQuery q = selectRows(*c, table, columnCount, where, values,
                              tail.isEmpty() ? QStringLiteral("LIMIT 1") : tail);
-    return q.next() ? reader(q) : nullptr;
+    return q.next() ? reader(QueryRow(q)) : nullptr;
 }
 
 // --- Readers ----------------------------------------------------------------------
@@ -108,7 +115,7 @@ InspectionType *DataBaseController::readInspection(int inspectionKey, int custom
     auto *inspection = static_cast<InspectionType *>(
         readOne(DatabaseSchema::knownTable("inspection"), allColumns, QStringLiteral("inspectionKey = ? AND ") + openFilter("customerKey"),
                 { inspectionKey, customerKey, customerKey },
-                [](const QSqlQuery &row) { return DatabaseRecords::inspection(row, false); }));
+                [](const DatabaseRow &row) { return DatabaseRecords::inspection(row, false); }));
     if (inspection) {
         if (ContactType *contact = readInspectionContact(inspectionKey)) {
             contact->setParent(inspection);
@@ -124,7 +131,7 @@ InspectionType *DataBaseController::readInspectionOf(int inspectionKey, int cust
                           + QStringLiteral(" AND ") + openFilter("contactKey");
     return static_cast<InspectionType *>(readOne(DatabaseSchema::knownTable("inspection"), allColumns, where,
                                                  { inspectionKey, customerKey, customerKey, contactKey, contactKey },
-                                                 [](const QSqlQuery &row) {
+                                                 [](const DatabaseRow &row) {
                                                      return DatabaseRecords::inspection(row, true);
                                                  }));
 }
@@ -200,15 +207,15 @@ void DataBaseController::fillKeyListWhenEmpty(const DatabaseTable &table)
 QHash<int, ContactType *> DataBaseController::contactsBy(DatabaseConnection &c, const QString &linkColumn)
 {
     QHash<int, ContactType *> contacts;
-    QSqlQuery q = selectRows(c, DatabaseSchema::knownTable("contacts"), allColumns,
-                             QStringLiteral("IFNULL(%1, 0) <> 0").arg(DatabaseSchema::quoted(linkColumn)), {},
-                             QStringLiteral("ORDER BY contactKey"));
+    const QString sql = selectSql(DatabaseSchema::knownTable("contacts"), allColumns,
+                                  QStringLiteral("IFNULL(%1, 0) <> 0").arg(DatabaseSchema::quoted(linkColumn)),
+                                  QStringLiteral("ORDER BY contactKey"));
     const int link = int(DatabaseSchema::knownTable("contacts").columns.indexOf(linkColumn));
-    while (q.next()) {
-        const int key = q.value(link).toInt();
+    c.forEachRow(sql, {}, [&contacts, link](const DatabaseRow &row) {
+        const int key = row.integer(link);
         if (!contacts.contains(key))
-            contacts.insert(key, DatabaseRecords::person(q));
-    }
+            contacts.insert(key, DatabaseRecords::person(row));
+    });
     return contacts;
 }
 
@@ -229,22 +236,23 @@ DataObjectModel *DataBaseController::runLoad(DataObjectModel *model, const LoadP
     const DatabaseTable &table = *plan.table;
     QList<int> scanned;
     {
-        QSqlQuery q = selectRows(*c, table, plan.columns, plan.where, plan.values,
-                                 QStringLiteral("ORDER BY ") + DatabaseSchema::quoted(table.keyColumn));
-        while (q.next()) {
-            const int key = q.value(0).toInt();
+        const QString sql = selectSql(table, plan.columns, plan.where,
+                                      QStringLiteral("ORDER BY ") + DatabaseSchema::quoted(table.keyColumn));
+        const bool read = c->forEachRow(sql, plan.values, [&](const DatabaseRow &row) {
+            const int key = row.integer(0);
             scanned.append(key);
             if (plan.dedupKey && present.contains(key))
-                continue;
-            QObject *object = reader(q);
+                return;
+            QObject *object = reader(row);
             if (!object)
-                continue;
+                return;
             // The model owns what it loads, so QML never collects a row.
             object->setParent(model);
             model->append(object);
-            present.insert(key);
-        }
-        if (q.isActive() && plan.where.isEmpty()) {
+            if (plan.dedupKey)
+                present.insert(key);
+        });
+        if (read && plan.where.isEmpty()) {
             // A whole table was read: the key list learns every key in it.
             QMutexLocker lock(&m_keyMutex);
             QList<int> &list = keys(table.name);
@@ -294,7 +302,7 @@ DataObjectModel *DataBaseController::loadInspections(DataObjectModel *model, boo
     LoadPlan plan;
     plan.table = &DatabaseSchema::knownTable("inspection");
     plan.columns = allColumns;
-    runLoad(model, plan, [&contacts](const QSqlQuery &row) -> QObject * {
+    runLoad(model, plan, [&contacts](const DatabaseRow &row) -> QObject * {
         InspectionType *inspection = DatabaseRecords::inspection(row, false);
         if (ContactType *contact = contacts.take(inspection->inspectionKey())) {
             contact->setParent(inspection);
@@ -314,7 +322,7 @@ DataObjectModel *DataBaseController::loadInspectionsOf(DataObjectModel *model, i
     plan.where = openFilter("customerKey") + QStringLiteral(" AND ") + openFilter("contactKey");
     plan.values = { customerKey, customerKey, contactKey, contactKey };
     plan.dedupKey = "inspectionKey";
-    return runLoad(model, plan, [](const QSqlQuery &row) { return DatabaseRecords::inspection(row, true); });
+    return runLoad(model, plan, [](const DatabaseRow &row) { return DatabaseRecords::inspection(row, true); });
 }
 
 DataObjectModel *DataBaseController::loadLocationsInto(DataObjectModel *model, int customerKey, bool transaction)
@@ -329,9 +337,9 @@ DataObjectModel *DataBaseController::loadLocationsInto(DataObjectModel *model, i
     plan.where = openRow("customerKey") + QStringLiteral(" AND ") + measuringLocationsOnly;
     plan.values = { customerKey };
     plan.transaction = transaction;
-    runLoad(model, plan, [&contacts](const QSqlQuery &row) -> QObject * {
+    runLoad(model, plan, [&contacts](const DatabaseRow &row) -> QObject * {
         // A measuring location is shown only with its contact.
-        ContactType *contact = contacts.take(row.value(0).toInt());
+        ContactType *contact = contacts.take(row.integer(0));
         if (!contact)
             return nullptr;
         MeasLocationType *location = DatabaseRecords::location(row);
@@ -369,10 +377,61 @@ DataObjectModel *DataBaseController::loadMeasurements(DataObjectModel *model, bo
 {
     if (!force && !m_objectModelsPrepared)
         return model;
+    std::shared_ptr<DeferredMeasurementData> storedData;
+    {
+        QMutexLocker lock(&m_deferredMutex);
+        storedData = m_deferredMeasurementData;
+    }
     LoadPlan plan;
     plan.table = &DatabaseSchema::knownTable("measurements");
-    plan.columns = allColumns;
-    return runLoad(model, plan, &DatabaseRecords::measurement);
+    if (!storedData) {
+        plan.columns = allColumns;
+        return runLoad(model, plan, &DatabaseRecords::measurement);
+    }
+    if (!canFill(model))
+        return model;
+    storedData->addModel(model);
+    plan.columns = DatabaseRecords::listedMeasurementColumns();
+    return runLoad(model, plan, [&storedData](const DatabaseRow &row) -> QObject * {
+        return DatabaseRecords::listedMeasurement(row, storedData);
+    });
+}
+
+bool DataBaseController::readStoredMeasurementData(int measKey, MeasurementStoredData::Fields &fields)
+{
+    DatabaseConnection *c = connection();
+    if (!c)
+        return false;
+    QSqlQuery *q = c->prepared(QStringLiteral("select:measurementData"),
+                               QStringLiteral("SELECT measDATA1, measLoggerData, measGraphImg1, measGraphImg2, "
+                                              "measGraphImg3, inspectionImage FROM measurements WHERE measKey = ?"));
+    if (!q)
+        return false;
+    q->bindValue(0, measKey);
+    if (!q->exec())
+        return false;
+    // A record deleted meanwhile has nothing stored.
+    if (q->next()) {
+        fields.binaryData = q->value(0).toByteArray();
+        fields.loggerData = q->value(1).toByteArray();
+        fields.graphImg1 = q->value(2).toByteArray();
+        fields.graphImg2 = q->value(3).toByteArray();
+        fields.graphImg3 = q->value(4).toByteArray();
+        fields.inspectionImg = q->value(5).toByteArray();
+    }
+    q->finish();
+    return true;
+}
+
+void DataBaseController::settleDeferredMeasurementData()
+{
+    std::shared_ptr<DeferredMeasurementData> storedData;
+    {
+        QMutexLocker lock(&m_deferredMutex);
+        storedData.swap(m_deferredMeasurementData);
+    }
+    if (storedData)
+        storedData->settle();
 }
 
 DataObjectModel *DataBaseController::loadLocationMeasurements(DataObjectModel *model, int measlocKey,

@@ -1,5 +1,7 @@
 #include "DatabaseConnection.h"
 
+#include "DatabaseRows.h"
+
 #include <QtDebug>
 
 namespace Tamvorin {
@@ -143,6 +145,31 @@ QSqlQuery DatabaseConnection::query(const QString &sql, const QVariantList &valu
     else
         m_error = q.lastError();
     return q;
+}
+
+bool DatabaseConnection::forEachRow(const QString &sql, const QVariantList &values,
+                                    const std::function<void(const DatabaseRow &)> &each)
+{
+    if (!m_open)
+        return false;
+    DatabaseStatement statement(m_database, sql, values);
+    if (!statement.isValid()) {
+        // Not an SQLite handle, or a statement the driver reports on.
+        QSqlQuery q = query(sql, values);
+        const QueryRow row(q);
+        while (q.next())
+            each(row);
+        return q.isActive();
+    }
+    while (statement.next())
+        each(statement);
+    if (statement.failed()) {
+        m_error = QSqlError(QStringLiteral("Unable to fetch row"), statement.errorText(), QSqlError::ConnectionError,
+                            QString::number(statement.errorCode()));
+        return false;
+    }
+    m_error = QSqlError();
+    return true;
 }
 
 bool DatabaseConnection::isUnreadableFileError(const QSqlError &error)

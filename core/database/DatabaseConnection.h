@@ -7,10 +7,12 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace Tamvorin {
 
+class DatabaseRow;
 struct DatabaseTable;
 
 // One SQLite connection to a database file, used by one thread only (Qt's
@@ -54,6 +56,12 @@ public:
     bool exec(const QString &sql, const QVariantList &values = QVariantList());
     // A statement with positional values that has been executed; check isActive().
     QSqlQuery query(const QString &sql, const QVariantList &values = QVariantList());
+
+    // Runs a select and hands every row to `each`, read straight from the
+    // SQLite statement where it can be (a load of thousands of rows), else
+    // through QSqlQuery. False when the select failed (lastError()).
+    bool forEachRow(const QString &sql, const QVariantList &values,
+                    const std::function<void(const DatabaseRow &)> &each);
 
     // Whether an SQLite error says the file is not a database or is damaged.
     static bool isUnreadableFileError(const QSqlError &error);

@@ -8,30 +8,28 @@
 #include "core/measurement/MeasurementType.h"
 #include "core/measurement/OrderType.h"
 
-#include <QSqlQuery>
-
 namespace Tamvorin {
 
 namespace {
 
-int integer(const QSqlQuery &row, int position)
+int integer(const DatabaseRow &row, int position)
 {
-    return row.value(position).toInt();
+    return row.integer(position);
 }
 
-QString text(const QSqlQuery &row, int position)
+QString text(const DatabaseRow &row, int position)
 {
-    return row.value(position).toString();
+    return row.text(position);
 }
 
-QByteArray bytes(const QSqlQuery &row, int position)
+QByteArray bytes(const DatabaseRow &row, int position)
 {
-    return row.value(position).toByteArray();
+    return row.bytes(position);
 }
 
 } // namespace
 
-ContactType *DatabaseRecords::customer(const QSqlQuery &row)
+ContactType *DatabaseRecords::customer(const DatabaseRow &row)
 {
     auto *c = new ContactType;
     c->setCustomerKey(integer(row, 0));
@@ -52,7 +50,7 @@ ContactType *DatabaseRecords::customer(const QSqlQuery &row)
     return c;
 }
 
-ContactType *DatabaseRecords::person(const QSqlQuery &row)
+ContactType *DatabaseRecords::person(const DatabaseRow &row)
 {
     auto *c = new ContactType;
     c->setContactKey(integer(row, 0));
@@ -68,7 +66,7 @@ ContactType *DatabaseRecords::person(const QSqlQuery &row)
     return c;
 }
 
-ContactType *DatabaseRecords::projectLocation(const QSqlQuery &row)
+ContactType *DatabaseRecords::projectLocation(const DatabaseRow &row)
 {
     auto *c = new ContactType;
     c->setContactKey(integer(row, 0));
@@ -87,7 +85,7 @@ ContactType *DatabaseRecords::projectLocation(const QSqlQuery &row)
     return c;
 }
 
-InspectionType *DatabaseRecords::inspection(const QSqlQuery &row, bool allColumns)
+InspectionType *DatabaseRecords::inspection(const DatabaseRow &row, bool allColumns)
 {
     auto *i = new InspectionType;
     i->setInspectionKey(integer(row, 0));
@@ -108,7 +106,7 @@ InspectionType *DatabaseRecords::inspection(const QSqlQuery &row, bool allColumn
     return i;
 }
 
-MeasLocationType *DatabaseRecords::location(const QSqlQuery &row)
+MeasLocationType *DatabaseRecords::location(const DatabaseRow &row)
 {
     auto *l = new MeasLocationType;
     l->setMeaslocKey(integer(row, 0));
@@ -127,7 +125,9 @@ MeasLocationType *DatabaseRecords::location(const QSqlQuery &row)
     return l;
 }
 
-MeasurementType *DatabaseRecords::measurement(const QSqlQuery &row)
+namespace {
+
+MeasurementType *measurementHead(const DatabaseRow &row)
 {
     auto *m = new MeasurementType;
     m->setMeasKey(integer(row, 0));
@@ -139,6 +139,22 @@ MeasurementType *DatabaseRecords::measurement(const QSqlQuery &row)
     m->setMeasDate(text(row, 6));
     m->setMeasComment(text(row, 7));
     m->setMeasResult(text(row, 8));
+    return m;
+}
+
+} // namespace
+
+MeasurementType *DatabaseRecords::listedMeasurement(const DatabaseRow &row,
+                                                    std::shared_ptr<const MeasurementStoredData> storedData)
+{
+    MeasurementType *m = measurementHead(row);
+    m->deferStoredData(std::move(storedData));
+    return m;
+}
+
+MeasurementType *DatabaseRecords::measurement(const DatabaseRow &row)
+{
+    MeasurementType *m = measurementHead(row);
     m->setMeasBinaryData(bytes(row, 9));
     m->setMeasLoggerData(bytes(row, 10));
     m->setGraphImg1(bytes(row, 11));
@@ -148,7 +164,7 @@ MeasurementType *DatabaseRecords::measurement(const QSqlQuery &row)
     return m;
 }
 
-OrderType *DatabaseRecords::order(const QSqlQuery &row)
+OrderType *DatabaseRecords::order(const DatabaseRow &row)
 {
     auto *o = new OrderType;
     o->setOrderKey(integer(row, 0));

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "DatabaseRows.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
 
-class QSqlQuery;
+#include <memory>
 
 namespace Tamvorin {
 
 class ContactType;
 class InspectionType;
 class MeasLocationType;
+class MeasurementStoredData;
 class MeasurementType;
 class OrderType;
 
@@ -27,21 +30,26 @@ public:
     // are left out).
     static int customerColumns() { return 15; }
     static int locationColumns() { return 13; }
+    static int listedMeasurementColumns() { return 9; }
 
     // customers row: every field of the customer.
-    static ContactType *customer(const QSqlQuery &row);
+    static ContactType *customer(const DatabaseRow &row);
     // contacts row as the contact of a measuring location or inspection: the
     // person and address, with the stored phone as mobile.
-    static ContactType *person(const QSqlQuery &row);
+    static ContactType *person(const DatabaseRow &row);
     // contacts row as a project location: every field, phone as phone.
-    static ContactType *projectLocation(const QSqlQuery &row);
+    static ContactType *projectLocation(const DatabaseRow &row);
     // inspection row; `allColumns` false leaves measlocKey, contactKey,
     // objectType and objectDescr at their defaults.
-    static InspectionType *inspection(const QSqlQuery &row, bool allColumns);
+    static InspectionType *inspection(const DatabaseRow &row, bool allColumns);
     // measlocation row (measuring location or room) without images.
-    static MeasLocationType *location(const QSqlQuery &row);
-    static MeasurementType *measurement(const QSqlQuery &row);
-    static OrderType *order(const QSqlQuery &row);
+    static MeasLocationType *location(const DatabaseRow &row);
+    static MeasurementType *measurement(const DatabaseRow &row);
+    // The leading columns of a measurements row; the stored data, graphs and
+    // picture are read from `storedData` when first needed.
+    static MeasurementType *listedMeasurement(const DatabaseRow &row,
+                                              std::shared_ptr<const MeasurementStoredData> storedData);
+    static OrderType *order(const DatabaseRow &row);
 
     // Values of the save statements, by column name.
     static Values customerValues(const ContactType &customer, int key);

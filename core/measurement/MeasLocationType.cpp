@@ -1,14 +1,28 @@
 #include "MeasLocationType.h"
 
+#include <QThread>
+
 namespace Tamvorin {
 
 MeasLocationType::MeasLocationType(QObject *parent)
     : QObject(parent)
-    // A child of the location, so that it moves to the thread the location is
-    // moved to (the database builds locations on a worker thread) and is not
-    // left behind when a parentless location is deleted.
-    , m_filteredInspections(new FilterProxyModel(this))
 {
+}
+
+FilterProxyModel *MeasLocationType::filteredInspections() const
+{
+    if (!m_filteredInspectionsMade) {
+        m_filteredInspectionsMade = true;
+        // A child of the location, so that it moves with the location to
+        // another thread and is not left behind when a parentless location is
+        // deleted; made in this thread, it is first handed to the location's.
+        auto *proxy = new FilterProxyModel;
+        if (proxy->thread() != thread())
+            proxy->moveToThread(thread());
+        proxy->setParent(const_cast<MeasLocationType *>(this));
+        m_filteredInspections = proxy;
+    }
+    return m_filteredInspections;
 }
 
 QStringList MeasLocationType::values() const
@@ -60,7 +74,10 @@ void MeasLocationType::setItemChecked(bool itemChecked)
 
 void MeasLocationType::setFilteredInspections(FilterProxyModel *filteredInspections)
 {
-    if (m_filteredInspections == filteredInspections)
+    // Before its first use the view counts as made: any other view is a change.
+    const bool made = m_filteredInspectionsMade;
+    m_filteredInspectionsMade = true;
+    if (made && m_filteredInspections == filteredInspections)
         return;
     m_filteredInspections = filteredInspections;
     emit filteredInspectionsChanged();

@@ -35,7 +35,6 @@ class MeasLocationType : public QObject
                    WRITE setFilteredInspections NOTIFY filteredInspectionsChanged)
 
 public:
-    // Creates the location's own view of the inspection list (filteredInspections).
     Q_INVOKABLE explicit MeasLocationType(QObject *parent = nullptr);
 
     int measlocKey() const { return m_measlocKey; }
@@ -53,7 +52,10 @@ public:
     QString measComment3() const { return m_measComment3; }
     ContactType *measContact() const { return m_measContact; }
     bool itemChecked() const { return m_itemChecked; }
-    FilterProxyModel *filteredInspections() const { return m_filteredInspections; }
+    // The location's own view of the inspection list, made on first use (a
+    // list of thousands of locations is loaded at start, few are opened): a
+    // child of the location in the location's thread.
+    FilterProxyModel *filteredInspections() const;
 
     // Building, floor, "apartment room", "first last", "street number",
     // post code and city of the contact. Kept after the first read that had
@@ -116,7 +118,8 @@ private:
     int m_contactKey = 0;
     QString m_locationObject;
     bool m_itemChecked = false;
-    QPointer<FilterProxyModel> m_filteredInspections;
+    mutable QPointer<FilterProxyModel> m_filteredInspections;
+    mutable bool m_filteredInspectionsMade = false; // made or set: never made again
 };
 
 // Project rooms are stored and shown with the same record.

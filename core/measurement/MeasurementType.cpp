@@ -1,11 +1,58 @@
 #include "MeasurementType.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 namespace Tamvorin {
+
+namespace {
+
+// One lock for every record: the stored fields are read rarely, and a lock
+// per record would cost each of thousands of rows.
+QBasicMutex storedDataMutex;
+
+} // namespace
+
+void MeasurementType::deferStoredData(std::shared_ptr<const MeasurementStoredData> source)
+{
+    QMutexLocker lock(&storedDataMutex);
+    m_stored.reset();
+    m_storedDataSource = std::move(source);
+    m_storedDataPending.store(m_storedDataSource != nullptr, std::memory_order_release);
+}
+
+const MeasurementStoredData::Fields &MeasurementType::storedData() const
+{
+    if (m_storedDataPending.load(std::memory_order_acquire)) {
+        QMutexLocker lock(&storedDataMutex);
+        if (m_storedDataPending.load(std::memory_order_relaxed)) {
+            auto fields = std::make_unique<MeasurementStoredData::Fields>();
+            if (m_storedDataSource->read(m_measKey, *fields))
+                m_stored = std::move(fields);
+            else
+                qWarning("Measurement %d: its stored data cannot be read", m_measKey);
+            m_storedDataSource.reset();
+            m_storedDataPending.store(false, std::memory_order_release);
+        }
+    }
+    static const MeasurementStoredData::Fields none;
+    return m_stored ? *m_stored : none;
+}
+
+MeasurementStoredData::Fields &MeasurementType::changedStoredData()
+{
+    storedData();
+    if (!m_stored)
+        m_stored = std::make_unique<MeasurementStoredData::Fields>();
+    return *m_stored;
+}
 
 MeasurementType::MeasurementType(QObject *parent)
     : QObject(parent)
 {
 }
+
+MeasurementType::~MeasurementType() = default;
 
 QStringList MeasurementType::values() const
 {
@@ -16,33 +63,37 @@ QStringList MeasurementType::values() const
 
 void MeasurementType::setGraphImg1(const QByteArray &graphImg1)
 {
-    if (m_graphImg1 == graphImg1)
+    QByteArray &stored = changedStoredData().graphImg1;
+    if (stored == graphImg1)
         return;
-    m_graphImg1 = graphImg1;
+    stored = graphImg1;
     emit graphImg1Changed();
 }
 
 void MeasurementType::setGraphImg2(const QByteArray &graphImg2)
 {
-    if (m_graphImg2 == graphImg2)
+    QByteArray &stored = changedStoredData().graphImg2;
+    if (stored == graphImg2)
         return;
-    m_graphImg2 = graphImg2;
+    stored = graphImg2;
     emit graphImg2Changed();
 }
 
 void MeasurementType::setGraphImg3(const QByteArray &graphImg3)
 {
-    if (m_graphImg3 == graphImg3)
+    QByteArray &stored = changedStoredData().graphImg3;
+    if (stored == graphImg3)
         return;
-    m_graphImg3 = graphImg3;
+    stored = graphImg3;
     emit graphImg3Changed();
 }
 
 void MeasurementType::setInspectionImg(const QByteArray &inspectionImg)
 {
-    if (m_inspectionImg == inspectionImg)
+    QByteArray &stored = changedStoredData().inspectionImg;
+    if (stored == inspectionImg)
         return;
-    m_inspectionImg = inspectionImg;
+    stored = inspectionImg;
     emit inspectionImgChanged();
 }
 
@@ -74,6 +125,8 @@ void MeasurementType::setMeasKey(int measKey)
 {
     if (m_measKey == measKey)
         return;
+    // Pending fields belong to the record under the old key.
+    storedData();
     m_measKey = measKey;
     emit measKeyChanged(measKey);
 }
@@ -128,17 +181,19 @@ void MeasurementType::setMeasResult(const QString &measResult)
 
 void MeasurementType::setMeasBinaryData(const QByteArray &measBinaryData)
 {
-    if (m_measBinaryData == measBinaryData)
+    QByteArray &stored = changedStoredData().binaryData;
+    if (stored == measBinaryData)
         return;
-    m_measBinaryData = measBinaryData;
+    stored = measBinaryData;
     emit measBinaryDataChanged(measBinaryData);
 }
 
 void MeasurementType::setMeasLoggerData(const QByteArray &measLoggerData)
 {
-    if (m_measLoggerData == measLoggerData)
+    QByteArray &stored = changedStoredData().loggerData;
+    if (stored == measLoggerData)
         return;
-    m_measLoggerData = measLoggerData;
+    stored = measLoggerData;
     emit measLoggerDataChanged(measLoggerData);
 }
 

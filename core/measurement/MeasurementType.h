@@ -5,7 +5,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 namespace Tamvorin {
+
+// Where a measurement of a list finds its large stored fields once they are
+// asked for: a list of thousands of records is loaded at start, and only the
+// records that are opened need their data and graphs.
+class MeasurementStoredData
+{
+public:
+    struct Fields
+    {
+        QByteArray binaryData;
+        QByteArray loggerData;
+        QByteArray graphImg1;
+        QByteArray graphImg2;
+        QByteArray graphImg3;
+        QByteArray inspectionImg;
+    };
+    virtual ~MeasurementStoredData() = default;
+    // The stored fields of the record with that key; false when they cannot
+    // be read (the fields then stay empty).
+    virtual bool read(int measKey, Fields &fields) const = 0;
+};
 
 // One stored measurement of the database, with its data, logger data and
 // chart images.
@@ -32,6 +56,7 @@ class MeasurementType : public QObject
 
 public:
     Q_INVOKABLE explicit MeasurementType(QObject *parent = nullptr);
+    ~MeasurementType() override;
 
     int measKey() const { return m_measKey; }
     int measLocKey() const { return m_measLocKey; }
@@ -40,12 +65,12 @@ public:
     QString measDate() const { return m_measDate; }
     QString measComment() const { return m_measComment; }
     QString measResult() const { return m_measResult; }
-    QByteArray measBinaryData() const { return m_measBinaryData; }
-    QByteArray measLoggerData() const { return m_measLoggerData; }
-    QByteArray graphImg1() const { return m_graphImg1; }
-    QByteArray graphImg2() const { return m_graphImg2; }
-    QByteArray graphImg3() const { return m_graphImg3; }
-    QByteArray inspectionImg() const { return m_inspectionImg; }
+    QByteArray measBinaryData() const { return storedData().binaryData; }
+    QByteArray measLoggerData() const { return storedData().loggerData; }
+    QByteArray graphImg1() const { return storedData().graphImg1; }
+    QByteArray graphImg2() const { return storedData().graphImg2; }
+    QByteArray graphImg3() const { return storedData().graphImg3; }
+    QByteArray inspectionImg() const { return storedData().inspectionImg; }
     int orderKey() const { return m_orderKey; }
     int inspectionKey() const { return m_inspectionKey; }
     bool itemChecked() const { return m_itemChecked; }
@@ -54,6 +79,11 @@ public:
 
     // Kind, date, comment and result; filled on the first read and kept.
     QStringList values() const;
+
+    // The data, logger data, graphs and inspection picture are read from
+    // `source` (under measKey, set before) when one of them is first read or
+    // written; until then they take no memory. A load of a list sets it.
+    void deferStoredData(std::shared_ptr<const MeasurementStoredData> source);
 
     void setGraphImg1(const QByteArray &graphImg1);
     void setGraphImg2(const QByteArray &graphImg2);
@@ -107,14 +137,17 @@ private:
     QString m_measComment;
     QString m_measResult;
     QString m_measResultColor;
-    QByteArray m_measBinaryData;
-    QByteArray m_measLoggerData;
     mutable QStringList m_values;
-    QByteArray m_graphImg1;
-    QByteArray m_graphImg2;
-    QByteArray m_graphImg3;
     bool m_itemChecked = false;
-    QByteArray m_inspectionImg;
+
+    // The stored fields, read from m_storedDataSource first while pending.
+    const MeasurementStoredData::Fields &storedData() const;
+    MeasurementStoredData::Fields &changedStoredData();
+    // Made when a field is first given a value (most records of a list
+    // never are); null reads as empty fields.
+    mutable std::unique_ptr<MeasurementStoredData::Fields> m_stored;
+    mutable std::shared_ptr<const MeasurementStoredData> m_storedDataSource;
+    mutable std::atomic<bool> m_storedDataPending{ false };
 };
 
 } // namespace Tamvorin

@@ -12,6 +12,7 @@
 #include "core/measurement/OrderType.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -350,6 +351,95 @@ private slots:
         m_db.reset();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The list leaves the data, graphs and picture in the file until a record
+    // is opened; then it reads what the full reader reads.
+    void listedMeasurementsReadTheirStoredFieldsOnDemand()
+    {
+        prepare();
+        DataObjectModel *model = m_db->measurementsModel();
+        QCOMPARE(keysOf(model, "measKey"), (QList<int>{ 1, 2, 3, 4, 5, 6 }));
+        const QList<QByteArray> fields{ "measLocKey", "customerKey", "orderKey", "inspectionKey",
+                                        "measType", "measDate", "measComment", "measResult",
+                                        "measBinaryData", "measLoggerData", "graphImg1", "graphImg2",
+                                        "graphImg3", "inspectionImg" };
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto *listed = qobject_cast<MeasurementType *>(model->get(row));
+            QVERIFY(listed);
+            std::unique_ptr<MeasurementType> full(m_db->readMeasurement(listed->measKey(), 0, 0, 0));
+            QVERIFY(full);
+            for (const QByteArray &field : fields)
+                QVERIFY2(listed->property(field) == full->property(field), field + " of row " + QByteArray::number(row));
+        }
+        auto *first = qobject_cast<MeasurementType *>(model->get(0));
+        QCOMPARE(first->measBinaryData(), QByteArray::fromHex("0102"));
+        QCOMPARE(first->graphImg1(), QByteArray("/tmp/graph1.png"));
+    }
+
+    // Closing the file or opening another one first reads in what the
+    // records of the lists left out.
+    void listedMeasurementsKeepTheirFieldsWhenTheFileGoes_data()
+    {
+        QTest::addColumn<bool>("anotherFile");
+        QTest::newRow("closed") << false;
+        QTest::newRow("another file opened") << true;
+    }
+
+    void listedMeasurementsKeepTheirFieldsWhenTheFileGoes()
+    {
+        QFETCH(bool, anotherFile);
+        prepare();
+        DataObjectModel own;
+        m_db->loadMeasurements(&own, true);
+        QPointer<MeasurementType> listed = qobject_cast<MeasurementType *>(m_db->measurementsModel()->get(0));
+        auto *ownFirst = qobject_cast<MeasurementType *>(own.get(0));
+        QVERIFY(listed && ownFirst);
+        if (anotherFile) {
+            const QString other = m_dir->path() + QStringLiteral("/Other.db");
+            QVERIFY(DatabaseTest::copyShippedDatabase(other));
+            QVERIFY(m_db->openDatabase(other));
+        } else {
+            m_db->closeDatabase();
+        }
+        QVERIFY(listed);
+        for (MeasurementType *record : { listed.data(), ownFirst }) {
+            QCOMPARE(record->measBinaryData(), QByteArray::fromHex("0102"));
+            QCOMPARE(record->graphImg1(), QByteArray("/tmp/graph1.png"));
+        }
+        DataBaseController::clearModel(&own);
+    }
+
+    // A field written before the first read keeps the others as stored, and
+    // the record saved again writes them back unchanged.
+    void aListedMeasurementSavedAgainKeepsItsStoredFields()
+    {
+        prepare();
+        auto *first = qobject_cast<MeasurementType *>(m_db->measurementsModel()->get(0));
+        first->setGraphImg2(QByteArray("/tmp/graph2.png"));
+        QCOMPARE(first->measBinaryData(), QByteArray::fromHex("0102"));
+        int key = -1;
+        int position = -1;
+        m_db->resolveMeasurementKey(first, key, position);
+        QCOMPARE(key, 1);
+        QCOMPARE(m_db->saveMeasurement(first, QByteArray(), key, position), 1);
+        QCOMPARE(DatabaseTest::value(m_file, QStringLiteral("SELECT hex(measDATA1) || '|' || CAST(measGraphImg1 AS TEXT) "
+                                                            "|| '|' || CAST(measGraphImg2 AS TEXT) FROM measurements "
+                                                            "WHERE measKey = 1")),
+                 QStringLiteral("0102|/tmp/graph1.png|/tmp/graph2.png"));
+    }
+
+    // A record whose row went meanwhile has nothing stored to read.
+    void aListedMeasurementWhoseRowWentReadsNoFields()
+    {
+        prepare();
+        auto *first = qobject_cast<MeasurementType *>(m_db->measurementsModel()->get(0));
+        bool ok = false;
+        DatabaseTest::sqlite(m_file, QStringLiteral("DELETE FROM measurements WHERE measKey = 1"), &ok);
+        QVERIFY(ok);
+        QVERIFY(first->measBinaryData().isEmpty());
+        QVERIFY(first->graphImg1().isEmpty());
+        QCOMPARE(first->measComment(), QStringLiteral("first"));
     }
 
     void aModelIsFilledOnlyFromItsOwnThread()

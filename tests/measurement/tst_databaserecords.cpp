@@ -369,6 +369,29 @@ private slots:
         delete location;
         QVERIFY(view.isNull());
     }
+
+    // Thousands of locations are loaded at start: the view is made on the
+    // first read, in the location's thread and owned by it, also when that
+    // read comes from another thread; a view set before is kept, even none.
+    void theInspectionViewIsMadeOnFirstRead()
+    {
+        QThread target;
+        auto location = std::make_unique<MeasLocationType>();
+        QVERIFY(location->findChildren<FilterProxyModel *>().isEmpty());
+        location->moveToThread(&target);
+        FilterProxyModel *view = location->filteredInspections();
+        QVERIFY(view);
+        QCOMPARE(view->thread(), &target);
+        QCOMPARE(view->parent(), location.get());
+        QCOMPARE(location->filteredInspections(), view);
+
+        MeasLocationType unset;
+        QSignalSpy changed(&unset, &MeasLocationType::filteredInspectionsChanged);
+        unset.setFilteredInspections(nullptr);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!unset.filteredInspections());
+        QVERIFY(unset.findChildren<FilterProxyModel *>().isEmpty());
+    }
 };
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDatabaseRecords)

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <QVariantList>
+
+#include <vector>
+
+class QSqlDatabase;
+class QSqlQuery;
+struct sqlite3_stmt;
+
+namespace Tamvorin {
+
+// One row of a select, read by column position with the conversions of
+// QSqlQuery::value(): toInt, toString and toByteArray of the value the Qt
+// SQLite driver makes of the stored one.
+class DatabaseRow
+{
+public:
+    virtual ~DatabaseRow() = default;
+    virtual int integer(int column) const = 0;
+    virtual QString text(int column) const = 0;
+    virtual QByteArray bytes(int column) const = 0;
+};
+
+// The current row of an executed QSqlQuery.
+class QueryRow final : public DatabaseRow
+{
+public:
+    explicit QueryRow(const QSqlQuery &query) : m_query(query) {}
+    int integer(int column) const override;
+    QString text(int column) const override;
+    QByteArray bytes(int column) const override;
+
+private:
+    const QSqlQuery &m_query;
+};
+
+// A select run straight on the SQLite handle of a Qt connection, for loads
+// of whole tables: the values are read from the statement as they are asked
+// for, without the driver's copy of every column of every row. It yields the
+// same values as the driver; a text that recurs in a column (a kind, a city)
+// is handed out as one shared string. Not valid when the connection is not an SQLite
+// one or the statement cannot be prepared; the caller then takes QSqlQuery.
+class DatabaseStatement final : public DatabaseRow
+{
+public:
+    // Values: integers, texts, byte arrays and null values.
+    DatabaseStatement(const QSqlDatabase &database, const QString &sql, const QVariantList &values);
+    ~DatabaseStatement() override;
+    DatabaseStatement(const DatabaseStatement &) = delete;
+    DatabaseStatement &operator=(const DatabaseStatement &) = delete;
+
+    bool isValid() const { return m_statement != nullptr; }
+    // Steps to the next row; false at the end and on an error (failed()).
+    bool next();
+    bool failed() const { return m_failed; }
+    // SQLite's code and message of the failure.
+    int errorCode() const { return m_errorCode; }
+    QString errorText() const { return m_errorText; }
+
+    int integer(int column) const override;
+    QString text(int column) const override;
+    QByteArray bytes(int column) const override;
+
+private:
+    QVariant driverValue(int column) const;
+
+    // The texts met in one column, while they are few.
+    struct ColumnTexts
+    {
+        QHash<QStringView, QString> texts; // keys view the values' own characters
+        bool many = false;
+    };
+    static constexpr int sharedTextsPerColumn = 64;
+    mutable std::vector<ColumnTexts> m_columnTexts;
+
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_failed = false;
+    int m_errorCode = 0;
+    QString m_errorText;
+};
+
+} // namespace Tamvorin
