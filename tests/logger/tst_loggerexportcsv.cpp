@@ -311,7 +311,7 @@ private slots:
         QVERIFY(written == Bom + (leading + text).toUtf8());
     }
 
-    void fileIsNotWrittenIntoAMissingFolderAndTheOldOneStays()
+    void fileIsNotWrittenIntoAMissingFolder()
     {
         QTemporaryDir folder;
         const LoggedDataType values = oneRow({channel(5, QStringLiteral("T1"), UNIT_NONE, 1)}, {1.5});
