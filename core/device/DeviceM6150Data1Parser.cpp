@@ -186,7 +186,9 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         const auto found = m_data1Descriptions.constFind(identifier);
         const Data1Description &tableEntry = found == m_data1Descriptions.cend() ? unknownEntry : found.value();
 
-        MeasurementEntity entity;
+        // A copy of a blank entity: a new one would translate its default
+        // name, which the line's own name replaces anyway.
+        MeasurementEntity entity = m_blankEntity;
         MeasurementValueDescription &description = entity.description;
         description.id = identifier;
         description.measurementCategory = tableEntry.category;
