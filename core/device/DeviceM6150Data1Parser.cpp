@@ -232,7 +232,8 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         entity.value = std::move(value);
 
         adjustPressureUnit(entity, replyFormat);
-        reply.insert(description.id, entity);
+        const int key = description.id;
+        reply.emplace(key, std::move(entity));
     }
 
     // Values of a sensor module attached to the analyser carry its serial in
