@@ -51,6 +51,9 @@ def main(paths):
             kind = int(run["table_goal_kind"])
             rows.append((name, f"{number(figure)} {unit}", f"{number(reference)} {unit}", f"{ratio:.2f}",
                          GOAL_TEXT[kind](goal, unit), "yes" if met(kind, figure, reference, ratio, goal) else "no"))
+    if not rows:
+        print("no table rows (no benchmark reported one)")
+        return
     header = ("figure", "real path", "reference", "ratio", "goal", "met")
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
     line = lambda r: "  ".join(str(v).ljust(widths[i]) for i, v in enumerate(r)).rstrip()

@@ -1,7 +1,7 @@
 // The CSV export of the live-data applet at the size of a long recording:
 // 1,000,000 rows x 8 channels with their minimum, maximum and average lines,
-// made and written as the applet's share does it (the table's text, then the
-// file in UTF-8 with its byte order mark, written whole or not at all),
+// made and written as the applet's share does it (the table's text as UTF-8
+// bytes with the byte order mark, written whole or not at all),
 // beside a plain QFile::write of the very same bytes in the same run.
 #include <benchmark/benchmark.h>
 
@@ -81,8 +81,7 @@ void BM_LiveDataCsvExport(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const QString text = loggedDataCsvContent(values, minimum, maximum, average, true, QLatin1Char(';'));
-        if (!FileHelper::writeTextFile(path, text, QByteArrayLiteral("UTF-8"), true, false)) {
+        if (!writeLoggedDataCsvFile(path, QString(), values, minimum, maximum, average, true, QLatin1Char(';'))) {
             state.SkipWithError("the CSV file was not written");
             return;
         }

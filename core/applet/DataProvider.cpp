@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace Tamvorin {
@@ -304,7 +305,8 @@ void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool ex
     const QString pressureName =
             QCoreApplication::translate(DeviceDataTypeContext, QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Pressure"));
 
-    MeasurementEntityMultiMap result;
+    // Built as a standard map with the end as hint: the keys come in order.
+    std::multimap<int, MeasurementEntity> result;
     int index = 0;
     for (auto it = data.cbegin(); it != data.cend(); ++it) {
         const MeasurementValueDescription &description = it->description;
@@ -336,10 +338,10 @@ void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool ex
                                                                QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "No"));
             }
         }
-        result.insert(index, entity);
+        result.emplace_hint(result.cend(), index, std::move(entity));
         ++index;
     }
-    data = result;
+    data = MeasurementEntityMultiMap(std::move(result));
 }
 
 // --- zero-point masking -----------------------------------------------------------

@@ -194,7 +194,9 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         const auto found = m_data1Descriptions.constFind(identifier);
         const Data1Description &tableEntry = found == m_data1Descriptions.cend() ? unknownEntry : found.value();
 
-        MeasurementEntity entity;
+        // A copy of a blank entity: a new one would translate its default
+        // name, which the line's own name replaces anyway.
+        MeasurementEntity entity = m_blankEntity;
         MeasurementValueDescription &description = entity.description;
         description.id = identifier;
         description.measurementCategory = tableEntry.category;
@@ -238,7 +240,8 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         entity.value = std::move(value);
 
         adjustPressureUnit(entity, replyFormat);
-        reply.insert(description.id, entity);
+        const int key = description.id;
+        reply.emplace(key, std::move(entity));
     }
 
     // Values of a sensor module attached to the analyser carry its serial in

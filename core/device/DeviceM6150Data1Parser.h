@@ -90,6 +90,7 @@ private:
     QorbsIdType m_currentQorbsId = QorbsIdInvalid;
     DeviceM6150Status m_status;
     QString m_serialNumber;
+    const MeasurementEntity m_blankEntity;
 };
 
 // The lines of a reply: ends of line are CR LF, CR or LF; empty lines and the

@@ -250,7 +250,9 @@ void addDerivedEntities(MeasurementEntityMultiHash &reply, int replyFormat, cons
 
 void applyAveragingTimes(MeasurementEntityMultiHash &reply)
 {
-    const bool fifteenMinutes = firstEntity(reply, IdMeasurementTime).value == QLatin1String("15:00");
+    const auto measurementTime = reply.constFind(IdMeasurementTime);
+    const bool fifteenMinutes =
+            measurementTime != reply.cend() && measurementTime.value().value == QLatin1String("15:00");
     for (auto it = reply.begin(); it != reply.end(); ++it) {
         MeasurementValueDescription &description = it.value().description;
         switch (description.id) {

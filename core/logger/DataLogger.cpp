@@ -174,7 +174,9 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, b
     qint64 rowTimeMs = 0;
 
     qsizetype index = -1;
-    for (const MeasurementEntity &entity : data) {
+    // Read through a const view: the map is shared with the caller and the
+    // other loggers, and a non-const walk would copy every entity of it.
+    for (const MeasurementEntity &entity : std::as_const(data)) {
         ++index;
         if (!isMeasured(entity))
             continue;

@@ -1,6 +1,7 @@
 #include "LocaleFixedNumber.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Tamvorin {
 
@@ -17,10 +18,16 @@ bool scaledRounded(double magnitude, int decimals, quint64 &result)
         result = 0;
         return true;
     }
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
-    const quint64 mantissa = quint64(std::ldexp(fraction, 53)); // exact: 53 bits at most
-    const int shift = exponent - 53;                           // magnitude = mantissa * 2^shift
+    // magnitude = mantissa * 2^shift, read from the bits (finite, positive).
+    quint64 bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = int(bits >> 52);
+    quint64 mantissa = bits & ((quint64(1) << 52) - 1);
+    int shift = -1074; // subnormal
+    if (biased != 0) {
+        mantissa |= quint64(1) << 52;
+        shift = biased - 1075;
+    }
     const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * powersOfTen[decimals];
     constexpr quint64 limit = 1000000000000000ull; // 10^15
     if (shift >= 0) {
@@ -56,6 +63,44 @@ void put(QChar *buffer, int &length, const QString &text)
         buffer[length++] = c;
 }
 
+void put(char *buffer, int &length, const QByteArray &bytes)
+{
+    for (const char c : bytes)
+        buffer[length++] = c;
+}
+
+// The digits of integer and fraction with the locale's pieces between them,
+// into a buffer of QChar or of UTF-8 bytes (the pieces in the same encoding).
+template<typename Char, typename Piece>
+int writeDigits(Char *buffer, bool negative, quint64 integer, quint64 fraction, int decimals, bool grouping,
+                const Piece &minus, const Piece &decimalPoint, const Piece &groupSeparator)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + integer % 10);
+        integer /= 10;
+    } while (integer > 0);
+
+    int length = 0;
+    if (negative)
+        put(buffer, length, minus);
+    for (int i = count - 1; i >= 0; --i) {
+        buffer[length++] = Char(digits[i]);
+        if (grouping && i > 0 && i % 3 == 0)
+            put(buffer, length, groupSeparator);
+    }
+    if (decimals > 0) {
+        put(buffer, length, decimalPoint);
+        for (int i = decimals - 1; i >= 0; --i) {
+            buffer[length + i] = Char(char('0' + fraction % 10));
+            fraction /= 10;
+        }
+        length += decimals;
+    }
+    return length;
+}
+
 } // namespace
 
 LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
@@ -63,6 +108,9 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
     , m_minus(locale.negativeSign())
     , m_decimalPoint(locale.decimalPoint())
     , m_groupSeparator(locale.groupSeparator())
+    , m_minusUtf8(m_minus.toUtf8())
+    , m_decimalPointUtf8(m_decimalPoint.toUtf8())
+    , m_groupSeparatorUtf8(m_groupSeparator.toUtf8())
     , m_grouping(!(locale.numberOptions() & QLocale::OmitGroupSeparator))
 {
     // The characters must be short enough for the buffer, and the texts of
@@ -86,45 +134,44 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
     }
 }
 
-bool LocaleFixedNumber::fastText(double value, int decimals, QChar *buffer, int &length) const
+bool LocaleFixedNumber::fastDigits(double value, int decimals, bool &negative, quint64 &integer,
+                                   quint64 &fraction) const
 {
     if (!std::isfinite(value) || decimals < 0 || decimals > MaxFastDecimals)
         return false;
-    const bool negative = std::signbit(value);
+    negative = std::signbit(value);
     quint64 scaled = 0;
     if (!scaledRounded(std::fabs(value), decimals, scaled))
         return false;
     // QLocale's sign on a value that rounds to zero is left to QLocale.
     if (negative && scaled == 0)
         return false;
-
-    quint64 integer = scaled / powersOfTen[decimals];
-    quint64 fraction = scaled % powersOfTen[decimals];
-
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + integer % 10);
-        integer /= 10;
-    } while (integer > 0);
-
-    length = 0;
-    if (negative)
-        put(buffer, length, m_minus);
-    for (int i = count - 1; i >= 0; --i) {
-        buffer[length++] = QLatin1Char(digits[i]);
-        if (m_grouping && i > 0 && i % 3 == 0)
-            put(buffer, length, m_groupSeparator);
-    }
-    if (decimals > 0) {
-        put(buffer, length, m_decimalPoint);
-        for (int i = decimals - 1; i >= 0; --i) {
-            buffer[length + i] = QLatin1Char(char('0' + fraction % 10));
-            fraction /= 10;
-        }
-        length += decimals;
-    }
+    integer = scaled / powersOfTen[decimals];
+    fraction = scaled % powersOfTen[decimals];
     return true;
+}
+
+bool LocaleFixedNumber::fastText(double value, int decimals, QChar *buffer, int &length) const
+{
+    bool negative = false;
+    quint64 integer = 0;
+    quint64 fraction = 0;
+    if (!fastDigits(value, decimals, negative, integer, fraction))
+        return false;
+    length = writeDigits(buffer, negative, integer, fraction, decimals, m_grouping, m_minus, m_decimalPoint,
+                         m_groupSeparator);
+    return true;
+}
+
+int LocaleFixedNumber::fastUtf8(double value, int decimals, char *out) const
+{
+    bool negative = false;
+    quint64 integer = 0;
+    quint64 fraction = 0;
+    if (!m_fast || !fastDigits(value, decimals, negative, integer, fraction))
+        return -1;
+    return writeDigits(out, negative, integer, fraction, decimals, m_grouping, m_minusUtf8, m_decimalPointUtf8,
+                       m_groupSeparatorUtf8);
 }
 
 void LocaleFixedNumber::append(QString &text, double value, int decimals) const

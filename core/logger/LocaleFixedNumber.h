@@ -21,19 +21,29 @@ public:
     // Appends the text of value with the given decimals.
     void append(QString &text, double value, int decimals) const;
     QString toString(double value, int decimals) const;
+    // Writes the UTF-8 bytes of the same text to out, which has room for
+    // MaxUtf8Length bytes; returns their count, or -1 when QLocale has to
+    // make the text (then toString and encode it).
+    int fastUtf8(double value, int decimals, char *out) const;
     // False when every value goes to QLocale.
     bool hasFastPath() const { return m_fast; }
 
     static constexpr int MaxFastDecimals = 6;
+    static constexpr int MaxUtf8Length = 96;
 
 private:
     // The text into buffer (at least 64 characters); false when QLocale has to make it.
     bool fastText(double value, int decimals, QChar *buffer, int &length) const;
+    // The rounded value's sign and digits; false when QLocale has to make the text.
+    bool fastDigits(double value, int decimals, bool &negative, quint64 &integer, quint64 &fraction) const;
 
     QLocale m_locale;
     QString m_minus;
     QString m_decimalPoint;
     QString m_groupSeparator;
+    QByteArray m_minusUtf8;
+    QByteArray m_decimalPointUtf8;
+    QByteArray m_groupSeparatorUtf8;
     bool m_grouping = false;
     bool m_fast = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/measurement/LoggedDataType.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 
@@ -29,6 +30,21 @@ namespace Tamvorin {
 QString loggedDataCsvContent(const LoggedDataType &values, const LoggedDataType &minimum,
                              const LoggedDataType &maximum, const LoggedDataType &average, bool useLocale,
                              QChar separator);
+
+// The same text as UTF-8 bytes, appended to `bytes` (for writing it without a
+// second copy of many megabytes as a QString). Safe from any thread.
+void appendLoggedDataCsvUtf8(QByteArray &bytes, const LoggedDataType &values, const LoggedDataType &minimum,
+                             const LoggedDataType &maximum, const LoggedDataType &average, bool useLocale,
+                             QChar separator);
+
+// Writes a CSV file in UTF-8 with its byte order mark: `leadingText`, then the
+// text of loggedDataCsvContent; the bytes are those of QString::toUtf8 of the
+// whole text, made directly and written in parts. The old file stays
+// until the new one is complete; a missing folder is not created. False when
+// the file could not be written.
+bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
+                            const LoggedDataType &minimum, const LoggedDataType &maximum,
+                            const LoggedDataType &average, bool useLocale, QChar separator);
 
 // A text field as the CSV text writes it: formula guard, then RFC 4180 quoting.
 QString csvTextField(const QString &text, QChar separator);

@@ -12,7 +12,7 @@ namespace Tamvorin {
 namespace {
 
 // Writes the whole file or nothing: the old file stays until the new one is complete.
-bool writeUtf8WithByteOrderMark(const QString &filePath, const QString &text, QString &error)
+bool writeWholeFile(const QString &filePath, const QByteArray &bytes, QString &error)
 {
     if (filePath.isEmpty()) {
         error = LoggerExportCsvTask::tr("No file name was given.");
@@ -27,7 +27,6 @@ bool writeUtf8WithByteOrderMark(const QString &filePath, const QString &text, QS
         error = file.errorString();
         return false;
     }
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         error = file.errorString();
         file.cancelWriting();
@@ -60,9 +59,12 @@ bool LoggerExportCsvTask::exportCsv(const LoggedDataType &values, const LoggedDa
                                     const QString &filePath, bool useLocale, QChar separator)
 {
     emit loggerExportCsvStarted();
-    const QString text = createCsvContent(values, minimum, maximum, average, useLocale, separator);
+    // UTF-8 with its byte order mark, made as bytes directly: the text of
+    // createCsvContent, without a second copy of it as a QString.
+    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    appendLoggedDataCsvUtf8(bytes, values, minimum, maximum, average, useLocale, separator);
     QString error;
-    const bool written = writeUtf8WithByteOrderMark(filePath, text, error);
+    const bool written = writeWholeFile(filePath, bytes, error);
     {
         QMutexLocker locker(&m_mutex);
         m_errorText = written ? QString() : tr("The CSV file %1 could not be written: %2").arg(filePath, error);

@@ -1,12 +1,14 @@
 #include "TestEnvironment.h"
 
 #include "core/logger/LocaleFixedNumber.h"
+#include "core/logger/LoggedDataCsv.h"
 #include "core/logger/LoggerExportCsvTask.h"
 
 #include "tests/support/PythonCsv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -247,6 +249,75 @@ private slots:
                                              .arg(value, 0, 'g', 17).arg(decimals).arg(text, expected)));
             }
         }
+    }
+
+    // The export's file is made as UTF-8 bytes directly and written in parts:
+    // its bytes must be those of the text, in every locale (grouping
+    // characters of several bytes, digits QLocale makes, quoted decimal
+    // commas), with missing values, summary lines, text fields that need
+    // quoting or a formula guard, and a file longer than one part.
+    void fileBytesAreTheTextInUtf8_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("useLocale");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("C, many rows") << QLocale::c() << false << QChar(u';') << 30000;
+        QTest::newRow("de_DE, many rows") << QLocale(QLocale::German, QLocale::Germany) << true << QChar(u';') << 30000;
+        QTest::newRow("fr_FR, narrow spaces") << QLocale(QLocale::French, QLocale::France) << true << QChar(u';') << 500;
+        QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland) << true << QChar(u';') << 500;
+        QTest::newRow("ar_EG, QLocale's digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << true << QChar(u';') << 500;
+        QTest::newRow("hi_IN") << QLocale(QLocale::Hindi, QLocale::India) << true << QChar(u';') << 500;
+        QTest::newRow("de_DE, comma separator") << QLocale(QLocale::German, QLocale::Germany) << true << QChar(u',') << 500;
+        QTest::newRow("non-ASCII separator") << QLocale(QLocale::German, QLocale::Germany) << true << QChar(u'\u00a7') << 50;
+    }
+
+    void fileBytesAreTheTextInUtf8()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, useLocale);
+        QFETCH(QChar, separator);
+        QFETCH(int, rows);
+        QLocale::setDefault(locale);
+        const QList<MeasurementValueDescription> channels = {
+            channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1),
+            channel(6, QStringLiteral("Heizöl \"EL\"; leicht"), UNIT_PRESSURE_mbar, 3),
+            channel(7, QStringLiteral("=Δp"), UNIT_NONE, 0),
+            channel(8, QStringLiteral("CO"), UNIT_REL_volpercent, 6),
+        };
+        LoggedDataType values;
+        for (const MeasurementValueDescription &description : channels)
+            values.addDescription(description);
+        const QDateTime start(QDate(2024, 3, 30), QTime(22, 59, 58));
+        for (int row = 0; row < rows; ++row) {
+            const double wide = std::pow(10.0, row % 13) * (row % 3 ? 1 : -1);
+            values.appendValues(start.addSecs(row * 7),
+                                {row % 10 ? 187.34 + row * 0.1 : missing, wide * 1.2345, -0.0001 * (row % 7), 1e17 + row});
+        }
+        const LoggedDataType minimum = oneRow({channels.at(0), channels.at(2)}, {-1.5, 1234567.5});
+        const LoggedDataType average = oneRow(channels, {42.125, missing, 2.5, 0.0625});
+        const QString text = loggedDataCsvContent(values, minimum, LoggedDataType(), average, useLocale, separator);
+
+        QByteArray bytes("lead");
+        appendLoggedDataCsvUtf8(bytes, values, minimum, LoggedDataType(), average, useLocale, separator);
+        QVERIFY(bytes == "lead" + text.toUtf8());
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("export.csv"));
+        const QString leading = QStringLiteral("Kunde;Müller & Söhne \U0001F600\n");
+        QVERIFY(writeLoggedDataCsvFile(path, leading, values, minimum, LoggedDataType(), average, useLocale, separator));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.size(), Bom.size() + (leading + text).toUtf8().size());
+        QVERIFY(written == Bom + (leading + text).toUtf8());
+    }
+
+    void fileIsNotWrittenIntoAMissingFolder()
+    {
+        QTemporaryDir folder;
+        const LoggedDataType values = oneRow({channel(5, QStringLiteral("T1"), UNIT_NONE, 1)}, {1.5});
+        QVERIFY(!writeLoggedDataCsvFile(folder.filePath(QStringLiteral("missing/export.csv")), QString(), values, {},
+                                        {}, {}, false, QLatin1Char(';')));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
     }
 
     void workerThreadExportsWhatWasSet()

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <map>
+
 namespace TamvorinUi {
 
 SkarvethDataProvider::SkarvethDataProvider(Tamvorin::DeviceProvider *deviceProvider, QObject *parent)
@@ -39,30 +42,33 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
         }
     }
 
-    Tamvorin::MeasurementEntityMultiMap ordered;
+    // The entities are moved, not copied, into their new order.
     QList<bool> flags;
     flags.reserve(data.size());
+    for (auto it = data.cbegin(); it != data.cend(); ++it)
+        flags.append(m_graphChannels.contains(it.value().description));
+    std::multimap<int, Tamvorin::MeasurementEntity> ordered;
     int key = 0;
     const QString suffix = QLatin1Char(' ') + graphDataSuffix();
-    for (auto it = data.cbegin(); it != data.cend(); ++it) {
-        if (!m_graphChannels.contains(it.value().description))
+    qsizetype index = 0;
+    for (auto it = data.begin(); it != data.end(); ++it, ++index) {
+        if (!flags.at(index))
             continue;
-        Tamvorin::MeasurementEntity entity = it.value();
+        Tamvorin::MeasurementEntity &entity = it.value();
         entity.description.title += suffix;
-        ordered.insert(key++, entity);
-        flags.append(true);
+        ordered.emplace_hint(ordered.cend(), key++, std::move(entity));
     }
-    for (auto it = data.cbegin(); it != data.cend(); ++it) {
-        if (m_graphChannels.contains(it.value().description))
-            continue;
-        ordered.insert(key++, it.value());
-        flags.append(false);
+    index = 0;
+    for (auto it = data.begin(); it != data.end(); ++it, ++index) {
+        if (!flags.at(index))
+            ordered.emplace_hint(ordered.cend(), key++, std::move(it.value()));
     }
+    std::stable_partition(flags.begin(), flags.end(), [](bool charted) { return charted; });
 
     setAverageVisibleList(flags);
     setMinimumVisibleList(flags);
     setMaximumVisibleList(flags);
-    data = ordered;
+    data = Tamvorin::MeasurementEntityMultiMap(std::move(ordered));
 }
 
 } // namespace TamvorinUi

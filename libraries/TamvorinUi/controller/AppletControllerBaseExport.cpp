@@ -195,12 +195,21 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
         return ShareFormatNotImplemented;
     }
     const Tamvorin::LoggedDataType &values = m_dataProvider->dataLogger()->loggedData();
-    const QString text = currentCsvContent
-        + Tamvorin::loggedDataCsvContent(values, m_dataProvider->minimumDataLogger()->loggedData(),
-                                         m_dataProvider->maximumDataLogger()->loggedData(),
-                                         m_dataProvider->averageDataLogger()->loggedData(), true, QLatin1Char(';'));
     const QString path = application->getApplicationDataPath() + QLatin1Char('/') + QLatin1String(CsvExportFileName);
-    if (!Tamvorin::FileHelper::writeTextFile(path, text, QByteArrayLiteral("UTF-8"), true, false)) {
+    const Tamvorin::LoggedDataType &minimum = m_dataProvider->minimumDataLogger()->loggedData();
+    const Tamvorin::LoggedDataType &maximum = m_dataProvider->maximumDataLogger()->loggedData();
+    const Tamvorin::LoggedDataType &average = m_dataProvider->averageDataLogger()->loggedData();
+    // Text that is no valid UTF-16 keeps the codec's encoding of the whole
+    // text, whose bytes for a broken character pair differ from a part's.
+    const bool written = currentCsvContent.isValidUtf16()
+        ? Tamvorin::writeLoggedDataCsvFile(path, currentCsvContent, values, minimum, maximum, average, true,
+                                           QLatin1Char(';'))
+        : Tamvorin::FileHelper::writeTextFile(path,
+                                              currentCsvContent
+                                                  + Tamvorin::loggedDataCsvContent(values, minimum, maximum, average,
+                                                                                   true, QLatin1Char(';')),
+                                              QByteArrayLiteral("UTF-8"), true, false);
+    if (!written) {
         // Sharing would hand over an older file or none at all.
         reportExportProblem(tr("The CSV file could not be written to %1.").arg(path));
         return ShareFileNotWritten;

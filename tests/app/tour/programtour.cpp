@@ -467,12 +467,18 @@ void Tour::liveDataApplet()
     check(offered.contains(QLatin1String("CSV")) && offered.contains(QLatin1String("PDF")),
           QStringLiteral("formats offered: %1 (CSV and PDF among them)").arg(offered.join(QLatin1Char(' '))));
     // CSV says why it holds nothing yet (a PDF reports the values on show).
-    // On a busy machine the share page can still be coming up.
+    // The format box takes input only once the page has come to rest in view;
+    // on a loaded machine that is later than the page switch's settling time,
+    // and a choice made before it would leave PDF chosen.
     QQuickItem *box = nullptr;
-    waitFor([&]() { return (box = find(QStringLiteral("exportFormatBox"))) != nullptr; }, 5000);
-    check(box != nullptr, QStringLiteral("the share page offers its format choice"));
-    if (box)
+    waitFor([this, &box]() { return (box = find(QStringLiteral("exportFormatBox"))) != nullptr; }, 10000);
+    if (box) {
+        TamvorinTest::waitUntilSteady(box, 5000);
         QMetaObject::invokeMethod(box, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("CSV")))));
+    }
+    check(waitFor([controller]() { return controller->property("currentExportFormatName").toString() == QLatin1String("CSV"); },
+                  5000),
+          QStringLiteral("CSV is chosen on the share page"));
     settle(300);
     QQuickItem *share = find(QStringLiteral("shareButton"));
     TamvorinTest::waitUntilSteady(share, 5000);
