@@ -14,6 +14,8 @@
 #include "applets/settings/customerdb/CustomerDbSkarvethAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
+#include "applets/measurement/qrcode/CustomInputValue.h"
+#include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
@@ -204,7 +206,8 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     //     "WqCalibrationStateType")
     type<TamvorinUi::SkarvethAppletController>("SkarvethAppletController");
     type<TamvorinUi::RemoteControlAppletController>("RemoteControlAppletController");
-    // [pending: device-line applets] QrCodeAppletController, CustomInputValue
+    type<TamvorinUi::QrCodeAppletController>("QrCodeAppletController");
+    type<TamvorinUi::CustomInputValue>("CustomInputValue");
 
     // Data logger.
     type<Tamvorin::LoggedFileData>("LoggedFileData");

@@ -4,6 +4,7 @@ import TamvorinTypes 1.0
 import TamvorinUi
 import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
+import TamvorinUi.Components.Collection
 import applets.measurement
 import applets.settings
 
@@ -47,6 +48,11 @@ TvApplication {
 
     skipDeviceSelectionStartApplet: true
 
+    // The contents of the collection dialogs behind the tool bar's buttons
+    // and the share pages' "Add".
+    measurementDataCollectionComponent: Component { MeasurementDataCollection { } }
+    projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
+
     // Handle selection (skipped), connections, start page: as in the
     // edition's view.
     startApplets: [
@@ -75,7 +81,13 @@ TvApplication {
     }
 
     measurementApplets: [
-        // [pending: device-line applets] QrCodeApplet
+        // The mobile edition's page list carries it; on the desktop it is
+        // offered whatever is connected (it reads codes, not instruments).
+        QrCodeApplet {
+            objectName: "qrCodeAppletLoader"
+            tagRestriction: "skarveth"
+            currentVisible: !ApplicationController.serviceMode || ApplicationController.adminMode
+        },
         // Needs no instrument: the logger is found by its USB interface.
         DataLoggerConfigApplet {
             objectName: "dataLoggerConfigAppletLoader"
@@ -116,8 +128,18 @@ TvApplication {
         FwUpdateZizeDeviceApplet {
             objectName: "fwUpdateZizeDeviceAppletLoader"
             currentVisible: GlobalVars.isDesktopMode
+        },
+        // Need no instrument: offered unless a connected one does not suit
+        // them (the loader's default).
+        SettingsApplet {
+            objectName: "settingsAppletLoader"
+        },
+        TutorialApplet {
+            objectName: "tutorialAppletLoader"
+        },
+        AppletManagerApplet {
+            objectName: "appletManagerAppletLoader"
         }
-        // [pending: about and settings pages] SettingsApplet, TutorialApplet, AppletManagerApplet
     ]
 
     Component.onCompleted: {

@@ -5,6 +5,7 @@
 #include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
 #include "libraries/TamvorinUi/connection/StatusViewQml.h"
+#include "libraries/TamvorinUi/services/PendingCreations.h"
 
 #include "core/device/Device.h"
 
@@ -71,7 +72,11 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     emit uiReady();
 }
 
-TamvorinLinkViewQml::~TamvorinLinkViewQml() = default;
+TamvorinLinkViewQml::~TamvorinLinkViewQml()
+{
+    // Items still being made asynchronously when the window goes are finished first.
+    TamvorinUi::PendingCreations::finish(&m_engine);
+}
 
 void TamvorinLinkViewQml::show()
 {

@@ -4,6 +4,7 @@ import TamvorinTypes 1.0
 import TamvorinUi
 import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
+import TamvorinUi.Components.Collection
 import applets.measurement
 import applets.settings
 
@@ -29,6 +30,11 @@ TvApplication {
     readonly property bool remoteDisplayPlatform: Qt.platform.os === "windows" || Qt.platform.os === "linux"
 
     skipDeviceSelectionStartApplet: true
+
+    // The contents of the collection dialogs (their database functions stay
+    // off in this edition: dbUsageMode -1).
+    measurementDataCollectionComponent: Component { MeasurementDataCollection { } }
+    projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
 
     // Handle selection (skipped in this edition), connections, start page:
     // the places the navigation addresses; the drawer lists them first.
@@ -123,13 +129,17 @@ TvApplication {
             currentVisible: GlobalVars.isDesktopMode && ApplicationController.serviceMode
             enabled: !skarVethApplet.appletController.isConnected
         },
-        // [pending: about and settings pages] ContactDataApplet:
-        //     currentVisible: adminMode || !serviceMode
+        ContactDataApplet {
+            objectName: "contactDataAppletLoader"
+            currentVisible: ApplicationController.adminMode || !ApplicationController.serviceMode
+        },
         DataConsoleApplet {
             objectName: "dataConsoleAppletLoader"
             currentVisible: ApplicationController.adminMode
+        },
+        AboutApplet {
+            objectName: "aboutAppletLoader"
         }
-        // [pending: about and settings pages] AboutApplet (the loader's default visibility)
     ]
 
     Component.onCompleted: {

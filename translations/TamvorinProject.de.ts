@@ -37,6 +37,50 @@ Falsches Passwort!</translation>
             <source>Enter password</source>
             <translation>Passwort eingeben</translation>
         </message>
+        <message>
+            <source>About</source>
+            <translation>Über</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Copyright</source>
+            <translation>Copyright</translation>
+        </message>
+        <message>
+            <source>Imprint</source>
+            <translation>Impressum</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Status Log</source>
+            <translation>Statusprotokoll</translation>
+        </message>
+        <message>
+            <source>Disclaimer</source>
+            <translation>Haftungsausschluss</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Datenschutzerklärung</translation>
+        </message>
+        <message>
+            <source>Acknowledgments</source>
+            <translation>Danksagungen</translation>
+        </message>
+        <message>
+            <source>Third party licenses</source>
+            <translation>Lizenzen von Drittanbietern</translation>
+        </message>
     </context>
     <context>
         <name>Applet::CustomerDbSkarvethApplet</name>
@@ -427,6 +471,82 @@ Falsches Passwort!</translation>
         <message>
             <source>Back to overview</source>
             <translation>Zurück zur Übersicht</translation>
+        </message>
+        <message>
+            <source>Tutorial</source>
+            <translation>Anleitung</translation>
+        </message>
+        <message>
+            <source>Overview</source>
+            <translation>Übersicht</translation>
+        </message>
+        <message>
+            <source>Connect QORBs</source>
+            <translation>QORBs verbinden</translation>
+        </message>
+        <message>
+            <source>Change Unit</source>
+            <translation>Einheit ändern</translation>
+        </message>
+        <message>
+            <source>Share data</source>
+            <translation>Daten teilen</translation>
+        </message>
+        <message>
+            <source>For switching on, press and hold down for two seconds the multi-purpose key of the QORBs device.</source>
+            <translation>Zum Einschalten die Multifunktionstaste des QORBs-Geräts zwei Sekunden lang gedrückt halten.</translation>
+        </message>
+        <message>
+            <source>The flashing blue LED indicates the search for a Bluetooth Smart connection.</source>
+            <translation>Die blau blinkende LED zeigt die Suche nach einer Bluetooth-Smart-Verbindung an.</translation>
+        </message>
+        <message>
+            <source>Choose your type of measurement device.</source>
+            <translation>Wählen Sie die Art Ihres Messgeräts.</translation>
+        </message>
+        <message>
+            <source>Start search for the device. The QORBs must be on while the search is running.</source>
+            <translation>Starten Sie die Suche nach dem Gerät. Der QORBs muss während der Suche eingeschaltet sein.</translation>
+        </message>
+        <message>
+            <source>Select the required QORBs. When the connection is established, the colour of the LED at the QORBs LED changes from blue to green.</source>
+            <translation>Wählen Sie den gewünschten QORBs. Sobald die Verbindung besteht, wechselt die Farbe der LED am QORBs von Blau zu Grün.</translation>
+        </message>
+        <message>
+            <source>Start the required measurement applet.</source>
+            <translation>Starten Sie das gewünschte Mess-Applet.</translation>
+        </message>
+        <message>
+            <source>To change the unit, select the menu "Change units".</source>
+            <translation>Um die Einheit zu ändern, wählen Sie das Menü "Einheiten ändern".</translation>
+        </message>
+        <message>
+            <source>Choose the required unit.</source>
+            <translation>Wählen Sie die gewünschte Einheit.</translation>
+        </message>
+        <message>
+            <source>When you finished your measurement, switch to the "Share" page of your applet to share your measurement data.</source>
+            <translation>Wenn Ihre Messung beendet ist, wechseln Sie auf die Seite "Teilen" Ihres Applets, um Ihre Messdaten zu teilen.</translation>
+        </message>
+        <message>
+            <source>On the "Share" page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
+            <translation>Auf der Seite "Teilen" können Sie weitere Bereiche öffnen, um Angaben zu Ihrer Firma, Ihrem Kunden oder dem Messort einzugeben.</translation>
+        </message>
+        <message>
+            <source>In the section "Service Company", you can enter details of your company, add your company's logo and your own signature.</source>
+            <translation>Im Bereich "Servicefirma" können Sie Angaben zu Ihrer Firma eingeben und das Logo Ihrer Firma sowie Ihre eigene Unterschrift hinzufügen.</translation>
+        </message>
+        <message>
+            <source>In the sections "Customer" and "Location", you can enter details of your customer and the measurement location.</source>
+            <translation>In den Bereichen "Kunde" und "Messort" können Sie Angaben zu Ihrem Kunden und dem Messort eingeben.</translation>
+        </message>
+        <message>
+            <source>In the section "Measurement", you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
+            <translation>Im Bereich "Messung" können Sie einen Kommentar hinzufügen, vor dem endgültigen Export eine Unterschrift des Kunden anfordern oder Ihrem Messprotokoll ein weiteres Foto hinzufügen.</translation>
+        </message>
+        <message>
+            <source>Finally, press the "Share" button to create and share your report.</source>
+            <translation>Drücken Sie zum Schluss die Schaltfläche "Teilen", um Ihr Protokoll zu erstellen und zu teilen.</translation>
         </message>
     </context>
     <context>
@@ -1708,6 +1828,14 @@ Falsches Passwort!</translation>
         <message>
             <source>Description</source>
             <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Measuring point</source>
+            <translation>Messstelle</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
         </message>
     </context>
     <context>
@@ -3672,6 +3800,146 @@ Falsches Passwort!</translation>
             <source>No measurements available for export</source>
             <translation>Keine Messungen für den Export vorhanden</translation>
         </message>
+        <message>
+            <source>Add order</source>
+            <translation>Auftrag hinzufügen</translation>
+        </message>
+        <message>
+            <source>Available measurements: %1</source>
+            <translation>Verfügbare Messungen: %1</translation>
+        </message>
+        <message>
+            <source>Could not store the customer!</source>
+            <translation>Der Kunde konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the measuring point!</source>
+            <translation>Die Messstelle konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the order!</source>
+            <translation>Der Auftrag konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the project location!</source>
+            <translation>Der Projektstandort konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Could not store the room!</source>
+            <translation>Der Raum konnte nicht gespeichert werden!</translation>
+        </message>
+        <message>
+            <source>Current customer updated!</source>
+            <translation>Aktueller Kunde aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current measuring point updated!</source>
+            <translation>Aktuelle Messstelle aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current order updated!</source>
+            <translation>Aktueller Auftrag aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current project location updated!</source>
+            <translation>Aktueller Projektstandort aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Current room updated!</source>
+            <translation>Aktueller Raum aktualisiert!</translation>
+        </message>
+        <message>
+            <source>Export completed successfully</source>
+            <translation>Export erfolgreich abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Export failed</source>
+            <translation>Export fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Export failed: </source>
+            <translation>Export fehlgeschlagen: </translation>
+        </message>
+        <message>
+            <source>Export to PDF</source>
+            <translation>Als PDF exportieren</translation>
+        </message>
+        <message>
+            <source>Exporting project data...</source>
+            <translation>Projektdaten werden exportiert...</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Standort</translation>
+        </message>
+        <message>
+            <source>New customer added!</source>
+            <translation>Neuer Kunde hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New measuring point added!</source>
+            <translation>Neue Messstelle hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New order added!</source>
+            <translation>Neuer Auftrag hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New project location added!</source>
+            <translation>Neuer Projektstandort hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>New room added!</source>
+            <translation>Neuer Raum hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>No measurement available</source>
+            <translation>Keine Messung vorhanden</translation>
+        </message>
+        <message>
+            <source>Please fill in valid customer information!</source>
+            <translation>Bitte gültige Kundendaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid measuring point information!</source>
+            <translation>Bitte gültige Messstellendaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid order information!</source>
+            <translation>Bitte gültige Auftragsdaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid project location information!</source>
+            <translation>Bitte gültige Projektstandortdaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Please fill in valid room information!</source>
+            <translation>Bitte gültige Raumdaten eingeben!</translation>
+        </message>
+        <message>
+            <source>Room</source>
+            <translation>Raum</translation>
+        </message>
+        <message>
+            <source>Selected rooms: %1, Selected inspections: %2</source>
+            <translation>Ausgewählte Räume: %1, ausgewählte Messstellen: %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Measurement added to order!</source>
+            <translation>Messung zum Auftrag hinzugefügt!</translation>
+        </message>
+        <message>
+            <source>Signature required but SharePage is not available</source>
+            <translation>Unterschrift erforderlich, aber die Seite zum Teilen ist nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Autostart</source>
+            <translation>Autostart</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -4169,6 +4437,22 @@ Falsches Passwort!</translation>
             <source>Project Management</source>
             <translation>Projektverwaltung</translation>
         </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Stored measurements</source>
+            <translation>Gespeicherte Messungen</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Zusammenfassung</translation>
+        </message>
+        <message>
+            <source>Fill in %1 and save</source>
+            <translation>%1 ausfüllen und speichern</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::DownloadDialog</name>
@@ -4330,6 +4614,14 @@ Falsches Passwort!</translation>
         <message>
             <source>The filename can't contain any of the following characters:</source>
             <translation>Der Dateiname darf keines der folgenden Zeichen enthalten:</translation>
+        </message>
+        <message>
+            <source>Delete all</source>
+            <translation>Alle löschen</translation>
+        </message>
+        <message>
+            <source>Do you really want to delete all measurements?</source>
+            <translation>Wollen Sie wirklich alle Messungen löschen?</translation>
         </message>
     </context>
     <context>
@@ -4733,6 +5025,46 @@ Falsches Passwort!</translation>
         <message>
             <source>QR Code not compatible with this applet.</source>
             <translation>Der QR-Code ist mit diesem Applet nicht kompatibel.</translation>
+        </message>
+        <message>
+            <source>QR%1Code</source>
+            <translation>QR%1Code</translation>
+        </message>
+        <message>
+            <source>QORBs®%1device</source>
+            <translation>QORBs®%1Gerät</translation>
+        </message>
+        <message>
+            <source>Scanner</source>
+            <translation>Scanner</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Hold the QR code of the measuring instrument in front of the camera.</source>
+            <translation>Halten Sie den QR-Code des Messgeräts vor die Kamera.</translation>
+        </message>
+        <message>
+            <source>Fill in your reason for the service request</source>
+            <translation>Tragen Sie den Grund für die Serviceanfrage ein</translation>
+        </message>
+        <message>
+            <source>Share the information as pdf file</source>
+            <translation>Teilen Sie die Angaben als PDF-Datei</translation>
+        </message>
+        <message>
+            <source>Send the pdf file to your local service partner</source>
+            <translation>Senden Sie die PDF-Datei an Ihren Servicepartner vor Ort</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Share</source>
+            <translation>Teilen</translation>
         </message>
     </context>
     <context>
@@ -5346,6 +5678,38 @@ Falsches Passwort!</translation>
             <source>Control dimension Y in mm (above the tank)</source>
             <translation>Kontrollmaß Y in mm (über dem Tank)</translation>
         </message>
+        <message>
+            <source>electrical function test</source>
+            <translation>elektrische Funktionsprüfung</translation>
+        </message>
+        <message>
+            <source>wet test</source>
+            <translation>Nassprüfung</translation>
+        </message>
+        <message>
+            <source>Limit switch check</source>
+            <translation>Prüfung Grenzwertgeber</translation>
+        </message>
+        <message>
+            <source>Manufacturer / Type</source>
+            <translation>Hersteller / Typ</translation>
+        </message>
+        <message>
+            <source>Setting dimension X</source>
+            <translation>Einstellmaß X</translation>
+        </message>
+        <message>
+            <source>Control dimension Y</source>
+            <translation>Kontrollmaß Y</translation>
+        </message>
+        <message>
+            <source>Setting dimension E</source>
+            <translation>Einstellmaß E</translation>
+        </message>
+        <message>
+            <source>Control dimension Ye</source>
+            <translation>Kontrollmaß Ye</translation>
+        </message>
     </context>
     <context>
         <name>InspectionSelectionDialog</name>
@@ -5686,6 +6050,18 @@ Falsches Passwort!</translation>
         <message>
             <source>The signature could not be saved; the signature saved before stays.</source>
             <translation>Die Unterschrift konnte nicht gespeichert werden; die zuvor gespeicherte Unterschrift bleibt erhalten.</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Service company values saved</source>
+            <translation>Daten der Servicefirma gespeichert</translation>
+        </message>
+        <message>
+            <source>Import/Export database</source>
+            <translation>Datenbank importieren/exportieren</translation>
         </message>
     </context>
     <context>
@@ -6748,6 +7124,54 @@ BLE-Modul</translation>
         <message>
             <source>Export failed: </source>
             <translation>Export fehlgeschlagen: </translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::ProjectManagement</name>
+        <message>
+            <source>Order</source>
+            <translation>Auftrag</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::QrCodeAppletController</name>
+        <message>
+            <source>No Restrictions</source>
+            <translation>Keine Einschränkungen</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::ContactData</name>
+        <message>
+            <source>Contact data</source>
+            <translation>Kontaktdaten</translation>
+        </message>
+        <message>
+            <source>Contact data saved</source>
+            <translation>Kontaktdaten gespeichert</translation>
+        </message>
+        <message>
+            <source>Service Company</source>
+            <translation>Servicefirma</translation>
+        </message>
+        <message>
+            <source>Customer data</source>
+            <translation>Kundendaten</translation>
+        </message>
+        <message>
+            <source>Import/Export database</source>
+            <translation>Datenbank importieren/exportieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::AppletManager</name>
+        <message>
+            <source>Applet Manager</source>
+            <translation>Applet-Verwaltung</translation>
         </message>
     </context>
 </TS>

@@ -324,6 +324,40 @@ void SoakDriver::sweepCurrentApplet(const QString &appletTitle)
         m_pagesSeen.insert(where);
         sweepPage(where, page, 12);
     }
+    sweepStackPages(currentApplet(), appletTitle);
+}
+
+void SoakDriver::sweepStackPages(QObject *applet, const QString &appletTitle)
+{
+    // An applet of stack pages (the project management) shows one page at a
+    // time, reached through lists a random walk rarely gets through: every
+    // page is shown once, and a form on it is put into edit mode and undone.
+    if (applet && !applet->property("useStackSelection").isValid())
+        applet = applet->property("item").value<QObject *>();
+    if (!applet || !applet->property("useStackSelection").toBool())
+        return;
+    QQmlListReference stackPages(applet, "stackSelectionPages");
+    for (int index = 0; index < int(stackPages.count()); ++index) {
+        if (currentApplet() != applet && currentApplet() != applet->parent())
+            return;
+        QMetaObject::invokeMethod(applet, "setCurrentStackSelectionPageIndex", Q_ARG(QVariant, QVariant(index)));
+        settle(600);
+        auto *page = qobject_cast<QQuickItem *>(stackPages.at(index));
+        if (!page || !page->isVisible())
+            continue;
+        const QString where = QStringLiteral("%1 stack page %2").arg(appletTitle).arg(index);
+        m_pagesSeen.insert(where);
+        for (const char *name : {"editButton", "undoButton"}) {
+            auto *button = page->findChild<QQuickItem *>(QLatin1String(name));
+            if (button && button->isVisible() && button->isEnabled()) {
+                press(button, where);
+                settle(300);
+            }
+        }
+        answerDialogs();
+    }
+    QMetaObject::invokeMethod(applet, "setCurrentStackSelectionPageIndex", Q_ARG(QVariant, QVariant(0)));
+    settle(400);
 }
 
 QQuickItem *SoakDriver::pageItem(int page) const

@@ -61,6 +61,7 @@ private:
     void sweepAppletsWithoutInstrument();
     void sweepCurrentApplet(const QString &appletTitle);
     void sweepPage(const QString &where, int page, int maxPresses);
+    void sweepStackPages(QObject *applet, const QString &appletTitle);
     QQuickItem *pageItem(int page) const;
     void randomStep();
     void resizeBurst();

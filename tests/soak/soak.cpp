@@ -48,13 +48,14 @@ QMutex warningsLock;
 QStringList warnings;
 
 // What the machine lacks (a Bluetooth adapter, the way to the update server,
-// a window manager of the virtual display) is said by Qt and the program;
+// a window manager of the virtual display, a camera) is said by Qt and the program;
 // that is no fault of the program.
 bool isEnvironment(const QMessageLogContext &context, const QString &message)
 {
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     return category.startsWith("qt.bluetooth") || category.startsWith("qt.qpa") || message.contains(QLatin1String("Bluez"))
-            || message.startsWith(QLatin1String("Update check failed:"));
+            || message.startsWith(QLatin1String("Update check failed:"))
+            || message.startsWith(QLatin1String("BarcodeScanner: no camera found"));
 }
 
 void recordMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)

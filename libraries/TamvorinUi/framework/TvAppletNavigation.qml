@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi.Services
 import QtQuick.Controls.Material
 
 // Changes the applet the application window shows: finds the loader of a
@@ -117,6 +118,8 @@ QtObject {
             // The stack view lets go of the applet before the loader destroys it.
             if (applet && app.stackView.find(item => item === applet))
                 app.stackView.clear(StackView.Immediate)
+            // Items of the applet still being made are finished before it goes.
+            PendingCreations.finish()
             loader.active = false
             if (applet && app.currentApplet === applet)
                 app.currentApplet = null

@@ -123,10 +123,8 @@ ApplicationWindow {
     property Component confirmQuitDialogComponent: dialogs.confirmQuit
     property Component permissionsChangedDialogComponent: dialogs.permissionsChanged
     // The collections behind the tool bar's buttons and the share pages.
-    // Their content comes from the project pages:
-    // [pending: collection pages] measurementDataCollectionComponent:
-    //     Component { MeasurementDataCollection { } },
-    //     projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
+    // Their content (module TamvorinUi.Components.Collection, which builds
+    // on this one) is set by the root views.
     property Component measurementDataCollectionComponent: null
     property Component projectManagementCollectionComponent: null
     property Component projectManagementDialogComponent: Component {
@@ -175,6 +173,8 @@ ApplicationWindow {
         dialog.closed.connect(function() {
             // A dialog closed by the window's own destruction is gone already.
             try {
+                // Items of the dialog still being made are finished before it goes.
+                PendingCreations.finish()
                 dialog.destroy()
             } catch (error) {
             }
@@ -584,11 +584,10 @@ ApplicationWindow {
             }
         }
 
-        Loader {
+        TvAsyncLoader {
             objectName: "connectionDrawerContentLoader"
             anchors.fill: parent
-            asynchronous: true
-            active: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
+            wanted: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
                     && !!application.connectionDrawerContentComponent
             sourceComponent: application.connectionDrawerContentComponent
         }

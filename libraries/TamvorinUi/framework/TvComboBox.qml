@@ -29,6 +29,10 @@ ComboBox {
     }
 
     Component.onCompleted: {
+        // The list is made only once the box is complete: a box destroyed
+        // while being made whose list was already asked for leaves the QML
+        // engine counting an unfinished creation.
+        popupConnections.target = control.popup
         if (editable)
             _becameEditable()
         // Copied once; an empty text leaves the field's own placeholder.
@@ -38,7 +42,8 @@ ComboBox {
 
     // The on-screen keyboard would cover the list of an editable combo box.
     Connections {
-        target: control.popup
+        id: popupConnections
+        target: null
         function onAboutToShow() {
             if (control.editable && typeof ApplicationController !== "undefined" && ApplicationController)
                 ApplicationController.changeKeyboardVisibility(false)

@@ -341,6 +341,18 @@ void LocationInputInterface::selectLocation(int index)
     m_reportData->writeContactAndLocationTables(nullptr, nullptr, row, row->measContact(), QString());
 }
 
+bool LocationInputInterface::selectLocationByKey(int measlocKey)
+{
+    for (int row = 0; measlocKey > 0 && m_locationObjectModel && row < m_locationObjectModel->rowCount(); ++row) {
+        const Tamvorin::MeasLocationType *location = rowAt(row);
+        if (location && location->measlocKey() == measlocKey) {
+            selectLocation(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 int LocationInputInterface::getObjectModelIndexFromSortModelIndex(int sortModelIndex)
 {
     return m_locationFilterModel ? m_locationFilterModel->getSourceModelIndex(sortModelIndex) : -1;

@@ -95,6 +95,9 @@ public slots:
     Tamvorin::ContactType *getCurrentLocationContact();
     QVariant getCurrentContactValues();
     void selectLocation(int index);
+    // Selects the listed location with that key (a stored measurement's
+    // measLocKey); false, and nothing selected anew, when none is listed.
+    bool selectLocationByKey(int measlocKey);
     int getObjectModelIndexFromSortModelIndex(int sortModelIndex);
     int getFilterModelIndexFromObjectModelIndex(int objectModelIndex);
     bool isLocationExisting(QVariant locationBuilding, QVariant locationApartment, QVariant locationRoom, int index);

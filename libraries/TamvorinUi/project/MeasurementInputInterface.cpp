@@ -2,6 +2,7 @@
 
 #include "LocationInputInterface.h"
 #include "MeasurementDataController.h"
+#include "MeasurementFiles.h"
 
 #include "core/database/FileHelper.h"
 #include "core/measurement/DefinedTranslations.h"
@@ -226,9 +227,37 @@ void MeasurementInputInterface::setTempReportImagePaths(Tamvorin::MeasurementTyp
         m_controller->setTempReportImagePaths(measurement, path);
 }
 
+QStringList MeasurementInputInterface::graphImagePaths(Tamvorin::MeasurementType *measurement) const
+{
+    if (!measurement || measurement->graphImg1().isEmpty())
+        return {};
+    return { QString::fromUtf8(measurement->graphImg1()), QString::fromUtf8(measurement->graphImg2()),
+             QString::fromUtf8(measurement->graphImg3()) };
+}
+
 QVariant MeasurementInputInterface::getMeasurementTranslations()
 {
     return Tamvorin::DefinedTranslations::measurementInputLabels();
+}
+
+QString MeasurementInputInterface::storedText(const QVariant &value) const
+{
+    const QString text = value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray())
+                                                                   : value.toString();
+    return text == QLatin1String(" ") ? QString() : text;
+}
+
+QUrl MeasurementInputInterface::pictureUrl(const QVariant &storedPath, const QString &folder) const
+{
+    const QString path = storedText(storedPath).trimmed();
+    if (path.isEmpty())
+        return {};
+    const QString base = folder.isEmpty() ? m_applicationDataPath : folder;
+    // An absolute path as it stands, unless it is a stored record's
+    // "/temp/<key>/..." path, which lies in the application data folder.
+    if (QDir::isAbsolutePath(path) || base.isEmpty())
+        return QUrl::fromLocalFile(QDir::cleanPath(MeasurementFiles::resolvedSource(path)));
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(base).filePath(path)));
 }
 
 QVariant MeasurementInputInterface::getAttachmentTranslation()

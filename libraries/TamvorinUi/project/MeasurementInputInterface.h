@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 namespace TamvorinUi {
@@ -90,6 +91,19 @@ public slots:
                             QVariant inspectionImages = QVariant(), QString measurementSymbolFileName = QString());
     void setTempReportImagePaths(Tamvorin::MeasurementType *measurement, QString path);
     QVariant getMeasurementTranslations();
+    // The text of a stored value (picture paths are kept as bytes); a single
+    // blank, which stands for "none", gives an empty text.
+    QString storedText(const QVariant &value) const;
+    // The file URL of a stored picture: an absolute path as it is (a stored
+    // record's "/temp/<key>/..." graph path inside the application data
+    // folder), a relative one inside `folder` (the application data folder
+    // when empty); empty for none. Built by QUrl, so "#" or "%" in a
+    // folder name stay part of the path.
+    QUrl pictureUrl(const QVariant &storedPath, const QString &folder) const;
+    // The graph images of a stored measurement as the paths they were saved
+    // under: none when there is no record or its first graph is empty, else
+    // all three (empty entries where a graph is missing).
+    QStringList graphImagePaths(Tamvorin::MeasurementType *measurement) const;
     QVariant getAttachmentTranslation();
     // Stores the type; with clearAll, a type other than the one stored last
     // first clears the collection of unattached measurements.

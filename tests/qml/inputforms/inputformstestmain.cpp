@@ -34,6 +34,8 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         TamvorinApplication::QmlEngineHolder::instance()->registerQmlTypes(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("FormTools"), m_tools);
+        // The program's application data folder, as the program names it for QML.
+        engine->rootContext()->setContextProperty(QStringLiteral("appPath"), m_tools->appDataPath());
         engine->rootContext()->setContextProperty(QStringLiteral("ApplicationController"), m_applicationController);
     }
     void cleanupTestCase() { }

@@ -9,8 +9,13 @@
 #include "TestEnvironment.h"
 
 #include "app/QmlEngineHolder.h"
+#include "core/database/FileHelper.h"
+#include "libraries/TamvorinUi/application/TranslatorSet.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -47,12 +52,36 @@ public:
         };
     }
     Q_INVOKABLE QString sqlValue(const QString &statement) const { return m_rig->sqlValue(statement); }
+    // The German user interface on (the engine's texts retranslated) or off.
+    Q_INVOKABLE void useGerman(bool on)
+    {
+        m_german.reset(on ? new TamvorinUi::TranslatorSet(QLocale(QLocale::German, QLocale::Germany)) : nullptr);
+        if (m_engine)
+            m_engine->retranslate();
+    }
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    // Before the application goes (the engine may be gone already).
+    void dropGerman() { m_german.reset(); }
+    // A small picture at `path` (folders made); its absolute path.
+    Q_INVOKABLE QString writePicture(const QString &path) const
+    {
+        const QString file = QFileInfo(path).isAbsolute() ? path : m_rig->folder() + QLatin1Char('/') + path;
+        QImage image(32, 18, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        if (!MasterDataTest::writeFile(file, QByteArray()) || !image.save(file, "PNG"))
+            return QString();
+        return file;
+    }
+    Q_INVOKABLE QString folder() const { return m_rig->folder(); }
+    Q_INVOKABLE QString appDataPath() const { return Tamvorin::FileHelper::appDataPath(); }
     // Row of the customer list (the customer input's list) that holds the customer.
     Q_INVOKABLE int customerSourceRow(int key) const { return ProjectTest::customerRow(*m_rig, key); }
 
 private:
     MasterDataTest::Rig *m_rig;
     ProjectTest::Fixture m_fixture;
+    QQmlEngine *m_engine = nullptr;
+    std::unique_ptr<TamvorinUi::TranslatorSet> m_german;
 };
 
 class ProjectManagementTestSetup : public QObject
@@ -73,9 +102,15 @@ public slots:
         }
         engine->addImportPath(QStringLiteral("qrc:/"));
         TamvorinApplication::QmlEngineHolder::instance()->registerQmlTypes(engine);
+        TamvorinApplication::QmlEngineHolder::instance()->setAppPathContextProperty(engine);
+        m_tools->setEngine(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("ProjectTools"), m_tools);
     }
-    void cleanupTestCase() { }
+    void cleanupTestCase()
+    {
+        if (m_tools)
+            m_tools->dropGerman();
+    }
 
 private:
     std::unique_ptr<MasterDataTest::Rig> m_rig;

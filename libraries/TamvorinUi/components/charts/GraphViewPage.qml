@@ -273,10 +273,13 @@ TvAppletPage {
             Layout.preferredHeight: graphViewPage.chartVisible && graphViewPage.chartViewCount > 0
                     ? (chartGrid.implicitHeight / graphViewPage.chartViewCount) * chartGrid.visibleGraphsOnPage
                     : graphViewPage.availableHeight - 2 * graphViewPage.contentPadding
+            // Made at once, not asynchronously: the side panel goes with its
+            // applet, and an item still being made when the applet goes (a
+            // memory chooser among it) leaves the QML engine counting an
+            // unfinished creation, which holds back every later binding error.
             Loader {
                 id: dataSelectionLoader
                 anchors.fill: parent
-                asynchronous: true
                 active: sidePanel.visible && !(typeof applet !== "undefined" && applet && applet.isAppletChanging)
                 visible: status === Loader.Ready
                 sourceComponent: graphViewPage.dataSelectionComponent

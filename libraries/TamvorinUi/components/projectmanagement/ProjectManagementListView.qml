@@ -21,6 +21,8 @@ TvVerticalListView {
     // Shows the header; enables its add button and show-all toggle.
     property bool newButtonVisible: false
     property bool standardHighlight: false
+    // Rows carry a delete button (outside select-only mode).
+    property bool deleteButtonVisible: true
     property bool showAllButtonVisible: false
     // Every row and every point is checked (kept by markAllItems, cleared
     // whenever a row or point is unchecked).
@@ -434,7 +436,7 @@ TvVerticalListView {
         readonly property bool hasPoints: isRoom && !!listView._pointsOf(dataObject)
         readonly property bool checkShown: listView.itemsSelectable && !listView.selectOnlyMode
         readonly property bool editShown: listView.itemsEditable && !listView.selectOnlyMode && !listView.orderFinished
-        readonly property bool deleteShown: !listView.selectOnlyMode
+        readonly property bool deleteShown: listView.deleteButtonVisible && !listView.selectOnlyMode
         readonly property bool checked: !!dataObject && !!dataObject.itemChecked
         readonly property var measurement: listView.content === "point" && dataObject ? dataObject.inspMeasurement : null
         readonly property bool isCurrentRow: !!listView.model && listView.model.currentIndex === index

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Material
 import TamvorinUi
+import TamvorinUi.Pages.Share
+import TamvorinUi.Components.ProjectManagement
 
 // The project master data: customers, their orders, locations, rooms and
 // measuring points, and the measurements stored for an order. The page owns
@@ -41,6 +43,27 @@ Item {
     property int currentStackPage: appletItem ? appletItem.currentStackSelectionPageIndex : 0
     property int lastStackPage: 0
     property int stackBackPageIndex: appletItem ? appletItem.stackStepBackIndex : 0
+
+    // The stack pages by name, for the forms (their module cannot name this
+    // page's enumeration).
+    readonly property var stackPageIndexes: ({
+        Selection: ProjectManagementPage.StackPage.Selection,
+        Customer: ProjectManagementPage.StackPage.Customer,
+        Order: ProjectManagementPage.StackPage.Order,
+        Location: ProjectManagementPage.StackPage.Location,
+        Room: ProjectManagementPage.StackPage.Room,
+        Point: ProjectManagementPage.StackPage.Point,
+        Measurement: ProjectManagementPage.StackPage.Measurement,
+        EntryFormCustomer: ProjectManagementPage.StackPage.EntryFormCustomer,
+        EntryFormOrder: ProjectManagementPage.StackPage.EntryFormOrder,
+        EntryFormLocation: ProjectManagementPage.StackPage.EntryFormLocation,
+        EntryFormRoom: ProjectManagementPage.StackPage.EntryFormRoom,
+        EntryFormPoint: ProjectManagementPage.StackPage.EntryFormPoint,
+        MeasurementDetailsForm: ProjectManagementPage.StackPage.MeasurementDetailsForm
+    })
+    // The order form page shows "Export to PDF" (applet mode, a stored
+    // order with measurements).
+    property bool exportBarVisible: false
 
     readonly property alias mgmtMessageDialog: mgmtMessageDialog
     // The feature description while it is open (null otherwise).
@@ -161,6 +184,8 @@ Item {
     readonly property alias locationFormPage: locationFormPage
     readonly property alias roomFormPage: roomFormPage
     readonly property alias pointFormPage: pointFormPage
+    readonly property alias measurementDetailsPage: measurementDetailsPage
+    readonly property alias measurementPage: measurementPage
 
     readonly property var _projects: typeof projectInterface !== "undefined" ? projectInterface : null
     readonly property var _customers: typeof customerInterface !== "undefined" ? customerInterface : null
@@ -338,6 +363,83 @@ Item {
                     + ", last page: " + lastStackPage)
     }
 
+    function _info(text) {
+        const window = root.Window.window
+        if (window && typeof window.showInfo === "function")
+            window.showInfo(text)
+        else if (typeof showInfo === "function")
+            showInfo(text)
+        else
+            console.log("info: " + text)
+    }
+
+    function _message(title, text) {
+        const window = root.Window.window
+        if (window && typeof window.showMessage === "function")
+            window.showMessage(title, text)
+        else if (typeof showMessage === "function")
+            showMessage(title, text)
+        else
+            console.warn(title + ": " + text)
+    }
+
+    // "Export to PDF" is offered in the applet for a stored order with
+    // measurements.
+    function _evaluateExportBar() {
+        const order = _currentOrder
+        const measurements = _projects ? _projects.filteredMeasurements : null
+        const count = measurements ? measurements.count : 0
+        const shown = appletMode && !!order && order.orderKey > 0 && count > 0
+        exportBarVisible = shown
+        console.log(shown ? "export bar: order " + order.orderKey + ", " + count + " measurements"
+                          : "export bar hidden")
+    }
+
+    function _exportFinished(success, message) {
+        const text = message === undefined || message === null ? "" : String(message)
+        if (!success) {
+            // A failure without a text still says that it failed.
+            _message(qsTranslate("TamvorinUi::ProjectManagement", "Error"),
+                     text.length > 0 ? qsTranslate("TamvorinUi::ProjectManagement", "Export failed: ") + text
+                                     : qsTranslate("TamvorinUi::ProjectManagement", "Export failed"))
+        } else if (text.length > 0) {
+            _message(qsTranslate("TamvorinUi::ProjectManagement", "Warning"), text)
+        }
+    }
+
+    // The order of that key as a row of the orders list, -1 when none.
+    function _orderRow(orderKey) {
+        const orders = _projects ? _projects.orders : null
+        if (!orders || orderKey <= 0)
+            return -1
+        for (let row = 0; row < orders.count; ++row) {
+            const order = orders.get(row)
+            if (order && order.orderKey === orderKey)
+                return row
+        }
+        return -1
+    }
+
+    // A report of an order in progress finishes the order. The order is
+    // found by its key: the list's current row may be gone by now.
+    function _projectExportSucceeded() {
+        _info(qsTranslate("TamvorinUi::ProjectManagement", "Export completed successfully"))
+        const projects = _projects
+        const order = _currentOrder
+        if (projects && order && order.orderKey > 0 && order.result === "in progress") {
+            const row = _orderRow(order.orderKey)
+            if (row >= 0)
+                projects.replaceOrder(row, [order.orderId, order.description, "processing finished", order.date])
+            else
+                console.warn("Could not find current order index to update status after export.")
+        }
+        if (appletMode && projects) {
+            orderSelectionEnabled = false
+            projects.onOrderSelected(-1)
+            setStackPage(ProjectManagementPage.StackPage.Order)
+        }
+    }
+
     // Yes of the confirmation dialog, by purpose and page.
     function _confirmed(dialogPurpose, index) {
         const projects = _projects
@@ -390,7 +492,63 @@ Item {
         }
     }
 
-    onCurrentStackPageChanged: _applyPageChange()
+    onCurrentStackPageChanged: {
+        _applyPageChange()
+        if (currentStackPage === ProjectManagementPage.StackPage.EntryFormOrder) {
+            exportBarVisible = false
+            Qt.callLater(root._evaluateExportBar)
+        }
+    }
+
+    // The report export of the applet runs through the export service with
+    // the host's applet controller; in the collection the host sets it up.
+    Component.onCompleted: {
+        if (!appletMode || !appletItem)
+            return
+        callLater(500, function() {
+            ExportService.initialize(null, root.appletItem)
+            if (root.appletItem.appletController) {
+                ExportService.appletController = root.appletItem.appletController
+                ExportService.projectManagementEnabled = true
+            }
+            console.log("ExportService initialized in ProjectManagementPage")
+        })
+    }
+
+    Connections {
+        target: ExportService
+        function onExportStarted(formatName) {
+            root._info(qsTranslate("TamvorinUi::ProjectManagement", "Exporting project data..."))
+        }
+        function onExportFinished(success, message) {
+            root._exportFinished(success, message)
+        }
+        function onProjectExportSucceeded() {
+            root._projectExportSucceeded()
+        }
+    }
+
+    Connections {
+        target: root._projects
+        ignoreUnknownSignals: true
+        enabled: root.currentStackPage === ProjectManagementPage.StackPage.EntryFormOrder
+        function onFilteredMeasurementsChanged() {
+            root._evaluateExportBar()
+        }
+        function onCurrentOrderChanged() {
+            root._evaluateExportBar()
+        }
+    }
+
+    // A reload into the same list changes only its rows.
+    Connections {
+        target: root._projects ? root._projects.filteredMeasurements : null
+        ignoreUnknownSignals: true
+        enabled: root.currentStackPage === ProjectManagementPage.StackPage.EntryFormOrder
+        function onCountChanged() {
+            root._evaluateExportBar()
+        }
+    }
 
     onVisibleChanged: {
         if (!visible || !appletMode || !_projects || !_projects.showFeatureDisclaimer)
@@ -547,63 +705,117 @@ Item {
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.Point
         },
-        // The measurement list and the forms come with the next stage of the
-        // project management; until then their pages are empty.
-        ProjectStackPage {
+        MeasurementListPage {
             id: measurementPage
-            objectName: "projectMeasurementPage"
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.Measurement
-            title: qsTranslate("TamvorinUi::ProjectManagement", "Measurements")
-            iconSource: TvIcons.source("chart-line")
         },
-        ProjectStackPage {
+        ProjectFormPage {
             id: customerFormPage
             objectName: "projectCustomerFormPage"
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.EntryFormCustomer
             title: qsTranslate("TamvorinUi::ProjectManagement", "Edit customer")
             iconSource: newEntry ? TvIcons.source("database-plus") : TvIcons.source("database-edit")
+            formComponent: Component { CustomerEntryForm { } }
         },
-        ProjectStackPage {
+        ProjectFormPage {
             id: orderFormPage
             objectName: "projectOrderFormPage"
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.EntryFormOrder
             title: qsTranslate("TamvorinUi::ProjectManagement", "Edit order")
             iconSource: newEntry ? TvIcons.source("database-plus") : TvIcons.source("database-edit")
+            fillWhileEditing: false
+            formComponent: Component { OrderEntryForm { } }
+            // The stored measurements of the order's measuring points, for
+            // the form's count and the report.
+            onFormReady: Qt.callLater(function() {
+                console.log("Updating measurements for current order...")
+                if (root._projects)
+                    root._projects.updateMeasurements()
+            })
+
+            footer: Pane {
+                objectName: "orderReportBar"
+                visible: root.exportBarVisible
+                Material.elevation: GlobalVars.elevation2
+                padding: GlobalVars.appMediumSpacing
+                rightPadding: 2 * GlobalVars.appLargeSpacing
+
+                TvSectionToolBar {
+                    width: parent ? parent.width : 0
+                    toolbarAlignment: Qt.AlignRight
+                    useInFooter: true
+
+                    Item {
+                        implicitWidth: exportButton.implicitWidth
+                        implicitHeight: exportButton.implicitHeight
+
+                        BusyIndicator {
+                            objectName: "exportBusyIndicator"
+                            anchors.right: exportButton.left
+                            anchors.verticalCenter: exportButton.verticalCenter
+                            height: exportButton.height * 0.8
+                            width: height
+                            running: ExportService.exportInProgress
+                            visible: running
+                        }
+                        TvElevatedButton {
+                            id: exportButton
+                            objectName: "exportPdfButton"
+                            width: parent.width
+                            highlighted: true
+                            text: qsTranslate("TamvorinUi::ProjectManagement", "Export to PDF")
+                            enabled: !ExportService.exportInProgress
+                            onClicked: ExportService.exportProjectData("PDF", root.appletItem)
+                        }
+                    }
+                }
+            }
         },
-        ProjectStackPage {
+        ProjectFormPage {
             id: locationFormPage
             objectName: "projectLocationFormPage"
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.EntryFormLocation
             title: qsTranslate("TamvorinUi::ProjectManagement", "Edit location")
             iconSource: newEntry ? TvIcons.source("database-plus") : TvIcons.source("database-edit")
+            formComponent: Component { LocationEntryForm { } }
         },
-        ProjectStackPage {
+        ProjectFormPage {
             id: roomFormPage
             objectName: "projectRoomFormPage"
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.EntryFormRoom
             title: qsTranslate("TamvorinUi::ProjectManagement", "Edit room")
             iconSource: newEntry ? TvIcons.source("database-plus") : TvIcons.source("database-edit")
+            formComponent: Component { RoomEntryForm { } }
         },
-        ProjectStackPage {
+        ProjectFormPage {
             id: pointFormPage
             objectName: "projectPointFormPage"
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.EntryFormPoint
             title: qsTranslate("TamvorinUi::ProjectManagement", "Edit measuring point")
             iconSource: newEntry ? TvIcons.source("database-plus") : TvIcons.source("database-edit")
+            formComponent: Component { MeasPointEntryForm { } }
         },
-        ProjectStackPage {
+        ProjectFormPage {
             id: measurementDetailsPage
             objectName: "projectMeasurementDetailsPage"
             parentItem: root
             stackIndex: ProjectManagementPage.StackPage.MeasurementDetailsForm
             title: qsTranslate("TamvorinUi::ProjectManagement", "Measurement details")
             iconSource: TvIcons.source("chart-box")
+            fillWhileEditing: false
+            formComponent: Component { MeasurementDetailsForm { } }
+            // Keeps the current measurement and loads its stored values
+            // into the data view the form shows.
+            onFormReady: {
+                if (typeof measurementInterface !== "undefined" && measurementInterface)
+                    measurementInterface.selectMeasurement(-1, false)
+            }
         }
     ]
 }

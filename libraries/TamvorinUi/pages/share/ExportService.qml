@@ -570,8 +570,8 @@ QtObject {
             return false
         }
         try {
+            // exportMeasurement announces the start (once per export).
             exportInProgress = true
-            exportStarted(format)
             reportTitle = getPMReportTitle(appletItem)
             pdfName = getPMPdfName()
             useStandardReportTitle = true

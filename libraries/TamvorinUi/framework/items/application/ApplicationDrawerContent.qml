@@ -87,6 +87,16 @@ TvVerticalListView {
     // Nothing is highlighted until the window says so (a list view would
     // make its first row current by itself).
     currentIndex: -1
+    // The start entries above the rows change their height once their
+    // loaders are known; a list taller than the drawer would keep its first
+    // row in place and push the start entries out at the top. A list the
+    // user has scrolled stays where it is.
+    property bool _scrolledByUser: false
+    onMovementStarted: _scrolledByUser = true
+    onOriginYChanged: {
+        if (!_scrolledByUser)
+            positionViewAtBeginning()
+    }
     spacing: 0
     cacheBuffer: Math.max(0, pageHeight)
     reuseItems: true

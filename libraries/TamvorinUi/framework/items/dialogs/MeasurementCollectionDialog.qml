@@ -16,9 +16,8 @@ TvDialogFixedSizePage {
     property var currentApplet: null
     // Opened to store the current measurement.
     property bool storeMeasurementCollection: false
-    // What the dialog loads as its content: the measurement collection of
-    // the project pages.
-    // [pending: collection pages] Component { MeasurementDataCollection { } }
+    // What the dialog loads as its content: the measurement collection
+    // (MeasurementDataCollection, set by the root view).
     property Component collectionComponent: null
     // The program's stored measurements (context property
     // "measurementInterface"); set by hand where it is absent.
@@ -51,18 +50,23 @@ TvDialogFixedSizePage {
     onClosed: measurementCollectionDialogClosed()
 
     contentItem: Item {
-        Loader {
+        TvAsyncLoader {
             id: contentLoader
             objectName: "measurementCollectionLoader"
             anchors.fill: parent
-            asynchronous: true
-            active: !!dialog.collectionComponent
+            wanted: !!dialog.collectionComponent
                     && ((dialog._databaseUsed && dialog._storedCount > 0) || dialog.storeMeasurementCollection)
             sourceComponent: dialog.collectionComponent
             visible: status === Loader.Ready
             onLoaded: {
+                if (!wanted)
+                    return
                 item.appletController = Qt.binding(() => dialog.currentApplet ? dialog.currentApplet.appletController
                                                                               : null)
+                if (item.currentApplet !== undefined)
+                    item.currentApplet = Qt.binding(() => dialog.currentApplet)
+                if (item.storeMeasurementCollection !== undefined)
+                    item.storeMeasurementCollection = Qt.binding(() => dialog.storeMeasurementCollection)
                 dialog.measurementDataCollection = item
             }
             onActiveChanged: {

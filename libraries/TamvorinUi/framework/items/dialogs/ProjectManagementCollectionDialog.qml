@@ -20,8 +20,7 @@ TvDialogFixedSizeFull {
     // After closing: whether the collection stored the measurement.
     property bool measurementStored: false
     // What the dialog loads as its content: the project-management
-    // collection of the project pages.
-    // [pending: collection pages] Component { ProjectManagementCollection { } }
+    // collection (ProjectManagementCollection, set by the root view).
     property Component collectionComponent: null
 
     signal projectManagementDialogClosed()
@@ -48,6 +47,8 @@ TvDialogFixedSizeFull {
             return
         collection.appletController = currentApplet.appletController
         collection.sharePage = currentApplet.sharePage
+        if (collection.currentApplet !== undefined)
+            collection.currentApplet = currentApplet
     }
 
     function _pageIn(pages) {

@@ -244,23 +244,24 @@ TvSubSectionClean {
             root.camDialogItem = cameraDialog
             root._later(250, function() {
                 if (cameraDialog.visible)
-                    captureLoader.active = true
+                    captureLoader.wanted = true
             })
         }
         onClosed: {
             captureItem = null
             root.camDialogItem = undefined
-            captureLoader.active = false
+            captureLoader.wanted = false
         }
 
-        Loader {
+        TvAsyncLoader {
             id: captureLoader
             objectName: "captureLoader"
             anchors.fill: parent
-            active: false
-            asynchronous: true
             sourceComponent: root.imageCaptureItemComponent
             onLoaded: {
+                // Made after the dialog closed: it goes again at once.
+                if (!wanted)
+                    return
                 cameraDialog.captureItem = item
                 item.state = "PhotoCapture"
             }
