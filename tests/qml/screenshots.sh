@@ -27,4 +27,8 @@ export PATH="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support/desktop" && pwd):$P
 # Qt insists on a private runtime folder.
 if [ -n "${XDG_RUNTIME_DIR:-}" ]; then mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"; fi
 unset QT_QUICK_BACKEND
+# Mesa's software renderer draws on one thread: a screenshot program is one of
+# several tests at a time, and its helper threads (one per processor) cost
+# about a third more processor time for the same picture.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"

@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace TamvorinTest {
 
@@ -15,6 +20,13 @@ QTemporaryDir *homeDir()
     // Lives until the process ends; removed by its destructor at exit.
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tamvorin-test-XXXXXX"));
     return &dir;
+}
+
+// Filled by the test files' static registrations, before main() runs.
+std::map<std::string, TestRun> &registeredTests()
+{
+    static std::map<std::string, TestRun> tests;
+    return tests;
 }
 
 void setFolder(const char *variable, const QString &path)
@@ -41,6 +53,34 @@ void isolate(const char *testName)
     QCoreApplication::setOrganizationName(QStringLiteral("TamvorinTests"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tests.tamvorin.invalid"));
     QCoreApplication::setApplicationName(QString::fromLatin1(testName));
+}
+
+bool registerTest(const char *sourceFile, TestRun run)
+{
+    const std::string name = QFileInfo(QString::fromLocal8Bit(sourceFile)).completeBaseName().toStdString();
+    const bool added = registeredTests().emplace(name, run).second;
+    if (!added)
+        std::fprintf(stderr, "Two test files named %s in one test program\n", name.c_str());
+    return added;
+}
+
+int runRegisteredTest(int argc, char *argv[])
+{
+    const auto &tests = registeredTests();
+    const auto test = argc > 1 ? tests.find(argv[1]) : tests.end();
+    if (test == tests.end()) {
+        std::fprintf(stderr, "Usage: %s <test> [QtTest arguments]\nTests:\n", argc > 0 ? argv[0] : "");
+        for (const auto &entry : tests)
+            std::fprintf(stderr, "  %s\n", entry.first.c_str());
+        return 2;
+    }
+    // The test sees the program's name and its own arguments, as when it
+    // was a program of its own.
+    std::vector<char *> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc - 1;
+    return test->second(count, arguments.data());
 }
 
 QString homePath()

@@ -23,9 +23,35 @@ QString fixturePath(const QString &relative);
 
 #include <QtTest/QTest>
 
+namespace TamvorinTest {
+
+// A test class's whole run: application object, isolate(), QTest::qExec().
+using TestRun = int (*)(int argc, char *argv[]);
+
+// The tests of one folder are built into one program (fewer compiles and
+// links); each test file registers its run under the file's base name, and
+// CTest starts the program once per test: `<program> tst_topic [QtTest arguments]`.
+bool registerTest(const char *sourceFile, TestRun run);
+int runRegisteredTest(int argc, char *argv[]);
+
+} // namespace TamvorinTest
+
+// The body of a test program's main(). With TAMVORIN_TEST_FOLDER_PROGRAM (set
+// by tamvorin_add_test for a folder's program) it becomes a registered run
+// instead; the file's test class and helpers are unchanged either way.
+#ifdef TAMVORIN_TEST_FOLDER_PROGRAM
+#define TAMVORIN_TEST_ENTRY(TestObject)                                  \
+    static int tamvorinTestRun_##TestObject(int argc, char *argv[]);     \
+    static const bool tamvorinTestRegistered_##TestObject =              \
+        TamvorinTest::registerTest(__FILE__, &tamvorinTestRun_##TestObject); \
+    static int tamvorinTestRun_##TestObject(int argc, char *argv[])
+#else
+#define TAMVORIN_TEST_ENTRY(TestObject) int main(int argc, char *argv[])
+#endif
+
 // Like QTEST_MAIN / QTEST_GUILESS_MAIN / QTEST_APPLESS_MAIN, with isolate() first.
 #define TAMVORIN_TEST_MAIN_IMPL(TestObject, AppClass)                    \
-    int main(int argc, char *argv[])                                     \
+    TAMVORIN_TEST_ENTRY(TestObject)                                      \
     {                                                                    \
         TamvorinTest::isolate(#TestObject);                              \
         AppClass app(argc, argv);                                        \
@@ -36,7 +62,7 @@ QString fixturePath(const QString &relative);
     }
 
 #define TAMVORIN_TEST_GUILESS_MAIN(TestObject)                           \
-    int main(int argc, char *argv[])                                     \
+    TAMVORIN_TEST_ENTRY(TestObject)                                      \
     {                                                                    \
         TamvorinTest::isolate(#TestObject);                              \
         QCoreApplication app(argc, argv);                                \

@@ -10,6 +10,8 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 export QT_QPA_PLATFORM=xcb
 unset QT_QUICK_BACKEND
+# One rendering thread, as in tests/qml/screenshots.sh.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 if [ -n "${XDG_RUNTIME_DIR:-}" ]; then mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"; fi
 rm -f "$2/graph_running.png" "$2/graph_stopped.png" "$2/graph_image.png"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$1" "$2"
