@@ -19,7 +19,6 @@
 #include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
 #include <QQuickItem>
@@ -30,6 +29,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
+#include "tests/support/ViewerStandIn.h"
 
 namespace {
 
@@ -41,16 +41,6 @@ using TamvorinTest::shoot;
 using TamvorinTest::visibleItems;
 using TamvorinTest::waitFor;
 using TamvorinTest::waitUntilSteady;
-
-// Stands in for the desktop's viewer: records every file it is asked to open.
-class ViewerStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -74,7 +64,7 @@ public:
     bool recordMeasurement(int number);
     bool addToCollection(const QString &building, const QString &unit, const char *shot);
     void listAndSummary();
-    void shareAll(ViewerStandIn &viewer);
+    void shareAll(TamvorinTest::ViewerStandIn &viewer);
     bool press(const char *name, int timeoutMs = 5000);
     bool closeCollection()
     {
@@ -300,7 +290,7 @@ void CollectionRoad::listAndSummary()
           "back leads to the list");
 }
 
-void CollectionRoad::shareAll(ViewerStandIn &viewer)
+void CollectionRoad::shareAll(TamvorinTest::ViewerStandIn &viewer)
 {
     const QString reports = m_view.controller()->getApplicationPdfPath();
     const int openedBefore = int(viewer.opened.size());
@@ -348,12 +338,7 @@ int main(int argc, char *argv[])
     QDir out;
     if (!TamvorinTest::prepareProgramRun(application, "tamvorin_collection_shots", &out))
         return 2;
-    ViewerStandIn viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
-    struct Unset
-    {
-        ~Unset() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    } unsetViewer;
+    TamvorinTest::ViewerStandIn viewer;
 
     TamvorinApplication::TamvorinLinkViewQml view(&application);
     // The measurement collection in use, as on a program started that way.
@@ -382,4 +367,3 @@ int main(int argc, char *argv[])
     return TamvorinTest::showcaseFailures == 0 ? 0 : 1;
 }
 
-#include "collectionshots.moc"

@@ -28,7 +28,6 @@
 #include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
 #include <QQuickItem>
@@ -41,6 +40,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
+#include "tests/support/ViewerStandIn.h"
 
 namespace {
 
@@ -80,16 +80,6 @@ void type(QQuickWindow *window, QQuickItem *form, int index, const QString &text
     check(field->property("text").toString() == text, QStringLiteral("\"%1\" typed into field %2").arg(text).arg(index));
 }
 
-// Stands in for the desktop's viewer: records every file it is asked to open.
-class ViewerStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,12 +101,7 @@ int main(int argc, char *argv[])
         settings.setValue(QStringLiteral("ShowFeatureDisclaimerTimeout"),
                           QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch());
     }
-    ViewerStandIn viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
-    struct Unset
-    {
-        ~Unset() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    } unsetViewer;
+    TamvorinTest::ViewerStandIn viewer;
 
     using View = TamvorinApplication::TamvorinLinkViewQml;
     View view(&application, View::LibraryRootUrl);
@@ -365,4 +350,3 @@ int main(int argc, char *argv[])
     return TamvorinTest::showcaseFailures == 0 ? 0 : 1;
 }
 
-#include "projectordershots.moc"

@@ -29,7 +29,6 @@
 #include "core/device/DeviceData.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,6 +41,7 @@
 
 #include "tests/support/ProgramWindowDriver.h"
 #include "tests/support/media/QrTestCodes.h"
+#include "tests/support/ViewerStandIn.h"
 
 namespace {
 
@@ -106,16 +106,6 @@ private:
     bool m_active = false;
 };
 
-// Stands in for the desktop's PDF viewer.
-class ViewerStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 bool pdfText(const QString &pdf, QString *text)
 {
     QProcess process;
@@ -149,8 +139,7 @@ int main(int argc, char *argv[])
     if (!TamvorinTest::makeScreenshotFolder(application, "qrcode screenshots", &output))
         return 1;
     TamvorinTest::settleAsReturningUser();
-    ViewerStandIn viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    TamvorinTest::ViewerStandIn viewer;
     TamvorinUi::BarcodeScanner::setCameraFactory([](TamvorinUi::BarcodeScanner *scanner) {
         auto *camera = new StandInCamera(scanner);
         camera->start();
@@ -378,7 +367,6 @@ int main(int argc, char *argv[])
           QStringLiteral("the dialog closes and the scanner takes codes again"));
     TamvorinTest::runFor(500);
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const int failures = TamvorinTest::showcaseFailures;
     std::fprintf(stderr, "qrcode screenshots: %d failed checks, %d warnings\n", failures,
                  TamvorinTest::programWarnings);

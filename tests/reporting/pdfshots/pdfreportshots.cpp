@@ -24,7 +24,6 @@
 #include "core/device/DeviceProvider.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +38,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
+#include "tests/support/ViewerStandIn.h"
 
 namespace {
 
@@ -84,16 +84,6 @@ QStringList pdfsIn(const QString &folder)
 
 } // namespace
 
-// Stands in for the desktop's viewer: records every file it is asked to open.
-class ViewerStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 int main(int argc, char *argv[])
 {
     // The missing template is this run's own doing, and the program logs it.
@@ -111,8 +101,7 @@ int main(int argc, char *argv[])
         settings.clear();
         settings.setValue(QStringLiteral("TamvorinLink/disclaimerAccepted"), true);
     }
-    ViewerStandIn viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    TamvorinTest::ViewerStandIn viewer;
 
     TamvorinApplication::TamvorinLinkViewQml view(&application);
     Tamvorin::FolderSavePathAsker saveAnswer(TamvorinUi::FolderShareService::defaultFolder());
@@ -276,11 +265,9 @@ int main(int argc, char *argv[])
     if (restored.open(QIODevice::WriteOnly))
         restored.write(templateBytes);
     restored.close();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     devices->device()->disconnectDevice();
     QTest::qWait(1000);
     check(TamvorinTest::programWarnings == 0, QStringLiteral("no warnings (%1)").arg(TamvorinTest::programWarnings));
     return TamvorinTest::showcaseFailures > 0 ? 1 : 0;
 }
 
-#include "pdfreportshots.moc"
