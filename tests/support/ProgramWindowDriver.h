@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QPoint>
+#include <QProcess>
 #include <QQmlListReference>
 #include <QSettings>
 #include <QSize>
@@ -56,6 +57,17 @@ inline void countProgramWarnings(QtMsgType type, const QMessageLogContext &conte
 // The output folder a screenshot program is given as its first argument,
 // made if need be; false (after saying why, under `program`) when it is
 // missing or cannot be made.
+// What a helper program (pdftotext, sqlite3, ...) writes to its standard
+// output; empty when it cannot be run, fails or takes more than a minute.
+inline QString programOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 inline bool makeScreenshotFolder(const QCoreApplication &application, const char *program, QDir *folder)
 {
     const QStringList arguments = application.arguments();

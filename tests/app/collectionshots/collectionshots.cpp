@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -41,15 +40,6 @@ using TamvorinTest::shoot;
 using TamvorinTest::visibleItems;
 using TamvorinTest::waitFor;
 using TamvorinTest::waitUntilSteady;
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class CollectionRoad
 {
@@ -303,7 +293,8 @@ void CollectionRoad::shareAll(TamvorinTest::ViewerStandIn &viewer)
     const QString path = viewer.opened.last().toLocalFile();
     check(path.endsWith(QLatin1String(".pdf")) && QFileInfo(path).absolutePath() == QDir(reports).absolutePath(),
           QStringLiteral("the report is a PDF in the reports folder: %1").arg(path));
-    const QString text = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    const QString text = TamvorinTest::programOutput(QStringLiteral("pdftotext"),
+                                                     { QStringLiteral("-layout"), path, QStringLiteral("-") });
     QFile textFile(m_out.filePath(QStringLiteral("collection_share_all.txt")));
     if (textFile.open(QIODevice::WriteOnly | QIODevice::Text))
         textFile.write(text.toUtf8());
@@ -323,7 +314,7 @@ void CollectionRoad::shareAll(TamvorinTest::ViewerStandIn &viewer)
     check(!text.contains(QLatin1String("Measurement Protocol 3")), "and no third stored measurement");
     // Three graphs of each stored measurement are drawn as pictures, not
     // named by their paths.
-    const QStringList images = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path })
+    const QStringList images = TamvorinTest::programOutput(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path })
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     check(images.size() - 2 >= 6, QStringLiteral("the report holds the six graphs as pictures (%1)").arg(images.size() - 2));
     check(!text.contains(QLatin1String(".png")), "no picture is printed as its file name");

@@ -29,7 +29,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -51,18 +50,9 @@ using TamvorinTest::findObject;
 using TamvorinTest::runFor;
 using TamvorinTest::waitFor;
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QString sql(const QString &database, const QString &statement)
 {
-    return run(QStringLiteral("sqlite3"), {database, statement});
+    return TamvorinTest::programOutput(QStringLiteral("sqlite3"), {database, statement}).trimmed();
 }
 
 // The field of a form at a position, typed into as the user would.
@@ -323,7 +313,7 @@ int main(int argc, char *argv[])
     click(window, exportButton);
     check(waitFor([&]() { return !viewer.opened.isEmpty(); }, 60000), "the report is opened once it is written");
     const QString pdf = viewer.opened.value(0).toLocalFile();
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text = TamvorinTest::programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).trimmed();
     for (const QString &expected : {QStringLiteral("Anton Berger GmbH"), QStringLiteral("2026-041"),
                                     QStringLiteral("Abgasmessung"), QStringLiteral("Druckpruefung")})
         check(text.contains(expected), QStringLiteral("pdftotext finds \"%1\"").arg(expected));
