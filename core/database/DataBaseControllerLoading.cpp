@@ -401,9 +401,7 @@ DataObjectModel *DataBaseController::loadMeasurements(DataObjectModel *model, bo
         rows->add(row);
         return nullptr;
     });
-    const std::shared_ptr<const DataObjectRowSource> source = rows;
-    for (int entry = 0; entry < rows->size(); ++entry)
-        model->appendFromSource(source, entry);
+    model->appendFromSource(rows, 0, rows->size());
     return model;
 }
 

@@ -70,28 +70,36 @@ void DataObjectModel::append(QObject *o)
     endInsertRows();
 }
 
-void DataObjectModel::appendFromSource(const std::shared_ptr<const DataObjectRowSource> &source, int entry)
+void DataObjectModel::appendFromSource(const std::shared_ptr<const DataObjectRowSource> &source, int first,
+                                       int count)
 {
-    if (!source)
+    if (!source || count < 1)
         return;
     QMutexLocker writer(&m_writeMutex);
-    const int n = m_rows.size();
-    beginInsertRows(QModelIndex(), n, n);
     {
+        // Room for all at once: a load appends tens of thousands of rows.
         QWriteLocker lock(&m_lock);
-        // Loads append many rows of one source in a row.
-        int index = int(m_sources.size()) - 1;
-        if (index < 0 || m_sources.at(index) != source) {
-            index = int(m_sources.indexOf(source));
-            if (index < 0) {
-                index = int(m_sources.size());
-                m_sources.append(source);
-            }
-        }
-        m_rows.append(RowSlot{ QPointer<QObject>(), index, entry });
+        m_rows.reserve(m_rows.size() + count);
     }
-    emitCountChanged(n + 1);
-    endInsertRows();
+    int index = -1;
+    for (int entry = first; entry < first + count; ++entry) {
+        const int n = m_rows.size();
+        beginInsertRows(QModelIndex(), n, n);
+        {
+            QWriteLocker lock(&m_lock);
+            // Looked up again when a handler of the notifications emptied the list.
+            if (index < 0 || index >= m_sources.size() || m_sources.at(index) != source) {
+                index = int(m_sources.indexOf(source));
+                if (index < 0) {
+                    index = int(m_sources.size());
+                    m_sources.append(source);
+                }
+            }
+            m_rows.append(RowSlot{ QPointer<QObject>(), index, entry });
+        }
+        emitCountChanged(n + 1);
+        endInsertRows();
+    }
 }
 
 void DataObjectModel::insert(QObject *o, int i)

@@ -80,9 +80,10 @@ public:
     Q_INVOKABLE bool isEmpty() const;
     // Null objects (and objects without a class name) are not added.
     Q_INVOKABLE void append(QObject *o);
-    // Appends the source's entry as a row (notifications as append); its
-    // object is made when first asked for.
-    void appendFromSource(const std::shared_ptr<const DataObjectRowSource> &source, int entry);
+    // Appends the source's entries first..first+count-1 as rows, each with
+    // the notifications of one append; their objects are made when first
+    // asked for.
+    void appendFromSource(const std::shared_ptr<const DataObjectRowSource> &source, int first, int count = 1);
     // A row number outside 0..count is moved to the nearest end.
     Q_INVOKABLE void insert(QObject *o, int i);
     // Only the "dataObject" role is announced as changed.
