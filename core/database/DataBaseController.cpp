@@ -73,13 +73,8 @@ QString connectionBaseName()
 // has other row numbers.
 int rowOfKey(DataObjectModel *model, const char *keyProperty, int key)
 {
-    const int rows = model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        QObject *o = model->get(row);
-        if (o && o->property(keyProperty).toInt() == key)
-            return row;
-    }
-    return -1;
+    // Rows a list keeps compact answer without becoming objects.
+    return model->rowOfIntegerProperty(keyProperty, key);
 }
 
 // Runs `apply` in the model's thread: directly there, queued from elsewhere.
@@ -686,6 +681,12 @@ int DataBaseController::saveMeasurement(MeasurementType *measurement, const QByt
     DatabaseConnection *c = connection();
     if (!measurement || !c || key < 1)
         return -1;
+    // Unread stored fields would be written as empty over the stored ones.
+    if (!measurement->storedDataRead()) {
+        qWarning("Database: measurement %d is not saved, as its stored data and graphs could not be read",
+                 measurement->measKey());
+        return -1;
+    }
     const DatabaseTable &t = DatabaseSchema::knownTable("measurements");
     const bool existing = entryExists(t.name, t.keyColumn, key);
     measurement->setMeasKey(key);
@@ -771,7 +772,8 @@ void DataBaseController::clearModel(DataObjectModel *model)
         return;
     QList<QObject *> owned;
     for (int row = model->rowCount() - 1; row >= 0; --row) {
-        QObject *o = model->get(row);
+        // A row whose object was never made has none to delete.
+        QObject *o = model->madeObject(row);
         model->remove(row);
         if (o && o->parent() == model)
             owned.append(o);

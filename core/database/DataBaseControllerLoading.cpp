@@ -6,6 +6,7 @@
 #include "DatabaseSchema.h"
 #include "DeferredMeasurementData.h"
 #include "FileHelper.h"
+#include "ListedMeasurements.h"
 
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
@@ -229,8 +230,8 @@ DataObjectModel *DataBaseController::runLoad(DataObjectModel *model, const LoadP
     QSet<int> present;
     if (plan.dedupKey) {
         for (int row = 0; row < model->rowCount(); ++row) {
-            if (QObject *o = model->get(row))
-                present.insert(o->property(plan.dedupKey).toInt());
+            if (const std::optional<int> key = model->integerPropertyOf(row, plan.dedupKey))
+                present.insert(*key);
         }
     }
     const DatabaseTable &table = *plan.table;
@@ -392,9 +393,16 @@ DataObjectModel *DataBaseController::loadMeasurements(DataObjectModel *model, bo
         return model;
     storedData->addModel(model);
     plan.columns = DatabaseRecords::listedMeasurementColumns();
-    return runLoad(model, plan, [&storedData](const DatabaseRow &row) -> QObject * {
-        return DatabaseRecords::listedMeasurement(row, storedData);
+    // The rows are kept compact and become records only when asked for; the
+    // model shows them once the whole select is read, so that no reader meets
+    // the rows while they grow.
+    auto rows = std::make_shared<ListedMeasurements>(storedData);
+    runLoad(model, plan, [&rows](const DatabaseRow &row) -> QObject * {
+        rows->add(row);
+        return nullptr;
     });
+    model->appendFromSource(rows, 0, rows->size());
+    return model;
 }
 
 bool DataBaseController::readStoredMeasurementData(int measKey, MeasurementStoredData::Fields &fields)

@@ -144,14 +144,6 @@ MeasurementType *measurementHead(const DatabaseRow &row)
 
 } // namespace
 
-MeasurementType *DatabaseRecords::listedMeasurement(const DatabaseRow &row,
-                                                    std::shared_ptr<const MeasurementStoredData> storedData)
-{
-    MeasurementType *m = measurementHead(row);
-    m->deferStoredData(std::move(storedData));
-    return m;
-}
-
 MeasurementType *DatabaseRecords::measurement(const DatabaseRow &row)
 {
     MeasurementType *m = measurementHead(row);

@@ -13,7 +13,6 @@ namespace Tamvorin {
 class ContactType;
 class InspectionType;
 class MeasLocationType;
-class MeasurementStoredData;
 class MeasurementType;
 class OrderType;
 
@@ -30,6 +29,8 @@ public:
     // are left out).
     static int customerColumns() { return 15; }
     static int locationColumns() { return 13; }
+    // The leading columns of a measurements row that a list keeps (see
+    // ListedMeasurements); the stored data, graphs and picture stay in the file.
     static int listedMeasurementColumns() { return 9; }
 
     // customers row: every field of the customer.
@@ -45,10 +46,6 @@ public:
     // measlocation row (measuring location or room) without images.
     static MeasLocationType *location(const DatabaseRow &row);
     static MeasurementType *measurement(const DatabaseRow &row);
-    // The leading columns of a measurements row; the stored data, graphs and
-    // picture are read from `storedData` when first needed.
-    static MeasurementType *listedMeasurement(const DatabaseRow &row,
-                                              std::shared_ptr<const MeasurementStoredData> storedData);
     static OrderType *order(const DatabaseRow &row);
 
     // Values of the save statements, by column name.

@@ -154,6 +154,12 @@ QString DatabaseStatement::text(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {
     case SQLITE_TEXT: {
+        // Most stored texts are ASCII: read as stored, they need no UTF-16
+        // copy inside SQLite, and Latin-1 gives them exactly as UTF-16 would.
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        const qsizetype length = sqlite3_column_bytes(m_statement, column);
+        if (bytes && length > 0 && isAscii(bytes, length))
+            return asciiText(column, QByteArrayView(bytes, length));
         const auto *characters = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
         const qsizetype size = sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar));
         if (size == 0 || column < 0 || column >= int(m_columnTexts.size()))
@@ -166,12 +172,11 @@ QString DatabaseStatement::text(int column) const
         if (found != seen.texts.constEnd())
             return found.value();
         QString text(characters, size);
-        if (seen.texts.size() < sharedTextsPerColumn) {
+        if (seen.count() < sharedTextsPerColumn) {
             seen.texts.insert(QStringView(text), text);
         } else {
             // A column of ever new texts: sharing them saves nothing.
-            seen.many = true;
-            seen.texts.clear();
+            seen.forget();
         }
         return text;
     }
@@ -180,6 +185,36 @@ QString DatabaseStatement::text(int column) const
     default:
         return driverValue(column).toString();
     }
+}
+
+bool DatabaseStatement::isAscii(const char *bytes, qsizetype length)
+{
+    for (qsizetype i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QString DatabaseStatement::asciiText(int column, QByteArrayView bytes) const
+{
+    if (bytes.isEmpty() || column < 0 || column >= int(m_columnTexts.size()))
+        return QString::fromLatin1(bytes);
+    ColumnTexts &seen = m_columnTexts[size_t(column)];
+    if (seen.many)
+        return QString::fromLatin1(bytes);
+    const auto found = seen.asciiTexts.constFind(bytes);
+    if (found != seen.asciiTexts.constEnd())
+        return found.value();
+    QString text = QString::fromLatin1(bytes);
+    if (seen.count() < sharedTextsPerColumn) {
+        // The key views bytes of our own, which stay where they are.
+        seen.asciiKeys.append(bytes.toByteArray());
+        seen.asciiTexts.insert(QByteArrayView(seen.asciiKeys.constLast()), text);
+    } else {
+        seen.forget();
+    }
+    return text;
 }
 
 QByteArray DatabaseStatement::bytes(int column) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -69,11 +71,24 @@ public:
 private:
     QVariant driverValue(int column) const;
 
+    static bool isAscii(const char *bytes, qsizetype length);
+    QString asciiText(int column, QByteArrayView bytes) const;
+
     // The texts met in one column, while they are few.
     struct ColumnTexts
     {
         QHash<QStringView, QString> texts; // keys view the values' own characters
+        QHash<QByteArrayView, QString> asciiTexts; // keys view asciiKeys
+        QList<QByteArray> asciiKeys;
         bool many = false;
+        qsizetype count() const { return texts.size() + asciiTexts.size(); }
+        void forget()
+        {
+            many = true;
+            texts.clear();
+            asciiTexts.clear();
+            asciiKeys.clear();
+        }
     };
     static constexpr int sharedTextsPerColumn = 64;
     mutable std::vector<ColumnTexts> m_columnTexts;

@@ -64,10 +64,42 @@ void DataObjectModel::append(QObject *o)
     beginInsertRows(QModelIndex(), n, n);
     {
         QWriteLocker lock(&m_lock);
-        m_rows.append(QPointer<QObject>(o));
+        m_rows.append(RowSlot{ QPointer<QObject>(o) });
     }
     emitCountChanged(n + 1);
     endInsertRows();
+}
+
+void DataObjectModel::appendFromSource(const std::shared_ptr<const DataObjectRowSource> &source, int first,
+                                       int count)
+{
+    if (!source || count < 1)
+        return;
+    QMutexLocker writer(&m_writeMutex);
+    {
+        // Room for all at once: a load appends tens of thousands of rows.
+        QWriteLocker lock(&m_lock);
+        m_rows.reserve(m_rows.size() + count);
+    }
+    int index = -1;
+    for (int entry = first; entry < first + count; ++entry) {
+        const int n = m_rows.size();
+        beginInsertRows(QModelIndex(), n, n);
+        {
+            QWriteLocker lock(&m_lock);
+            // Looked up again when a handler of the notifications emptied the list.
+            if (index < 0 || index >= m_sources.size() || m_sources.at(index) != source) {
+                index = int(m_sources.indexOf(source));
+                if (index < 0) {
+                    index = int(m_sources.size());
+                    m_sources.append(source);
+                }
+            }
+            m_rows.append(RowSlot{ QPointer<QObject>(), index, entry });
+        }
+        emitCountChanged(n + 1);
+        endInsertRows();
+    }
 }
 
 void DataObjectModel::insert(QObject *o, int i)
@@ -80,7 +112,7 @@ void DataObjectModel::insert(QObject *o, int i)
     beginInsertRows(QModelIndex(), i, i);
     {
         QWriteLocker lock(&m_lock);
-        m_rows.insert(i, QPointer<QObject>(o));
+        m_rows.insert(i, RowSlot{ QPointer<QObject>(o) });
     }
     emitCountChanged(n + 1);
     endInsertRows();
@@ -95,7 +127,7 @@ void DataObjectModel::replace(QObject *o, int i)
         return;
     {
         QWriteLocker lock(&m_lock);
-        m_rows[i] = o;
+        m_rows[i] = RowSlot{ QPointer<QObject>(o) };
     }
     const QModelIndex changed = index(i, 0);
     emit dataChanged(changed, changed, { DataObjectRole });
@@ -117,6 +149,8 @@ void DataObjectModel::remove(int i, bool deletion)
     {
         QWriteLocker lock(&m_lock);
         m_rows.removeAt(i);
+        if (m_rows.isEmpty())
+            m_sources.clear();
     }
     emitCountChanged(n - 1);
     endRemoveRows();
@@ -139,7 +173,43 @@ int DataObjectModel::indexOf(QObject *o) const
 {
     QReadLocker lock(&m_lock);
     for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).data() == o)
+        const RowSlot &r = m_rows.at(row);
+        // A row not made yet holds no object, not even a deleted one.
+        if (r.source < 0 && r.object.data() == o)
+            return row;
+    }
+    return -1;
+}
+
+QObject *DataObjectModel::madeObject(int i) const
+{
+    QReadLocker lock(&m_lock);
+    return i >= 0 && i < m_rows.size() ? m_rows.at(i).object.data() : nullptr;
+}
+
+std::optional<int> DataObjectModel::integerPropertyOf(int row, const char *name) const
+{
+    {
+        QReadLocker lock(&m_lock);
+        if (row < 0 || row >= m_rows.size())
+            return std::nullopt;
+        const RowSlot &r = m_rows.at(row);
+        if (r.source >= 0) {
+            if (std::optional<int> held = m_sources.at(r.source)->integerProperty(r.entry, name))
+                return held;
+        }
+    }
+    // A made row, or a source that does not hold the property.
+    if (QObject *o = objectAt(row))
+        return o->property(name).toInt();
+    return std::nullopt;
+}
+
+int DataObjectModel::rowOfIntegerProperty(const char *name, int value) const
+{
+    const int rows = count();
+    for (int row = 0; row < rows; ++row) {
+        if (integerPropertyOf(row, name) == value)
             return row;
     }
     return -1;
@@ -189,6 +259,17 @@ QVariant DataObjectModel::data(const QModelIndex &index, int role) const
 {
     if (index.row() < 0 || index.column() < 0 || index.model() != this)
         return QVariant();
+    // Other roles are the subclasses': a row not made yet is not made for them.
+    switch (role) {
+    case DataObjectRole:
+    case CustomerNameRole:
+    case LocationRole:
+    case InspectionDateRole:
+    case InspectionSerialRole:
+        break;
+    default:
+        return QVariant();
+    }
     bool inRange = false;
     QObject *object = objectAt(index.row(), &inRange);
     if (!inRange)
@@ -232,11 +313,41 @@ QHash<int, QByteArray> DataObjectModel::roleNames() const
 
 QObject *DataObjectModel::objectAt(int row, bool *inRange) const
 {
-    QReadLocker lock(&m_lock);
-    const bool valid = row >= 0 && row < m_rows.size();
-    if (inRange)
-        *inRange = valid;
-    return valid ? m_rows.at(row).data() : nullptr;
+    {
+        QReadLocker lock(&m_lock);
+        const bool valid = row >= 0 && row < m_rows.size();
+        if (inRange)
+            *inRange = valid;
+        if (!valid)
+            return nullptr;
+        const RowSlot &r = m_rows.at(row);
+        if (r.source < 0)
+            return r.object.data();
+    }
+    return makeRow(row);
+}
+
+QObject *DataObjectModel::makeRow(int row) const
+{
+    QWriteLocker lock(&m_lock);
+    // Another reader may have made it meanwhile, or a writer removed it.
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    RowSlot &r = m_rows[row];
+    if (r.source < 0)
+        return r.object.data();
+    QObject *object = m_sources.at(r.source)->makeObject(r.entry);
+    if (object) {
+        // Owned by the model like a loaded row, so QML never collects it; made
+        // in the caller's thread, it is first handed to the model's.
+        if (object->thread() != thread())
+            object->moveToThread(thread());
+        object->setParent(const_cast<DataObjectModel *>(this));
+    }
+    r.object = object;
+    r.source = -1;
+    r.entry = -1;
+    return object;
 }
 
 void DataObjectModel::emitCountChanged(int count)

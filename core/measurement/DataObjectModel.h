@@ -7,7 +7,25 @@
 #include <QReadWriteLock>
 #include <QRecursiveMutex>
 
+#include <memory>
+#include <optional>
+
 namespace Tamvorin {
+
+// Rows that a list keeps as compact data and makes into objects only when
+// one is asked for: a list of tens of thousands of records of which a user
+// opens a few need not build them all. A source is never changed once rows
+// refer to it, so it may be read from any thread.
+class DataObjectRowSource
+{
+public:
+    virtual ~DataObjectRowSource() = default;
+    // A new object, without parent, of the entry: what a load would have made.
+    virtual QObject *makeObject(int entry) const = 0;
+    // The entry's integer property as its object would give it (a key), or
+    // nothing when the source does not hold that property.
+    virtual std::optional<int> integerProperty(int entry, const char *name) const = 0;
+};
 
 // The list model through which QML shows lists of QObject rows (customers,
 // locations, orders, inspections, measurements, instrument memory entries,
@@ -23,6 +41,12 @@ namespace Tamvorin {
 //
 // Qt's model signals themselves are not thread-safe for views: a model that a
 // view shows must only be written from the view's thread.
+//
+// A row may also come from a DataObjectRowSource (appendFromSource): its
+// object is made when the row is first asked for as an object (get, at, the
+// roles), becomes a child of the model in the model's thread, and is kept,
+// so the row gives the same object every time. Until then the row holds no
+// object and indexOf/exists never match it.
 class DataObjectModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -56,6 +80,10 @@ public:
     Q_INVOKABLE bool isEmpty() const;
     // Null objects (and objects without a class name) are not added.
     Q_INVOKABLE void append(QObject *o);
+    // Appends the source's entries first..first+count-1 as rows, each with
+    // the notifications of one append; their objects are made when first
+    // asked for.
+    void appendFromSource(const std::shared_ptr<const DataObjectRowSource> &source, int first, int count = 1);
     // A row number outside 0..count is moved to the nearest end.
     Q_INVOKABLE void insert(QObject *o, int i);
     // Only the "dataObject" role is announced as changed.
@@ -73,6 +101,17 @@ public:
     Q_INVOKABLE virtual QObject *get(int i) const;
     // Answers through get, so a subclass's typed get answers here as well.
     Q_INVOKABLE virtual QObject *at(int i) const;
+
+    // The row's object if it exists already: null for a row whose object was
+    // not made yet (nothing to release) or was deleted elsewhere.
+    QObject *madeObject(int i) const;
+    // The row's integer property (a key) as its object gives it, without
+    // making the object when its source holds the property; nothing for a
+    // row that does not exist or whose object was deleted.
+    std::optional<int> integerPropertyOf(int row, const char *name) const;
+    // The first row whose integer property `name` holds `value` (-1: none),
+    // asking a row that was not made yet from its source.
+    int rowOfIntegerProperty(const char *name, int value) const;
 
     int count() const;
     int length() const;
@@ -95,9 +134,19 @@ protected:
     QObject *objectAt(int row, bool *inRange = nullptr) const;
 
 private:
-    void emitCountChanged(int count);
+    struct RowSlot
+    {
+        QPointer<QObject> object;
+        int source = -1; // index into m_sources while the object is not made
+        int entry = -1;
+    };
 
-    QList<QPointer<QObject>> m_rows;
+    void emitCountChanged(int count);
+    QObject *makeRow(int row) const;
+
+    // The rows; made objects are written under the write lock by readers too.
+    mutable QList<RowSlot> m_rows;
+    QList<std::shared_ptr<const DataObjectRowSource>> m_sources;
     mutable QReadWriteLock m_lock; // guards m_rows; never held while emitting
     QRecursiveMutex m_writeMutex;  // one writer at a time, held across its notifications
     int m_currentIndex = -1;

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <iterator>
+
 namespace Tamvorin {
 
 namespace {
@@ -13,10 +15,32 @@ QBasicMutex storedDataMutex;
 
 } // namespace
 
+namespace {
+
+using Field = QByteArray MeasurementStoredData::Fields::*;
+constexpr Field storedFields[] = {
+    &MeasurementStoredData::Fields::binaryData, &MeasurementStoredData::Fields::loggerData,
+    &MeasurementStoredData::Fields::graphImg1,  &MeasurementStoredData::Fields::graphImg2,
+    &MeasurementStoredData::Fields::graphImg3,  &MeasurementStoredData::Fields::inspectionImg,
+};
+
+unsigned char bitOf(Field field)
+{
+    for (size_t i = 0; i < std::size(storedFields); ++i) {
+        if (storedFields[i] == field)
+            return static_cast<unsigned char>(1u << i);
+    }
+    return 0;
+}
+
+} // namespace
+
 void MeasurementType::deferStoredData(std::shared_ptr<const MeasurementStoredData> source)
 {
     QMutexLocker lock(&storedDataMutex);
     m_stored.reset();
+    m_writtenWhilePending = 0;
+    m_storedDataKey = m_measKey;
     m_storedDataSource = std::move(source);
     m_storedDataPending.store(m_storedDataSource != nullptr, std::memory_order_release);
 }
@@ -27,24 +51,42 @@ const MeasurementStoredData::Fields &MeasurementType::storedData() const
         QMutexLocker lock(&storedDataMutex);
         if (m_storedDataPending.load(std::memory_order_relaxed)) {
             auto fields = std::make_unique<MeasurementStoredData::Fields>();
-            if (m_storedDataSource->read(m_measKey, *fields))
+            if (m_storedDataSource->read(m_storedDataKey, *fields)) {
+                if (m_stored) {
+                    for (size_t i = 0; i < std::size(storedFields); ++i) {
+                        if (m_writtenWhilePending & (1u << i))
+                            (*fields).*storedFields[i] = (*m_stored).*storedFields[i];
+                    }
+                }
                 m_stored = std::move(fields);
-            else
-                qWarning("Measurement %d: its stored data cannot be read", m_measKey);
-            m_storedDataSource.reset();
-            m_storedDataPending.store(false, std::memory_order_release);
+                m_writtenWhilePending = 0;
+                m_storedDataSource.reset();
+                m_storedDataPending.store(false, std::memory_order_release);
+            } else {
+                // Not taken as empty: that would later be saved over the stored fields.
+                qWarning("Measurement %d: its stored data cannot be read", m_storedDataKey);
+            }
         }
     }
     static const MeasurementStoredData::Fields none;
     return m_stored ? *m_stored : none;
 }
 
-MeasurementStoredData::Fields &MeasurementType::changedStoredData()
+bool MeasurementType::storedDataRead() const
 {
     storedData();
+    return !m_storedDataPending.load(std::memory_order_acquire);
+}
+
+QByteArray &MeasurementType::changedStoredField(Field field)
+{
+    storedData();
+    QMutexLocker lock(&storedDataMutex);
     if (!m_stored)
         m_stored = std::make_unique<MeasurementStoredData::Fields>();
-    return *m_stored;
+    if (m_storedDataPending.load(std::memory_order_relaxed))
+        m_writtenWhilePending |= bitOf(field);
+    return (*m_stored).*field;
 }
 
 MeasurementType::MeasurementType(QObject *parent)
@@ -63,7 +105,7 @@ QStringList MeasurementType::values() const
 
 void MeasurementType::setGraphImg1(const QByteArray &graphImg1)
 {
-    QByteArray &stored = changedStoredData().graphImg1;
+    QByteArray &stored = changedStoredField(&MeasurementStoredData::Fields::graphImg1);
     if (stored == graphImg1)
         return;
     stored = graphImg1;
@@ -72,7 +114,7 @@ void MeasurementType::setGraphImg1(const QByteArray &graphImg1)
 
 void MeasurementType::setGraphImg2(const QByteArray &graphImg2)
 {
-    QByteArray &stored = changedStoredData().graphImg2;
+    QByteArray &stored = changedStoredField(&MeasurementStoredData::Fields::graphImg2);
     if (stored == graphImg2)
         return;
     stored = graphImg2;
@@ -81,7 +123,7 @@ void MeasurementType::setGraphImg2(const QByteArray &graphImg2)
 
 void MeasurementType::setGraphImg3(const QByteArray &graphImg3)
 {
-    QByteArray &stored = changedStoredData().graphImg3;
+    QByteArray &stored = changedStoredField(&MeasurementStoredData::Fields::graphImg3);
     if (stored == graphImg3)
         return;
     stored = graphImg3;
@@ -90,7 +132,7 @@ void MeasurementType::setGraphImg3(const QByteArray &graphImg3)
 
 void MeasurementType::setInspectionImg(const QByteArray &inspectionImg)
 {
-    QByteArray &stored = changedStoredData().inspectionImg;
+    QByteArray &stored = changedStoredField(&MeasurementStoredData::Fields::inspectionImg);
     if (stored == inspectionImg)
         return;
     stored = inspectionImg;
@@ -181,7 +223,7 @@ void MeasurementType::setMeasResult(const QString &measResult)
 
 void MeasurementType::setMeasBinaryData(const QByteArray &measBinaryData)
 {
-    QByteArray &stored = changedStoredData().binaryData;
+    QByteArray &stored = changedStoredField(&MeasurementStoredData::Fields::binaryData);
     if (stored == measBinaryData)
         return;
     stored = measBinaryData;
@@ -190,7 +232,7 @@ void MeasurementType::setMeasBinaryData(const QByteArray &measBinaryData)
 
 void MeasurementType::setMeasLoggerData(const QByteArray &measLoggerData)
 {
-    QByteArray &stored = changedStoredData().loggerData;
+    QByteArray &stored = changedStoredField(&MeasurementStoredData::Fields::loggerData);
     if (stored == measLoggerData)
         return;
     stored = measLoggerData;

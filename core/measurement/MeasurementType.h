@@ -83,7 +83,13 @@ public:
     // The data, logger data, graphs and inspection picture are read from
     // `source` (under measKey, set before) when one of them is first read or
     // written; until then they take no memory. A load of a list sets it.
+    // A read that fails leaves them unread: the next read tries again, and
+    // fields written meanwhile keep what was written.
     void deferStoredData(std::shared_ptr<const MeasurementStoredData> source);
+    // Whether the data, graphs and picture are known (read now if they are
+    // still in the file): false while they cannot be read, when a save would
+    // write empty fields over the stored ones.
+    bool storedDataRead() const;
 
     void setGraphImg1(const QByteArray &graphImg1);
     void setGraphImg2(const QByteArray &graphImg2);
@@ -142,12 +148,17 @@ private:
 
     // The stored fields, read from m_storedDataSource first while pending.
     const MeasurementStoredData::Fields &storedData() const;
-    MeasurementStoredData::Fields &changedStoredData();
+    // The field a setter writes; while the fields are unread it is marked as
+    // written, so that a later read keeps it.
+    QByteArray &changedStoredField(QByteArray MeasurementStoredData::Fields::*field);
     // Made when a field is first given a value (most records of a list
     // never are); null reads as empty fields.
     mutable std::unique_ptr<MeasurementStoredData::Fields> m_stored;
     mutable std::shared_ptr<const MeasurementStoredData> m_storedDataSource;
     mutable std::atomic<bool> m_storedDataPending{ false };
+    int m_storedDataKey = 0; // the key the pending fields are stored under
+    // Fields written while unread, as bits in the order of Fields.
+    mutable unsigned char m_writtenWhilePending = 0;
 };
 
 } // namespace Tamvorin

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -31,6 +32,28 @@ QList<int> keysOf(const DataObjectModel *model, const char *property)
         keys.append(model->get(row)->property(property).toInt());
     return keys;
 }
+
+// Stored fields that cannot be read (a locked or failing file) until told
+// otherwise; then the given ones.
+class FailingStoredData final : public MeasurementStoredData
+{
+public:
+    explicit FailingStoredData(const Fields &stored) : m_stored(stored) {}
+    bool read(int measKey, Fields &fields) const override
+    {
+        Q_UNUSED(measKey)
+        ++attempts;
+        if (failing)
+            return false;
+        fields = m_stored;
+        return true;
+    }
+    bool failing = true;
+    mutable int attempts = 0;
+
+private:
+    Fields m_stored;
+};
 
 } // namespace
 
@@ -440,6 +463,98 @@ private slots:
         QVERIFY(first->measBinaryData().isEmpty());
         QVERIFY(first->graphImg1().isEmpty());
         QCOMPARE(first->measComment(), QStringLiteral("first"));
+    }
+
+    // The list keeps its rows compact: a record is made when a row is asked
+    // for, and finding, replacing and removing rows by key makes none.
+    void listedMeasurementsBecomeRecordsOnlyWhenAskedFor()
+    {
+        prepare();
+        DataObjectModel *model = m_db->measurementsModel();
+        QCOMPARE(model->rowCount(), 6);
+        for (int row = 0; row < model->rowCount(); ++row)
+            QVERIFY(!model->madeObject(row));
+
+        std::unique_ptr<MeasurementType> changed(m_db->readMeasurement(4, 0, 0, 0));
+        changed->setMeasComment(QStringLiteral("changed"));
+        int key = -1;
+        int position = -1;
+        m_db->resolveMeasurementKey(changed.get(), key, position);
+        QCOMPARE(key, 4);
+        QCOMPARE(position, 3);
+        QCOMPARE(m_db->saveMeasurement(changed.get(), QByteArray(), key, position), 4);
+        QVERIFY(m_db->deleteEntry(QStringLiteral("measurements"), QStringLiteral("measKey"), 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(model->rowCount(), 5);
+        QCOMPARE(model->madeObject(2), changed.get());
+        for (int row : { 0, 1, 3, 4 })
+            QVERIFY(!model->madeObject(row));
+
+        QPointer<QObject> first = model->get(0);
+        QCOMPARE(model->get(0), first.data());
+        QCOMPARE(first->parent(), model);
+        QCOMPARE(keysOf(model, "measKey"), (QList<int>{ 1, 3, 4, 5, 6 }));
+        QCOMPARE(qobject_cast<MeasurementType *>(model->get(2))->measComment(), QStringLiteral("changed"));
+        DataBaseController::clearModel(model);
+        QCOMPARE(model->rowCount(), 0);
+        QVERIFY(first.isNull()); // a made record belongs to the model like a loaded one
+    }
+
+    // A record whose stored data cannot be read now (file locked, read
+    // error) stays unread: it reads again later, and it is not saved over the
+    // stored data meanwhile; a field written meanwhile survives the read.
+    void aMeasurementWhoseDataCannotBeReadIsNotSavedOverIt_data()
+    {
+        QTest::addColumn<bool>("writeGraphMeanwhile");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("graph written meanwhile") << true;
+    }
+
+    void aMeasurementWhoseDataCannotBeReadIsNotSavedOverIt()
+    {
+        QFETCH(bool, writeGraphMeanwhile);
+        prepare();
+        auto *first = qobject_cast<MeasurementType *>(m_db->measurementsModel()->get(0));
+        MeasurementStoredData::Fields stored;
+        {
+            std::unique_ptr<MeasurementType> full(m_db->readMeasurement(1, 0, 0, 0));
+            stored.binaryData = full->measBinaryData();
+            stored.graphImg1 = full->graphImg1();
+        }
+        auto source = std::make_shared<FailingStoredData>(stored);
+        first->deferStoredData(source);
+        const QString storedFields = QStringLiteral("SELECT hex(measDATA1) || '|' || CAST(measGraphImg1 AS TEXT) || '|' "
+                                                    "|| IFNULL(CAST(measGraphImg2 AS TEXT), '') FROM measurements "
+                                                    "WHERE measKey = 1");
+        const QString before = DatabaseTest::value(m_file, storedFields);
+        QCOMPARE(before, QStringLiteral("0102|/tmp/graph1.png|"));
+
+        QVERIFY(first->measBinaryData().isEmpty());
+        QVERIFY(!first->storedDataRead());
+        if (writeGraphMeanwhile)
+            first->setGraphImg2(QByteArray("/tmp/graph2.png"));
+        first->setMeasComment(QStringLiteral("edited"));
+        int key = -1;
+        int position = -1;
+        m_db->resolveMeasurementKey(first, key, position);
+        QCOMPARE(key, 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("measurement 1 is not saved")));
+        QCOMPARE(m_db->saveMeasurement(first, QByteArray(), key, position), -1);
+        QCOMPARE(DatabaseTest::value(m_file, storedFields), before);
+        QCOMPARE(DatabaseTest::value(m_file, QStringLiteral("SELECT measComment FROM measurements WHERE measKey = 1")),
+                 QStringLiteral("first"));
+        const int failedAttempts = source->attempts;
+        QVERIFY(failedAttempts >= 2); // every read tried again
+
+        source->failing = false;
+        QCOMPARE(first->measBinaryData(), QByteArray::fromHex("0102"));
+        QVERIFY(first->storedDataRead());
+        QCOMPARE(first->graphImg1(), QByteArray("/tmp/graph1.png"));
+        QCOMPARE(first->graphImg2(), writeGraphMeanwhile ? QByteArray("/tmp/graph2.png") : QByteArray());
+        QCOMPARE(m_db->saveMeasurement(first, QByteArray(), key, position), 1);
+        QCOMPARE(DatabaseTest::value(m_file, storedFields),
+                 writeGraphMeanwhile ? QStringLiteral("0102|/tmp/graph1.png|/tmp/graph2.png") : before);
+        QCOMPARE(source->attempts, failedAttempts + 1); // read once, then kept
     }
 
     void aModelIsFilledOnlyFromItsOwnThread()

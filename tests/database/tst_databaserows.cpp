@@ -100,6 +100,10 @@ private slots:
         QTest::newRow("empty blob") << "x''";
         QTest::newRow("blob of a number") << "CAST('17' AS BLOB)";
         QTest::newRow("text of a path") << "CAST(x'2f74656d702f31' AS TEXT)";
+        QTest::newRow("text of bytes that are no UTF-8") << "CAST(x'41ff42c3' AS TEXT)";
+        QTest::newRow("text of a lone continuation byte") << "CAST(x'80' AS TEXT)";
+        QTest::newRow("text with a zero byte") << "CAST(x'410042' AS TEXT)";
+        QTest::newRow("text of control characters") << "CAST(x'09410d0a7f' AS TEXT)";
     }
 
     void everyKindOfValueReadsAsTheDriverReadsIt()

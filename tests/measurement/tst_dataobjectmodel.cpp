@@ -41,6 +41,27 @@ struct Rows
     }
 };
 
+// Compact rows named by number, counting the objects it makes.
+class NamedRows final : public Tamvorin::DataObjectRowSource
+{
+public:
+    QObject *makeObject(int entry) const override
+    {
+        made.fetchAndAddRelaxed(1);
+        auto *object = new QObject;
+        object->setObjectName(QStringLiteral("row%1").arg(entry));
+        object->setProperty("number", entry);
+        return object;
+    }
+    std::optional<int> integerProperty(int entry, const char *name) const override
+    {
+        if (qstrcmp(name, "number") == 0)
+            return entry;
+        return std::nullopt;
+    }
+    mutable QAtomicInt made;
+};
+
 QStringList namesOf(const DataObjectModel &model)
 {
     QStringList names;
@@ -421,6 +442,119 @@ private slots:
         }
         QCOMPARE(nextA, rowsPerWorker);
         QCOMPARE(nextB, rowsPerWorker);
+    }
+
+    // A row from a source becomes an object only when asked for as one, then
+    // stays that object, owned by the model.
+    void sourceRowIsMadeOnceWhenAskedFor_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("get") << QStringLiteral("get");
+        QTest::newRow("at") << QStringLiteral("at");
+        QTest::newRow("object role") << QStringLiteral("role");
+    }
+
+    void sourceRowIsMadeOnceWhenAskedFor()
+    {
+        QFETCH(QString, asked);
+        auto source = std::make_shared<NamedRows>();
+        QPointer<QObject> made;
+        {
+            DataObjectModel model;
+            for (int entry = 0; entry < 3; ++entry)
+                model.appendFromSource(source, entry);
+            QCOMPARE(model.count(), 3);
+            QCOMPARE(source->made.loadRelaxed(), 0);
+            QVERIFY(!model.madeObject(1));
+            QCOMPARE(model.indexOf(nullptr), -1); // a row not made is no deleted row
+            QObject *object = asked == QLatin1String("get") ? model.get(1)
+                              : asked == QLatin1String("at")
+                                  ? model.at(1)
+                                  : model.data(model.index(1), DataObjectModel::DataObjectRole).value<QObject *>();
+            QVERIFY(object);
+            QCOMPARE(object->objectName(), QStringLiteral("row1"));
+            QCOMPARE(object->parent(), &model);
+            QCOMPARE(model.get(1), object);
+            QCOMPARE(model.madeObject(1), object);
+            QCOMPARE(model.indexOf(object), 1);
+            QCOMPARE(source->made.loadRelaxed(), 1);
+            made = object;
+        }
+        QVERIFY(!made); // deleted with the model that owns it
+    }
+
+    // Source rows take part in every change as object rows do, with the same
+    // notifications, and keep their entries when rows move around them.
+    void sourceRowsChangeLikeObjectRows()
+    {
+        Rows rows;
+        auto source = std::make_shared<NamedRows>();
+        DataObjectModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counts(&model, &DataObjectModel::countChanged);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        model.appendFromSource(source, 0);
+        model.appendFromSource(source, 1);
+        model.appendFromSource(nullptr, 2);
+        QCOMPARE(counts.count(), 2);
+        QCOMPARE(inserts.count(), 2);
+        QCOMPARE(inserts.at(1).at(1).toInt(), 1);
+        model.insert(rows.add("first"), 0);
+        model.appendFromSource(source, 2);
+        model.replace(rows.add("replaced"), 2);
+        model.remove(1);
+        QCOMPARE(namesOf(model), QStringList({ "first", "replaced", "row2" }));
+        model.clear();
+        QVERIFY(model.isEmpty());
+        model.appendFromSource(source, 7);
+        QCOMPARE(namesOf(model), QStringList({ "row7" }));
+    }
+
+    // Finding a row by key asks the source, so a lookup makes no objects.
+    void keyLookupMakesNoObjects()
+    {
+        Rows rows;
+        auto source = std::make_shared<NamedRows>();
+        DataObjectModel model;
+        for (int entry = 0; entry < 100; ++entry)
+            model.appendFromSource(source, entry);
+        QObject *own = rows.add("own");
+        own->setProperty("number", 500);
+        model.append(own);
+        QCOMPARE(model.rowOfIntegerProperty("number", 42), 42);
+        QCOMPARE(model.integerPropertyOf(99, "number"), std::optional<int>(99));
+        QCOMPARE(model.rowOfIntegerProperty("number", 500), 100);
+        QCOMPARE(model.rowOfIntegerProperty("number", 1000), -1);
+        QCOMPARE(source->made.loadRelaxed(), 0);
+        // A property the source does not hold is read from the made object.
+        model.get(3)->setProperty("other", 9);
+        QCOMPARE(model.rowOfIntegerProperty("other", 9), 3);
+        QCOMPARE(model.integerPropertyOf(101, "number"), std::nullopt);
+    }
+
+    // A row first asked for on another thread still becomes a child of the
+    // model in the model's thread; concurrent askers get one object.
+    void sourceRowAskedForOnAnotherThreadLivesInTheModelsThread()
+    {
+        auto source = std::make_shared<NamedRows>();
+        DataObjectModel model;
+        for (int entry = 0; entry < 2000; ++entry)
+            model.appendFromSource(source, entry);
+        std::vector<QObject *> seen(2000, nullptr);
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            for (int row = 0; row < 2000; ++row)
+                seen[row] = model.get(row);
+        }));
+        worker->start();
+        for (int row = 1999; row >= 0; --row)
+            QVERIFY(model.get(row));
+        QVERIFY(worker->wait());
+        QCOMPARE(source->made.loadRelaxed(), 2000);
+        for (int row = 0; row < 2000; ++row) {
+            QCOMPARE(seen[row], model.get(row));
+            QCOMPARE(seen[row]->thread(), model.thread());
+            QCOMPARE(seen[row]->parent(), &model);
+        }
     }
 
     // Clearing on one thread while another appends leaves no half-cleared list.
