@@ -74,3 +74,32 @@ if(TAMVORIN_FUZZ)
         add_compile_options(-fno-sanitize-recover=undefined)
     endif()
 endif()
+
+# The object libraries Qt makes for a target (compiled resources, the QML
+# cache loader, a static QML plugin's init file) hold only generated code
+# without Q_OBJECT, yet each inherits AUTOMOC: a moc scan, a compiler run for
+# moc's predefined macros and an empty mocs_compilation.cpp to compile, some
+# 140 times in every fresh build folder. Called once at the end of the top
+# CMakeLists, when every target exists.
+function(tamvorin_generated_object_libraries_without_automoc)
+    set(directories "${PROJECT_SOURCE_DIR}")
+    while(directories)
+        list(POP_FRONT directories directory)
+        get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${subdirectories})
+        get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_property(type TARGET ${target} PROPERTY TYPE)
+            if(NOT type STREQUAL "OBJECT_LIBRARY")
+                continue()
+            endif()
+            get_property(resource TARGET ${target} PROPERTY _qt_resource_name SET)
+            get_property(qmlcache TARGET ${target} PROPERTY _is_qt_qmlcache_target)
+            get_property(plugin_init TARGET ${target} PROPERTY _is_qt_plugin_init_target)
+            if(resource OR qmlcache OR plugin_init)
+                set_property(TARGET ${target} PROPERTY AUTOMOC OFF)
+                set_property(TARGET ${target} PROPERTY AUTOUIC OFF)
+            endif()
+        endforeach()
+    endwhile()
+endfunction()

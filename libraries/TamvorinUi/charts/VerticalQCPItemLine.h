@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qcustomplot.h>
+#include "QCustomPlotHeader.h"
 
 #include <QColor>
 #include <QFont>
