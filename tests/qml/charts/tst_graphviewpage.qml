@@ -204,6 +204,33 @@ ChartTestRoot {
             compare(axes.buildDisplayText(data.name, data.unit), data.text)
         }
 
+        function test_typedRangeTakesOnlyNumbers_data() {
+            return [
+                { tag: "number", text: "-250", value: -250 },
+                { tag: "decimal", text: "12.5", value: 12.5 },
+                { tag: "letters", text: "abc", value: 40 },
+                { tag: "number and letters", text: "12x", value: 40 },
+                { tag: "empty", text: "", value: 40 },
+                { tag: "blanks", text: "   ", value: 40 }
+            ]
+        }
+
+        // Text that is no number leaves the axis's minimum as it was.
+        function test_typedRangeTakesOnlyNumbers(data) {
+            var page = createPage()
+            page.isSelectionPossible = true
+            page.chartViewConfigurationDialog.open()
+            tryCompare(page.chartViewConfigurationDialog, "opened", true)
+            var axis = findChild(page.chartViewConfigurationDialog.dialogContent, "channelChooserY1")
+            while (axis && axis.writeRange === undefined)
+                axis = axis.parent
+            verify(axis)
+            verify(axis.settings)
+            axis.settings.currentMinY1 = 40
+            axis.writeRange("currentMin", data.text)
+            compare(axis.settings.currentMinY1, data.value)
+        }
+
         // One quantity per axis, chosen from a list that scrolls inside its
         // dialog however long it is.
         function test_axisChooserTakesOneQuantity() {

@@ -221,8 +221,14 @@ TvVerticalListView {
         }
 
         // Typed text that is no number changes nothing.
+        // Number.fromLocaleString throws on such text instead of giving NaN.
         function writeRange(prefix, text) {
-            var value = Number.fromLocaleString(Qt.locale(), text)
+            var value = NaN
+            try {
+                value = Number.fromLocaleString(Qt.locale(), text)
+            } catch (error) {
+                value = NaN
+            }
             if (isNaN(value))
                 value = Number(text)
             if (isNaN(value) || text.trim() === "")
