@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Tamvorin;
@@ -342,6 +343,60 @@ private slots:
             for (int row = 0; row < expected.rowCount(); ++row)
                 QCOMPARE(QString::number(actual.value(channel, row), 'g', 17),
                          QString::number(expected.value(channel, row), 'g', 17));
+        }
+    }
+
+    // Value texts are read as numbers bit for bit as QString::toDouble reads
+    // them (NaN where it reads none): the instruments' plain decimals on the
+    // short road, everything else as before.
+    void valueTextsReadAsToDoubleReadsThem_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("instrument values") << QStringList{"0", "-0", "0.0", "-0.0", "12.5", "-12.35", "987",
+                                                          "20.1", "0.1", "0.3", "-0.001", "1013.25", "99999.9"};
+        QTest::newRow("fifteen and more digits")
+                << QStringList{"123456789012345", "12345678901234.5", "0.12345678901234", "1234567890123456",
+                               "0.123456789012345678", "9007199254740993", "-999999999999999", "1.000000000000001"};
+        QTest::newRow("ties and halves") << QStringList{"0.5", "2.5", "1.05", "0.15", "8.875", "5e-324", "0.30000000000000004"};
+        QTest::newRow("other notations")
+                << QStringList{"+1", ".5", "5.", "-.5", "007", "-0012.5", "00", "1e3", "1E-2", " 7 ", "7 ", "\t8",
+                               "1,5", "1.2.3", "--1", "-", ".", "", "nan", "inf", "-inf", "----", "x", "0x10",
+                               "1e400", "\u0661"};
+        QStringList random;
+        quint64 state = 0x9e3779b97f4a7c15ull;
+        for (int i = 0; i < 400; ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            const int digits = int(state >> 60) + 1;
+            const int decimals = int((state >> 56) & 7) % digits;
+            QString text = QString::number((state >> 8) % 1000000000000000ull).right(digits);
+            if (decimals > 0)
+                text.insert(text.size() - decimals, QLatin1Char('.'));
+            if (state & 1)
+                text.prepend(QLatin1Char('-'));
+            random << text;
+        }
+        QTest::newRow("random decimals") << random;
+    }
+
+    void valueTextsReadAsToDoubleReadsThem()
+    {
+        QFETCH(QStringList, texts);
+        MeasurementEntityMultiMap data;
+        for (int i = 0; i < texts.size(); ++i)
+            data.insert(i, entity(10, texts.at(i), 0));
+        const QList<double> numbers = DataLogger::valueNumbers(data);
+        QCOMPARE(numbers.size(), data.size());
+        qsizetype index = 0;
+        for (const MeasurementEntity &e : data) {
+            bool ok = false;
+            const double expected = e.value.toDouble(&ok);
+            const double actual = numbers.at(index++);
+            if (!ok) {
+                QVERIFY2(std::isnan(actual), qPrintable(e.value));
+                continue;
+            }
+            QVERIFY2(std::memcmp(&expected, &actual, sizeof(double)) == 0,
+                     qPrintable(e.value + QStringLiteral(": ") + QString::number(actual, 'g', 17)));
         }
     }
 
