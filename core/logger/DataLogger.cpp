@@ -89,6 +89,7 @@ void DataLogger::addLoggedConfiguration(const MeasurementValueDescription &descr
 {
     m_loggedData.addDescription(description);
     m_channelIndexValid = false;
+    m_channelHints.clear();
 }
 
 int DataLogger::channelOf(const MeasurementValueDescription &description)
@@ -121,6 +122,20 @@ int DataLogger::channelOf(const MeasurementValueDescription &description)
     return -1;
 }
 
+int DataLogger::channelAt(qsizetype index, const MeasurementValueDescription &description)
+{
+    if (index < m_channelHints.size()) {
+        const int hint = m_channelHints.at(index);
+        if (hint >= 0 && hint < m_loggedData.channelCount() && m_loggedData.description(hint) == description)
+            return hint;
+    } else {
+        m_channelHints.resize(index + 1, -1);
+    }
+    const int channel = channelOf(description);
+    m_channelHints[index] = channel;
+    return channel;
+}
+
 void DataLogger::clearLoggedValues()
 {
     m_loggedData.clearValues();
@@ -135,6 +150,7 @@ void DataLogger::reset()
     m_loggedData.clear();
     m_lastDataLogged = false;
     m_channelIndexValid = false;
+    m_channelHints.clear();
     m_averageSums.clear();
     m_averageCounts.clear();
     m_configurationsDirty = true;
@@ -241,7 +257,7 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, b
         ++index;
         if (!isMeasured(entity))
             continue;
-        const int channel = channelOf(entity.description);
+        const int channel = channelAt(index, entity.description);
         if (channel < 0)
             continue;
         matched = true;

@@ -400,6 +400,51 @@ private slots:
         }
     }
 
+    // A value logs into its own channel wherever it stands in the snapshot,
+    // also when another value took its place since the last snapshot, with
+    // few channels and with many.
+    void valuesKeepTheirChannelsWhenPositionsChange_data()
+    {
+        QTest::addColumn<int>("extraChannels");
+        QTest::newRow("two channels") << 0;
+        QTest::newRow("twelve channels") << 10;
+    }
+
+    void valuesKeepTheirChannelsWhenPositionsChange()
+    {
+        QFETCH(int, extraChannels);
+        DataLogger logger(DataLogger::Kind_EverySample);
+        for (int extra = 0; extra < extraChannels; ++extra)
+            logger.addLoggedConfiguration(channel(40 + extra));
+        logger.addLoggedConfiguration(channel(10));
+        logger.addLoggedConfiguration(channel(11));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0), entity(11, QStringLiteral("2"), 0)}));
+        logger.updateData(snapshot({entity(11, QStringLiteral("3"), 500), entity(10, QStringLiteral("4"), 500)}));
+        logger.updateData(snapshot({entity(12, QStringLiteral("5"), 1000), entity(10, QStringLiteral("6"), 1000)}));
+        // The same id under another name is another channel's value, not this one's.
+        MeasurementEntity renamed = entity(11, QStringLiteral("7"), 1500);
+        renamed.description.name = QStringLiteral("Other");
+        logger.updateData(snapshot({entity(10, QStringLiteral("8"), 1500), renamed}));
+
+        const LoggedDataType &table = logger.loggedData();
+        const int a = extraChannels;
+        const int b = extraChannels + 1;
+        QCOMPARE(table.rowCount(), 4);
+        QCOMPARE(table.description(a).id, 10);
+        QCOMPARE(table.description(b).id, 11);
+        const QList<double> expectedA{1, 4, 6, 8};
+        const QList<double> expectedB{2, 3, std::numeric_limits<double>::quiet_NaN(),
+                                      std::numeric_limits<double>::quiet_NaN()};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(table.value(a, row), expectedA.at(row));
+            if (std::isnan(expectedB.at(row)))
+                QVERIFY(std::isnan(table.value(b, row)));
+            else
+                QCOMPARE(table.value(b, row), expectedB.at(row));
+        }
+    }
+
     void unknownKindAddsNoRowButSignals()
     {
         DataLogger logger(9);
