@@ -39,4 +39,16 @@ inline void tableRow(benchmark::State &state, const std::string &figureName, dou
     state.SetLabel("table|" + figureName + "|" + unit);
 }
 
+// As above, with a second reference of the same run that the table prints on
+// a line of its own under the row, for reading only: the goal stays against
+// the first reference.
+inline void tableRow(benchmark::State &state, const std::string &figureName, double figure, double reference,
+                     const std::string &unit, Goal goal, double goalValue, const std::string &secondReferenceName,
+                     double secondReference)
+{
+    tableRow(state, figureName, figure, reference, unit, goal, goalValue);
+    state.counters["table_reference2"] = secondReference;
+    state.SetLabel("table|" + figureName + "|" + unit + "|" + secondReferenceName);
+}
+
 } // namespace TamvorinBench

@@ -43,7 +43,7 @@ def main(paths):
             label = run.get("label", "")
             if not label.startswith("table|") or run.get("error_occurred"):
                 continue
-            _, name, unit = (label.split("|") + ["", ""])[:3]
+            _, name, unit, second = (label.split("|") + ["", "", ""])[:4]
             figure = run["table_figure"]
             reference = run["table_reference"]
             ratio = run["table_ratio"]
@@ -51,6 +51,11 @@ def main(paths):
             kind = int(run["table_goal_kind"])
             rows.append((name, f"{number(figure)} {unit}", f"{number(reference)} {unit}", f"{ratio:.2f}",
                          GOAL_TEXT[kind](goal, unit), "yes" if met(kind, figure, reference, ratio, goal) else "no"))
+            if second and "table_reference2" in run:
+                # A second reference, for reading: no goal of its own.
+                reference2 = run["table_reference2"]
+                ratio2 = figure / reference2 if reference2 else 0
+                rows.append((f"  beside: {second}", "", f"{number(reference2)} {unit}", f"{ratio2:.2f}", "", ""))
     if not rows:
         print("no table rows (no benchmark reported one)")
         return

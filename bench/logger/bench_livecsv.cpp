@@ -2,7 +2,9 @@
 // 1,000,000 rows x 8 channels with their minimum, maximum and average lines,
 // made and written as the applet's share does it (the table's text as UTF-8
 // bytes with the byte order mark, written whole or not at all),
-// beside a plain QFile::write of the very same bytes in the same run.
+// beside a plain QFile::write of the very same bytes in the same run (the
+// goal) and the same bytes through QSaveFile (what the synced, atomic
+// replacement costs by itself).
 #include <benchmark/benchmark.h>
 
 #include "BenchTable.h"
@@ -13,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -75,8 +78,10 @@ void BM_LiveDataCsvExport(benchmark::State &state)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("logged_data.csv"));
     const QString plainPath = folder.filePath(QStringLiteral("plain.csv"));
+    const QString savedPath = folder.filePath(QStringLiteral("saved.csv"));
     double realS = 0;
     double referenceS = 0;
+    double savedS = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -97,13 +102,25 @@ void BM_LiveDataCsvExport(benchmark::State &state)
             plain.write(content);
         plain.close();
         referenceS += double(timer.nsecsElapsed()) / 1e9;
+
+        // The same bytes through QSaveFile: what the atomic, synced
+        // replacement costs on its own, without making the text.
+        timer.restart();
+        QSaveFile saved(savedPath);
+        if (saved.open(QIODevice::WriteOnly)) {
+            saved.write(content);
+            saved.commit();
+        }
+        savedS += double(timer.nsecsElapsed()) / 1e9;
     }
     const double megabytes = double(bytes) / 1e6 * double(state.iterations());
     state.counters["file_MB"] = double(bytes) / 1e6;
     state.counters["real_MB_per_s"] = megabytes / realS;
     state.counters["plain_MB_per_s"] = megabytes / referenceS;
+    state.counters["savefile_MB_per_s"] = megabytes / savedS;
     TamvorinBench::tableRow(state, "CSV export " + std::to_string(rows / 1000) + "k rows x 8", megabytes / realS,
-                            megabytes / referenceS, "MB/s", TamvorinBench::Goal::RatioAtLeast, 0.5);
+                            megabytes / referenceS, "MB/s", TamvorinBench::Goal::RatioAtLeast, 0.5,
+                            "same bytes through QSaveFile", megabytes / savedS);
 }
 BENCHMARK(BM_LiveDataCsvExport)->Arg(28800)->Arg(Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -115,6 +115,10 @@ MeasurementEntityMultiHash Device::deviceData() const
 
 MeasurementEntityMultiMap Device::deviceDataSortedByPosition() const
 {
+    if (!m_deviceDataByPositionValid) {
+        m_deviceDataByPosition = entityMapByPosition(m_deviceData);
+        m_deviceDataByPositionValid = true;
+    }
     return m_deviceDataByPosition;
 }
 
@@ -125,6 +129,10 @@ MeasurementEntityMultiHash Device::measurementData() const
 
 MeasurementEntityMultiMap Device::measurementDataSortedByPosition() const
 {
+    if (!m_measurementDataByPositionValid) {
+        m_measurementDataByPosition = entityMapByPosition(m_measurementData);
+        m_measurementDataByPositionValid = true;
+    }
     return m_measurementDataByPosition;
 }
 
@@ -204,14 +212,16 @@ void Device::setBatteryLevel(int batteryLevel)
 void Device::setDeviceData(const MeasurementEntityMultiHash &deviceData)
 {
     m_deviceData = deviceData;
-    m_deviceDataByPosition = entityMapByPosition(m_deviceData);
+    m_deviceDataByPosition.clear();
+    m_deviceDataByPositionValid = false;
     emit deviceDataChanged(m_deviceData);
 }
 
 void Device::setMeasurementData(const MeasurementEntityMultiHash &measurementData)
 {
     m_measurementData = measurementData;
-    m_measurementDataByPosition = entityMapByPosition(m_measurementData);
+    m_measurementDataByPosition.clear();
+    m_measurementDataByPositionValid = false;
     emit measurementDataChanged(m_measurementData);
 }
 

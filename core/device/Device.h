@@ -177,9 +177,13 @@ private:
     QString m_serialNumber;
     int m_batteryLevel = -1;
     MeasurementEntityMultiHash m_deviceData;
-    MeasurementEntityMultiMap m_deviceDataByPosition;
     MeasurementEntityMultiHash m_measurementData;
-    MeasurementEntityMultiMap m_measurementDataByPosition;
+    // Made from the hashes when first asked for after a change: most passes
+    // ask only for one of the two.
+    mutable MeasurementEntityMultiMap m_deviceDataByPosition;
+    mutable MeasurementEntityMultiMap m_measurementDataByPosition;
+    mutable bool m_deviceDataByPositionValid = true;
+    mutable bool m_measurementDataByPositionValid = true;
     QByteArray m_remoteDisplayData;
     QByteArray m_rawData;
     std::array<AutoUpdate, 3> m_autoUpdates;

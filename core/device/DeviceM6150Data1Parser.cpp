@@ -3,6 +3,7 @@
 
 #include "core/connection/DeviceCodePages.h"
 #include "core/measurement/QorbsDescriptionDatabase.h"
+#include "core/measurement/TranslationGeneration.h"
 #include "core/measurement/Units.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,14 @@ void forEachByteLine(const QByteArray &bytes, Visit visit)
 }
 
 int readInt(QStringView field)
+{
+    bool ok = false;
+    const int value = field.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// The same number readInt reads from the same text in Latin-1.
+int readInt(QByteArrayView field)
 {
     bool ok = false;
     const int value = field.toInt(&ok, 10);
@@ -113,7 +122,7 @@ void DeviceM6150Data1Parser::readStatus(const QByteArray &payload)
         const qsizetype separator = line.indexOf(';');
         if (separator < 0)
             return true;
-        if (readInt(QString::fromLatin1(line.first(separator))) != IdStatus)
+        if (readInt(line.first(separator)) != IdStatus)
             return true;
         QByteArrayView value = line.sliced(separator + 1);
         const qsizetype nextSeparator = value.indexOf(';');
@@ -122,6 +131,50 @@ void DeviceM6150Data1Parser::readStatus(const QByteArray &payload)
         m_status.decode(value.trimmed().toByteArray());
         return false;
     });
+}
+
+void DeviceM6150Data1Parser::checkTranslations()
+{
+    const std::optional<quint64> generation = translationGeneration();
+    if (m_translationsCached && generation && *generation == m_translationGeneration)
+        return;
+    m_lineTexts.clear();
+    m_applicationTitles.clear();
+    m_translationsCached = generation.has_value();
+    m_translationGeneration = generation.value_or(0);
+    m_generalTitle = QCoreApplication::translate(applicationContext, "General");
+}
+
+const DeviceM6150Data1Parser::LineTexts &DeviceM6150Data1Parser::lineTexts(int identifier,
+                                                                           const Data1Description &tableEntry)
+{
+    if (m_translationsCached) {
+        const auto found = m_lineTexts.constFind(identifier);
+        if (found != m_lineTexts.cend())
+            return found.value();
+    }
+    LineTexts texts;
+    texts.name = QCoreApplication::translate(dataTypeContext, tableEntry.name.toUtf8().constData());
+    if (texts.name.isEmpty())
+        texts.name = QCoreApplication::translate(dataTypeContext, "(ID %1)").arg(identifier);
+    texts.unit = unitFromSymbol(tableEntry.unit);
+    if (!m_translationsCached) {
+        m_uncachedTexts = std::move(texts);
+        return m_uncachedTexts;
+    }
+    return m_lineTexts.insert(identifier, std::move(texts)).value();
+}
+
+const QString &DeviceM6150Data1Parser::applicationTitle(QorbsIdType application)
+{
+    if (!m_translationsCached) {
+        m_uncachedTitle = qorbsIdTypeDisplayName(application);
+        return m_uncachedTitle;
+    }
+    auto found = m_applicationTitles.find(application);
+    if (found == m_applicationTitles.end())
+        found = m_applicationTitles.insert(application, qorbsIdTypeDisplayName(application));
+    return found.value();
 }
 
 MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &payload, int replyFormat,
@@ -133,11 +186,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
     const QString text = decodeDeviceText(payload, deviceCodecName(m_status.languageIndex));
     const QList<QStringView> lines = splitReplyLines(text);
 
-    const QString generalTitle = QCoreApplication::translate(applicationContext, "General");
-    // The title of the application the lines belong to, made once per application.
-    QorbsIdType titledApplication = QorbsIdInvalid;
-    QString applicationTitle;
-    bool applicationTitled = false;
+    checkTranslations();
     QorbsIdType application = QorbsIdInvalid;
     QList<ApplicationSensor> applications;
     MeasurementEntityMultiHash reply;
@@ -204,22 +253,16 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         // Header lines before the first application line belong to no
         // application: they are general, not "Unknown".
         if (m_hasOnlyHeaderData || application == QorbsIdInvalid) {
-            description.title = generalTitle;
+            description.title = m_generalTitle;
         } else {
-            if (!applicationTitled || application != titledApplication) {
-                applicationTitle = qorbsIdTypeDisplayName(application);
-                titledApplication = application;
-                applicationTitled = true;
-            }
-            description.title = applicationTitle;
+            description.title = applicationTitle(application);
         }
         description.visible = identifier != IdApplication && identifier != IdStatus;
         entity.position = int(lineIndex + 1);
         entity.dateTime = timeStamp;
-        description.name = QCoreApplication::translate(dataTypeContext, tableEntry.name.toUtf8().constData());
-        if (description.name.isEmpty())
-            description.name = QCoreApplication::translate(dataTypeContext, "(ID %1)").arg(identifier);
-        description.unit = unitFromSymbol(tableEntry.unit);
+        const LineTexts &texts = lineTexts(identifier, tableEntry);
+        description.name = texts.name;
+        description.unit = texts.unit;
         int decimals = 0;
         if (tableEntry.category == MeasurementValueDescription::MeasurementCategory_Measured
             || tableEntry.category == MeasurementValueDescription::MeasurementCategory_Setting) {

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -80,8 +81,19 @@ protected:
     virtual void currentQorbsIdChanged(QorbsIdType currentQorbsId);
 
 private:
+    // The translated texts of a line of this identifier: its name and unit.
+    struct LineTexts
+    {
+        QString name;
+        int unit = 0;
+    };
+
     void setSerialNumber(const QString &serialNumber);
     void readStatus(const QByteArray &payload);
+    // Forgets the translated texts when the translations changed since they were made.
+    void checkTranslations();
+    const LineTexts &lineTexts(int identifier, const Data1Description &tableEntry);
+    const QString &applicationTitle(QorbsIdType application);
 
     Data1DescriptionTable m_data1Descriptions;
     mutable std::optional<QList<DeviceM6150ReplyRules::SensorTypeName>> m_sensorTypeNames;
@@ -91,6 +103,14 @@ private:
     DeviceM6150Status m_status;
     QString m_serialNumber;
     const MeasurementEntity m_blankEntity;
+    // Translated texts, made once per language instead of once per line.
+    bool m_translationsCached = false;
+    quint64 m_translationGeneration = 0;
+    QString m_generalTitle;
+    QHash<int, LineTexts> m_lineTexts;
+    QHash<int, QString> m_applicationTitles;
+    LineTexts m_uncachedTexts;
+    QString m_uncachedTitle;
 };
 
 // The lines of a reply: ends of line are CR LF, CR or LF; empty lines and the

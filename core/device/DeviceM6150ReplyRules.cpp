@@ -296,6 +296,12 @@ void convertExtendedEntities(MeasurementEntityMultiHash &reply, const ExtendedDa
 
 void applyCombinedMeasurementTitles(MeasurementEntityMultiHash &reply)
 {
+    // Most replies hold no combined measurement: then there is nothing to order.
+    const bool anyCombined = std::any_of(reply.cbegin(), reply.cend(), [](const MeasurementEntity &entity) {
+        return isCombinedMeasurement(entity.description.qorbsId);
+    });
+    if (!anyCombined)
+        return;
     const QList<MeasurementEntity *> entities = entitiesInLineOrder(reply);
     QMap<QorbsIdType, QString> titles;
     for (const MeasurementEntity *entity : entities) {

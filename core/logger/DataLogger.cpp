@@ -9,15 +9,65 @@ namespace {
 
 constexpr double missing = std::numeric_limits<double>::quiet_NaN();
 
+// Up to this many channels, a channel is found by walking them.
+constexpr int DirectSearchChannels = 8;
+
 bool isMeasured(const MeasurementEntity &entity)
 {
     return entity.description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Measured;
 }
 
+// Powers of ten that are exact doubles.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual value text of an instrument ("-12.35", "987"): at most 15
+// digits, which fit a double exactly, so one division by an exact power of
+// ten rounds as QString::toDouble rounds. Everything else (signs other than a
+// leading minus, leading zeros, exponents, spaces, words) is left to toDouble.
+bool readPlainDecimal(const QString &text, double &number)
+{
+    const QChar *c = text.constData();
+    const QChar *end = c + text.size();
+    const bool negative = c != end && *c == u'-';
+    if (negative)
+        ++c;
+    const QChar *digitsStart = c;
+    quint64 mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; c != end; ++c) {
+        const char16_t ch = c->unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            mantissa = mantissa * 10 + (ch - u'0');
+            ++digits;
+            if (point)
+                ++decimals;
+        } else if (ch == u'.' && !point && c != digitsStart) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15 || (point && decimals == 0))
+        return false;
+    // "007" and "-0012.5": left to toDouble.
+    const qsizetype integerDigits = digits - decimals;
+    if (integerDigits > 1 && *digitsStart == u'0')
+        return false;
+    const double magnitude = decimals == 0 ? double(mantissa) : double(mantissa) / exactPowersOfTen[decimals];
+    number = negative ? -magnitude : magnitude;
+    return true;
+}
+
 double valueNumber(const MeasurementEntity &entity)
 {
+    double number = 0;
+    if (readPlainDecimal(entity.value, number))
+        return number;
     bool ok = false;
-    const double number = entity.value.toDouble(&ok);
+    number = entity.value.toDouble(&ok);
     return ok ? number : missing;
 }
 
@@ -39,10 +89,22 @@ void DataLogger::addLoggedConfiguration(const MeasurementValueDescription &descr
 {
     m_loggedData.addDescription(description);
     m_channelIndexValid = false;
+    m_channelHints.clear();
 }
 
 int DataLogger::channelOf(const MeasurementValueDescription &description)
 {
+    // A table of a few channels (the usual chart) is searched directly,
+    // lowest channel first as the index below does.
+    const int channelCount = m_loggedData.channelCount();
+    if (channelCount <= DirectSearchChannels) {
+        for (int channel = 0; channel < channelCount; ++channel) {
+            const MeasurementValueDescription &candidate = m_loggedData.description(channel);
+            if (candidate.id == description.id && candidate == description)
+                return channel;
+        }
+        return -1;
+    }
     if (!m_channelIndexValid) {
         m_channelsById.clear();
         for (int channel = 0; channel < m_loggedData.channelCount(); ++channel)
@@ -60,6 +122,20 @@ int DataLogger::channelOf(const MeasurementValueDescription &description)
     return -1;
 }
 
+int DataLogger::channelAt(qsizetype index, const MeasurementValueDescription &description)
+{
+    if (index < m_channelHints.size()) {
+        const int hint = m_channelHints.at(index);
+        if (hint >= 0 && hint < m_loggedData.channelCount() && m_loggedData.description(hint) == description)
+            return hint;
+    } else {
+        m_channelHints.resize(index + 1, -1);
+    }
+    const int channel = channelOf(description);
+    m_channelHints[index] = channel;
+    return channel;
+}
+
 void DataLogger::clearLoggedValues()
 {
     m_loggedData.clearValues();
@@ -74,6 +150,7 @@ void DataLogger::reset()
     m_loggedData.clear();
     m_lastDataLogged = false;
     m_channelIndexValid = false;
+    m_channelHints.clear();
     m_averageSums.clear();
     m_averageCounts.clear();
     m_configurationsDirty = true;
@@ -180,7 +257,7 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, b
         ++index;
         if (!isMeasured(entity))
             continue;
-        const int channel = channelOf(entity.description);
+        const int channel = channelAt(index, entity.description);
         if (channel < 0)
             continue;
         matched = true;

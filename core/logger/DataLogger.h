@@ -98,6 +98,9 @@ private:
     void applyRow(const QDateTime &rowTime, const QList<double> &row);
     // The channel whose description equals this one; -1 when there is none.
     int channelOf(const MeasurementValueDescription &description);
+    // As channelOf, for the entity at this index of a snapshot: the channel
+    // found there in the last snapshot is tried first.
+    int channelAt(qsizetype index, const MeasurementValueDescription &description);
 
     bool m_configurationsDirty = true;
     bool m_loggingActive = false;
@@ -116,6 +119,10 @@ private:
     // comparing every entity with every channel; rebuilt when channels change.
     QHash<int, QList<int>> m_channelsById;
     bool m_channelIndexValid = false;
+    // The channel of each index of the last snapshot (-1: none), valid while
+    // the channels stay as they were. Channels are unique by description
+    // equality, so an equal description there is the one channelOf finds.
+    QList<int> m_channelHints;
 };
 
 } // namespace Tamvorin

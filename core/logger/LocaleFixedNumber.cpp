@@ -69,6 +69,31 @@ void put(char *buffer, int &length, const QByteArray &bytes)
         buffer[length++] = c;
 }
 
+// "00" to "99": two digits per division instead of one.
+constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
+
+// The decimal digits of value, right-aligned so that they end at end; returns
+// where they start.
+char *writeDecimal(quint64 value, char *end)
+{
+    char *start = end;
+    while (value >= 100) {
+        const unsigned pair = unsigned(value % 100);
+        value /= 100;
+        start -= 2;
+        std::memcpy(start, digitPairs + 2 * pair, 2);
+    }
+    if (value >= 10) {
+        start -= 2;
+        std::memcpy(start, digitPairs + 2 * value, 2);
+    } else {
+        *--start = char('0' + value);
+    }
+    return start;
+}
+
 // The digits of integer and fraction with the locale's pieces between them,
 // into a buffer of QChar or of UTF-8 bytes (the pieces in the same encoding).
 template<typename Char, typename Piece>
@@ -76,27 +101,26 @@ int writeDigits(Char *buffer, bool negative, quint64 integer, quint64 fraction, 
                 const Piece &minus, const Piece &decimalPoint, const Piece &groupSeparator)
 {
     char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + integer % 10);
-        integer /= 10;
-    } while (integer > 0);
+    char *const digitsEnd = digits + sizeof digits;
+    const char *first = writeDecimal(integer, digitsEnd);
+    const int count = int(digitsEnd - first);
 
     int length = 0;
     if (negative)
         put(buffer, length, minus);
     for (int i = count - 1; i >= 0; --i) {
-        buffer[length++] = Char(digits[i]);
+        buffer[length++] = Char(*first++);
         if (grouping && i > 0 && i % 3 == 0)
             put(buffer, length, groupSeparator);
     }
     if (decimals > 0) {
         put(buffer, length, decimalPoint);
-        for (int i = decimals - 1; i >= 0; --i) {
-            buffer[length + i] = Char(char('0' + fraction % 10));
-            fraction /= 10;
-        }
-        length += decimals;
+        // The fraction with its leading zeros: it has exactly decimals digits.
+        const char *fractionDigits = writeDecimal(fraction, digitsEnd);
+        for (int i = decimals - int(digitsEnd - fractionDigits); i > 0; --i)
+            buffer[length++] = Char('0');
+        while (fractionDigits != digitsEnd)
+            buffer[length++] = Char(*fractionDigits++);
     }
     return length;
 }
@@ -146,8 +170,29 @@ bool LocaleFixedNumber::fastDigits(double value, int decimals, bool &negative, q
     // QLocale's sign on a value that rounds to zero is left to QLocale.
     if (negative && scaled == 0)
         return false;
-    integer = scaled / powersOfTen[decimals];
-    fraction = scaled % powersOfTen[decimals];
+    // Constant divisors: the compiler multiplies instead of dividing.
+    switch (decimals) {
+    case 0:
+        integer = scaled;
+        fraction = 0;
+        break;
+    case 1:
+        integer = scaled / 10;
+        fraction = scaled % 10;
+        break;
+    case 2:
+        integer = scaled / 100;
+        fraction = scaled % 100;
+        break;
+    case 3:
+        integer = scaled / 1000;
+        fraction = scaled % 1000;
+        break;
+    default:
+        integer = scaled / powersOfTen[decimals];
+        fraction = scaled % powersOfTen[decimals];
+        break;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/measurement/Units.h"
 
 #include <QRandomGenerator>
+#include <QTranslator>
 
 using namespace Tamvorin;
 using namespace TamvorinTest;
@@ -39,6 +40,19 @@ MeasurementEntityMultiHash parseGeneration3(DeviceM6150Data1Parser &parser, cons
     return parser.parse(reply, DeviceReplyFormat_Generation3, goldenTimeStamp());
 }
 
+// Marks every text it is asked for, as a language of its own.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (!sourceText || !*sourceText)
+            return QString();
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // The entity of a line (position = line number).
 MeasurementEntity atPosition(const MeasurementEntityMultiHash &reply, int position)
 {
@@ -68,6 +82,7 @@ private slots:
     void precisionFollowsDecimalPlaces();
     void skippedLinesStillCountForPosition();
     void unknownIdentifierGetsPlaceholderName();
+    void translatedTextsFollowALanguageChange();
     void statusValueSelectsCodePage_data();
     void statusValueSelectsCodePage();
     void onlyFirstStatusLineCounts();
@@ -255,6 +270,42 @@ void TestDeviceM6150Data1Parser::unknownIdentifierGetsPlaceholderName()
     QCOMPARE(unknown.alarmMax, 100.0);
     QCOMPARE(reply.value(0).value, QStringLiteral("y")); // a non-numeric identifier reads as 0
     QCOMPARE(reply.value(0).description.name, QStringLiteral("(ID 0)"));
+}
+
+// Names and titles are translated once per language: a parser that has
+// parsed before gives the texts of the language installed now, also after
+// the language changed back.
+void TestDeviceM6150Data1Parser::translatedTextsFollowALanguageChange()
+{
+    const QByteArray reply = lines({"5;20.1", "248;77", "115;7", "5;21.0", "9999;x"});
+    DeviceM6150Data1Parser parser;
+    const auto texts = [&parser, &reply] {
+        QStringList result;
+        const MeasurementEntityMultiHash parsed = parseGeneration3(parser, reply);
+        for (int position = 1; position <= 5; ++position) {
+            const MeasurementValueDescription description = atPosition(parsed, position).description;
+            result << description.name + QLatin1Char('|') + description.title;
+        }
+        return result;
+    };
+    const QStringList english = texts();
+    QCOMPARE(english.at(0), QStringLiteral("Temperature 1|General"));
+    QCOMPARE(english.at(3), QStringLiteral("Temperature 1|") + qorbsIdTypeDisplayName(7));
+    QCOMPARE(english.at(4), QStringLiteral("(ID 9999)|") + qorbsIdTypeDisplayName(7));
+    QCOMPARE(texts(), english);
+
+    QStringList marked;
+    {
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        marked = texts();
+        QCOMPARE(marked.at(0), QStringLiteral("<Temperature 1>|<General>"));
+        QCOMPARE(marked.at(3), QStringLiteral("<Temperature 1>|") + qorbsIdTypeDisplayName(7));
+        QVERIFY(qorbsIdTypeDisplayName(7).startsWith(QLatin1Char('<')));
+        QCOMPARE(marked.at(4), QStringLiteral("<(ID %1)>|").arg(9999) + qorbsIdTypeDisplayName(7));
+        QCOMPARE(texts(), marked);
+    } // the translator removes itself
+    QCOMPARE(texts(), english);
 }
 
 void TestDeviceM6150Data1Parser::statusValueSelectsCodePage_data()

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Tamvorin;
@@ -342,6 +343,105 @@ private slots:
             for (int row = 0; row < expected.rowCount(); ++row)
                 QCOMPARE(QString::number(actual.value(channel, row), 'g', 17),
                          QString::number(expected.value(channel, row), 'g', 17));
+        }
+    }
+
+    // Value texts are read as numbers bit for bit as QString::toDouble reads
+    // them (NaN where it reads none): the instruments' plain decimals on the
+    // short road, everything else as before.
+    void valueTextsReadAsToDoubleReadsThem_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("instrument values") << QStringList{"0", "-0", "0.0", "-0.0", "12.5", "-12.35", "987",
+                                                          "20.1", "0.1", "0.3", "-0.001", "1013.25", "99999.9"};
+        QTest::newRow("fifteen and more digits")
+                << QStringList{"123456789012345", "12345678901234.5", "0.12345678901234", "1234567890123456",
+                               "0.123456789012345678", "9007199254740993", "-999999999999999", "1.000000000000001"};
+        QTest::newRow("ties and halves") << QStringList{"0.5", "2.5", "1.05", "0.15", "8.875", "5e-324", "0.30000000000000004"};
+        QTest::newRow("other notations")
+                << QStringList{"+1", ".5", "5.", "-.5", "007", "-0012.5", "00", "1e3", "1E-2", " 7 ", "7 ", "\t8",
+                               "1,5", "1.2.3", "--1", "-", ".", "", "nan", "inf", "-inf", "----", "x", "0x10",
+                               "1e400", "\u0661"};
+        QStringList random;
+        quint64 state = 0x9e3779b97f4a7c15ull;
+        for (int i = 0; i < 400; ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            const int digits = int(state >> 60) + 1;
+            const int decimals = int((state >> 56) & 7) % digits;
+            QString text = QString::number((state >> 8) % 1000000000000000ull).right(digits);
+            if (decimals > 0)
+                text.insert(text.size() - decimals, QLatin1Char('.'));
+            if (state & 1)
+                text.prepend(QLatin1Char('-'));
+            random << text;
+        }
+        QTest::newRow("random decimals") << random;
+    }
+
+    void valueTextsReadAsToDoubleReadsThem()
+    {
+        QFETCH(QStringList, texts);
+        MeasurementEntityMultiMap data;
+        for (int i = 0; i < texts.size(); ++i)
+            data.insert(i, entity(10, texts.at(i), 0));
+        const QList<double> numbers = DataLogger::valueNumbers(data);
+        QCOMPARE(numbers.size(), data.size());
+        qsizetype index = 0;
+        for (const MeasurementEntity &e : data) {
+            bool ok = false;
+            const double expected = e.value.toDouble(&ok);
+            const double actual = numbers.at(index++);
+            if (!ok) {
+                QVERIFY2(std::isnan(actual), qPrintable(e.value));
+                continue;
+            }
+            QVERIFY2(std::memcmp(&expected, &actual, sizeof(double)) == 0,
+                     qPrintable(e.value + QStringLiteral(": ") + QString::number(actual, 'g', 17)));
+        }
+    }
+
+    // A value logs into its own channel wherever it stands in the snapshot,
+    // also when another value took its place since the last snapshot, with
+    // few channels and with many.
+    void valuesKeepTheirChannelsWhenPositionsChange_data()
+    {
+        QTest::addColumn<int>("extraChannels");
+        QTest::newRow("two channels") << 0;
+        QTest::newRow("twelve channels") << 10;
+    }
+
+    void valuesKeepTheirChannelsWhenPositionsChange()
+    {
+        QFETCH(int, extraChannels);
+        DataLogger logger(DataLogger::Kind_EverySample);
+        for (int extra = 0; extra < extraChannels; ++extra)
+            logger.addLoggedConfiguration(channel(40 + extra));
+        logger.addLoggedConfiguration(channel(10));
+        logger.addLoggedConfiguration(channel(11));
+        logger.startLogging();
+        logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0), entity(11, QStringLiteral("2"), 0)}));
+        logger.updateData(snapshot({entity(11, QStringLiteral("3"), 500), entity(10, QStringLiteral("4"), 500)}));
+        logger.updateData(snapshot({entity(12, QStringLiteral("5"), 1000), entity(10, QStringLiteral("6"), 1000)}));
+        // The same id under another name is another channel's value, not this one's.
+        MeasurementEntity renamed = entity(11, QStringLiteral("7"), 1500);
+        renamed.description.name = QStringLiteral("Other");
+        logger.updateData(snapshot({entity(10, QStringLiteral("8"), 1500), renamed}));
+
+        const LoggedDataType &table = logger.loggedData();
+        const int a = extraChannels;
+        const int b = extraChannels + 1;
+        QCOMPARE(table.rowCount(), 4);
+        QCOMPARE(table.description(a).id, 10);
+        QCOMPARE(table.description(b).id, 11);
+        const QList<double> expectedA{1, 4, 6, 8};
+        const QList<double> expectedB{2, 3, std::numeric_limits<double>::quiet_NaN(),
+                                      std::numeric_limits<double>::quiet_NaN()};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(table.value(a, row), expectedA.at(row));
+            if (std::isnan(expectedB.at(row)))
+                QVERIFY(std::isnan(table.value(b, row)));
+            else
+                QCOMPARE(table.value(b, row), expectedB.at(row));
         }
     }
 
