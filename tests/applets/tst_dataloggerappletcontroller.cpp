@@ -319,7 +319,9 @@ void DataLoggerAppletControllerTest::loadingAFileSetsRangeIntervalAndInfo()
     QVERIFY(applet.load(2));
     QCOMPARE(started.count(), 1);
     QCOMPARE(applet.controller->selectedFileIndex(), 2);
-    QCOMPARE(index.first().first().toInt(), 2);
+    // The detection may still repeat the storage path (which clears the
+    // selection) before the load starts; what counts is what the load announces.
+    QCOMPARE(index.last().first().toInt(), 2);
     QCOMPARE(applet.controller->graphMinRangeX(), 0.0);
     QCOMPARE(applet.controller->graphMaxRangeX(), 25.0);
     QCOMPARE(applet.controller->graphMaxX(), 25.0);
