@@ -237,6 +237,22 @@ Page {
         Material.background: TvStyle.primaryColor
         padding: 0
 
+        // The style's shadow of level 4, drawn under the bar instead of a
+        // layer of the bar and its shadow (same pixels, no image of its size).
+        Material.elevation: 0
+        background: Rectangle {
+            implicitHeight: 48
+            color: footerBar.Material.toolBarColor
+
+            TvElevationEffect {
+                z: -1
+                anchors.fill: parent
+                source: parent
+                elevation: 4
+                fullWidth: true
+            }
+        }
+
         readonly property bool stackMode: applet.useStackSelection
         readonly property int tabIndex: tabBar.currentIndex
 
