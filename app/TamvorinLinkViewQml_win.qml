@@ -38,9 +38,12 @@ TvApplication {
 
     // Handle selection (skipped in this edition), connections, start page:
     // the places the navigation addresses; the drawer lists them first.
+    // Only the connections page is shown at start; the other two are made
+    // when the navigation first shows them (it activates its target).
     startApplets: [
         HomeApplet {
             objectName: "deviceSelectionApplet"
+            active: false
             showHandleSelection: ApplicationController.isHomeAppletUsed
             currentVisible: ApplicationController.isHomeAppletUsed && !root.skipDeviceSelectionStartApplet
             measurementApplets: root.measurementApplets
@@ -54,6 +57,7 @@ TvApplication {
         },
         HomeApplet {
             objectName: "startPageApplet"
+            active: false
             measurementApplets: root.measurementApplets
             settingsApplets: root.settingsApplets
         }

@@ -36,8 +36,11 @@ Page {
     property bool isAppletChanging: false
     property bool defaultIsCompatibleHandling: true
     property bool defaultVisibleHandling: true
-    // Opened again by the application after a refused applet change.
-    property var incompatibleDeviceDialog: incompatibleDialog
+    // Opened again by the application after a refused applet change. The
+    // dialog is made the first time it must show and then kept; until then a
+    // closed stand-in answers for it and makes it when asked to open.
+    property var incompatibleDeviceDialog: incompatibleDialogLoader.item ? incompatibleDialogLoader.item
+                                                                         : closedIncompatibleDialog
     property var sharePage: null
 
     property var appletSwipeView: null
@@ -234,6 +237,22 @@ Page {
         Material.background: TvStyle.primaryColor
         padding: 0
 
+        // The style's shadow of level 4, drawn under the bar instead of a
+        // layer of the bar and its shadow (same pixels, no image of its size).
+        Material.elevation: 0
+        background: Rectangle {
+            implicitHeight: 48
+            color: footerBar.Material.toolBarColor
+
+            TvElevationEffect {
+                z: -1
+                anchors.fill: parent
+                source: parent
+                elevation: 4
+                fullWidth: true
+            }
+        }
+
         readonly property bool stackMode: applet.useStackSelection
         readonly property int tabIndex: tabBar.currentIndex
 
@@ -385,9 +404,37 @@ Page {
     }
 
     // Shown while the applet is shown and its instrument does not suit it.
-    TvIncompatibleDeviceDialog {
-        id: incompatibleDialog
-        applet: applet
-        visible: applet.visible && !applet.enabled
+    readonly property bool _incompatibleDialogNeeded: visible && !enabled
+    on_IncompatibleDialogNeededChanged: {
+        if (_incompatibleDialogNeeded)
+            incompatibleDialogLoader.active = true
+    }
+
+    QtObject {
+        id: closedIncompatibleDialog
+        readonly property bool opened: false
+        readonly property bool visible: false
+        function open() {
+            incompatibleDialogLoader.active = true
+            if (incompatibleDialogLoader.item)
+                incompatibleDialogLoader.item.open()
+        }
+        function close() {
+        }
+    }
+
+    Loader {
+        id: incompatibleDialogLoader
+        objectName: "incompatibleDialogLoader"
+
+        // Inside the dialog its own property `applet` hides this file's id.
+        readonly property Item owner: applet
+
+        active: false
+        sourceComponent: TvIncompatibleDeviceDialog {
+            parent: incompatibleDialogLoader.owner
+            applet: incompatibleDialogLoader.owner
+            visible: incompatibleDialogLoader.owner.visible && !incompatibleDialogLoader.owner.enabled
+        }
     }
 }

@@ -29,10 +29,12 @@ Item {
         anchors.fill: parent
         padding: 0
 
+        // Drawn straight into the window: a layer gives the same pixels (a
+        // rounded rectangle is antialiased either way) but keeps an image of
+        // the surface's size for the whole run.
         background: Rectangle {
             color: TvStyle.backgroundColor
             radius: effect.elevation > 0 ? pane.radius : 0
-            layer.enabled: effect.elevation > 0
         }
     }
 }

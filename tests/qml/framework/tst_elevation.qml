@@ -78,7 +78,8 @@ Item {
             const item = createTemporaryObject(itemComponent, root, { backgroundRadius: 6 })
             compare(item.elevation, 6)
             compare(item.background.radius, 6)
-            verify(item.background.layer.enabled)
+            // The surface is drawn straight into the window at every level.
+            verify(!item.background.layer.enabled)
             item.elevation = 0
             compare(item.background.radius, 0)
             verify(!item.background.layer.enabled)

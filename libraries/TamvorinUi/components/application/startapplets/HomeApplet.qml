@@ -195,9 +195,12 @@ TvAppletLoader {
                                     rowSpacing: GlobalVars.space32
                                     columnSpacing: GlobalVars.space32
 
+                                    // Buttons only for the kind of page shown: the other
+                                    // grid stays hidden, so its buttons would never be seen.
                                     Repeater {
                                         objectName: "deviceKindRepeater"
-                                        model: loader._homeAppletUsed ? loader.deviceTypes : []
+                                        model: loader._homeAppletUsed && loader.showHandleSelection
+                                               ? loader.deviceTypes : []
                                         delegate: StartPageButton {
                                             required property var modelData
                                             objectName: "deviceSelectionButton"
@@ -247,7 +250,7 @@ TvAppletLoader {
 
                                     Repeater {
                                         objectName: "startPageAppletRepeater"
-                                        model: loader.startPageApplets
+                                        model: loader.showHandleSelection ? [] : loader.startPageApplets
                                         delegate: StartPageButton {
                                             required property var modelData
                                             required property int index

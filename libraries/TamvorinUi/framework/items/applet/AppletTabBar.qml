@@ -74,8 +74,6 @@ ListView {
             width: parent.width
             height: 2
             color: TvStyle.accentColor
-            layer.enabled: true
-            layer.samples: 4
         }
     }
 

@@ -94,6 +94,22 @@ ToolBar {
 
     Material.background: TvStyle.primaryColor
     implicitHeight: GlobalVars.toolBarHeight
+
+    // The style's shadow of level 4, drawn under the bar instead of a layer
+    // of the bar and its shadow (same pixels, no image of the window's width).
+    Material.elevation: 0
+    background: Rectangle {
+        implicitHeight: 48
+        color: toolBar.Material.toolBarColor
+
+        TvElevationEffect {
+            z: -1
+            anchors.fill: parent
+            source: parent
+            elevation: 4
+            fullWidth: true
+        }
+    }
     focus: true
     focusPolicy: Qt.StrongFocus
 
