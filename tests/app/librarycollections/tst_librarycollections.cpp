@@ -158,6 +158,20 @@ public:
         QTest::qWait(400);
     }
 
+    // Opens the first row's summary; Escape returns to the list, and a second
+    // Escape stays there.
+    bool escapeFromSummaryStaysOnList()
+    {
+        const QString list = QStringLiteral("collectionListPage");
+        if (!openFirstRow())
+            return false;
+        escape();
+        if (pageName() != list)
+            return false;
+        escape();
+        return pageName() == list;
+    }
+
     // Opens the first row's summary with a click.
     bool openFirstRow()
     {
@@ -274,11 +288,7 @@ void tst_LibraryCollections::addOpensTheLocationPageAndSaveListsTheMeasurement()
     QVERIFY(!library.shownItem("saveMeasurementButton"));
 
     // The summary and back to the list, by Escape; the list stays.
-    QVERIFY(library.openFirstRow());
-    library.escape();
-    QCOMPARE(library.pageName(), QStringLiteral("collectionListPage"));
-    library.escape();
-    QCOMPARE(library.pageName(), QStringLiteral("collectionListPage"));
+    QVERIFY(library.escapeFromSummaryStaysOnList());
 
     QVERIFY(library.closeCollection());
     QTRY_VERIFY(!library.window->property("storeMeasurementCollection").toBool());
@@ -305,11 +315,7 @@ void tst_LibraryCollections::viewingOpensTheListAndBackOrEscapeReturnsToIt()
     QVERIFY(library.backButtonShown());
     QVERIFY(library.press("collectionBackButton", library.collectionPage()));
     QVERIFY(library.showsPage(QStringLiteral("collectionListPage")));
-    QVERIFY(library.openFirstRow());
-    library.escape();
-    QCOMPARE(library.pageName(), QStringLiteral("collectionListPage"));
-    library.escape();
-    QCOMPARE(library.pageName(), QStringLiteral("collectionListPage"));
+    QVERIFY(library.escapeFromSummaryStaysOnList());
     QVERIFY(library.closeCollection());
 }
 
