@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 #include <QtDebug>
 
@@ -770,15 +771,21 @@ void DataBaseController::clearModel(DataObjectModel *model)
 {
     if (!model)
         return;
-    QList<QObject *> owned;
+    QSet<QObject *> owned;
     for (int row = model->rowCount() - 1; row >= 0; --row) {
         // A row whose object was never made has none to delete.
         QObject *o = model->madeObject(row);
         model->remove(row);
         if (o && o->parent() == model)
-            owned.append(o);
+            owned.insert(o);
     }
-    qDeleteAll(owned);
+    // Deleted in the order of the model's children: each then leaves the
+    // front of that list, instead of being searched for in all the others.
+    const QObjectList children = model->children();
+    for (QObject *child : children) {
+        if (owned.contains(child))
+            delete child;
+    }
 }
 
 void DataBaseController::setObjectModelsPrepared()

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Tamvorin;
@@ -555,6 +556,46 @@ private slots:
         QCOMPARE(DatabaseTest::value(m_file, storedFields),
                  writeGraphMeanwhile ? QStringLiteral("0102|/tmp/graph1.png|/tmp/graph2.png") : before);
         QCOMPARE(source->attempts, failedAttempts + 1); // read once, then kept
+    }
+
+    // Clearing a list deletes each record the list owns exactly once, in
+    // whatever order the records were made, and leaves records owned
+    // elsewhere alone; a record listed twice is not deleted twice.
+    void clearingAListDeletesItsOwnRecordsOnce_data()
+    {
+        QTest::addColumn<bool>("madeBackwards");
+        QTest::addColumn<bool>("listedTwice");
+        QTest::newRow("made in row order") << false << false;
+        QTest::newRow("made backwards") << true << false;
+        QTest::newRow("one record listed twice") << false << true;
+        QTest::newRow("made backwards, one listed twice") << true << true;
+    }
+
+    void clearingAListDeletesItsOwnRecordsOnce()
+    {
+        QFETCH(bool, madeBackwards);
+        QFETCH(bool, listedTwice);
+        DataObjectModel model;
+        QObject elsewhere;
+        QList<QPointer<QObject>> owned;
+        for (int i = 0; i < 6; ++i)
+            owned.append(new QObject(&model));
+        if (madeBackwards)
+            std::reverse(owned.begin(), owned.end());
+        QPointer<QObject> foreign = new QObject(&elsewhere);
+        for (int i = 0; i < owned.size(); ++i) {
+            model.append(owned.at(i));
+            if (i == 2)
+                model.append(foreign);
+        }
+        if (listedTwice)
+            model.append(owned.at(1));
+        DataBaseController::clearModel(&model);
+        QCOMPARE(model.rowCount(), 0);
+        for (const QPointer<QObject> &record : owned)
+            QVERIFY(record.isNull());
+        QVERIFY(!foreign.isNull());
+        QCOMPARE(foreign->parent(), &elsewhere);
     }
 
     void aModelIsFilledOnlyFromItsOwnThread()
