@@ -382,8 +382,19 @@ private slots:
         QCOMPARE(valuesOf(rig.provider.displayData()), (QStringList{"1.000", "2.000", "3.000", "4.000"}));
     }
 
+    // A map the caller still holds is copied from; one nobody else holds gives
+    // its entities away. Either way the result is the same and the caller's
+    // own map stays as it was.
+    void selectionKeepsVisibleValuesAndRekeysThem_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("map also held by the caller") << false;
+        QTest::newRow("map held by nobody else") << true;
+    }
+
     void selectionKeepsVisibleValuesAndRekeysThem()
     {
+        QFETCH(bool, handedOver);
         DataProvider provider;
         MeasurementEntityMultiMap data;
         data.insert(3, measuredEntity(10, 3, "1", Start));
@@ -399,6 +410,8 @@ private slots:
         data.insert(11, dataset);
 
         MeasurementEntityMultiMap plain = data;
+        if (handedOver)
+            plain.detach();
         provider.selectVisibleEntries(plain, false);
         QCOMPARE(plain.keys(), (QList<int>{0, 1, 2}));
         QCOMPARE(plain.value(1).description.id, 12);
@@ -407,9 +420,16 @@ private slots:
         QVERIFY(plain.value(2).description.name.isEmpty());
 
         MeasurementEntityMultiMap extended = data;
+        if (handedOver)
+            extended.detach();
         provider.selectVisibleEntries(extended, true);
         QCOMPARE(extended.keys(), (QList<int>{0, 1, 2, 3}));
         QCOMPARE(extended.value(2).description.id, 13);
+        QVERIFY(extended.value(3).description.name.isEmpty());
+
+        QCOMPARE(data.keys(), (QList<int>{3, 7, 9, 10, 11}));
+        QCOMPARE(data.value(11).description.name, QStringLiteral("Value 11"));
+        QCOMPARE(data.value(11).description.title, QStringLiteral("Module"));
     }
 
     void extendedSelectionRenamesDraftAndTranslatesFlags_data()
