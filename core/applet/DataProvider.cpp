@@ -3,6 +3,7 @@
 #include "core/device/Clock.h"
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/measurement/TranslationGeneration.h"
 
 #include <QCoreApplication>
 
@@ -269,9 +270,13 @@ void DataProvider::emitDataChangedThrottled()
     const int intervalMs = interval.isValid() ? QTime(0, 0).msecsTo(interval) : DefaultDataChangedIntervalMs;
     const qint64 threshold = qint64(intervalMs) - m_valueLogger.loggingIntervalTolerance();
 
+    // The last emission's instant is kept: converting a local time asks the
+    // system for its time zone.
+    const qint64 tMs = t.isValid() ? t.toMSecsSinceEpoch() : 0;
     bool emitNow = m_lastEmission.isNull();
     if (!emitNow) {
-        const qint64 elapsed = t.isNull() ? 0 : m_lastEmission.msecsTo(t);
+        // As QDateTime::msecsTo: 0 when either time is invalid.
+        const qint64 elapsed = t.isValid() && m_lastEmission.isValid() ? tMs - m_lastEmissionMs : 0;
         // Time stamps that went back (the computer's clock was set back) start
         // a new time line instead of freezing the views until it catches up.
         emitNow = elapsed >= threshold || elapsed < 0;
@@ -279,6 +284,7 @@ void DataProvider::emitDataChangedThrottled()
     if (!emitNow)
         return;
     m_lastEmission = t;
+    m_lastEmissionMs = tMs;
     emit dataChanged(m_currentData);
 }
 
@@ -309,9 +315,16 @@ void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool ex
 {
     // Only the extended selection of the product test renames entries.
     const bool productTest = extended && QCoreApplication::applicationName().contains(QLatin1String("Tamvorin link"));
-    const QString pressureName = productTest
-            ? QCoreApplication::translate(DeviceDataTypeContext, QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Pressure"))
-            : QString();
+    if (productTest) {
+        // Translated once per language, not on every pass.
+        const std::optional<quint64> generation = translationGeneration();
+        if (!generation || m_pressureNameGeneration != generation) {
+            m_pressureName = QCoreApplication::translate(DeviceDataTypeContext,
+                                                         QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Pressure"));
+            m_pressureNameGeneration = generation;
+        }
+    }
+    const QString &pressureName = m_pressureName;
 
     auto keep = [extended](const MeasurementValueDescription &description) {
         const int category = description.measurementCategory;

@@ -9,6 +9,7 @@
 #include "core/measurement/DeviceDataTypeGroupMap.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -19,6 +20,19 @@ using TamvorinTest::measuredEntity;
 namespace {
 
 const QDateTime Start(QDate(2024, 3, 1), QTime(9, 0));
+
+// Marks every text it is asked for, as a language of its own.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (!sourceText || !*sourceText)
+            return QString();
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // A pass of a four-value module at ms after the start: values v, v+1, ...
 QList<MeasurementEntity> pass(qint64 ms, double v = 1.0, quint8 sensorStatus = 1)
@@ -465,6 +479,31 @@ private slots:
         provider.selectVisibleEntries(data, true);
         QCOMPARE(data.value(0).description.name, name);
         QCOMPARE(data.value(1).value, flag);
+    }
+
+    // The provider keeps the translated name it looks for between passes: a
+    // language installed or removed later must still be recognised.
+    void draftRenamingFollowsALanguageChange()
+    {
+        const int id = pressureId();
+        QVERIFY(id > 0);
+        DataProvider provider;
+        const auto renamed = [&provider, id](const QString &name) {
+            MeasurementEntity pressure = measuredEntity(id, 0, "1.0", Start);
+            pressure.description.name = name;
+            pressure.description.qorbsId = 10;
+            MeasurementEntityMultiMap data{{0, pressure}};
+            provider.selectVisibleEntries(data, true);
+            return data.value(0).description.name;
+        };
+        QCOMPARE(renamed(QStringLiteral("Pressure")), QStringLiteral("Draft"));
+        {
+            MarkingTranslator translator;
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+            QCOMPARE(renamed(QStringLiteral("<Pressure>")), QStringLiteral("<Draft>"));
+            QCOMPARE(renamed(QStringLiteral("Pressure")), QStringLiteral("Pressure"));
+        } // the translator removes itself
+        QCOMPARE(renamed(QStringLiteral("Pressure")), QStringLiteral("Draft"));
     }
 
     void rawValueTableRecordsWhatTheDeviceSent()
