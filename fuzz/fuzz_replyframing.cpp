@@ -46,8 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray payload = collector.payload();
         TAMVORIN_FUZZ_CHECK(payload == deviceReplyPayload(collected, length));
         TAMVORIN_FUZZ_CHECK(payload.size() <= length);
-        // Judging the payload and reading the instrument's name from it never fails.
-        isReplyOfCommand(payload, command);
+        // Judging the payload and reading the instrument's name from it never
+        // fails, and the one-walk check of a device answers as the two checks do.
+        const DeviceReplyCheck check = checkDeviceReply(payload, command);
+        TAMVORIN_FUZZ_CHECK(check.ofCommand == isReplyOfCommand(payload, command));
+        TAMVORIN_FUZZ_CHECK(check.format == deviceReplyFormat(payload, command));
         ConnectionSerial::identifyReply(payload, command);
 
         // Dropping the reply keeps what followed its frame.

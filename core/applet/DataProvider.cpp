@@ -3,6 +3,7 @@
 #include "core/device/Clock.h"
 #include "core/device/Device.h"
 #include "core/device/DeviceProvider.h"
+#include "core/measurement/TranslationGeneration.h"
 
 #include <QCoreApplication>
 
@@ -195,7 +196,8 @@ void DataProvider::onMeasurementDataChanged()
         return;
     m_incrementRequested = false;
 
-    MeasurementEntityMultiMap data = m_device->measurementDataSortedByPosition();
+    // The stages below change the map: taken, it is changed without copies.
+    MeasurementEntityMultiMap data = m_device->takeMeasurementDataSortedByPosition();
     // The raw table records what the instrument sent, before any stage.
     if (m_rawValueTableEnabled)
         appendRawValueRows(data);
@@ -204,11 +206,16 @@ void DataProvider::onMeasurementDataChanged()
 
     if (!m_hold) {
         // Four loggers take the same values: their texts are read as numbers
-        // once, as long as no slot of a logger's signals has replaced the data.
+        // and their times converted once, as long as no slot of a logger's
+        // signals has replaced the data.
         const MeasurementEntityMultiMap read = m_currentData;
         const QList<double> numbers = DataLogger::valueNumbers(read);
-        for (DataLogger *logger : {&m_valueLogger, &m_minimumLogger, &m_maximumLogger, &m_averageLogger})
-            logger->updateData(m_currentData, m_currentData.isSharedWith(read) ? numbers : QList<double>(), false);
+        const QList<qint64> times = DataLogger::epochTimes(read);
+        for (DataLogger *logger : {&m_valueLogger, &m_minimumLogger, &m_maximumLogger, &m_averageLogger}) {
+            const bool unchanged = m_currentData.isSharedWith(read);
+            logger->updateData(m_currentData, unchanged ? numbers : QList<double>(),
+                               unchanged ? times : QList<qint64>(), false);
+        }
         emitDataChangedThrottled();
     }
     emit currentDataChanged(m_currentData);
@@ -263,9 +270,13 @@ void DataProvider::emitDataChangedThrottled()
     const int intervalMs = interval.isValid() ? QTime(0, 0).msecsTo(interval) : DefaultDataChangedIntervalMs;
     const qint64 threshold = qint64(intervalMs) - m_valueLogger.loggingIntervalTolerance();
 
+    // The last emission's instant is kept: converting a local time asks the
+    // system for its time zone.
+    const qint64 tMs = t.isValid() ? t.toMSecsSinceEpoch() : 0;
     bool emitNow = m_lastEmission.isNull();
     if (!emitNow) {
-        const qint64 elapsed = t.isNull() ? 0 : m_lastEmission.msecsTo(t);
+        // As QDateTime::msecsTo: 0 when either time is invalid.
+        const qint64 elapsed = t.isValid() && m_lastEmission.isValid() ? tMs - m_lastEmissionMs : 0;
         // Time stamps that went back (the computer's clock was set back) start
         // a new time line instead of freezing the views until it catches up.
         emitNow = elapsed >= threshold || elapsed < 0;
@@ -273,6 +284,7 @@ void DataProvider::emitDataChangedThrottled()
     if (!emitNow)
         return;
     m_lastEmission = t;
+    m_lastEmissionMs = tMs;
     emit dataChanged(m_currentData);
 }
 
@@ -301,34 +313,38 @@ void DataProvider::postProcessData(MeasurementEntityMultiMap &)
 
 void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool extended)
 {
-    const bool productTest = QCoreApplication::applicationName().contains(QLatin1String("Tamvorin link"));
-    const QString pressureName =
-            QCoreApplication::translate(DeviceDataTypeContext, QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Pressure"));
+    // Only the extended selection of the product test renames entries.
+    const bool productTest = extended && QCoreApplication::applicationName().contains(QLatin1String("Tamvorin link"));
+    if (productTest) {
+        // Translated once per language, not on every pass.
+        const std::optional<quint64> generation = translationGeneration();
+        if (!generation || m_pressureNameGeneration != generation) {
+            m_pressureName = QCoreApplication::translate(DeviceDataTypeContext,
+                                                         QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Pressure"));
+            m_pressureNameGeneration = generation;
+        }
+    }
+    const QString &pressureName = m_pressureName;
 
-    // Built as a standard map with the end as hint: the keys come in order.
-    std::multimap<int, MeasurementEntity> result;
-    int index = 0;
-    for (auto it = data.cbegin(); it != data.cend(); ++it) {
-        const MeasurementValueDescription &description = it->description;
+    auto keep = [extended](const MeasurementValueDescription &description) {
         const int category = description.measurementCategory;
-        const bool keep = description.visible
+        return description.visible
                 && (category == MeasurementValueDescription::MeasurementCategory_Measured
                     || category == MeasurementValueDescription::MeasurementCategory_Setting
                     || (extended && category == MeasurementValueDescription::MeasurementCategory_Information));
-        if (!keep)
-            continue;
-
-        MeasurementEntity entity = *it;
+    };
+    auto adjust = [this, productTest, &pressureName](MeasurementEntity &entity) {
+        MeasurementValueDescription &description = entity.description;
         if (isDatasetEntry(description.id)) {
-            entity.description.title.clear();
-            entity.description.name.clear();
-        } else if (extended && productTest) {
+            description.title.clear();
+            description.name.clear();
+        } else if (productTest) {
             if (description.name == pressureName
                 && m_firstGroupOfId.value(description.id, -1) == PressureQuantityGroup
                 && std::find(DraftQorbsIds.cbegin(), DraftQorbsIds.cend(), int(description.qorbsId))
                         != DraftQorbsIds.cend()) {
-                entity.description.name = QCoreApplication::translate(
-                        DeviceDataTypeContext, QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Draft"));
+                description.name = QCoreApplication::translate(DeviceDataTypeContext,
+                                                               QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Draft"));
             } else if (description.id == 78) {
                 if (entity.value == QLatin1String("true"))
                     entity.value = QCoreApplication::translate(DeviceDataTypeContext,
@@ -338,8 +354,30 @@ void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool ex
                                                                QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "No"));
             }
         }
-        result.emplace_hint(result.cend(), index, std::move(entity));
-        ++index;
+    };
+
+    // Built as a standard map with the end as hint: the keys come in order.
+    std::multimap<int, MeasurementEntity> result;
+    int index = 0;
+    if (data.isDetached()) {
+        // A map nobody else holds gives its nodes away: no entity is copied
+        // and no node allocated again.
+        std::multimap<int, MeasurementEntity> source = std::move(data).toStdMultiMap();
+        for (auto it = source.begin(); it != source.end();) {
+            const auto current = it++;
+            if (!keep(current->second.description))
+                continue;
+            auto node = source.extract(current);
+            node.key() = index++;
+            adjust(node.mapped());
+            result.insert(result.cend(), std::move(node));
+        }
+    } else {
+        for (auto it = data.cbegin(); it != data.cend(); ++it) {
+            if (!keep(it->description))
+                continue;
+            adjust(result.emplace_hint(result.cend(), index++, *it)->second);
+        }
     }
     data = MeasurementEntityMultiMap(std::move(result));
 }

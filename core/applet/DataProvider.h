@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace Tamvorin {
 
@@ -222,6 +223,10 @@ private:
     LoggedDataType m_heldMaximum;
     LoggedDataType m_heldAverage;
     QDateTime m_lastEmission;
+    qint64 m_lastEmissionMs = 0; // m_lastEmission as milliseconds since the epoch, while it is valid
+    // The translated name of the pressure channel and the translations it was made under.
+    QString m_pressureName;
+    std::optional<quint64> m_pressureNameGeneration;
     bool m_zeroPointMasking = false;
     int m_maskingPasses = ZeroPointMaskingPasses;
     bool m_incrementRequested = false;

@@ -127,6 +127,72 @@ bool isReplyOfCommand(const QByteArray &payload, const QByteArray &writtenComman
     return true;
 }
 
+DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &writtenCommand)
+{
+    DeviceReplyCheck check;
+    if (!selectsGeneration(writtenCommand))
+        return check;
+    const bool data1 = writtenCommand == QByteArrayLiteral("DATA1");
+
+    // The walk of valueListShape, with the lines classified as their bytes
+    // pass, and the model markers looked for at each ';' they hold. The
+    // markers hold no zero byte nor end-of-file mark, so the trailing ones
+    // valueListShape skips cannot be part of one.
+    qsizetype end = reply.size();
+    while (end > 0 && (reply.at(end - 1) == '\0' || reply.at(end - 1) == '\x1a'))
+        --end;
+    const char *data = reply.constData();
+    enum class Line { Blanks, Digits, Value, Other };
+    Line line = Line::Blanks;
+    int valueLines = 0;
+    int otherLines = 0;
+    bool generation1 = false;
+    bool generation2 = false;
+    bool text = true;
+    for (qsizetype i = 0; i <= end; ++i) {
+        const char c = i < end ? data[i] : '\n';
+        if (c == '\n' || c == '\r') {
+            if (line == Line::Value)
+                ++valueLines;
+            else if (line != Line::Blanks)
+                ++otherLines;
+            line = Line::Blanks;
+            continue;
+        }
+        const uchar u = uchar(c);
+        if ((u < 0x20 && c != '\t' && c != '\v' && c != '\f') || u == 0x7f) {
+            text = false;
+            break;
+        }
+        switch (line) {
+        case Line::Blanks:
+            line = c == ' ' || c == '\t' ? Line::Blanks : (c >= '0' && c <= '9' ? Line::Digits : Line::Other);
+            break;
+        case Line::Digits:
+            line = c == ';' ? Line::Value : (c >= '0' && c <= '9' ? Line::Digits : Line::Other);
+            break;
+        default:
+            break;
+        }
+        if (c == ';' && i >= 2 && data[i - 2] == '8' && data[i - 1] == '0' && i - 2 + MarkerLength <= end) {
+            const QByteArrayView candidate(data + i - 2, MarkerLength);
+            generation1 = generation1 || candidate == Generation1Markers[0] || candidate == Generation1Markers[1];
+            generation2 = generation2 || candidate == Generation2Marker;
+        }
+    }
+    if (!text) {
+        // Rare: bytes that are no text. The markers after them are still to be looked for.
+        check.format = deviceReplyFormat(reply, writtenCommand);
+        check.ofCommand = !data1;
+        return check;
+    }
+    check.format = generation1 ? DeviceReplyFormat_Generation1
+                               : (generation2 ? DeviceReplyFormat_Generation2 : DeviceReplyFormat_Generation3);
+    const bool onlyValueLines = valueLines > 0 && otherLines == 0;
+    check.ofCommand = data1 ? valueLines > 0 : !onlyValueLines;
+    return check;
+}
+
 // --- DeviceReplyCollector ------------------------------------------------------------
 
 void DeviceReplyCollector::start(const QByteArray &writtenCommand)

@@ -33,6 +33,14 @@ QByteArray deviceReplyPayload(const QByteArray &collected, quint16 payloadLength
 // Bytes that fail are the reply of an earlier command that came late, or noise.
 bool isReplyOfCommand(const QByteArray &payload, const QByteArray &writtenCommand);
 
+// deviceReplyFormat and isReplyOfCommand of one reply, found in one walk over
+// its bytes: a device judges every reply it receives with both.
+struct DeviceReplyCheck {
+    int format = DeviceReplyFormat_OtherCommand;
+    bool ofCommand = true;
+};
+DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &writtenCommand);
+
 // Collects the reply to one command from the reads of a transport. Each byte is
 // looked at once (the generation markers are searched in the new bytes only), and
 // no more bytes are kept than the largest reply a generation can send.

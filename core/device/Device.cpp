@@ -136,6 +136,14 @@ MeasurementEntityMultiMap Device::measurementDataSortedByPosition() const
     return m_measurementDataByPosition;
 }
 
+MeasurementEntityMultiMap Device::takeMeasurementDataSortedByPosition()
+{
+    MeasurementEntityMultiMap map = measurementDataSortedByPosition();
+    m_measurementDataByPosition.clear();
+    m_measurementDataByPositionValid = false;
+    return map;
+}
+
 QByteArray Device::remoteDisplayData() const
 {
     return m_remoteDisplayData;

@@ -85,6 +85,10 @@ public:
     virtual MeasurementEntityMultiMap deviceDataSortedByPosition() const;
     virtual MeasurementEntityMultiHash measurementData() const;
     virtual MeasurementEntityMultiMap measurementDataSortedByPosition() const;
+    // measurementDataSortedByPosition() for a caller that goes on to change the
+    // map: the device lets go of its own copy, so the caller's changes copy no
+    // entity. The next caller gets the map made anew from the same data.
+    MeasurementEntityMultiMap takeMeasurementDataSortedByPosition();
     virtual QByteArray remoteDisplayData() const;
     virtual QByteArray rawData() const;
     virtual void stopAutoUpdates();

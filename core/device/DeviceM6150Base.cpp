@@ -130,13 +130,14 @@ void DeviceM6150Base::onReceivedSerialDataChanged(QByteArray receivedData, Conne
     Q_UNUSED(connection)
     if (address != this->address())
         return;
-    const int replyFormat = deviceReplyFormat(receivedData, writtenData);
+    const DeviceReplyCheck check = checkDeviceReply(receivedData, writtenData);
+    const int replyFormat = check.format;
     setRawData(receivedData);
     // A request that got no answer (time-out, instrument gone) reports an
     // empty reply, and bytes that are no reply of the command (noise, the late
     // answer to another command) are not taken either: the last values stay
     // until the next real reply.
-    if (!isReplyOfCommand(receivedData, writtenData))
+    if (!check.ofCommand)
         return;
     if (writtenData == data1Command && !receivedData.isEmpty())
         distributeReplyData(m_parser->parse(receivedData, replyFormat, currentDateTime(), this));

@@ -194,18 +194,41 @@ QList<double> DataLogger::valueNumbers(const MeasurementEntityMultiMap &data)
     return numbers;
 }
 
+QList<qint64> DataLogger::epochTimes(const MeasurementEntityMultiMap &data)
+{
+    QList<qint64> times;
+    times.reserve(data.size());
+    QDateTime cachedTime;
+    qint64 cachedMs = 0;
+    for (const MeasurementEntity &entity : data) {
+        if (entity.dateTime != cachedTime) {
+            cachedTime = entity.dateTime;
+            cachedMs = cachedTime.toMSecsSinceEpoch();
+        }
+        times.append(cachedTime.isValid() ? cachedMs : 0);
+    }
+    return times;
+}
+
 void DataLogger::updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignoreLoggingInterval)
 {
-    update(data, QList<double>(), ignoreLoggingInterval);
+    update(data, QList<double>(), QList<qint64>(), ignoreLoggingInterval);
 }
 
 void DataLogger::updateData(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
                             bool ignoreLoggingInterval)
 {
-    update(data, numbers, ignoreLoggingInterval);
+    update(data, numbers, QList<qint64>(), ignoreLoggingInterval);
 }
 
-void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, bool ignoreLoggingInterval)
+void DataLogger::updateData(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                            const QList<qint64> &times, bool ignoreLoggingInterval)
+{
+    update(data, numbers, times, ignoreLoggingInterval);
+}
+
+void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, QList<qint64> times,
+                        bool ignoreLoggingInterval)
 {
     const bool numbersGiven = numbers.size() == data.size() && !data.isEmpty();
     if (m_configurationsDirty)
@@ -241,11 +264,17 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, b
         }
         return cachedMs;
     };
-    // Milliseconds from one time to another; 0 when either is invalid (as QDateTime::msecsTo).
-    auto msecsBetween = [&epochMs](const QDateTime &from, qint64 fromMs, const QDateTime &to) -> qint64 {
+    // The time of the entity at this index in the map; the caller may have converted them.
+    const bool timesGiven = times.size() == data.size() && !data.isEmpty();
+    auto entityMs = [&epochMs, &times, timesGiven](qsizetype at, const QDateTime &time) {
+        return timesGiven ? times.at(at) : epochMs(time);
+    };
+    // Milliseconds from one time to the entity's; 0 when either is invalid (as QDateTime::msecsTo).
+    auto msecsBetween = [&entityMs](const QDateTime &from, qint64 fromMs, qsizetype at,
+                                    const QDateTime &to) -> qint64 {
         if (!from.isValid() || !to.isValid())
             return 0;
-        return epochMs(to) - fromMs;
+        return entityMs(at, to) - fromMs;
     };
     const qint64 lastRowMs = lastRowTime.isValid() ? lastRowTime.toMSecsSinceEpoch() : 0;
     qint64 rowTimeMs = 0;
@@ -269,18 +298,18 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, b
         if (!std::isnan(row.at(channel)))
             continue;
         if (intervalApplies
-            && msecsBetween(lastRowTime, lastRowMs, entity.dateTime) < intervalMs - m_loggingIntervalTolerance)
+            && msecsBetween(lastRowTime, lastRowMs, index, entity.dateTime) < intervalMs - m_loggingIntervalTolerance)
             continue;
         passed = true;
         double candidate = missing;
-        if (!rowTime.isValid() || std::abs(msecsBetween(rowTime, rowTimeMs, entity.dateTime)) <= RowTimeSpreadMs)
+        if (!rowTime.isValid() || std::abs(msecsBetween(rowTime, rowTimeMs, index, entity.dateTime)) <= RowTimeSpreadMs)
             candidate = numbersGiven ? numbers.at(index) : valueNumber(entity);
         if (!std::isnan(candidate)) {
             row[channel] = candidate;
             valued = true;
             if (!rowTime.isValid()) {
                 rowTime = entity.dateTime;
-                rowTimeMs = rowTime.isValid() ? epochMs(rowTime) : 0;
+                rowTimeMs = rowTime.isValid() ? entityMs(index, rowTime) : 0;
             }
         }
     }
@@ -288,6 +317,7 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, b
     if (passed && !valued) {
         // Matched values that are no numbers still mark the moment with a row of NaN.
         rowTime = data.cbegin()->dateTime;
+        rowTimeMs = rowTime.isValid() ? entityMs(0, rowTime) : 0;
     } else if (matched) {
         if (!valued)
             return;
@@ -296,33 +326,35 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, b
         if (data.isEmpty())
             return;
         rowTime = data.cbegin()->dateTime;
+        rowTimeMs = rowTime.isValid() ? entityMs(0, rowTime) : 0;
     }
 
-    applyRow(rowTime, row);
+    applyRow(rowTime, rowTimeMs, row);
     m_lastDataLogged = true;
     emit loggedDataChanged(m_loggedData);
     emit loggingTimeChanged(loggingTime());
 }
 
-void DataLogger::applyRow(const QDateTime &rowTime, const QList<double> &row)
+void DataLogger::applyRow(const QDateTime &rowTime, qint64 rowTimeMs, const QList<double> &row)
 {
+    // The row's milliseconds go along: the table need not convert the local time again.
     switch (m_kind) {
     case Kind_EverySample:
-        m_loggedData.appendValues(rowTime, row);
+        m_loggedData.appendValues(rowTime, rowTimeMs, row);
         break;
     case Kind_Maximum:
-        m_loggedData.updateMaximum(rowTime, row);
+        m_loggedData.updateMaximum(rowTime, rowTimeMs, row);
         break;
     case Kind_Minimum:
-        m_loggedData.updateMinimum(rowTime, row);
+        m_loggedData.updateMinimum(rowTime, rowTimeMs, row);
         break;
     case Kind_Average:
         // Every counted sample enters the sum, also one that follows a missing
         // value, so the mean never mixes a count with a sum that lacks samples.
-        m_loggedData.updateAverage(rowTime, row, m_averageSums, m_averageCounts);
+        m_loggedData.updateAverage(rowTime, rowTimeMs, row, m_averageSums, m_averageCounts);
         break;
     case Kind_Latest:
-        m_loggedData.replaceValues(rowTime, row);
+        m_loggedData.replaceValues(rowTime, rowTimeMs, row);
         break;
     default:
         break;

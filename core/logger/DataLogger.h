@@ -79,6 +79,13 @@ public:
     // As updateData, with the numbers of valueNumbers(data).
     void updateData(const Tamvorin::MeasurementEntityMultiMap &data, const QList<double> &numbers,
                     bool ignoreLoggingInterval);
+    // Each entity's time as milliseconds since the epoch, in the map's order; 0
+    // where the time is invalid. Local times ask the system for their time
+    // zone, so a provider that feeds several loggers converts once.
+    static QList<qint64> epochTimes(const MeasurementEntityMultiMap &data);
+    // As updateData, with the numbers of valueNumbers(data) and the times of epochTimes(data).
+    void updateData(const Tamvorin::MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                    const QList<qint64> &times, bool ignoreLoggingInterval);
 
 public slots:
     void updateData(Tamvorin::MeasurementEntityMultiMap data, bool ignoreLoggingInterval);
@@ -90,12 +97,14 @@ signals:
     void loggingTimeChanged(qulonglong loggingTime);
 
 private:
-    // numbers: the values as numbers in map order; when their count differs
-    // from the map's, the texts are read here. Both are held as copies, so a
+    // numbers and times: the values as numbers and the times as epoch
+    // milliseconds in map order; when a count differs from the map's, they
+    // are read here. Both are held as copies, so a
     // slot that changes the caller's map while this runs changes nothing here.
-    void update(MeasurementEntityMultiMap data, QList<double> numbers, bool ignoreLoggingInterval);
+    void update(MeasurementEntityMultiMap data, QList<double> numbers, QList<qint64> times,
+                bool ignoreLoggingInterval);
     void rebuildAvailableConfigurations(const MeasurementEntityMultiMap &data);
-    void applyRow(const QDateTime &rowTime, const QList<double> &row);
+    void applyRow(const QDateTime &rowTime, qint64 rowTimeMs, const QList<double> &row);
     // The channel whose description equals this one; -1 when there is none.
     int channelOf(const MeasurementValueDescription &description);
     // As channelOf, for the entity at this index of a snapshot: the channel

@@ -24,41 +24,80 @@ void LoggedDataType::addDescription(const MeasurementValueDescription &descripti
     m_channelLists.append(QList<double>(m_offsetsMs.size(), missing));
 }
 
+namespace {
+
+qint64 epochMs(const QDateTime &time)
+{
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+}
+
+} // namespace
+
 void LoggedDataType::appendValues(const QDateTime &time, const QList<double> &values,
                                   const QDateTime &start)
 {
-    if (!m_startDateTime.isValid()) {
-        m_startDateTime = start.isValid() ? start : time;
-        m_startMs = m_startDateTime.isValid() ? m_startDateTime.toMSecsSinceEpoch() : 0;
+    if (!m_startDateTime.isValid() && start.isValid()) {
+        m_startDateTime = start;
+        m_startMs = start.toMSecsSinceEpoch();
     }
+    appendValues(time, epochMs(time), values);
+}
+
+void LoggedDataType::appendValues(const QDateTime &time, qint64 timeMs, const QList<double> &values)
+{
     // The start's instant is kept: converting a local time costs a time-zone
     // lookup, and long logs append hundreds of thousands of rows.
+    if (!m_startDateTime.isValid()) {
+        m_startDateTime = time;
+        m_startMs = time.isValid() ? timeMs : 0;
+    }
     const bool known = m_startDateTime.isValid() && time.isValid();
-    m_offsetsMs.append(known ? time.toMSecsSinceEpoch() - m_startMs : 0);
+    m_offsetsMs.append(known ? timeMs - m_startMs : 0);
+    appendChannelValues(values);
+}
+
+void LoggedDataType::appendChannelValues(const QList<double> &values)
+{
     for (int channel = 0; channel < m_channelLists.size(); ++channel)
         m_channelLists[channel].append(valueOrMissing(values, channel));
 }
 
 void LoggedDataType::replaceValues(const QDateTime &time, const QList<double> &values)
 {
+    replaceValues(time, epochMs(time), values);
+}
+
+void LoggedDataType::replaceValues(const QDateTime &time, qint64 timeMs, const QList<double> &values)
+{
     clearValues();
-    appendValues(time, values);
+    appendValues(time, timeMs, values);
 }
 
 void LoggedDataType::updateMaximum(const QDateTime &time, const QList<double> &values)
 {
-    updateExtreme(time, values, Extreme::Maximum);
+    updateExtreme(time, epochMs(time), values, Extreme::Maximum);
 }
 
 void LoggedDataType::updateMinimum(const QDateTime &time, const QList<double> &values)
 {
-    updateExtreme(time, values, Extreme::Minimum);
+    updateExtreme(time, epochMs(time), values, Extreme::Minimum);
 }
 
-void LoggedDataType::updateExtreme(const QDateTime &time, const QList<double> &values, Extreme extreme)
+void LoggedDataType::updateMaximum(const QDateTime &time, qint64 timeMs, const QList<double> &values)
+{
+    updateExtreme(time, timeMs, values, Extreme::Maximum);
+}
+
+void LoggedDataType::updateMinimum(const QDateTime &time, qint64 timeMs, const QList<double> &values)
+{
+    updateExtreme(time, timeMs, values, Extreme::Minimum);
+}
+
+void LoggedDataType::updateExtreme(const QDateTime &time, qint64 timeMs, const QList<double> &values,
+                                   Extreme extreme)
 {
     if (m_offsetsMs.isEmpty()) {
-        appendValues(time, values);
+        appendValues(time, timeMs, values);
         return;
     }
     const int lastRow = rowCount() - 1;
@@ -72,14 +111,20 @@ void LoggedDataType::updateExtreme(const QDateTime &time, const QList<double> &v
         row.append(takeNext ? next : previous);
     }
     clearValues();
-    appendValues(time, row);
+    appendValues(time, timeMs, row);
 }
 
 void LoggedDataType::updateAverage(const QDateTime &time, const QList<double> &values,
                                    QList<double> &sums, QList<int> &counts)
 {
+    updateAverage(time, epochMs(time), values, sums, counts);
+}
+
+void LoggedDataType::updateAverage(const QDateTime &time, qint64 timeMs, const QList<double> &values,
+                                   QList<double> &sums, QList<int> &counts)
+{
     if (m_offsetsMs.isEmpty()) {
-        appendValues(time, values);
+        appendValues(time, timeMs, values);
         return;
     }
     // One sum and one count per channel index from the start of the run, so a
@@ -105,7 +150,7 @@ void LoggedDataType::updateAverage(const QDateTime &time, const QList<double> &v
         row.append(count < 3 ? next : sums.at(channel) / (count + 1));
     }
     clearValues();
-    appendValues(time, row);
+    appendValues(time, timeMs, row);
 }
 
 void LoggedDataType::clearValues()

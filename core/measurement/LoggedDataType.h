@@ -38,6 +38,17 @@ public:
     void updateAverage(const QDateTime &time, const QList<double> &values, QList<double> &sums,
                        QList<int> &counts);
 
+    // The same five with the time's milliseconds since the epoch already known
+    // (timeMs is time.toMSecsSinceEpoch() while time is valid): converting a
+    // local time asks the system for its time zone, and a logger has the
+    // milliseconds of its row at hand.
+    void appendValues(const QDateTime &time, qint64 timeMs, const QList<double> &values);
+    void replaceValues(const QDateTime &time, qint64 timeMs, const QList<double> &values);
+    void updateMaximum(const QDateTime &time, qint64 timeMs, const QList<double> &values);
+    void updateMinimum(const QDateTime &time, qint64 timeMs, const QList<double> &values);
+    void updateAverage(const QDateTime &time, qint64 timeMs, const QList<double> &values, QList<double> &sums,
+                       QList<int> &counts);
+
     // Removes all rows; the channels stay.
     void clearValues();
     // Removes rows and channels.
@@ -62,7 +73,8 @@ public:
 
 private:
     enum class Extreme { Maximum, Minimum };
-    void updateExtreme(const QDateTime &time, const QList<double> &values, Extreme extreme);
+    void updateExtreme(const QDateTime &time, qint64 timeMs, const QList<double> &values, Extreme extreme);
+    void appendChannelValues(const QList<double> &values);
 
     QDateTime m_startDateTime;
     qint64 m_startMs = 0; // m_startDateTime as milliseconds since the epoch, while it is valid

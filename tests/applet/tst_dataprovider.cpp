@@ -9,6 +9,7 @@
 #include "core/measurement/DeviceDataTypeGroupMap.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -19,6 +20,19 @@ using TamvorinTest::measuredEntity;
 namespace {
 
 const QDateTime Start(QDate(2024, 3, 1), QTime(9, 0));
+
+// Marks every text it is asked for, as a language of its own.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (!sourceText || !*sourceText)
+            return QString();
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // A pass of a four-value module at ms after the start: values v, v+1, ...
 QList<MeasurementEntity> pass(qint64 ms, double v = 1.0, quint8 sensorStatus = 1)
@@ -382,8 +396,19 @@ private slots:
         QCOMPARE(valuesOf(rig.provider.displayData()), (QStringList{"1.000", "2.000", "3.000", "4.000"}));
     }
 
+    // A map the caller still holds is copied from; one nobody else holds gives
+    // its entities away. Either way the result is the same and the caller's
+    // own map stays as it was.
+    void selectionKeepsVisibleValuesAndRekeysThem_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("map also held by the caller") << false;
+        QTest::newRow("map held by nobody else") << true;
+    }
+
     void selectionKeepsVisibleValuesAndRekeysThem()
     {
+        QFETCH(bool, handedOver);
         DataProvider provider;
         MeasurementEntityMultiMap data;
         data.insert(3, measuredEntity(10, 3, "1", Start));
@@ -399,6 +424,8 @@ private slots:
         data.insert(11, dataset);
 
         MeasurementEntityMultiMap plain = data;
+        if (handedOver)
+            plain.detach();
         provider.selectVisibleEntries(plain, false);
         QCOMPARE(plain.keys(), (QList<int>{0, 1, 2}));
         QCOMPARE(plain.value(1).description.id, 12);
@@ -407,9 +434,16 @@ private slots:
         QVERIFY(plain.value(2).description.name.isEmpty());
 
         MeasurementEntityMultiMap extended = data;
+        if (handedOver)
+            extended.detach();
         provider.selectVisibleEntries(extended, true);
         QCOMPARE(extended.keys(), (QList<int>{0, 1, 2, 3}));
         QCOMPARE(extended.value(2).description.id, 13);
+        QVERIFY(extended.value(3).description.name.isEmpty());
+
+        QCOMPARE(data.keys(), (QList<int>{3, 7, 9, 10, 11}));
+        QCOMPARE(data.value(11).description.name, QStringLiteral("Value 11"));
+        QCOMPARE(data.value(11).description.title, QStringLiteral("Module"));
     }
 
     void extendedSelectionRenamesDraftAndTranslatesFlags_data()
@@ -445,6 +479,31 @@ private slots:
         provider.selectVisibleEntries(data, true);
         QCOMPARE(data.value(0).description.name, name);
         QCOMPARE(data.value(1).value, flag);
+    }
+
+    // The provider keeps the translated name it looks for between passes: a
+    // language installed or removed later must still be recognised.
+    void draftRenamingFollowsALanguageChange()
+    {
+        const int id = pressureId();
+        QVERIFY(id > 0);
+        DataProvider provider;
+        const auto renamed = [&provider, id](const QString &name) {
+            MeasurementEntity pressure = measuredEntity(id, 0, "1.0", Start);
+            pressure.description.name = name;
+            pressure.description.qorbsId = 10;
+            MeasurementEntityMultiMap data{{0, pressure}};
+            provider.selectVisibleEntries(data, true);
+            return data.value(0).description.name;
+        };
+        QCOMPARE(renamed(QStringLiteral("Pressure")), QStringLiteral("Draft"));
+        {
+            MarkingTranslator translator;
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+            QCOMPARE(renamed(QStringLiteral("<Pressure>")), QStringLiteral("<Draft>"));
+            QCOMPARE(renamed(QStringLiteral("Pressure")), QStringLiteral("Pressure"));
+        } // the translator removes itself
+        QCOMPARE(renamed(QStringLiteral("Pressure")), QStringLiteral("Draft"));
     }
 
     void rawValueTableRecordsWhatTheDeviceSent()

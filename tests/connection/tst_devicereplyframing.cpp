@@ -261,6 +261,61 @@ private slots:
         QCOMPARE(isReplyOfCommand(payload, command), fits);
     }
 
+    // The device judges every reply in one walk: the answers must be those of
+    // the two separate checks, on every kind of reply they tell apart.
+    void oneWalkAnswersAsBothChecks_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("ofCommand");
+        const QByteArray data1("DATA1");
+        const QByteArray screen("DISP_000");
+        QTest::newRow("generation 1 values") << QByteArray("80;PELVANTIX N5\n1;2\n\0", 21) << data1 << 1 << true;
+        QTest::newRow("second generation 1 model") << QByteArray("3;0815\n80;KORVANTIX N5 \n") << data1 << 1 << true;
+        QTest::newRow("generation 2 values") << QByteArray("80;DORVANTIX R2\r\n26;4.1\r\n") << data1 << 2 << true;
+        QTest::newRow("generation 1 wins over 2") << QByteArray("80;DORVANTIX R2\n80;PELVANTIX N5\n") << data1 << 1
+                                                 << true;
+        QTest::newRow("marker inside a line") << QByteArray("title 180;PELVANTIX N5x\r\n1;2\r\n") << data1 << 1
+                                             << true;
+        QTest::newRow("marker at the very end") << QByteArray("1;2\r\n80;DORVANTIX R2") << data1 << 2 << true;
+        QTest::newRow("marker cut by the end") << QByteArray("1;2\r\n80;DORVANTIX R") << data1 << 3 << true;
+        QTest::newRow("marker before end-of-file marks") << QByteArray("1;2\n80;DORVANTIX R2\x1a\0\x1a", 22) << data1
+                                                        << 2 << true;
+        QTest::newRow("marker after a control byte") << QByteArray("1;2\n\x01\n80;PELVANTIX N5\n") << data1 << 1
+                                                    << false;
+        QTest::newRow("generation 3 values") << QByteArray("241;M4150 R2\r\n36;  5.3\r\n") << data1 << 3 << true;
+        QTest::newRow("blanks before the identifier") << QByteArray(" \t12;3\r\n") << data1 << 3 << true;
+        QTest::newRow("digits without a semicolon") << QByteArray("12 3\r\n45\r\n") << data1 << 3 << false;
+        QTest::newRow("semicolon without digits") << QByteArray(";3\r\n \t;4\r\n") << data1 << 3 << false;
+        QTest::newRow("blank lines only") << QByteArray(" \r\n\t\n\n") << data1 << 3 << false;
+        QTest::newRow("form feed line") << QByteArray("\f\n1;2\n") << data1 << 3 << true;
+        QTest::newRow("zero byte inside") << QByteArray("1;2\0\n3;4\n", 9) << data1 << 3 << false;
+        QTest::newRow("delete byte") << QByteArray("1;2\x7f\n") << data1 << 3 << false;
+        QTest::newRow("empty reply to DATA1") << QByteArray() << data1 << 3 << false;
+        QTest::newRow("screen answer to DATA1") << QByteArray("OK:DISP_000") << data1 << 3 << false;
+        QTest::newRow("screen to DISP_000") << QByteArray("OK:DISP_000") << screen << 3 << true;
+        QTest::newRow("values to DISP_000") << QByteArray("80;DORVANTIX R2\r\n26;4.1\r\n") << screen << 2 << false;
+        QTest::newRow("values among text to DISP_000") << QByteArray("title\r\n1;2\r\n") << screen << 3 << true;
+        QTest::newRow("bitmap with a marker to a key") << QByteArray("BM\x01\x02" "80;PELVANTIX N5", 19)
+                                                      << QByteArray("DISP_008") << 1 << true;
+        QTest::newRow("empty screen") << QByteArray() << screen << 3 << true;
+        QTest::newRow("anything to another command") << QByteArray("80;PELVANTIX N5\n\x01", 17)
+                                                    << QByteArray("SET_X") << 0 << true;
+    }
+    void oneWalkAnswersAsBothChecks()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, command);
+        QFETCH(int, format);
+        QFETCH(bool, ofCommand);
+        QCOMPARE(deviceReplyFormat(reply, command), format);
+        QCOMPARE(isReplyOfCommand(reply, command), ofCommand);
+        const DeviceReplyCheck check = checkDeviceReply(reply, command);
+        QCOMPARE(check.format, format);
+        QCOMPARE(check.ofCommand, ofCommand);
+    }
+
     void payloadNeverIncludesTheFirstTwoBytes()
     {
         QCOMPARE(deviceReplyPayload(QByteArray("\0\x03" "abcdef", 8), 3), QByteArray("abc"));

@@ -349,6 +349,16 @@ private slots:
         QCOMPARE(values, QStringList({"a", "b", "c"}));
         rig.device.setMeasurementData({});
         QVERIFY(rig.device.measurementDataSortedByPosition().isEmpty());
+
+        // A map taken to be changed is nobody else's: changing it leaves the
+        // device's data and the map the next caller gets as they were.
+        rig.device.setMeasurementData(data);
+        MeasurementEntityMultiMap taken = rig.device.takeMeasurementDataSortedByPosition();
+        QVERIFY(taken.isDetached());
+        QCOMPARE(taken.keys(), QList<int>({110, 111, 112}));
+        taken.first().value = QStringLiteral("changed");
+        QCOMPARE(rig.device.measurementDataSortedByPosition().first().value, QStringLiteral("a"));
+        QCOMPARE(rig.device.measurementData().value(5).value, QStringLiteral("a"));
     }
 
     void idleConnectionGetsARefreshAtTheFirstTickThenAtEachInterval()

@@ -290,19 +290,23 @@ private slots:
             QCOMPARE(signal.at(0).toULongLong(), 0ULL);
     }
 
-    // A provider reads the texts once for its four loggers: every kind must
-    // log from those numbers exactly what it logs from the texts, also for
-    // texts that are no numbers or only look like one, values of other
-    // categories, values far from the row's time and a wrong count of numbers.
+    // A provider reads the texts and converts the times once for its four
+    // loggers: every kind must log from those numbers and times exactly what it
+    // logs from the entities, also for texts that are no numbers or only look
+    // like one, values of other categories, values far from the row's time and
+    // a wrong count of numbers or times.
     void numbersReadOnceLogWhatTheTextsLog_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("wrongCount");
+        QTest::addColumn<bool>("withTimes");
         for (const int kind : {int(DataLogger::Kind_EverySample), int(DataLogger::Kind_Maximum),
                                int(DataLogger::Kind_Minimum), int(DataLogger::Kind_Average),
                                int(DataLogger::Kind_Latest)}) {
-            QTest::addRow("kind %d", kind) << kind << false;
-            QTest::addRow("kind %d, numbers of another map", kind) << kind << true;
+            QTest::addRow("kind %d", kind) << kind << false << false;
+            QTest::addRow("kind %d, numbers of another map", kind) << kind << true << false;
+            QTest::addRow("kind %d, numbers and times", kind) << kind << false << true;
+            QTest::addRow("kind %d, numbers and times of another map", kind) << kind << true << true;
         }
     }
 
@@ -310,6 +314,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(bool, wrongCount);
+        QFETCH(bool, withTimes);
         const QStringList texts{"12.5", "x", " 7 ", "nan", "1e3", "-0.25", "----", "inf", "3,5", "", "42"};
         DataLogger fromTexts(kind);
         DataLogger fromNumbers(kind);
@@ -326,10 +331,18 @@ private slots:
                      entity(12, QString::number(pass), ms, MeasurementValueDescription::MeasurementCategory_Setting),
                      entity(13, texts.at((pass * 7 + 2) % texts.size()), ms)});
             QList<double> numbers = DataLogger::valueNumbers(data);
-            if (wrongCount)
+            QList<qint64> times = DataLogger::epochTimes(data);
+            QCOMPARE(times.size(), data.size());
+            QCOMPARE(times.first(), data.cbegin()->dateTime.toMSecsSinceEpoch());
+            if (wrongCount) {
                 numbers.removeLast();
+                times.removeLast();
+            }
             fromTexts.updateData(data, false);
-            fromNumbers.updateData(data, numbers, false);
+            if (withTimes)
+                fromNumbers.updateData(data, numbers, times, false);
+            else
+                fromNumbers.updateData(data, numbers, false);
         }
         const LoggedDataType &expected = fromTexts.loggedData();
         const LoggedDataType &actual = fromNumbers.loggedData();

@@ -42,26 +42,31 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
         }
     }
 
-    // The entities are moved, not copied, into their new order.
+    // The entities are moved, not copied, into their new order: the nodes of
+    // the map selectVisibleEntries made are handed over as they are.
     QList<bool> flags;
     flags.reserve(data.size());
     for (auto it = data.cbegin(); it != data.cend(); ++it)
         flags.append(m_graphChannels.contains(it.value().description));
+    std::multimap<int, Tamvorin::MeasurementEntity> source = std::move(data).toStdMultiMap();
     std::multimap<int, Tamvorin::MeasurementEntity> ordered;
     int key = 0;
     const QString suffix = QLatin1Char(' ') + graphDataSuffix();
     qsizetype index = 0;
-    for (auto it = data.begin(); it != data.end(); ++it, ++index) {
+    for (auto it = source.begin(); it != source.end(); ++index) {
+        const auto current = it++;
         if (!flags.at(index))
             continue;
-        Tamvorin::MeasurementEntity &entity = it.value();
-        entity.description.title += suffix;
-        ordered.emplace_hint(ordered.cend(), key++, std::move(entity));
+        auto node = source.extract(current);
+        node.key() = key++;
+        node.mapped().description.title += suffix;
+        ordered.insert(ordered.cend(), std::move(node));
     }
-    index = 0;
-    for (auto it = data.begin(); it != data.end(); ++it, ++index) {
-        if (!flags.at(index))
-            ordered.emplace_hint(ordered.cend(), key++, std::move(it.value()));
+    // What is left are the rows that are not charted, in their order.
+    while (!source.empty()) {
+        auto node = source.extract(source.begin());
+        node.key() = key++;
+        ordered.insert(ordered.cend(), std::move(node));
     }
     std::stable_partition(flags.begin(), flags.end(), [](bool charted) { return charted; });
 
