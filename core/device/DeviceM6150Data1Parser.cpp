@@ -232,6 +232,11 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
     setSerialNumber(QString());
     readStatus(payload);
 
+    // A receiver of an announcement below may parse another reply: this
+    // reply's status text is kept with its structure, and a reply whose parse
+    // was interrupted by another (which changed the state it reads) is not kept.
+    const QByteArray statusText = m_statusText;
+    const quint64 parseNumber = ++m_parseCount;
     const QString text = decodeDeviceText(payload, deviceCodecName(m_status.languageIndex));
     const QList<QStringView> lines = splitReplyLines(text);
 
@@ -363,8 +368,8 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
     applyAveragingTimes(reply);
     convertExtendedEntities(reply);
     applyCombinedMeasurementTitles(reply);
-    if (keep)
-        keepReply(std::move(keptLines), reply, replyFormat);
+    if (keep && parseNumber == m_parseCount)
+        keepReply(std::move(keptLines), reply, replyFormat, statusText);
     return reply;
 }
 
@@ -386,7 +391,7 @@ void DeviceM6150Data1Parser::enterApplication(QorbsIdType application)
 }
 
 void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply,
-                                       int replyFormat)
+                                       int replyFormat, const QByteArray &statusText)
 {
     // The reuse finds an entity's line by its position and puts in the line's
     // new value: that needs one entity per line, at its own position, with
@@ -413,7 +418,7 @@ void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const Measuremen
     m_keptLines = std::move(lines);
     m_keptReply = reply;
     m_keptFormat = replyFormat;
-    m_keptStatusText = m_statusText;
+    m_keptStatusText = statusText;
     m_lineChanged.fill(false, m_keptLines.size());
     m_replyKept = true;
 }
@@ -461,16 +466,6 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         m_changes.append(std::move(change));
     }
 
-    // The same announcements as the full parse makes, in line order.
-    for (const KeptLine &kept : std::as_const(m_keptLines)) {
-        if (!kept.entry)
-            continue;
-        if (kept.identifier == IdSerialNumber && m_serialNumber.isEmpty())
-            setSerialNumber(kept.value);
-        if (kept.identifier == IdApplication)
-            enterApplication(qorbsIdTypeFromNumberString(kept.value));
-    }
-
     for (Change &change : m_changes) {
         KeptLine &kept = m_keptLines[change.line];
         kept.rawValue = std::move(change.rawValue);
@@ -492,6 +487,19 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         m_lineChanged[change.line] = false;
     m_changes.clear();
     reply = m_keptReply;
+
+    // The same announcements as the full parse makes, in line order; last,
+    // and from a copy, so that a parse started by a receiver of them finds
+    // this one done.
+    const QList<KeptLine> keptLines = m_keptLines;
+    for (const KeptLine &kept : keptLines) {
+        if (!kept.entry)
+            continue;
+        if (kept.identifier == IdSerialNumber && m_serialNumber.isEmpty())
+            setSerialNumber(kept.value);
+        if (kept.identifier == IdApplication)
+            enterApplication(qorbsIdTypeFromNumberString(kept.value));
+    }
     return true;
 }
 

@@ -119,7 +119,8 @@ private:
                         Device *device, MeasurementEntityMultiHash &reply);
     // Keeps the reply and its lines for the next reply, when the reply's
     // entities are one per line and the rules wrote no value.
-    void keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply, int replyFormat);
+    void keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply, int replyFormat,
+                   const QByteArray &statusText);
     // Forgets the translated texts when the translations changed since they were made.
     void checkTranslations();
     const LineTexts &lineTexts(int identifier, const Data1Description &tableEntry);
@@ -157,6 +158,7 @@ private:
     };
     QList<Change> m_changes;
     QList<bool> m_lineChanged;
+    quint64 m_parseCount = 0;
 };
 
 // The lines of a reply: ends of line are CR LF, CR or LF; empty lines and the

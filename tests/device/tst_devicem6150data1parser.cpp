@@ -84,6 +84,24 @@ public:
     }
 };
 
+// Parses another reply from inside an announcement, as a receiver of the
+// device's serial-number signal might.
+class ReentrantParser : public DeviceM6150Data1Parser
+{
+public:
+    QByteArray inner;
+
+protected:
+    bool hasDefaultRules() const override { return true; }
+    void serialNumberChanged(const QString &serialNumber) override
+    {
+        if (serialNumber.isEmpty() || inner.isEmpty())
+            return;
+        const QByteArray reply = std::exchange(inner, QByteArray());
+        parse(reply, DeviceReplyFormat_Generation3, goldenTimeStamp());
+    }
+};
+
 // Every field of every entity, in the order the hash hands them on.
 QStringList entityTexts(const MeasurementEntityMultiHash &reply)
 {
@@ -148,6 +166,8 @@ private slots:
     void mutatedRepliesNeverBreakTheParser();
     void keptStructureGivesWhatAFullParseGives_data();
     void keptStructureGivesWhatAFullParseGives();
+    void parseFromAnAnnouncementLeavesTheReplyWhole_data();
+    void parseFromAnAnnouncementLeavesTheReplyWhole();
 };
 
 void TestDeviceM6150Data1Parser::repliesOfEachGenerationGiveGoldenEntities_data()
@@ -562,6 +582,38 @@ void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives()
         // The rule saw the second reply's value, not the first one's.
         const auto reply = keeping->parse(second, secondFormat, firstStamp);
         QCOMPARE(reply.value(5).description.average, 10);
+    }
+}
+
+void TestDeviceM6150Data1Parser::parseFromAnAnnouncementLeavesTheReplyWhole_data()
+{
+    QTest::addColumn<int>("innerAtPass");
+    QTest::newRow("during a full parse") << 0;
+    QTest::newRow("during a reuse") << 1;
+}
+
+// A receiver of an announcement parses a reply of another layout in the
+// middle of a parse: the outer reply and the ones after it still give what a
+// parser that never keeps anything gives.
+void TestDeviceM6150Data1Parser::parseFromAnAnnouncementLeavesTheReplyWhole()
+{
+    QFETCH(int, innerAtPass);
+    const QList<QByteArray> replies{lines({"248;77", "115;10", "5;20.1", "26;4.2", "27;12"}),
+                                    lines({"248;77", "115;10", "5;21.3", "26;4.25", "27;13"}),
+                                    lines({"248;77", "115;10", "5;22.0", "26;4.1", "27;----"})};
+    ReentrantParser parser;
+    RecordingParser reference;
+    for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        if (pass == innerAtPass)
+            parser.inner = lines({"248;78", "115;12", "12;0.5", "5;19.0"});
+        const QDateTime stamp = goldenTimeStamp().addMSecs(500 * pass);
+        const QStringList kept = entityTexts(parser.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp));
+        QVERIFY(parser.inner.isEmpty());
+        const QStringList full = entityTexts(reference.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp));
+        // A full parse hands its values the serial number the inner parse
+        // left (as it always did); the kept structure must not be mixed up.
+        if (pass != innerAtPass || innerAtPass > 0)
+            QCOMPARE(kept, full);
     }
 }
 
