@@ -29,6 +29,11 @@ class Device;
 // analyser device feeds it the replies its connection reports, tests and
 // tools feed it bytes.
 //
+// An instrument sends the same lines reply after reply with new values. The
+// parse keeps the last reply's structure and, while the next reply has the
+// same layout (see reuseKeptReply), puts only the new values into its
+// entities; the result is the same as a full parse's.
+//
 // The rules are virtual operations; by default each runs the rule of the same
 // name in DeviceM6150ReplyRules.
 class DeviceM6150Data1Parser
