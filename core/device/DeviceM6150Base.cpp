@@ -6,6 +6,8 @@
 #include "core/connection/Connection.h"
 #include "core/connection/DeviceReplyFraming.h"
 
+#include <typeinfo>
+
 namespace Tamvorin {
 
 namespace {
@@ -59,6 +61,7 @@ public:
     }
 
 protected:
+    bool hasDefaultRules() const override { return m_device.hasDefaultReplyRules(); }
     void serialNumberChanged(const QString &serialNumber) override { m_device.setSerialNumber(serialNumber); }
     void currentQorbsIdChanged(QorbsIdType currentQorbsId) override
     {
@@ -170,6 +173,11 @@ void DeviceM6150Base::distributeReplyData(const MeasurementEntityMultiHash &repl
     }
     setDeviceData(deviceData);
     setMeasurementData(measurementData);
+}
+
+bool DeviceM6150Base::hasDefaultReplyRules() const
+{
+    return typeid(*this) == typeid(DeviceM6150Base);
 }
 
 // --- the rules: by default those of DeviceM6150ReplyRules, through the parser -----------------

@@ -86,6 +86,11 @@ protected:
     // Keeps the reply as the last one and hands its header entities (category 4)
     // and the others on as device data and measurement data, in this order.
     void distributeReplyData(const Tamvorin::MeasurementEntityMultiHash &reply);
+    // True when the rule operations above are the defaults. The parse reuses
+    // the last reply's structure only then, as the reuse relies on what the
+    // default rules read. True for this class itself, false for subclasses:
+    // a subclass that replaces no rule may say so here.
+    virtual bool hasDefaultReplyRules() const;
 
 private:
     class ReplyParser;

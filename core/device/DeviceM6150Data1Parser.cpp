@@ -2,11 +2,14 @@
 #include "DeviceM6150ReplyIds.h"
 
 #include "core/connection/DeviceCodePages.h"
+#include "core/connection/DeviceReplyFraming.h"
 #include "core/measurement/QorbsDescriptionDatabase.h"
 #include "core/measurement/TranslationGeneration.h"
 #include "core/measurement/Units.h"
 
 #include <QCoreApplication>
+
+#include <typeinfo>
 
 namespace Tamvorin {
 
@@ -59,6 +62,42 @@ int readInt(QByteArrayView field)
     return ok ? value : 0;
 }
 
+// Lines whose value a rule reads beyond the line itself: the serial number
+// and the sensor serial (every entity's serial and title), the application
+// (titles, applications), the status (code page, pressure unit), the
+// measurement time (averaging) and the measurement type (combined titles);
+// extended lines take their description from their unit field and
+// application. A kept reply is reused only while these stay the same.
+bool isStructuralLine(int identifier)
+{
+    switch (identifier) {
+    case IdStatus:
+    case IdMeasurementType:
+    case IdApplication:
+    case IdMeasurementTime:
+    case IdSerialNumber:
+    case IdSensorSerial:
+        return true;
+    default:
+        return identifier >= IdFirstExtended;
+    }
+}
+
+bool countsDecimals(int category)
+{
+    return category == MeasurementValueDescription::MeasurementCategory_Measured
+            || category == MeasurementValueDescription::MeasurementCategory_Setting;
+}
+
+// The decimals a value text shows: the digits after its only point.
+int valueDecimals(const QString &value)
+{
+    const qsizetype point = value.indexOf(QLatin1Char('.'));
+    if (point >= 0 && value.indexOf(QLatin1Char('.'), point + 1) < 0)
+        return int(value.size() - point - 1);
+    return 0;
+}
+
 } // namespace
 
 QList<QStringView> splitReplyLines(QStringView text)
@@ -95,6 +134,11 @@ const QList<DeviceM6150ReplyRules::SensorTypeName> &DeviceM6150Data1Parser::sens
 
 DeviceM6150Data1Parser::~DeviceM6150Data1Parser() = default;
 
+bool DeviceM6150Data1Parser::hasDefaultRules() const
+{
+    return typeid(*this) == typeid(DeviceM6150Data1Parser);
+}
+
 void DeviceM6150Data1Parser::serialNumberChanged(const QString &serialNumber)
 {
     Q_UNUSED(serialNumber)
@@ -118,6 +162,7 @@ void DeviceM6150Data1Parser::readStatus(const QByteArray &payload)
     // The status value tells the code page of the rest, so it is read before
     // the text is decoded; the line itself is plain ASCII.
     m_status.reset();
+    m_statusText.clear();
     forEachByteLine(payload, [this](QByteArrayView line) {
         const qsizetype separator = line.indexOf(';');
         if (separator < 0)
@@ -128,7 +173,8 @@ void DeviceM6150Data1Parser::readStatus(const QByteArray &payload)
         const qsizetype nextSeparator = value.indexOf(';');
         if (nextSeparator >= 0)
             value = value.first(nextSeparator);
-        m_status.decode(value.trimmed().toByteArray());
+        m_statusText = value.trimmed().toByteArray();
+        m_status.decode(m_statusText);
         return false;
     });
 }
@@ -140,6 +186,9 @@ void DeviceM6150Data1Parser::checkTranslations()
         return;
     m_lineTexts.clear();
     m_applicationTitles.clear();
+    // The kept reply holds texts of the old translations.
+    m_replyKept = false;
+    m_keptReply.clear();
     m_translationsCached = generation.has_value();
     m_translationGeneration = generation.value_or(0);
     m_generalTitle = QCoreApplication::translate(applicationContext, "General");
@@ -183,13 +232,32 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
     setSerialNumber(QString());
     readStatus(payload);
 
+    // A receiver of an announcement below may parse another reply: this
+    // reply's status text is kept with its structure, and a reply whose parse
+    // was interrupted by another (which changed the state it reads) is not kept.
+    const QByteArray statusText = m_statusText;
+    const quint64 parseNumber = ++m_parseCount;
     const QString text = decodeDeviceText(payload, deviceCodecName(m_status.languageIndex));
     const QList<QStringView> lines = splitReplyLines(text);
 
     checkTranslations();
+    MeasurementEntityMultiHash reply;
+    if (m_replyKept && reuseKeptReply(lines, replyFormat, timeStamp, device, reply))
+        return reply;
+
+    // The structure is kept for the next reply only where the reuse knows
+    // what the rules read: the default rules, texts of the current
+    // translations, and no derived entities (the older generations add them).
+    const bool keep = m_translationsCached && replyFormat != DeviceReplyFormat_Generation1
+            && replyFormat != DeviceReplyFormat_Generation2 && hasDefaultRules();
+    QList<KeptLine> keptLines;
+    if (keep)
+        keptLines.resize(lines.size());
+    m_replyKept = false;
+    m_keptReply.clear();
+
     QorbsIdType application = QorbsIdInvalid;
     QList<ApplicationSensor> applications;
-    MeasurementEntityMultiHash reply;
     reply.reserve(lines.size() + 2);
 
     for (qsizetype lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
@@ -213,6 +281,16 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
             unitNumber = readInt(unitField);
         }
 
+        KeptLine *kept = keep ? &keptLines[lineIndex] : nullptr;
+        if (kept) {
+            kept->entry = true;
+            kept->idField = idField.toString();
+            if (secondSeparator >= 0)
+                kept->tail = rest.sliced(secondSeparator).toString();
+            kept->rawValue = value;
+            kept->structural = isStructuralLine(identifier);
+        }
+
         normalizeEntry(identifier, value, replyFormat);
 
         if (identifier == IdSerialNumber && m_serialNumber.isEmpty())
@@ -221,19 +299,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         if (identifier == IdApplication) {
             application = qorbsIdTypeFromNumberString(value);
             applications.append({application, QString()});
-            if (isMeasurementApplication(application)) {
-                m_hasOnlyHeaderData = false;
-                if (!isMeasurementApplication(m_currentQorbsId) && m_currentQorbsId != application) {
-                    m_currentQorbsId = application;
-                    currentQorbsIdChanged(m_currentQorbsId);
-                }
-            } else {
-                m_hasOnlyHeaderData = true;
-                if (m_currentQorbsId != QorbsIdInvalid) {
-                    m_currentQorbsId = QorbsIdInvalid;
-                    currentQorbsIdChanged(m_currentQorbsId);
-                }
-            }
+            enterApplication(application);
         }
 
         if (identifier == IdSensorSerial && !applications.isEmpty() && applications.last().sensorSerial.isEmpty())
@@ -263,14 +329,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         const LineTexts &texts = lineTexts(identifier, tableEntry);
         description.name = texts.name;
         description.unit = texts.unit;
-        int decimals = 0;
-        if (tableEntry.category == MeasurementValueDescription::MeasurementCategory_Measured
-            || tableEntry.category == MeasurementValueDescription::MeasurementCategory_Setting) {
-            const qsizetype point = value.indexOf(QLatin1Char('.'));
-            if (point >= 0 && value.indexOf(QLatin1Char('.'), point + 1) < 0)
-                decimals = int(value.size() - point - 1);
-        }
-        description.precision.setDecimals(decimals);
+        description.precision.setDecimals(countsDecimals(tableEntry.category) ? valueDecimals(value) : 0);
         if (identifier >= IdFirstExtended)
             description.extendedData1UnitId = unitNumber;
         description.boundaryMin = tableEntry.boundaryMin;
@@ -280,6 +339,12 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         description.device = device;
         if (!applications.isEmpty() && applications.last().application == application)
             description.deviceSerialNumber = applications.last().sensorSerial;
+        if (kept) {
+            kept->identifier = identifier;
+            kept->structural = kept->structural || isStructuralLine(identifier);
+            kept->countsDecimals = countsDecimals(tableEntry.category);
+            kept->value = value;
+        }
         entity.value = std::move(value);
 
         adjustPressureUnit(entity, replyFormat);
@@ -303,7 +368,139 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
     applyAveragingTimes(reply);
     convertExtendedEntities(reply);
     applyCombinedMeasurementTitles(reply);
+    if (keep && parseNumber == m_parseCount)
+        keepReply(std::move(keptLines), reply, replyFormat, statusText);
     return reply;
+}
+
+void DeviceM6150Data1Parser::enterApplication(QorbsIdType application)
+{
+    if (isMeasurementApplication(application)) {
+        m_hasOnlyHeaderData = false;
+        if (!isMeasurementApplication(m_currentQorbsId) && m_currentQorbsId != application) {
+            m_currentQorbsId = application;
+            currentQorbsIdChanged(m_currentQorbsId);
+        }
+    } else {
+        m_hasOnlyHeaderData = true;
+        if (m_currentQorbsId != QorbsIdInvalid) {
+            m_currentQorbsId = QorbsIdInvalid;
+            currentQorbsIdChanged(m_currentQorbsId);
+        }
+    }
+}
+
+void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply,
+                                       int replyFormat, const QByteArray &statusText)
+{
+    // The reuse finds an entity's line by its position and puts in the line's
+    // new value: that needs one entity per line, at its own position, with
+    // the line's identifier and value as the rules left them.
+    qsizetype entries = 0;
+    for (const KeptLine &line : lines)
+        entries += line.entry ? 1 : 0;
+    if (reply.size() != entries)
+        return;
+    QList<bool> seen(lines.size(), false);
+    for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
+        const MeasurementEntity &entity = it.value();
+        const qsizetype index = qsizetype(entity.position) - 1;
+        if (index < 0 || index >= lines.size() || !lines.at(index).entry || seen.at(index))
+            return;
+        seen[index] = true;
+        const KeptLine &line = lines.at(index);
+        if (it.key() != line.identifier || entity.description.id != line.identifier || entity.value != line.value)
+            return;
+        if (!line.structural
+            && entity.description.precision.decimals() != (line.countsDecimals ? valueDecimals(line.value) : 0))
+            return;
+    }
+    m_keptLines = std::move(lines);
+    m_keptReply = reply;
+    m_keptFormat = replyFormat;
+    m_keptStatusText = statusText;
+    m_lineChanged.fill(false, m_keptLines.size());
+    m_replyKept = true;
+}
+
+bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int replyFormat,
+                                            const QDateTime &timeStamp, Device *device,
+                                            MeasurementEntityMultiHash &reply)
+{
+    if (replyFormat != m_keptFormat || lines.size() != m_keptLines.size() || m_statusText != m_keptStatusText)
+        return false;
+
+    // First the whole comparison, so that a reply of another layout leaves
+    // no trace before the full parse.
+    m_changes.clear();
+    for (qsizetype lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+        const QStringView line = lines.at(lineIndex);
+        const KeptLine &kept = m_keptLines.at(lineIndex);
+        const qsizetype firstSeparator = line.indexOf(QLatin1Char(';'));
+        if (firstSeparator < 0) {
+            if (kept.entry)
+                return false;
+            continue;
+        }
+        if (!kept.entry)
+            return false;
+        const QStringView idField = line.first(firstSeparator);
+        if (idField != kept.idField)
+            return false;
+        const QStringView rest = line.sliced(firstSeparator + 1);
+        const qsizetype secondSeparator = rest.indexOf(QLatin1Char(';'));
+        const QStringView tail = secondSeparator < 0 ? QStringView() : rest.sliced(secondSeparator);
+        if (tail != kept.tail)
+            return false;
+        const QStringView rawValue = (secondSeparator < 0 ? rest : rest.first(secondSeparator)).trimmed();
+        if (rawValue == kept.rawValue)
+            continue;
+        if (kept.structural)
+            return false;
+        Change change{lineIndex, rawValue.toString(), QString()};
+        change.value = change.rawValue;
+        int identifier = readInt(idField);
+        normalizeEntry(identifier, change.value, replyFormat);
+        if (identifier != kept.identifier)
+            return false;
+        m_changes.append(std::move(change));
+    }
+
+    for (Change &change : m_changes) {
+        KeptLine &kept = m_keptLines[change.line];
+        kept.rawValue = std::move(change.rawValue);
+        kept.value = std::move(change.value);
+        m_lineChanged[change.line] = true;
+    }
+    for (auto it = m_keptReply.begin(); it != m_keptReply.end(); ++it) {
+        MeasurementEntity &entity = it.value();
+        entity.dateTime = timeStamp;
+        entity.description.device = device;
+        const qsizetype index = qsizetype(entity.position) - 1;
+        if (!m_lineChanged.at(index))
+            continue;
+        const KeptLine &kept = m_keptLines.at(index);
+        entity.value = kept.value;
+        entity.description.precision.setDecimals(kept.countsDecimals ? valueDecimals(kept.value) : 0);
+    }
+    for (const Change &change : std::as_const(m_changes))
+        m_lineChanged[change.line] = false;
+    m_changes.clear();
+    reply = m_keptReply;
+
+    // The same announcements as the full parse makes, in line order; last,
+    // and from a copy, so that a parse started by a receiver of them finds
+    // this one done.
+    const QList<KeptLine> keptLines = m_keptLines;
+    for (const KeptLine &kept : keptLines) {
+        if (!kept.entry)
+            continue;
+        if (kept.identifier == IdSerialNumber && m_serialNumber.isEmpty())
+            setSerialNumber(kept.value);
+        if (kept.identifier == IdApplication)
+            enterApplication(qorbsIdTypeFromNumberString(kept.value));
+    }
+    return true;
 }
 
 // --- the rules ---------------------------------------------------------------------------------

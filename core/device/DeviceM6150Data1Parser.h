@@ -29,6 +29,11 @@ class Device;
 // analyser device feeds it the replies its connection reports, tests and
 // tools feed it bytes.
 //
+// An instrument sends the same lines reply after reply with new values. The
+// parse keeps the last reply's structure and, while the next reply has the
+// same layout (see reuseKeptReply), puts only the new values into its
+// entities; the result is the same as a full parse's.
+//
 // The rules are virtual operations; by default each runs the rule of the same
 // name in DeviceM6150ReplyRules.
 class DeviceM6150Data1Parser
@@ -74,6 +79,13 @@ public:
     virtual void applyCombinedMeasurementTitles(MeasurementEntityMultiHash &reply);
 
 protected:
+    // True when every rule operation is this class's own. Only then may a
+    // reply whose layout repeats the last one reuse the last reply's
+    // entities: the reuse relies on what the default rules read. By default
+    // true for this class itself and false for every subclass; a subclass
+    // that forwards the rules answers for where they go.
+    virtual bool hasDefaultRules() const;
+
     // Called when the parse sets the serial number (to empty at the start of
     // every reply, then to the first serial-number line) and when the current
     // application changes.
@@ -88,8 +100,32 @@ private:
         int unit = 0;
     };
 
+    // One line of the last reply, as the structure kept between replies
+    // compares the next reply's line with it.
+    struct KeptLine
+    {
+        bool entry = false;     // has a separator: an entity was made of it
+        bool structural = false; // a rule reads its value: it must not change
+        bool countsDecimals = false;
+        int identifier = 0;     // after the rules
+        QString idField;        // the text before the first separator
+        QString tail;           // the text after the value field, its separator included
+        QString rawValue;       // the value field, trimmed, before the rules
+        QString value;          // the value after the rules
+    };
+
     void setSerialNumber(const QString &serialNumber);
     void readStatus(const QByteArray &payload);
+    // The application line's effect on the header-only flag and the current application.
+    void enterApplication(QorbsIdType application);
+    // Builds the reply from the kept structure when the payload's lines have
+    // the kept layout; false (nothing changed, nothing announced) otherwise.
+    bool reuseKeptReply(const QList<QStringView> &lines, int replyFormat, const QDateTime &timeStamp,
+                        Device *device, MeasurementEntityMultiHash &reply);
+    // Keeps the reply and its lines for the next reply, when the reply's
+    // entities are one per line and the rules wrote no value.
+    void keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply, int replyFormat,
+                   const QByteArray &statusText);
     // Forgets the translated texts when the translations changed since they were made.
     void checkTranslations();
     const LineTexts &lineTexts(int identifier, const Data1Description &tableEntry);
@@ -111,6 +147,23 @@ private:
     QHash<int, QString> m_applicationTitles;
     LineTexts m_uncachedTexts;
     QString m_uncachedTitle;
+    // The structure of the last reply, kept while replies repeat its layout.
+    bool m_replyKept = false;
+    int m_keptFormat = 0;
+    QByteArray m_statusText;
+    QByteArray m_keptStatusText;
+    QList<KeptLine> m_keptLines;
+    MeasurementEntityMultiHash m_keptReply;
+    // A line whose value changed in the reply being reused.
+    struct Change
+    {
+        qsizetype line;
+        QString rawValue;
+        QString value;
+    };
+    QList<Change> m_changes;
+    QList<bool> m_lineChanged;
+    quint64 m_parseCount = 0;
 };
 
 // The lines of a reply: ends of line are CR LF, CR or LF; empty lines and the

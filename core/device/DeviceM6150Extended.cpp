@@ -2,6 +2,8 @@
 
 #include "DeviceM6150ReplyAccessors.h"
 
+#include <typeinfo>
+
 namespace Tamvorin {
 
 DeviceM6150Extended::DeviceM6150Extended(const SearchResult &searchResult, QObject *parent)
@@ -13,6 +15,12 @@ DeviceM6150Extended::DeviceM6150Extended(const SearchResult &searchResult, QObje
 }
 
 DeviceM6150Extended::~DeviceM6150Extended() = default;
+
+bool DeviceM6150Extended::hasDefaultReplyRules() const
+{
+    // Replaces no rule; a subclass of it may.
+    return typeid(*this) == typeid(DeviceM6150Extended);
+}
 
 QList<MeasurementEntity> DeviceM6150Extended::entitiesOfQuantityGroup(int group) const
 {

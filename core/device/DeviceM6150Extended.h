@@ -68,6 +68,9 @@ public:
     QList<MeasurementEntity> temperatureBoilerEntities() const;
     QList<QTime> measurementTimes() const;
 
+protected:
+    bool hasDefaultReplyRules() const override;
+
 private:
     DeviceDataTypeGroupMap m_quantityGroupMap;
 };

@@ -13,6 +13,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 using namespace Tamvorin;
 using namespace TamvorinTest;
 
@@ -74,6 +76,21 @@ public:
     }
 };
 
+// A device with a rule of its own that reads a value the default rules do not read.
+class ValueAveragingDevice : public DeviceM6150Extended
+{
+public:
+    using DeviceM6150Extended::DeviceM6150Extended;
+    void applyAveragingTimes(MeasurementEntityMultiHash &reply) override
+    {
+        DeviceM6150Extended::applyAveragingTimes(reply);
+        for (MeasurementEntity &entity : reply) {
+            if (entity.description.id == 5)
+                entity.description.average = entity.value.toDouble() > 100.0 ? 60 : 10;
+        }
+    }
+};
+
 } // namespace
 
 class TestDeviceM6150 : public QObject
@@ -94,6 +111,8 @@ private slots:
     void replyThatDoesNotFitItsCommandIsNotTaken_data();
     void replyThatDoesNotFitItsCommandIsNotTaken();
     void subclassRuleIsUsedByTheParse();
+    void repliesOfOneLayoutGiveEachReplysValues_data();
+    void repliesOfOneLayoutGiveEachReplysValues();
     void extendedAccessorsReadTheLastReply();
 };
 
@@ -319,6 +338,42 @@ void TestDeviceM6150::subclassRuleIsUsedByTheParse()
     device.updateDeviceData();
     QCOMPARE(device.serialNumber(), QStringLiteral("46"));
     QCOMPARE(device.deviceType(), QStringLiteral("HRT 7")); // the other rules still run
+}
+
+void TestDeviceM6150::repliesOfOneLayoutGiveEachReplysValues_data()
+{
+    QTest::addColumn<bool>("ownRule");
+    QTest::newRow("default rules") << false;
+    QTest::newRow("a rule of its own") << true;
+}
+
+// The second reply repeats the first one's layout with other values: every
+// value, precision and rule outcome is the second reply's.
+void TestDeviceM6150::repliesOfOneLayoutGiveEachReplysValues()
+{
+    QFETCH(bool, ownRule);
+    ConnectionStaticData connection;
+    const SearchResult result = resultFor(&connection, QStringLiteral("stored"));
+    std::unique_ptr<DeviceM6150Extended> device;
+    if (ownRule)
+        device = std::make_unique<ValueAveragingDevice>(result);
+    else
+        device = std::make_unique<DeviceM6150Extended>(result);
+    connection.queueConnectToDevice(QStringLiteral("stored"));
+    connection.setStaticData(lines({"248;06-46-00003", "115;10", "5;180.5", "26;4.2", "27;12"}));
+    device->updateMeasurementData();
+    QCOMPARE(device->measurementData().value(5).value, QStringLiteral("180.5"));
+
+    connection.setStaticData(lines({"248;06-46-00003", "115;10", "5;20.25", "26;4.2", "27;----"}));
+    device->updateMeasurementData();
+    const MeasurementEntityMultiHash data = device->measurementData();
+    QCOMPARE(data.value(5).value, QStringLiteral("20.25"));
+    QCOMPARE(data.value(5).description.precision.decimals(), 2);
+    QCOMPARE(data.value(5).description.average, ownRule ? 10 : 0);
+    QCOMPARE(data.value(26).value, QStringLiteral("4.2"));
+    QCOMPARE(data.value(27).value, QStringLiteral("----"));
+    QCOMPARE(data.value(27).description.precision.decimals(), 0);
+    QCOMPARE(device->lastReplyData().size(), 5);
 }
 
 void TestDeviceM6150::extendedAccessorsReadTheLastReply()

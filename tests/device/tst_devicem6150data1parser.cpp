@@ -5,8 +5,12 @@
 #include "core/device/DeviceM6150Data1Parser.h"
 #include "core/measurement/Units.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTranslator>
+
+#include <memory>
 
 using namespace Tamvorin;
 using namespace TamvorinTest;
@@ -20,7 +24,11 @@ public:
     QList<QorbsIdType> qorbsIdChanges;
     QStringList serialNumbers;
 
+    // Replaces no rule: may keep the reply's structure when asked to.
+    bool keepsStructure = false;
+
 protected:
+    bool hasDefaultRules() const override { return keepsStructure; }
     void currentQorbsIdChanged(QorbsIdType id) override { qorbsIdChanges.append(id); }
     void serialNumberChanged(const QString &serialNumber) override { serialNumbers.append(serialNumber); }
 };
@@ -62,6 +70,73 @@ MeasurementEntity atPosition(const MeasurementEntityMultiHash &reply, int positi
     return MeasurementEntity();
 }
 
+// A rule of its own that reads a value the default rules do not read.
+class ValueAveragingParser : public DeviceM6150Data1Parser
+{
+public:
+    void applyAveragingTimes(MeasurementEntityMultiHash &reply) override
+    {
+        DeviceM6150Data1Parser::applyAveragingTimes(reply);
+        for (MeasurementEntity &entity : reply) {
+            if (entity.description.id == 5)
+                entity.description.average = entity.value.toDouble() > 100.0 ? 60 : 10;
+        }
+    }
+};
+
+// Parses another reply from inside an announcement, as a receiver of the
+// device's serial-number signal might.
+class ReentrantParser : public DeviceM6150Data1Parser
+{
+public:
+    QByteArray inner;
+
+protected:
+    bool hasDefaultRules() const override { return true; }
+    void serialNumberChanged(const QString &serialNumber) override
+    {
+        if (serialNumber.isEmpty() || inner.isEmpty())
+            return;
+        const QByteArray reply = std::exchange(inner, QByteArray());
+        parse(reply, DeviceReplyFormat_Generation3, goldenTimeStamp());
+    }
+};
+
+// Every field of every entity, in the order the hash hands them on.
+QStringList entityTexts(const MeasurementEntityMultiHash &reply)
+{
+    QStringList texts;
+    for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
+        const MeasurementEntity &entity = it.value();
+        QJsonObject json;
+        entity.writeJson(json);
+        texts << QStringLiteral("%1 %2 dt=%3 dev=%4 vis=%5 ser=%6")
+                         .arg(it.key())
+                         .arg(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)),
+                              entity.dateTime.toString(Qt::ISODateWithMs))
+                         .arg(quintptr(entity.description.device))
+                         .arg(entity.description.visible)
+                         .arg(entity.description.deviceSerialNumber);
+    }
+    return texts;
+}
+
+// The base reply of the structure tests: header, application with a sensor
+// module, status, values with and without decimals, padding, an escaped
+// text, an extended value with its unit field, dust with its measurement time.
+const QByteArray keptBaseReply = lines({"248;06-46-00003", "115;10", "4;16000200000000", "241;DORVANTIX R2X",
+                                        "250;DR36-00015", "1;01.03.24", "2;09:00:00", "12;0.25", "5;180.5",
+                                        "26;4.2", "27;12", "36; 12.5", "67;No. 2 &amp Oil", "210;10:00",
+                                        "152;3.1", "10003;5.5;2", "no separator", ""});
+
+QByteArray replaced(const char *from, const char *to)
+{
+    QByteArray reply = keptBaseReply;
+    const qsizetype at = reply.indexOf(from);
+    Q_ASSERT(at >= 0);
+    return reply.replace(at, qsizetype(qstrlen(from)), to);
+}
+
 } // namespace
 
 class TestDeviceM6150Data1Parser : public QObject
@@ -89,6 +164,10 @@ private slots:
     void replyLinesSplitAtEveryLineEnd_data();
     void replyLinesSplitAtEveryLineEnd();
     void mutatedRepliesNeverBreakTheParser();
+    void keptStructureGivesWhatAFullParseGives_data();
+    void keptStructureGivesWhatAFullParseGives();
+    void parseFromAnAnnouncementLeavesTheReplyWhole_data();
+    void parseFromAnAnnouncementLeavesTheReplyWhole();
 };
 
 void TestDeviceM6150Data1Parser::repliesOfEachGenerationGiveGoldenEntities_data()
@@ -395,6 +474,146 @@ void TestDeviceM6150Data1Parser::mutatedRepliesNeverBreakTheParser()
         for (const MeasurementEntity &entity : entities)
             QVERIFY2(entity.position == -1 || (entity.position >= 1 && entity.position <= qMax(lineCount, 3)),
                      reply.toHex().constData());
+    }
+}
+
+void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("secondFormat");
+    QTest::addColumn<bool>("languageChange");
+    QTest::addColumn<bool>("ownRule");
+    const int g3 = DeviceReplyFormat_Generation3;
+    QTest::newRow("same reply") << keptBaseReply << g3 << false << false;
+    QTest::newRow("new values, same layout")
+            << replaced("12;0.25", "12;0.31").replace("5;180.5", "5;191.25").replace("26;4.2", "26; 4.3 ")
+            << g3 << false << false;
+    QTest::newRow("changed id") << replaced("26;4.2", "28;4.2") << g3 << false << false;
+    QTest::newRow("changed order") << replaced("26;4.2\r\n27;12", "27;12\r\n26;4.2") << g3 << false << false;
+    QTest::newRow("extra line") << keptBaseReply + "42;17\r\n" << g3 << false << false;
+    QTest::newRow("missing line") << replaced("27;12\r\n", "") << g3 << false << false;
+    QTest::newRow("line loses its separator") << replaced("27;12", "27 12") << g3 << false << false;
+    QTest::newRow("line gains a field") << replaced("27;12", "27;12;3") << g3 << false << false;
+    QTest::newRow("changed status") << replaced("4;16000200000000", "4;16000200000008") << g3 << false << false;
+    QTest::newRow("changed unit field") << replaced("10003;5.5;2", "10003;5.5;3") << g3 << false << false;
+    QTest::newRow("changed extended value") << replaced("10003;5.5;2", "10003;6.75;2") << g3 << false << false;
+    QTest::newRow("changed application") << replaced("115;10", "115;12") << g3 << false << false;
+    QTest::newRow("non-measuring application") << replaced("115;10", "115;0") << g3 << false << false;
+    QTest::newRow("changed serial number") << replaced("248;06-46-00003", "248;06-46-00004") << g3 << false << false;
+    QTest::newRow("changed sensor serial") << replaced("250;DR36-00015", "250;DR36-00016") << g3 << false << false;
+    QTest::newRow("changed measurement time") << replaced("210;10:00", "210;15:00") << g3 << false << false;
+    QTest::newRow("value no number") << replaced("5;180.5", "5;----").replace("27;12", "27;abc") << g3 << false
+                                     << false;
+    QTest::newRow("value gains decimals") << replaced("27;12", "27;12.75").replace("36; 12.5", "36;12") << g3
+                                          << false << false;
+    QTest::newRow("value the rules rewrite") << replaced("26;4.2", "26;999999.0").replace("67;No. 2 &amp Oil", "67;a&ltb")
+                                             << g3 << false << false;
+    QTest::newRow("empty reply") << QByteArray() << g3 << false << false;
+    QTest::newRow("other generation") << keptBaseReply << int(DeviceReplyFormat_Generation2) << false << false;
+    QTest::newRow("language change") << replaced("5;180.5", "5;181.5") << g3 << true << false;
+    QTest::newRow("overridden rule reads a value") << replaced("5;180.5", "5;20.1") << g3 << false << true;
+}
+
+// The parse keeps the last reply's structure and puts in only new values
+// while the layout repeats; whatever changes between replies, each reply
+// gives exactly what a parser that never keeps anything gives, announcements
+// included, and what a fresh parser gives for that reply alone.
+void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(int, secondFormat);
+    QFETCH(bool, languageChange);
+    QFETCH(bool, ownRule);
+    const int g3 = DeviceReplyFormat_Generation3;
+    const QDateTime firstStamp = goldenTimeStamp();
+
+    std::unique_ptr<DeviceM6150Data1Parser> keeping;
+    std::unique_ptr<DeviceM6150Data1Parser> reference;
+    RecordingParser *keepingRecorder = nullptr;
+    RecordingParser *referenceRecorder = nullptr;
+    if (ownRule) {
+        keeping = std::make_unique<ValueAveragingParser>();
+        reference = std::make_unique<ValueAveragingParser>();
+    } else {
+        auto recording = std::make_unique<RecordingParser>();
+        recording->keepsStructure = true;
+        keepingRecorder = recording.get();
+        keeping = std::move(recording);
+        recording = std::make_unique<RecordingParser>();
+        referenceRecorder = recording.get();
+        reference = std::move(recording);
+    }
+
+    struct Pass
+    {
+        QByteArray reply;
+        int format;
+    };
+    // Twice the first reply (the second pass reuses), the second reply, again
+    // (reuse of its structure), then back to the first.
+    const QList<Pass> passes{{keptBaseReply, g3}, {keptBaseReply, g3}, {second, secondFormat},
+                             {second, secondFormat}, {keptBaseReply, g3}};
+    std::unique_ptr<MarkingTranslator> translator;
+    for (qsizetype pass = 0; pass < passes.size(); ++pass) {
+        if (languageChange && pass == 2) {
+            translator = std::make_unique<MarkingTranslator>();
+            QVERIFY(QCoreApplication::installTranslator(translator.get()));
+        }
+        const QDateTime stamp = firstStamp.addMSecs(500 * pass);
+        const Pass &input = passes.at(pass);
+        const QStringList kept = entityTexts(keeping->parse(input.reply, input.format, stamp));
+        QCOMPARE(kept, entityTexts(reference->parse(input.reply, input.format, stamp)));
+        QCOMPARE(keeping->serialNumber(), reference->serialNumber());
+        QCOMPARE(keeping->currentQorbsId(), reference->currentQorbsId());
+        QCOMPARE(keeping->hasOnlyHeaderData(), reference->hasOnlyHeaderData());
+        if (keepingRecorder) {
+            QCOMPARE(keepingRecorder->serialNumbers, referenceRecorder->serialNumbers);
+            QCOMPARE(keepingRecorder->qorbsIdChanges, referenceRecorder->qorbsIdChanges);
+        }
+        // The entities depend on the reply alone, not on the replies before.
+        std::unique_ptr<DeviceM6150Data1Parser> fresh;
+        if (ownRule)
+            fresh = std::make_unique<ValueAveragingParser>();
+        else
+            fresh = std::make_unique<DeviceM6150Data1Parser>();
+        QCOMPARE(kept, entityTexts(fresh->parse(input.reply, input.format, stamp)));
+    }
+    if (ownRule) {
+        // The rule saw the second reply's value, not the first one's.
+        const auto reply = keeping->parse(second, secondFormat, firstStamp);
+        QCOMPARE(reply.value(5).description.average, 10);
+    }
+}
+
+void TestDeviceM6150Data1Parser::parseFromAnAnnouncementLeavesTheReplyWhole_data()
+{
+    QTest::addColumn<int>("innerAtPass");
+    QTest::newRow("during a full parse") << 0;
+    QTest::newRow("during a reuse") << 1;
+}
+
+// A receiver of an announcement parses a reply of another layout in the
+// middle of a parse: the outer reply and the ones after it still give what a
+// parser that never keeps anything gives.
+void TestDeviceM6150Data1Parser::parseFromAnAnnouncementLeavesTheReplyWhole()
+{
+    QFETCH(int, innerAtPass);
+    const QList<QByteArray> replies{lines({"248;77", "115;10", "5;20.1", "26;4.2", "27;12"}),
+                                    lines({"248;77", "115;10", "5;21.3", "26;4.25", "27;13"}),
+                                    lines({"248;77", "115;10", "5;22.0", "26;4.1", "27;----"})};
+    ReentrantParser parser;
+    RecordingParser reference;
+    for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        if (pass == innerAtPass)
+            parser.inner = lines({"248;78", "115;12", "12;0.5", "5;19.0"});
+        const QDateTime stamp = goldenTimeStamp().addMSecs(500 * pass);
+        const QStringList kept = entityTexts(parser.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp));
+        QVERIFY(parser.inner.isEmpty());
+        const QStringList full = entityTexts(reference.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp));
+        // A full parse hands its values the serial number the inner parse
+        // left (as it always did); the kept structure must not be mixed up.
+        if (pass != innerAtPass || innerAtPass > 0)
+            QCOMPARE(kept, full);
     }
 }
 
