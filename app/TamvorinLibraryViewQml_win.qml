@@ -54,10 +54,12 @@ TvApplication {
     projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
 
     // Handle selection (skipped), connections, start page: as in the
-    // edition's view.
+    // edition's view. Only the connections page is shown at start; the other
+    // two are made when the navigation first shows them.
     startApplets: [
         HomeApplet {
             objectName: "deviceSelectionApplet"
+            active: false
             showHandleSelection: ApplicationController.isHomeAppletUsed
             currentVisible: ApplicationController.isHomeAppletUsed && !root.skipDeviceSelectionStartApplet
             measurementApplets: root.measurementApplets
@@ -71,6 +73,7 @@ TvApplication {
         },
         HomeApplet {
             objectName: "startPageApplet"
+            active: false
             measurementApplets: root.measurementApplets
             settingsApplets: root.settingsApplets
         }
