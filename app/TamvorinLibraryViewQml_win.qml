@@ -50,8 +50,9 @@ TvApplication {
 
     // The contents of the collection dialogs behind the tool bar's buttons
     // and the share pages' "Add".
-    measurementDataCollectionComponent: Component { MeasurementDataCollection { } }
-    projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
+    // (Their files are loaded when a collection dialog first opens.)
+    measurementDataCollectionSource: "qrc:/TamvorinUi/Components/Collection/MeasurementDataCollection.qml"
+    projectManagementCollectionSource: "qrc:/TamvorinUi/Components/Collection/ProjectManagementCollection.qml"
 
     // Handle selection (skipped), connections, start page: as in the
     // edition's view. Only the connections page is shown at start; the other
