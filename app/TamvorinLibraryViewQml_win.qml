@@ -50,14 +50,17 @@ TvApplication {
 
     // The contents of the collection dialogs behind the tool bar's buttons
     // and the share pages' "Add".
-    measurementDataCollectionComponent: Component { MeasurementDataCollection { } }
-    projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
+    // (Their files are loaded when a collection dialog first opens.)
+    measurementDataCollectionSource: "qrc:/TamvorinUi/Components/Collection/MeasurementDataCollection.qml"
+    projectManagementCollectionSource: "qrc:/TamvorinUi/Components/Collection/ProjectManagementCollection.qml"
 
     // Handle selection (skipped), connections, start page: as in the
-    // edition's view.
+    // edition's view. Only the connections page is shown at start; the other
+    // two are made when the navigation first shows them.
     startApplets: [
         HomeApplet {
             objectName: "deviceSelectionApplet"
+            active: false
             showHandleSelection: ApplicationController.isHomeAppletUsed
             currentVisible: ApplicationController.isHomeAppletUsed && !root.skipDeviceSelectionStartApplet
             measurementApplets: root.measurementApplets
@@ -71,6 +74,7 @@ TvApplication {
         },
         HomeApplet {
             objectName: "startPageApplet"
+            active: false
             measurementApplets: root.measurementApplets
             settingsApplets: root.settingsApplets
         }

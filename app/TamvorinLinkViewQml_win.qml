@@ -33,8 +33,9 @@ TvApplication {
 
     // The contents of the collection dialogs (their database functions stay
     // off in this edition: dbUsageMode -1).
-    measurementDataCollectionComponent: Component { MeasurementDataCollection { } }
-    projectManagementCollectionComponent: Component { ProjectManagementCollection { } }
+    // (Their files are loaded when a collection dialog first opens.)
+    measurementDataCollectionSource: "qrc:/TamvorinUi/Components/Collection/MeasurementDataCollection.qml"
+    projectManagementCollectionSource: "qrc:/TamvorinUi/Components/Collection/ProjectManagementCollection.qml"
 
     // Handle selection (skipped in this edition), connections, start page:
     // the places the navigation addresses; the drawer lists them first.

@@ -12,30 +12,7 @@ TvAppletLoader {
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Remote_Icon_highlight.png"
     appletController: RemoteControlAppletController {}
 
-    sourceComponent: TvApplet {
-        id: applet
-        objectName: "remoteControlApplet"
-
-        title: loader.title
-        appletIconSource: loader.appletIconSource
-        appletController: loader.appletController
-
-        pages: [
-            TvAppletPageFixedSize {
-                objectName: "remoteControlPage"
-                contentPadding: 0
-
-                // Keys, taps and the wheel count only while the applet is shown.
-                Loader {
-                    objectName: "remoteDisplayLoader"
-                    anchors.fill: parent
-                    enabled: applet.visible
-                    sourceComponent: M6150RemoteDisplay {
-                        controller: applet.appletController
-                        deviceCompatible: !!applet.appletController && applet.appletController.isCompatible
-                    }
-                }
-            }
-        ]
-    }
+    // The applet is made from its own file when the loader is first activated,
+    // so that naming the applet in a root view costs only this file.
+    sourceComponent: active ? Qt.createComponent("RemoteControlAppletContent.qml") : null
 }

@@ -10,28 +10,7 @@ TvAppletLoader {
     title: qsTranslate("Applet::AppletManager", "Applet Manager")
     appletController: AppletControllerBase {}
 
-    sourceComponent: TvApplet {
-        id: applet
-        objectName: "appletManagerApplet"
-
-        title: loader.title
-        appletIconSource: loader.appletIconSource
-        appletController: loader.appletController
-
-        pages: [
-            TvAppletPage {
-                id: managerPage
-                objectName: "appletManagerPage"
-
-                TvLabel {
-                    objectName: "appletManagerLabel"
-                    width: parent ? parent.width : 0
-                    height: managerPage.height - 2 * managerPage.contentPadding
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: "Applet Manager Page"
-                }
-            }
-        ]
-    }
+    // The applet is made from its own file when the loader is first activated,
+    // so that naming the applet in a root view costs only this file.
+    sourceComponent: active ? Qt.createComponent("AppletManagerAppletContent.qml") : null
 }

@@ -13,24 +13,7 @@ TvAppletLoader {
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Skarveth_Icon_highlight.png"
     appletController: FwUpdateM6150AppletController {}
 
-    sourceComponent: TvApplet {
-        id: applet
-        objectName: "fwUpdateM6150Applet"
-
-        title: loader.title
-        appletIconSource: loader.appletIconSource
-        appletController: loader.appletController
-
-        pages: [
-            TvAppletPage {
-                objectName: "fwUpdateM6150Page"
-                title: loader.title
-                iconSource: TvIcons.source("upload")
-
-                Column {
-                    width: parent ? parent.width : 0
-                }
-            }
-        ]
-    }
+    // The applet is made from its own file when the loader is first activated,
+    // so that naming the applet in a root view costs only this file.
+    sourceComponent: active ? Qt.createComponent("FwUpdateM6150AppletContent.qml") : null
 }

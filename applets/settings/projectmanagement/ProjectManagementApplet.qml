@@ -17,38 +17,7 @@ TvAppletLoader {
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Projectmanagement_Icon_highlight.png"
     appletController: AppletControllerBase {}
 
-    sourceComponent: TvApplet {
-        id: applet
-        objectName: "projectManagementApplet"
-
-        readonly property alias projectManagement: projectManagement
-
-        title: loader.title
-        appletIconSource: loader.appletIconSource
-        appletController: loader.appletController
-        confirmAppletChange: true
-        enabled: true
-        useStackSelection: true
-        defaultVisibleHandling: false
-        useStackStepBackToIndex: true
-        stackBackButton.enabled: currentStackSelectionPageIndex > 0
-        stackSelectionPages: projectManagement.projectManagementPages
-        // The page's list pages show the action buttons where they use them.
-        appletFABsVisible: false
-
-        onVisibleChanged: {
-            if (visible || typeof projectInterface === "undefined" || !projectInterface)
-                return
-            projectInterface.onInspectionSelectedFromRoom(-1, -1)
-            projectInterface.onOrderSelected(-1)
-            projectInterface.onLocationSelected(-1)
-            if (typeof customerInterface !== "undefined" && customerInterface)
-                customerInterface.onCustomerSelected(-1)
-        }
-
-        ProjectManagementPage {
-            id: projectManagement
-            appletItem: applet
-        }
-    }
+    // The applet is made from its own file when the loader is first activated,
+    // so that naming the applet in a root view costs only this file.
+    sourceComponent: active ? Qt.createComponent("ProjectManagementAppletContent.qml") : null
 }

@@ -19,70 +19,7 @@ TvAppletLoader {
     title: qsTranslate("Applet::Settings", "Settings")
     appletController: AppletControllerBase {}
 
-    sourceComponent: TvApplet {
-        id: applet
-        objectName: "settingsApplet"
-
-        readonly property bool dbControlsVisible: typeof ApplicationController !== "undefined" && !!ApplicationController
-                                                  && ApplicationController.areDbControlsVisible() === true
-        readonly property bool servicePageLoaded: loader.loadServiceCompanyInputPage
-        readonly property alias serviceCompanyInput: serviceInput
-
-        function storeServiceCompany() {
-            if (!servicePageLoaded || !serviceInput.serviceChanged)
-                return false
-            serviceInput.setServiceCompany()
-            serviceInput.serviceChanged = false
-            if (typeof showInfo === "function")
-                showInfo(qsTranslate("Applet::Settings", "Service company values saved"))
-            return true
-        }
-
-        title: loader.title
-        appletIconSource: loader.appletIconSource
-        appletController: loader.appletController
-
-        onVisibleChanged: {
-            if (!visible)
-                storeServiceCompany()
-        }
-        onCurrentAppletPageIndexChanged: {
-            if (currentAppletPageIndex === 1)
-                storeServiceCompany()
-        }
-
-        pages: {
-            const shown = []
-            if (servicePageLoaded)
-                shown.push(_allPages[0])
-            if (dbControlsVisible)
-                shown.push(_allPages[1])
-            return shown
-        }
-
-        property list<Item> _allPages: [
-            TvAppletPage {
-                objectName: "settingsServiceCompanyPage"
-                title: qsTranslate("Applet::Settings", "Service Company")
-                iconSource: TvIcons.source("account-hard-hat")
-
-                ServiceCompanyInput {
-                    id: serviceInput
-                    objectName: "settingsServiceCompanyInput"
-                    width: parent ? parent.width : 0
-                }
-            },
-            TvAppletPage {
-                objectName: "settingsDatabasePage"
-                title: qsTranslate("Applet::Settings", "Import/Export database")
-                iconSource: TvIcons.source("database-cog")
-
-                Loader {
-                    width: parent ? parent.width : 0
-                    active: applet.dbControlsVisible
-                    sourceComponent: DbActionsPage { }
-                }
-            }
-        ]
-    }
+    // The applet is made from its own file when the loader is first activated,
+    // so that naming the applet in a root view costs only this file.
+    sourceComponent: active ? Qt.createComponent("SettingsAppletContent.qml") : null
 }

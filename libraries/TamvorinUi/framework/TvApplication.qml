@@ -127,16 +127,29 @@ ApplicationWindow {
     // on this one) is set by the root views.
     property Component measurementDataCollectionComponent: null
     property Component projectManagementCollectionComponent: null
+    // Or the addresses of their files: then the content is loaded the first
+    // time its dialog opens, not with the window (the component wins when
+    // both are given).
+    property url measurementDataCollectionSource
+    property url projectManagementCollectionSource
+    function _collectionComponent(component, source) {
+        if (component)
+            return component
+        const address = String(source)
+        return address.length > 0 ? Qt.createComponent(address) : null
+    }
     property Component projectManagementDialogComponent: Component {
         ProjectManagementCollectionDialog {
-            collectionComponent: application.projectManagementCollectionComponent
+            collectionComponent: application._collectionComponent(application.projectManagementCollectionComponent,
+                                                                  application.projectManagementCollectionSource)
             currentApplet: application.currentApplet
             storeProjectMeasurement: application.storeProjectMeasurement
         }
     }
     property Component measurementCollectionDialog: Component {
         MeasurementCollectionDialog {
-            collectionComponent: application.measurementDataCollectionComponent
+            collectionComponent: application._collectionComponent(application.measurementDataCollectionComponent,
+                                                                  application.measurementDataCollectionSource)
             currentApplet: application.currentApplet
             storeMeasurementCollection: application.storeMeasurementCollection
             onMeasurementCollectionDialogClosed: application.storeMeasurementCollection = false

@@ -115,9 +115,14 @@ TvAppletLoader {
                             Layout.fillWidth: true
                             visible: !!applet.appletController && applet.appletController.isConnected
                             title: qsTranslate("TamvorinUi::Application", "Device information")
+                            // The view is made the first time the section shows, then kept.
+                            onVisibleChanged: if (visible) deviceDataLoader.active = true
+                            Component.onCompleted: if (visible) deviceDataLoader.active = true
 
                             Loader {
+                                id: deviceDataLoader
                                 width: parent ? parent.width : 0
+                                active: false
                                 sourceComponent: DeviceDataView { objectName: "deviceDataView" }
                             }
                         }

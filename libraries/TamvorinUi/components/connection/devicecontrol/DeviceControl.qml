@@ -30,9 +30,13 @@ ColumnLayout {
     readonly property alias hintLabel: hintLabel
     readonly property alias helpButton: helpButton
     readonly property alias connectionHelp: connectionHelp
-    readonly property alias deviceInfoDialog: deviceInfoDialog
+    // The two dialogs are made the first time they open; until then each
+    // name answers with a closed stand-in whose open() makes and opens it.
+    readonly property var deviceInfoDialog: _deviceInfoDialog ? _deviceInfoDialog : closedDeviceInfoDialog
     readonly property alias statusLogButton: statusLogButton
-    readonly property alias statusLogDialog: statusLogDialog
+    readonly property var statusLogDialog: _statusLogDialog ? _statusLogDialog : closedStatusLogDialog
+    property var _deviceInfoDialog: null
+    property var _statusLogDialog: null
 
     property Component searchButtonComponent: TvElevatedButton {
         objectName: "searchButton"
@@ -47,7 +51,7 @@ ColumnLayout {
     property Component showDeviceInfoButton: TvElevatedButton {
         objectName: "showDeviceInfoButton"
         text: qsTranslate("TamvorinUi::DeviceControl", "Show Device Info")
-        onClicked: deviceInfoDialog.open()
+        onClicked: deviceControl.deviceInfoDialog.open()
     }
     // Phones and tablets only: opens the applet that scans instrument codes.
     property Component scanQrCodeButtonComponent: TvElevatedButton {
@@ -108,16 +112,32 @@ ColumnLayout {
         objectName: "connectionHelp"
     }
 
-    TvDialogFlickablePage {
-        id: deviceInfoDialog
-        objectName: "deviceInfoDialog"
-        title: qsTranslate("TamvorinUi::DeviceControl", "Device Info")
-        standardButtons: Dialog.Ok
+    QtObject {
+        id: closedDeviceInfoDialog
+        readonly property bool opened: false
+        readonly property bool visible: false
+        function open() {
+            if (!deviceControl._deviceInfoDialog)
+                deviceControl._deviceInfoDialog = deviceInfoDialogComponent.createObject(deviceControl)
+            deviceControl._deviceInfoDialog.open()
+        }
+        function close() {
+        }
+    }
 
-        Loader {
-            width: parent ? parent.width : 0
-            active: deviceControl.connectionDrawerEnabled
-            sourceComponent: DeviceDataView { }
+    Component {
+        id: deviceInfoDialogComponent
+        TvDialogFlickablePage {
+            objectName: "deviceInfoDialog"
+            parent: deviceControl
+            title: qsTranslate("TamvorinUi::DeviceControl", "Device Info")
+            standardButtons: Dialog.Ok
+
+            Loader {
+                width: parent ? parent.width : 0
+                active: deviceControl.connectionDrawerEnabled
+                sourceComponent: DeviceDataView { }
+            }
         }
     }
 
@@ -270,23 +290,39 @@ ColumnLayout {
                     text: qsTranslate("TamvorinUi::DeviceControl", "Status log")
                     icon.source: TvIcons.source("text-box-outline")
                     visible: typeof StatusViewController !== "undefined"
-                    onClicked: statusLogDialog.open()
+                    onClicked: deviceControl.statusLogDialog.open()
                 }
             }
         }
     }
 
+    QtObject {
+        id: closedStatusLogDialog
+        readonly property bool opened: false
+        readonly property bool visible: false
+        function open() {
+            if (!deviceControl._statusLogDialog)
+                deviceControl._statusLogDialog = statusLogDialogComponent.createObject(deviceControl)
+            deviceControl._statusLogDialog.open()
+        }
+        function close() {
+        }
+    }
+
     // The log is read when the dialog opens, not bound: a long log is not
     // laid out anew with every line while it is shown.
-    TvDialogFlickableText {
-        id: statusLogDialog
-        objectName: "statusLogDialog"
-        title: qsTranslate("TamvorinUi::DeviceControl", "Status log")
-        onAboutToShow: {
-            const log = typeof StatusViewController !== "undefined" ? StatusViewController.text : ""
-            text = log.length > 0 ? log : qsTranslate("TamvorinUi::DeviceControl", "The status log is empty.")
+    Component {
+        id: statusLogDialogComponent
+        TvDialogFlickableText {
+            objectName: "statusLogDialog"
+            parent: deviceControl
+            title: qsTranslate("TamvorinUi::DeviceControl", "Status log")
+            onAboutToShow: {
+                const log = typeof StatusViewController !== "undefined" ? StatusViewController.text : ""
+                text = log.length > 0 ? log : qsTranslate("TamvorinUi::DeviceControl", "The status log is empty.")
+            }
+            textFormat: Text.PlainText
         }
-        textFormat: Text.PlainText
     }
 
     ColumnLayout {
