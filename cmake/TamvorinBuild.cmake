@@ -103,3 +103,61 @@ function(tamvorin_generated_object_libraries_without_automoc)
         endforeach()
     endwhile()
 endfunction()
+
+# moc's output of a target compiled in the target's last unity batch instead
+# of in AUTOMOC's mocs_compilation.cpp of its own: the class headers that
+# moc's files include are then parsed once with the batch's sources, not
+# once more for moc alone (mocs_compilation.cpp cost 1 to 20 processor
+# seconds per target, mostly header parsing). mocs_compilation.cpp stays
+# the list of moc's files; it is only no longer compiled by itself. Test
+# programs whose batches wrap each file in a namespace keep the former way.
+# Called once at the end of the top CMakeLists, after the generated object
+# libraries lost AUTOMOC.
+option(TAMVORIN_MOC_IN_UNITY_BATCHES "Compile moc's output inside each target's last unity batch" ON)
+
+function(tamvorin_moc_output_in_unity_batches)
+    if(NOT TAMVORIN_MOC_IN_UNITY_BATCHES OR NOT TAMVORIN_UNITY_BUILD)
+        return()
+    endif()
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(multi_config)
+        return()
+    endif()
+    set(directories "${PROJECT_SOURCE_DIR}")
+    while(directories)
+        list(POP_FRONT directories directory)
+        get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${subdirectories})
+        get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_property(type TARGET ${target} PROPERTY TYPE)
+            if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+                continue()
+            endif()
+            get_property(automoc TARGET ${target} PROPERTY AUTOMOC)
+            get_property(unity TARGET ${target} PROPERTY UNITY_BUILD)
+            get_property(wrapped TARGET ${target} PROPERTY UNITY_BUILD_CODE_BEFORE_INCLUDE SET)
+            if(NOT automoc OR NOT unity OR wrapped)
+                continue()
+            endif()
+            get_property(sources TARGET ${target} PROPERTY SOURCES)
+            list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+            if(NOT sources)
+                continue()
+            endif()
+            get_property(binary_dir TARGET ${target} PROPERTY BINARY_DIR)
+            get_property(autogen_dir TARGET ${target} PROPERTY AUTOGEN_BUILD_DIR)
+            if(NOT autogen_dir)
+                set(autogen_dir "${binary_dir}/${target}_autogen")
+            endif()
+            file(RELATIVE_PATH mocs "${binary_dir}" "${autogen_dir}/mocs_compilation.cpp")
+            set(batch_file "${binary_dir}/${target}_mocs_in_batch.cpp")
+            file(CONFIGURE OUTPUT "${batch_file}" CONTENT "// moc's output of ${target}, compiled in a unity batch.\n#include \"${mocs}\"\n")
+            set_source_files_properties("${autogen_dir}/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                PROPERTIES HEADER_FILE_ONLY ON)
+            set_source_files_properties("${batch_file}" TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_AUTOGEN ON)
+            target_sources(${target} PRIVATE "${batch_file}")
+        endforeach()
+    endwhile()
+endfunction()
