@@ -103,3 +103,115 @@ function(tamvorin_generated_object_libraries_without_automoc)
         endforeach()
     endwhile()
 endfunction()
+
+# moc's output of a target compiled in the target's last unity batch instead
+# of in AUTOMOC's mocs_compilation.cpp of its own: the class headers that
+# moc's files include are then parsed once with the batch's sources, not
+# once more for moc alone (mocs_compilation.cpp cost 1 to 20 processor
+# seconds per target, mostly header parsing). mocs_compilation.cpp stays
+# the list of moc's files; it is only no longer compiled by itself. Test
+# programs whose batches wrap each file in a namespace keep the former way.
+# Called once at the end of the top CMakeLists, after the generated object
+# libraries lost AUTOMOC.
+option(TAMVORIN_MOC_IN_UNITY_BATCHES "Compile moc's output inside each target's last unity batch" ON)
+
+function(tamvorin_moc_output_in_unity_batches)
+    if(NOT TAMVORIN_MOC_IN_UNITY_BATCHES OR NOT TAMVORIN_UNITY_BUILD)
+        return()
+    endif()
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(multi_config)
+        return()
+    endif()
+    set(directories "${PROJECT_SOURCE_DIR}")
+    while(directories)
+        list(POP_FRONT directories directory)
+        get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${subdirectories})
+        get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_property(type TARGET ${target} PROPERTY TYPE)
+            if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+                continue()
+            endif()
+            get_property(automoc TARGET ${target} PROPERTY AUTOMOC)
+            get_property(unity TARGET ${target} PROPERTY UNITY_BUILD)
+            get_property(wrapped TARGET ${target} PROPERTY UNITY_BUILD_CODE_BEFORE_INCLUDE SET)
+            if(NOT automoc OR NOT unity OR wrapped)
+                continue()
+            endif()
+            get_property(sources TARGET ${target} PROPERTY SOURCES)
+            list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+            if(NOT sources)
+                continue()
+            endif()
+            get_property(binary_dir TARGET ${target} PROPERTY BINARY_DIR)
+            get_property(autogen_dir TARGET ${target} PROPERTY AUTOGEN_BUILD_DIR)
+            if(NOT autogen_dir)
+                set(autogen_dir "${binary_dir}/${target}_autogen")
+            endif()
+            file(RELATIVE_PATH mocs "${binary_dir}" "${autogen_dir}/mocs_compilation.cpp")
+            set(batch_file "${binary_dir}/${target}_mocs_in_batch.cpp")
+            file(CONFIGURE OUTPUT "${batch_file}" CONTENT "// moc's output of ${target}, compiled in a unity batch.\n#include \"${mocs}\"\n")
+            set_source_files_properties("${autogen_dir}/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                PROPERTIES HEADER_FILE_ONLY ON)
+            set_source_files_properties("${batch_file}" TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_AUTOGEN ON)
+            target_sources(${target} PRIVATE "${batch_file}")
+        endforeach()
+    endwhile()
+endfunction()
+
+# The QML cache loader of a target (Qt generates one per QML module: the
+# table of the module's compiled QML files) compiled in the target's unity
+# batches, where the compiled QML files already bring in the QtQml headers
+# it needs: alone it cost about 5 processor seconds, nearly all header
+# parsing, in some 30 modules. Qt's object library for the loader stays, so
+# every program that links the target still links it; it now compiles a
+# line that calls the loader's init function, which pulls the loader's batch
+# out of the target's archive (the loader registers its table when loaded,
+# as before). Called once at the end of the top CMakeLists.
+option(TAMVORIN_QMLCACHE_LOADER_IN_UNITY_BATCHES "Compile each QML cache loader in its target's unity batches" ON)
+
+function(tamvorin_qmlcache_loaders_in_unity_batches)
+    if(NOT TAMVORIN_QMLCACHE_LOADER_IN_UNITY_BATCHES OR NOT TAMVORIN_UNITY_BUILD)
+        return()
+    endif()
+    set(directories "${PROJECT_SOURCE_DIR}")
+    while(directories)
+        list(POP_FRONT directories directory)
+        get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+        list(APPEND directories ${subdirectories})
+        get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(loader_target IN LISTS targets)
+            get_property(qmlcache TARGET ${loader_target} PROPERTY _is_qt_qmlcache_target)
+            if(NOT qmlcache OR NOT loader_target MATCHES "^(.+)_qmlcache$")
+                continue()
+            endif()
+            set(target "${CMAKE_MATCH_1}")
+            if(NOT TARGET ${target})
+                continue()
+            endif()
+            get_property(unity TARGET ${target} PROPERTY UNITY_BUILD)
+            get_property(wrapped TARGET ${target} PROPERTY UNITY_BUILD_CODE_BEFORE_INCLUDE SET)
+            get_property(loader_sources TARGET ${loader_target} PROPERTY SOURCES)
+            list(LENGTH loader_sources count)
+            if(NOT unity OR wrapped OR NOT count EQUAL 1 OR NOT loader_sources MATCHES "_qmlcache_loader\\.cpp$")
+                continue()
+            endif()
+            string(MAKE_C_IDENTIFIER "qmlcache_${target}" resource)
+            get_property(binary_dir TARGET ${target} PROPERTY BINARY_DIR)
+            set(anchor "${binary_dir}/${target}_qmlcache_anchor.cpp")
+            file(CONFIGURE OUTPUT "${anchor}" CONTENT
+"// Links the QML cache loader of ${target}, compiled in that target's
+// unity batches, into every program that links ${target}.
+int qInitResources_${resource}();
+static const int loaded = qInitResources_${resource}();
+")
+            set_property(TARGET ${loader_target} PROPERTY SOURCES "${anchor}")
+            set_property(TARGET ${loader_target} PROPERTY AUTOMOC OFF)
+            set_source_files_properties(${loader_sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
+            target_sources(${target} PRIVATE ${loader_sources})
+        endforeach()
+    endwhile()
+endfunction()
