@@ -1,3 +1,4 @@
+#include "MarkingTranslator.h"
 #include "TestEnvironment.h"
 
 #include "connection/ManualScheduler.h"
@@ -20,19 +21,6 @@ using TamvorinTest::measuredEntity;
 namespace {
 
 const QDateTime Start(QDate(2024, 3, 1), QTime(9, 0));
-
-// Marks every text it is asked for, as a language of its own.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
-    {
-        if (!sourceText || !*sourceText)
-            return QString();
-        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // A pass of a four-value module at ms after the start: values v, v+1, ...
 QList<MeasurementEntity> pass(qint64 ms, double v = 1.0, quint8 sensorStatus = 1)

@@ -1,4 +1,5 @@
 #include "Data1Golden.h"
+#include "MarkingTranslator.h"
 #include "TestEnvironment.h"
 
 #include "core/connection/DeviceReplyFraming.h"
@@ -48,18 +49,6 @@ MeasurementEntityMultiHash parseGeneration3(DeviceM6150Data1Parser &parser, cons
     return parser.parse(reply, DeviceReplyFormat_Generation3, goldenTimeStamp());
 }
 
-// Marks every text it is asked for, as a language of its own.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
-    {
-        if (!sourceText || !*sourceText)
-            return QString();
-        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The entity of a line (position = line number).
 MeasurementEntity atPosition(const MeasurementEntityMultiHash &reply, int position)

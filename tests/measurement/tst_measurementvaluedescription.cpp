@@ -1,3 +1,4 @@
+#include "MarkingTranslator.h"
 #include "TestEnvironment.h"
 
 #include "core/measurement/MeasurementValueDescription.h"
@@ -20,20 +21,6 @@ QJsonObject written(const MeasurementValueDescription &description)
     description.writeJson(json);
     return json;
 }
-
-// Answers every lookup of one context with a marked text, as a loaded translation would.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char * = nullptr,
-                      int = -1) const override
-    {
-        if (qstrcmp(context, "Tamvorin::DeviceDataType") != 0)
-            return QString();
-        return QStringLiteral("<%1>").arg(QLatin1String(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -61,7 +48,7 @@ private slots:
 
     void defaultNameIsTranslatedUnknown()
     {
-        MarkingTranslator translator;
+        MarkingTranslator translator("Tamvorin::DeviceDataType");
         QVERIFY(QCoreApplication::installTranslator(&translator));
         const MeasurementValueDescription description;
         QCoreApplication::removeTranslator(&translator);
