@@ -181,6 +181,11 @@ private slots:
         QByteArray damagedType = reportData({ { "FILE_VERSION", "1.50" } });
         damagedType.replace("NCReport-Data>", QByteArray("NCReport-Dat") + QByteArray(12, '\0') + "a>");
         QTest::newRow("document type with zero bytes") << true << damagedType;
+        // Also found by fuzzing: the writer kept only the part after the
+        // colon, and a name starting with a digit cannot be read back.
+        QByteArray prefixedType = reportData({ { "FILE_VERSION", "1.50" } });
+        prefixedType.replace("NCReport-Data>", "NCReport-Data:9ta>");
+        QTest::newRow("document type with a prefix") << true << prefixedType;
         QByteArray unknownEncoding = reportData({ { "FILE_VERSION", "1.50" } });
         unknownEncoding.replace("encoding=\"UTF-8\"", "encoding=\"UTF-7\"");
         QTest::newRow("declared encoding the writer does not know") << true << unknownEncoding;

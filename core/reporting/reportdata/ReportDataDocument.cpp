@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDomImplementation>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
@@ -64,8 +65,10 @@ QString declarationData(const QXmlStreamReader &reader)
 // The document type comes before the root element but must be given to the
 // document when it is made, so the prolog is read once on its own.
 // A document type whose name holds control characters (a damaged file: the
-// stream reader lets them through), or an encoding the writer does not know,
-// would be written back in a form no reader accepts.
+// stream reader lets them through) or a colon (the reader keeps only the part
+// after it, which may start with a digit), or an encoding the writer does not
+// know, would be written back in a form no reader accepts or under another
+// name.
 bool damagedDocumentType(const QByteArray &bytes)
 {
     QXmlStreamReader reader(bytes);
@@ -79,7 +82,15 @@ bool damagedDocumentType(const QByteArray &bytes)
             return true;
         if (token == QXmlStreamReader::DTD) {
             const QStringView name = reader.dtdName();
-            return std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+            if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; }))
+                return true;
+            if (name.isEmpty())
+                return false;
+            // The reader gives only the part after a colon of the name.
+            const QRegularExpression whole(QStringLiteral("<!DOCTYPE\\s+") + QRegularExpression::escape(name)
+                                           + QStringLiteral("[\\s\\[>]"));
+            return !(name.front().isLetter() || name.front() == QLatin1Char('_'))
+                    || !whole.match(reader.text()).hasMatch();
         }
         if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
             break;
