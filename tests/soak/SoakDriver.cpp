@@ -644,7 +644,15 @@ bool SoakDriver::answerWith(const QString &dialogName, const QString &typed, con
     m_dialogsSeen.insert(dialogName);
     settle(300);
     if (!typed.isNull()) {
-        const QList<QQuickItem *> inputs = editableTextInputs(dialog);
+        // Its fields too are reachable only once the dialog's transition has
+        // ended (late on a busy machine).
+        QList<QQuickItem *> inputs;
+        waitFor(
+                [&]() {
+                    inputs = editableTextInputs(dialog);
+                    return !inputs.isEmpty();
+                },
+                3000);
         if (inputs.isEmpty()) {
             fail(QStringLiteral("the dialog %1 has no field").arg(dialogName));
             return false;

@@ -628,8 +628,10 @@ ApplicationWindow {
             application._bind(item, "currentApplet", () => application.currentApplet)
             application._bind(item, "storeProjectMeasurement", () => application.storeProjectMeasurement)
             // A dialog made asynchronously may not know its window yet: it
-            // opens over the applet, or over the window's content without one.
-            item.parent = application.currentApplet ? application.currentApplet : application.contentItem
+            // opens over the applet, or over the window's content when there
+            // is none or it is not in the window (yet, or any more).
+            const applet = application.currentApplet
+            item.parent = applet && applet.Window && applet.Window.window ? applet : application.contentItem
             if (item.projectManagementDialogClosed) {
                 item.projectManagementDialogClosed.connect(function() {
                     application.storeProjectMeasurement = false

@@ -41,6 +41,14 @@ Item {
             property var sharePage: null
         }
     }
+    // An applet item that is in no window.
+    Component {
+        id: appletItemComponent
+        Item {
+            property var appletController: null
+            property var sharePage: null
+        }
+    }
     // The program's stored measurements (measurementInterface).
     Component {
         id: storedComponent
@@ -295,6 +303,24 @@ Item {
             verify(!view.measurementStored)
             // Without a collection the signature request is not the dialog's to reset.
             verify(controller.isCustomerSignatureRequested)
+        }
+
+        // An applet that is not in the window (yet, or any more) cannot hold a
+        // dialog: it opens over the window's content instead.
+        function test_projectDialogOpensWhileTheAppletIsOutsideTheWindow() {
+            ApplicationController.dbUsageMode = 1
+            const outside = createTemporaryObject(appletItemComponent, null,
+                                                  { appletController: controller, sharePage: sharePage })
+            verify(!outside.Window.window)
+            view.currentApplet = outside
+            view.projectManagementCollectionComponent = projectCollectionComponent
+            view.showProjectManagementDialog()
+            tryVerify(() => !!view.projectManagementDialog && view.projectManagementDialog.opened, 3000)
+            const dialog = view.projectManagementDialog
+            compare(dialog.parent, view.contentItem)
+            compare(dialog.projectManagementCollection.appletController, controller)
+            dialog.reject()
+            tryCompare(view, "projectManagementDialog", null, 3000)
         }
 
         function test_choosingAMeasuringPointClosesAndTellsAfterTheDelay() {
