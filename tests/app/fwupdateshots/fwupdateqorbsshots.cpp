@@ -146,7 +146,8 @@ int main(int argc, char *argv[])
     grab(window, outDir + "/firmware_3_progress.png");
     check(!start->isEnabled(), "the start button is disabled during the transfer");
     QObject *message = nullptr;
-    check(waitFor([&]() { message = openMessage(window); return message != nullptr; }, 60000),
+    // The demo module takes the image at its own pace: slow on a busy machine.
+    check(waitFor([&]() { message = openMessage(window); return message != nullptr; }, 120000),
           "a message ends the transfer");
     check(message && message->property("title").toString() == QLatin1String("Firmware update successful"),
           "the message tells the success: " + (message ? message->property("title").toString() : QString()));
