@@ -193,7 +193,10 @@ Item {
                 verify(entry)
                 compare(entry.visible, i < 2, entries[i])
             }
-            mouseClick(findChild(page.projectManagementPages[0], "projectSelectionEntry_customer"))
+            // Until their column has placed them, the entries lie on top of each other.
+            const customer = findChild(page.projectManagementPages[0], "projectSelectionEntry_customer")
+            tryVerify(() => !isPolishScheduled(customer.parent), 3000)
+            mouseClick(customer)
             tryCompare(applet, "currentStackSelectionPageIndex", ProjectManagementPage.StackPage.Customer)
             compare(page.purpose, "customer")
         }
