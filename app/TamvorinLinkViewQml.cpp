@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
+#include <QQmlFileSelector>
 #include <QQuickWindow>
 
 namespace TamvorinApplication {
@@ -69,7 +70,10 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     // The program keeps no file-selector variants ("+platform" folders) of its
     // QML files or pictures: without the engine's selector, an address is not
     // looked up once per selector every time it is resolved (each picture of
-    // every list entry). No other address interceptor is installed.
+    // every list entry). No other address interceptor is installed. The
+    // application engine installs its selector only when it first loads or
+    // is asked for it; asking for it here installs it, so that it can go.
+    QQmlFileSelector::get(&m_engine);
     for (QQmlAbstractUrlInterceptor *interceptor : m_engine.urlInterceptors())
         m_engine.removeUrlInterceptor(interceptor);
     m_engine.load(rootUrl);

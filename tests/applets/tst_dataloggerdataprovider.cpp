@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 
 using namespace TamvorinUi;
@@ -83,6 +84,7 @@ private slots:
     void instrumentRowsAreDroppedAndKeysRenumbered();
     void sensorSerialBecomesReadable_data();
     void sensorSerialBecomesReadable();
+    void programDescriptionsAreReadForTheFirstSerial();
     void durationAndIntervalTexts_data();
     void durationAndIntervalTexts();
     void selectedProcessAddsFourMetaRows();
@@ -136,6 +138,27 @@ void DataLoggerDataProviderTest::sensorSerialBecomesReadable()
     const MeasurementEntityMultiMap rows = processed(provider, header);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().value, shown);
+}
+
+// The applet's provider is made at start without descriptions; it reads the
+// program's own when it first makes a serial readable, and names the sensor
+// as a provider given those descriptions does.
+void DataLoggerDataProviderTest::programDescriptionsAreReadForTheFirstSerial()
+{
+    const Tamvorin::QorbsSensorTypeDescriptionHash program = Tamvorin::readQorbsSensorTypeDescriptions();
+    QVERIFY(!program.isEmpty());
+    QStringList typeIds = program.keys();
+    std::sort(typeIds.begin(), typeIds.end());
+    const QString serial = program.value(typeIds.constFirst()).description + QStringLiteral("-04711");
+    MeasurementEntityMultiMap header;
+    header.insert(250, headerEntity(250, serial));
+
+    DataLoggerDataProvider lazy;
+    DataLoggerDataProvider given(program);
+    const MeasurementEntityMultiMap shown = processed(lazy, header);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().value != QStringLiteral("S/N: ") + serial, qPrintable(shown.first().value));
+    QCOMPARE(shown.first().value, processed(given, header).first().value);
 }
 
 void DataLoggerDataProviderTest::durationAndIntervalTexts_data()

@@ -1,12 +1,6 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.Charts
-import TamvorinUi.Components.Logger
-import TamvorinUi.Pages.Share
 
 // Data-logger applet: the log processes of a logger's storage (the SD card of
 // a Skarveth instrument, or the local copies), one logged file at a time as

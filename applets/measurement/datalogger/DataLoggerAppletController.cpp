@@ -42,7 +42,6 @@ const QString LoggerDefaultExportFormat = QStringLiteral("PDF");
 
 DataLoggerAppletController::DataLoggerAppletController(QObject *parent)
     : AppletControllerBase(false, parent)
-    , m_sensorTypeDescriptions(Tamvorin::readQorbsSensorTypeDescriptions())
 {
     setObjectName(QLatin1String(ControllerName));
     m_parser = new Tamvorin::LoggedDataParserM6150;
@@ -52,7 +51,7 @@ DataLoggerAppletController::DataLoggerAppletController(QObject *parent)
     m_fileInfoViewInterface = new FileInfoViewInterface(this);
     m_tableViewInterface = new DataLoggerTableViewInterface(this);
 
-    m_dataProvider = new DataLoggerDataProvider(m_sensorTypeDescriptions, nullptr);
+    m_dataProvider = new DataLoggerDataProvider(nullptr);
     setDataProvider(m_dataProvider);
     setChartConfigurationType(new ChartConfigurationType(objectName(), nullptr));
 
@@ -452,7 +451,9 @@ void DataLoggerAppletController::onStorageFileDataChanged()
         QString serial = header.value(QorbsSerialHeaderId).value;
         if (serial.isEmpty())
             serial = header.value(SerialNumberHeaderId).value;
-        const Tamvorin::QorbsSensorTypeDescription sensorType = sensorTypeFromSerial(serial, m_sensorTypeDescriptions);
+        // The descriptions are read on the first file shown, not when the controller is made.
+        const Tamvorin::QorbsSensorTypeDescription sensorType =
+            sensorTypeFromSerial(serial, Tamvorin::readQorbsSensorTypeDescriptions());
         const Tamvorin::QorbsIdType applicationId = channels.first().qorbsId;
         const QString sensorName = channels.first().title;
         const bool uniform = std::all_of(channels.cbegin(), channels.cend(),

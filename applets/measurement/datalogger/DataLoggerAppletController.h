@@ -168,7 +168,6 @@ private:
     void onLogProcessExportFinished(const QString &status);
     void onLoggerExportCsvFailed(const QString &reason);
 
-    Tamvorin::QorbsSensorTypeDescriptionHash m_sensorTypeDescriptions;
     DataLoggerDataProvider *m_dataProvider = nullptr;
     Tamvorin::LoggedDataParserM6150 *m_parser = nullptr;
     Tamvorin::LoggerExportLogProcess *m_logProcessExport = nullptr;

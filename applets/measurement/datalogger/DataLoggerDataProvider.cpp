@@ -20,13 +20,29 @@ QString twoDigits(qint64 number)
 }
 } // namespace
 
+DataLoggerDataProvider::DataLoggerDataProvider(QObject *parent)
+    : Tamvorin::DataProvider(parent)
+{
+}
+
 DataLoggerDataProvider::DataLoggerDataProvider(Tamvorin::QorbsSensorTypeDescriptionHash sensorTypeDescriptions,
                                                QObject *parent)
     : Tamvorin::DataProvider(parent)
     , m_sensorTypeDescriptions(std::move(sensorTypeDescriptions))
     , m_sortedTypeIds(m_sensorTypeDescriptions.keys())
+    , m_sensorTypeDescriptionsReady(true)
 {
     std::sort(m_sortedTypeIds.begin(), m_sortedTypeIds.end());
+}
+
+void DataLoggerDataProvider::ensureSensorTypeDescriptions() const
+{
+    if (m_sensorTypeDescriptionsReady)
+        return;
+    m_sensorTypeDescriptions = Tamvorin::readQorbsSensorTypeDescriptions();
+    m_sortedTypeIds = m_sensorTypeDescriptions.keys();
+    std::sort(m_sortedTypeIds.begin(), m_sortedTypeIds.end());
+    m_sensorTypeDescriptionsReady = true;
 }
 
 void DataLoggerDataProvider::setLogProcessFiles(Tamvorin::LoggedFileType *first, Tamvorin::LoggedFileType *last)
@@ -43,8 +59,9 @@ QString DataLoggerDataProvider::qorbsSerialText(const QString &serial) const
     const QStringList parts = serial.split(QLatin1Char('-'));
     const QString prefix = parts.value(0);
     const QString suffix = parts.value(1);
+    ensureSensorTypeDescriptions();
     for (const QString &typeId : m_sortedTypeIds) {
-        const Tamvorin::QorbsSensorTypeDescription &type = m_sensorTypeDescriptions[typeId];
+        const Tamvorin::QorbsSensorTypeDescription type = m_sensorTypeDescriptions.value(typeId);
         if (type.description.contains(prefix))
             return type.description + QStringLiteral("\nS/N: ") + type.typeId + QLatin1Char('-') + suffix;
     }

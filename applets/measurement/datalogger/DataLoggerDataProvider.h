@@ -23,6 +23,10 @@ public:
     static constexpr int LastDroppedHeaderId = 248;
     static constexpr int QorbsSerialHeaderId = 250;
 
+    // With the program's sensor-module descriptions, read when a serial is
+    // first made readable (not when the applet's controller is made at start).
+    explicit DataLoggerDataProvider(QObject *parent = nullptr);
+    // With the given descriptions.
     explicit DataLoggerDataProvider(Tamvorin::QorbsSensorTypeDescriptionHash sensorTypeDescriptions,
                                     QObject *parent = nullptr);
 
@@ -49,10 +53,13 @@ protected:
 
 private:
     Tamvorin::MeasurementEntity metaDataEntity(const QString &name, const QString &value) const;
+    // Reads the program's descriptions if none were given, and orders their type ids.
+    void ensureSensorTypeDescriptions() const;
 
-    Tamvorin::QorbsSensorTypeDescriptionHash m_sensorTypeDescriptions;
+    mutable Tamvorin::QorbsSensorTypeDescriptionHash m_sensorTypeDescriptions;
     // Type ids in a fixed order, so that a serial matching several names always gives the same one.
-    QStringList m_sortedTypeIds;
+    mutable QStringList m_sortedTypeIds;
+    mutable bool m_sensorTypeDescriptionsReady = false;
     QPointer<Tamvorin::LoggedFileType> m_firstLogFile;
     QPointer<Tamvorin::LoggedFileType> m_lastLogFile;
 };

@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.LoggerConfig
 
 // Logger configuration: the profiles on a plugged sensor-module logger, one
 // of them in detail, and adding, editing, saving, discarding and removing

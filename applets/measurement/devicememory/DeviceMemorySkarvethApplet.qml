@@ -1,11 +1,6 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.Charts
-import TamvorinUi.Components.DeviceMemory
-import TamvorinUi.Pages.Share
 
 // Device-memory applet: the measurements an analyser stored on its memory
 // card (or in a local copy of it) in blocks; a picked measurement shows its

@@ -1,9 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Media
-import TamvorinUi.Components.DeviceValidation
 
 // Service point's tool for analysers of the device line: service address,
 // service place and date, calibration values of a chosen model, each exported

@@ -1,12 +1,6 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.CustomForms
-import TamvorinUi.Components.DataView
-import TamvorinUi.Components.RawDataView
-import TamvorinUi.Pages.Share
 
 // QR-code applet: reads the QR code an analyser shows with the camera and
 // treats its text as the analyser's measurement reply (values, data view,

@@ -1,7 +1,6 @@
 import QtQuick
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.M6150Remote
 
 // Remote control of an analyser: its screen and keys on one page.
 TvAppletLoader {

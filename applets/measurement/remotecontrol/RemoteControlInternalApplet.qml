@@ -1,8 +1,6 @@
 import QtQuick
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.M6150Remote
-import TamvorinUi.Components.RawDataView
 
 // Remote control of an analyser for the maker's staff (admin mode): the
 // screen and keys, and the raw bytes of the instrument's last reply.

@@ -1,11 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.Charts
-import TamvorinUi.Components.DataView
-import TamvorinUi.Components.RawDataView
-import TamvorinUi.Pages.Share
 
 // Live-data applet of the device line: the values of the connected analyser
 // as data rows (with the raw reply in admin mode), its measured series as

@@ -1,9 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.Input
-import TamvorinUi.Components.DbActions
 
 // The contact data printed on every report, edited once for all applets:
 // the service company, the customer and the measuring location. What was

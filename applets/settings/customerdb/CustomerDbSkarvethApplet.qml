@@ -1,10 +1,6 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.CustomForms
-import TamvorinUi.Components.DeviceMemory
 
 // Customer-database applet: the entries of "DATABASE.CSV" on an analyser's
 // memory card are listed, searched, added, edited and deleted (each after a

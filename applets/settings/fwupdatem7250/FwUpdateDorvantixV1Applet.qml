@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import Qt.labs.platform as Platform
 import TamvorinTypes 1.0
 import TamvorinUi
 import applets.settings

@@ -1,11 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Material
-import Qt.labs.folderlistmodel
-import Qt.labs.platform as Platform
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.AppletStatusView
-import TamvorinUi.Components.DeviceInfo
 
 // Firmware update of a connected sensor module: the module's device data,
 // the images of the module firmware folder (or one loaded from a file or

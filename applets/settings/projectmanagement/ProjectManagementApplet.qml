@@ -1,7 +1,6 @@
 import QtQuick
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Pages.Project
 
 // Project management: customers, orders, locations, rooms and measuring
 // points maintained on the project-management page. A thin frame: the

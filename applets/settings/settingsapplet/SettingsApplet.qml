@@ -1,9 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Material
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.Input
-import TamvorinUi.Components.DbActions
 
 // Settings of the program: the service company printed on the reports and,
 // with the database controls, the import and export of the database. The

@@ -182,6 +182,9 @@ void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings()
     TamvorinLinkViewQml view(qApp, rootUrl);
     auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
     QVERIFY(window);
+    // No file selector looks up every address the view resolves (the
+    // application engine installs its own when it first loads).
+    QVERIFY(view.engine()->urlInterceptors().isEmpty());
     view.show();
     QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Connections"), 10000);
     QQmlListReference starts(window, "startApplets");

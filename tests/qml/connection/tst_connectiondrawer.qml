@@ -269,6 +269,8 @@ TestCase {
     function test_helpShowsTheSectionsOfThisSystem() {
         const window = makeWindow()
         const help = window.content.deviceControl.connectionHelp
+        // The sections and their pictures are made when the help first opens.
+        verify(!help.sections)
         help.open()
         tryCompare(help, "opened", true)
         const expected = { bluetoothSection: true, connectionTypeSection: true,
