@@ -17,6 +17,12 @@ function(_tamvorin_test_environment name out)
         "LC_ALL=C.UTF-8"
         "TAMVORIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         "TAMVORIN_FIXTURES_DIR=${PROJECT_SOURCE_DIR}/tests/fixtures"
+        # Mesa's compiled shaders are kept in one folder that all tests of the
+        # build share (under each test's own HOME the cache starts empty in
+        # every process, and each test on the virtual X server compiled the
+        # same shaders again). The cache holds only what Mesa compiles from
+        # the same shader sources: the pictures stay the same.
+        "MESA_SHADER_CACHE_DIR=${CMAKE_BINARY_DIR}/test-shader-cache"
         PARENT_SCOPE)
 endfunction()
 
