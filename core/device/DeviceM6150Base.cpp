@@ -210,15 +210,15 @@ bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntit
     if ((!split.deviceData.isEmpty() && !split.deviceData.isDetached())
         || (!split.measurementData.isEmpty() && !split.measurementData.isDetached()))
         return false;
+    // A reply that turns out different leaves the hashes partly filled; the
+    // caller then makes them anew.
     qsizetype index = 0;
     for (auto it = reply.cbegin(); it != reply.cend(); ++it, ++index) {
-        if (it.key() != split.keys.at(index)
-            || isDeviceDataEntity(it.value()) != isDeviceDataEntity(*split.places.at(index)))
+        MeasurementEntity &place = *split.places.at(index);
+        if (it.key() != split.keys.at(index) || isDeviceDataEntity(it.value()) != isDeviceDataEntity(place))
             return false;
+        place = it.value();
     }
-    index = 0;
-    for (auto it = reply.cbegin(); it != reply.cend(); ++it, ++index)
-        *split.places.at(index) = it.value();
     return true;
 }
 

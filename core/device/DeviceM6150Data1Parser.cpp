@@ -146,12 +146,14 @@ QList<QStringView> splitReplyLines(QStringView text)
     // Room for lines of some 30 characters, as replies have them: one
     // allocation instead of a growing list.
     lines.reserve(size / 32 + 8);
+    const char16_t *data = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        const char16_t c = data[i];
+        // Most characters are above both ends of line.
+        if (c > u'\r' || (c != u'\r' && c != u'\n'))
             continue;
         lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
