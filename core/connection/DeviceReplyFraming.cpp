@@ -151,6 +151,11 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
     bool text = true;
     for (qsizetype i = 0; i <= end; ++i) {
         const char c = i < end ? data[i] : '\n';
+        // Once a line is known as a value line or another line, only the end
+        // of line, bytes that are no text and ';' count.
+        const uchar byte = uchar(c);
+        if (line >= Line::Value && byte >= 0x20 && c != ';' && byte != 0x7f)
+            continue;
         if (c == '\n' || c == '\r') {
             if (line == Line::Value)
                 ++valueLines;
