@@ -108,8 +108,9 @@ void LoggedDataType::updateExtreme(const QDateTime &time, qint64 timeMs, const Q
     if (rowCount() == 1) {
         // The usual case: the one row is rewritten where it is.
         restartSingleRow(time, timeMs);
+        QList<double> *lists = m_channelLists.data();
         for (int channel = 0; channel < channelCount(); ++channel) {
-            double &value = m_channelLists[channel][0];
+            double &value = lists[channel].data()[0];
             value = extremeOf(value, valueOrMissing(values, channel));
         }
         return;
@@ -163,10 +164,11 @@ void LoggedDataType::updateAverage(const QDateTime &time, qint64 timeMs, const Q
         // The usual case: the one row is rewritten where it is; a channel
         // without a value keeps its entry.
         restartSingleRow(time, timeMs);
+        QList<double> *lists = m_channelLists.data();
         for (int channel = 0; channel < channelCount(); ++channel) {
             const double next = valueOrMissing(values, channel);
             if (!std::isnan(next))
-                m_channelLists[channel][0] = averageWith(channel, next);
+                lists[channel].data()[0] = averageWith(channel, next);
         }
         return;
     }
