@@ -148,9 +148,13 @@ QList<QStringView> splitReplyLines(QStringView text)
     lines.reserve(size / 32 + 8);
     const char16_t *data = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i];
         // Most characters are above both ends of line.
-        if (c > u'\r' || (c != u'\r' && c != u'\n'))
+        while (i < size && data[i] > u'\r')
+            ++i;
+        if (i == size)
+            break;
+        const char16_t c = data[i];
+        if (c != u'\r' && c != u'\n')
             continue;
         lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
