@@ -216,7 +216,9 @@ void DataProvider::onMeasurementDataChanged()
             logger->updateData(m_currentData, unchanged ? numbers : QList<double>(),
                                unchanged ? times : QList<qint64>(), false);
         }
-        emitDataChangedThrottled();
+        // The first entity's time is converted already.
+        const bool unchanged = m_currentData.isSharedWith(read) && !times.isEmpty();
+        emitDataChangedThrottled(unchanged ? std::optional<qint64>(times.first()) : std::nullopt);
     }
     emit currentDataChanged(m_currentData);
 
@@ -263,7 +265,7 @@ void DataProvider::runStages(MeasurementEntityMultiMap &data)
     m_currentData = data;
 }
 
-void DataProvider::emitDataChangedThrottled()
+void DataProvider::emitDataChangedThrottled(std::optional<qint64> firstTimeMs)
 {
     const QDateTime t = m_currentData.isEmpty() ? QDateTime() : m_currentData.cbegin()->dateTime;
     const QTime interval = m_valueLogger.loggingInterval();
@@ -272,7 +274,7 @@ void DataProvider::emitDataChangedThrottled()
 
     // The last emission's instant is kept: converting a local time asks the
     // system for its time zone.
-    const qint64 tMs = t.isValid() ? t.toMSecsSinceEpoch() : 0;
+    const qint64 tMs = t.isValid() ? (firstTimeMs ? *firstTimeMs : t.toMSecsSinceEpoch()) : 0;
     bool emitNow = m_lastEmission.isNull();
     if (!emitNow) {
         // As QDateTime::msecsTo: 0 when either time is invalid.

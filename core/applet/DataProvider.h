@@ -191,7 +191,8 @@ private:
     // Returns whether a module reported that it is still zeroing.
     bool applyZeroPointMasking(MeasurementEntityMultiMap &data) const;
     static void applyEditsTo(MeasurementEntityMultiMap &data, const UserEditHash &edits);
-    void emitDataChangedThrottled();
+    // firstTimeMs: the first entity's time as epoch milliseconds, when the caller has it.
+    void emitDataChangedThrottled(std::optional<qint64> firstTimeMs = std::nullopt);
     void appendRawValueRows(const MeasurementEntityMultiMap &data);
     QString statisticText(Statistic statistic, const MeasurementEntity &entity) const;
     void dropUserEdits();

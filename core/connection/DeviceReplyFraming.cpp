@@ -127,6 +127,19 @@ bool isReplyOfCommand(const QByteArray &payload, const QByteArray &writtenComman
     return true;
 }
 
+namespace {
+// The bytes the reply check looks at within a value line or another line:
+// control bytes (the ends of line among them), DEL and ';'.
+constexpr std::array<bool, 256> notableValueLineBytes = [] {
+    std::array<bool, 256> notable{};
+    for (int byte = 0; byte < 0x20; ++byte)
+        notable[byte] = true;
+    notable[0x7f] = true;
+    notable[';'] = true;
+    return notable;
+}();
+} // namespace
+
 DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &writtenCommand)
 {
     DeviceReplyCheck check;
@@ -150,6 +163,12 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
     bool generation2 = false;
     bool text = true;
     for (qsizetype i = 0; i <= end; ++i) {
+        // Once a line is known as a value line or another line, only the ends
+        // of line, bytes that are no text and ';' count: the others are passed over.
+        if (line >= Line::Value) {
+            while (i < end && !notableValueLineBytes[uchar(data[i])])
+                ++i;
+        }
         const char c = i < end ? data[i] : '\n';
         if (c == '\n' || c == '\r') {
             if (line == Line::Value)

@@ -98,6 +98,7 @@ const DeviceM6150Status &DeviceM6150Base::status() const
 void DeviceM6150Base::resetData()
 {
     m_lastReplyData.clear();
+    m_splitReplies = {};
     Device::resetData();
 }
 
@@ -160,19 +161,76 @@ void DeviceM6150Base::onReceivedGattDataChanged(QByteArray receivedData, Connect
     Q_UNUSED(writtenData)
 }
 
-void DeviceM6150Base::distributeReplyData(const MeasurementEntityMultiHash &reply)
+namespace {
+bool isDeviceDataEntity(const MeasurementEntity &entity)
 {
-    m_lastReplyData = reply;
+    return entity.description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Information;
+}
+} // namespace
+
+void DeviceM6150Base::splitReply(SplitReply &split, const MeasurementEntityMultiHash &reply)
+{
     MeasurementEntityMultiHash deviceData;
     MeasurementEntityMultiHash measurementData;
     for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
-        if (it.value().description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Information)
+        if (isDeviceDataEntity(it.value()))
             deviceData.insert(it.key(), it.value());
         else
             measurementData.insert(it.key(), it.value());
     }
-    setDeviceData(deviceData);
-    setMeasurementData(measurementData);
+    split.deviceData = std::move(deviceData);
+    split.measurementData = std::move(measurementData);
+    split.keys.clear();
+    split.places.clear();
+    // The places are taken once the hashes are complete (an insert may move
+    // the entities). A key of several entities cannot be told apart there:
+    // such replies are split anew every time.
+    split.keys.reserve(reply.size());
+    split.places.reserve(reply.size());
+    for (auto it = reply.cbegin(); it != reply.cend(); ++it) {
+        MeasurementEntityMultiHash &target = isDeviceDataEntity(it.value()) ? split.deviceData : split.measurementData;
+        const auto place = target.find(it.key());
+        if (place == target.end() || target.count(it.key()) != 1) {
+            split.keys.clear();
+            split.places.clear();
+            return;
+        }
+        split.keys.append(it.key());
+        split.places.append(&place.value());
+    }
+}
+
+bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply)
+{
+    // Only hashes nobody else holds are changed, and only when the reply has
+    // the keys, in the same order, of the one they were made of: inserted
+    // anew they would lie in the same order again.
+    if (split.keys.isEmpty() || split.keys.size() != reply.size())
+        return false;
+    if ((!split.deviceData.isEmpty() && !split.deviceData.isDetached())
+        || (!split.measurementData.isEmpty() && !split.measurementData.isDetached()))
+        return false;
+    // A reply that turns out different leaves the hashes partly filled; the
+    // caller then makes them anew.
+    qsizetype index = 0;
+    for (auto it = reply.cbegin(); it != reply.cend(); ++it, ++index) {
+        MeasurementEntity &place = *split.places.at(index);
+        if (it.key() != split.keys.at(index) || isDeviceDataEntity(it.value()) != isDeviceDataEntity(place))
+            return false;
+        place = it.value();
+    }
+    return true;
+}
+
+void DeviceM6150Base::distributeReplyData(const MeasurementEntityMultiHash &reply)
+{
+    m_lastReplyData = reply;
+    SplitReply &split = m_splitReplies[m_nextSplitReply];
+    m_nextSplitReply = 1 - m_nextSplitReply;
+    if (!refillSplitReply(split, reply))
+        splitReply(split, reply);
+    setDeviceData(split.deviceData);
+    setMeasurementData(split.measurementData);
 }
 
 bool DeviceM6150Base::hasDefaultReplyRules() const

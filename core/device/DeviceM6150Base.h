@@ -7,8 +7,10 @@
 #include "core/measurement/QorbsIdType.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace Tamvorin {
@@ -93,9 +95,26 @@ protected:
     virtual bool hasDefaultReplyRules() const;
 
 private:
+    // A reply split into device data and measurement data. The hashes are
+    // made in turn in two of these: the one handed on a pass earlier is held
+    // by nobody else by the next reply, and is filled again in place while
+    // the replies keep their keys.
+    struct SplitReply
+    {
+        MeasurementEntityMultiHash deviceData;
+        MeasurementEntityMultiHash measurementData;
+        // The reply's keys in its order, and where each of its entities went.
+        QList<int> keys;
+        QList<MeasurementEntity *> places;
+    };
+    static void splitReply(SplitReply &split, const MeasurementEntityMultiHash &reply);
+    static bool refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply);
+
     class ReplyParser;
     std::unique_ptr<ReplyParser> m_parser;
     MeasurementEntityMultiHash m_lastReplyData;
+    std::array<SplitReply, 2> m_splitReplies;
+    int m_nextSplitReply = 0;
 };
 
 } // namespace Tamvorin

@@ -47,19 +47,57 @@ void forEachByteLine(const QByteArray &bytes, Visit visit)
     visit(QByteArrayView(data + start, size - start));
 }
 
+// An identifier field is nearly always a few plain digits: those are read
+// here, everything else (signs, blanks, long numbers) by toInt.
+template<typename Char>
+bool readPlainDigits(const Char *text, qsizetype size, int &value)
+{
+    if (size < 1 || size > 9)
+        return false;
+    int number = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned digit = unsigned(text[i]) - unsigned('0');
+        if (digit > 9)
+            return false;
+        number = number * 10 + int(digit);
+    }
+    value = number;
+    return true;
+}
+
 int readInt(QStringView field)
 {
+    int value = 0;
+    if (readPlainDigits(field.utf16(), field.size(), value))
+        return value;
     bool ok = false;
-    const int value = field.toInt(&ok, 10);
+    value = field.toInt(&ok, 10);
     return ok ? value : 0;
 }
 
 // The same number readInt reads from the same text in Latin-1.
 int readInt(QByteArrayView field)
 {
+    int value = 0;
+    if (readPlainDigits(reinterpret_cast<const uchar *>(field.data()), field.size(), value))
+        return value;
     bool ok = false;
-    const int value = field.toInt(&ok, 10);
+    value = field.toInt(&ok, 10);
     return ok ? value : 0;
+}
+
+// The index of the first ';' of a field, -1 without one. A plain walk: the
+// fields are short, and QStringView::indexOf goes the long way of a search
+// for a text of one character.
+qsizetype separatorIndex(QStringView text)
+{
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == u';')
+            return i;
+    }
+    return -1;
 }
 
 // Lines whose value a rule reads beyond the line itself: the serial number
@@ -105,12 +143,21 @@ QList<QStringView> splitReplyLines(QStringView text)
     QList<QStringView> lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
+    // Room for lines of some 30 characters, as replies have them: one
+    // allocation instead of a growing list.
+    lines.reserve(size / 32 + 8);
+    const char16_t *data = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        // Most characters are above both ends of line.
+        while (i < size && data[i] > u'\r')
+            ++i;
+        if (i == size)
+            break;
+        const char16_t c = data[i];
+        if (c != u'\r' && c != u'\n')
             continue;
         lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
@@ -187,8 +234,7 @@ void DeviceM6150Data1Parser::checkTranslations()
     m_lineTexts.clear();
     m_applicationTitles.clear();
     // The kept reply holds texts of the old translations.
-    m_replyKept = false;
-    m_keptReply.clear();
+    forgetKeptReply();
     m_translationsCached = generation.has_value();
     m_translationGeneration = generation.value_or(0);
     m_generalTitle = QCoreApplication::translate(applicationContext, "General");
@@ -253,8 +299,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
     QList<KeptLine> keptLines;
     if (keep)
         keptLines.resize(lines.size());
-    m_replyKept = false;
-    m_keptReply.clear();
+    forgetKeptReply();
 
     QorbsIdType application = QorbsIdInvalid;
     QList<ApplicationSensor> applications;
@@ -262,12 +307,12 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
 
     for (qsizetype lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const QStringView line = lines.at(lineIndex);
-        const qsizetype firstSeparator = line.indexOf(QLatin1Char(';'));
+        const qsizetype firstSeparator = separatorIndex(line);
         if (firstSeparator < 0)
             continue;
         const QStringView idField = line.first(firstSeparator);
         const QStringView rest = line.sliced(firstSeparator + 1);
-        const qsizetype secondSeparator = rest.indexOf(QLatin1Char(';'));
+        const qsizetype secondSeparator = separatorIndex(rest);
         const QStringView valueField = secondSeparator < 0 ? rest : rest.first(secondSeparator);
 
         int identifier = readInt(idField);
@@ -275,7 +320,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         int unitNumber = -1;
         if (identifier >= IdFirstExtended && secondSeparator >= 0) {
             QStringView unitField = rest.sliced(secondSeparator + 1);
-            const qsizetype thirdSeparator = unitField.indexOf(QLatin1Char(';'));
+            const qsizetype thirdSeparator = separatorIndex(unitField);
             if (thirdSeparator >= 0)
                 unitField = unitField.first(thirdSeparator);
             unitNumber = readInt(unitField);
@@ -285,6 +330,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         if (kept) {
             kept->entry = true;
             kept->idField = idField.toString();
+            kept->rawIdentifier = identifier;
             if (secondSeparator >= 0)
                 kept->tail = rest.sliced(secondSeparator).toString();
             kept->rawValue = value;
@@ -390,6 +436,15 @@ void DeviceM6150Data1Parser::enterApplication(QorbsIdType application)
     }
 }
 
+void DeviceM6150Data1Parser::forgetKeptReply()
+{
+    m_replyKept = false;
+    m_keptReply.clear();
+    m_spareReply.clear();
+    m_spareKept = false;
+    m_spareOutdatedLines.clear();
+}
+
 void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply,
                                        int replyFormat, const QByteArray &statusText)
 {
@@ -417,6 +472,9 @@ void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const Measuremen
     }
     m_keptLines = std::move(lines);
     m_keptReply = reply;
+    m_spareReply.clear();
+    m_spareKept = false;
+    m_spareOutdatedLines.clear();
     m_keptFormat = replyFormat;
     m_keptStatusText = statusText;
     m_lineChanged.fill(false, m_keptLines.size());
@@ -436,7 +494,7 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
     for (qsizetype lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const QStringView line = lines.at(lineIndex);
         const KeptLine &kept = m_keptLines.at(lineIndex);
-        const qsizetype firstSeparator = line.indexOf(QLatin1Char(';'));
+        const qsizetype firstSeparator = separatorIndex(line);
         if (firstSeparator < 0) {
             if (kept.entry)
                 return false;
@@ -448,7 +506,7 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         if (idField != kept.idField)
             return false;
         const QStringView rest = line.sliced(firstSeparator + 1);
-        const qsizetype secondSeparator = rest.indexOf(QLatin1Char(';'));
+        const qsizetype secondSeparator = separatorIndex(rest);
         const QStringView tail = secondSeparator < 0 ? QStringView() : rest.sliced(secondSeparator);
         if (tail != kept.tail)
             return false;
@@ -459,19 +517,38 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
             return false;
         Change change{lineIndex, rawValue.toString(), QString()};
         change.value = change.rawValue;
-        int identifier = readInt(idField);
+        // The id field is the kept one: its number is known.
+        int identifier = kept.rawIdentifier;
         normalizeEntry(identifier, change.value, replyFormat);
         if (identifier != kept.identifier)
             return false;
         m_changes.append(std::move(change));
     }
 
+    // The reply handed out last is usually still held by its receiver (the
+    // device keeps it until it takes the next one), so changing it would copy
+    // it. The replies are made in turn in two hashes of the same layout: the
+    // other one, a pass older and by then held by nobody else, is brought up
+    // to date in place. It lacks the values of the last pass's changed lines
+    // as well as of this pass's.
+    if (m_spareKept) {
+        m_keptReply.swap(m_spareReply);
+        for (const qsizetype line : std::as_const(m_spareOutdatedLines))
+            m_lineChanged[line] = true;
+    } else {
+        m_spareReply = m_keptReply;
+        m_spareKept = true;
+    }
+    m_spareOutdatedLines.clear();
     for (Change &change : m_changes) {
         KeptLine &kept = m_keptLines[change.line];
         kept.rawValue = std::move(change.rawValue);
         kept.value = std::move(change.value);
         m_lineChanged[change.line] = true;
+        m_spareOutdatedLines.append(change.line);
     }
+    // Every marked line is an entry with exactly one entity (keepReply), so
+    // the walk clears every mark.
     for (auto it = m_keptReply.begin(); it != m_keptReply.end(); ++it) {
         MeasurementEntity &entity = it.value();
         entity.dateTime = timeStamp;
@@ -479,12 +556,11 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         const qsizetype index = qsizetype(entity.position) - 1;
         if (!m_lineChanged.at(index))
             continue;
+        m_lineChanged[index] = false;
         const KeptLine &kept = m_keptLines.at(index);
         entity.value = kept.value;
         entity.description.precision.setDecimals(kept.countsDecimals ? valueDecimals(kept.value) : 0);
     }
-    for (const Change &change : std::as_const(m_changes))
-        m_lineChanged[change.line] = false;
     m_changes.clear();
     reply = m_keptReply;
 

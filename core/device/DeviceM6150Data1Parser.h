@@ -108,6 +108,7 @@ private:
         bool structural = false; // a rule reads its value: it must not change
         bool countsDecimals = false;
         int identifier = 0;     // after the rules
+        int rawIdentifier = 0;  // the number of idField, before the rules
         QString idField;        // the text before the first separator
         QString tail;           // the text after the value field, its separator included
         QString rawValue;       // the value field, trimmed, before the rules
@@ -126,6 +127,8 @@ private:
     // entities are one per line and the rules wrote no value.
     void keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply, int replyFormat,
                    const QByteArray &statusText);
+    // Drops the kept structure: the next reply is parsed in full.
+    void forgetKeptReply();
     // Forgets the translated texts when the translations changed since they were made.
     void checkTranslations();
     const LineTexts &lineTexts(int identifier, const Data1Description &tableEntry);
@@ -154,6 +157,12 @@ private:
     QByteArray m_keptStatusText;
     QList<KeptLine> m_keptLines;
     MeasurementEntityMultiHash m_keptReply;
+    // The reply kept before m_keptReply: replies are made in turn in the two,
+    // see reuseKeptReply. Its entities lack the values of the lines in
+    // m_spareOutdatedLines.
+    MeasurementEntityMultiHash m_spareReply;
+    bool m_spareKept = false;
+    QList<qsizetype> m_spareOutdatedLines;
     // A line whose value changed in the reply being reused.
     struct Change
     {

@@ -269,15 +269,17 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, Q
     auto entityMs = [&epochMs, &times, timesGiven](qsizetype at, const QDateTime &time) {
         return timesGiven ? times.at(at) : epochMs(time);
     };
-    // Milliseconds from one time to the entity's; 0 when either is invalid (as QDateTime::msecsTo).
-    auto msecsBetween = [&entityMs](const QDateTime &from, qint64 fromMs, qsizetype at,
-                                    const QDateTime &to) -> qint64 {
-        if (!from.isValid() || !to.isValid())
+    // Milliseconds from one time to the entity's; 0 when either is invalid (as
+    // QDateTime::msecsTo). The caller knows whether its time is valid.
+    auto msecsBetween = [&entityMs](bool fromValid, qint64 fromMs, qsizetype at, const QDateTime &to) -> qint64 {
+        if (!fromValid || !to.isValid())
             return 0;
         return entityMs(at, to) - fromMs;
     };
-    const qint64 lastRowMs = lastRowTime.isValid() ? lastRowTime.toMSecsSinceEpoch() : 0;
+    const bool lastRowTimeValid = lastRowTime.isValid();
+    const qint64 lastRowMs = lastRowTimeValid ? lastRowTime.toMSecsSinceEpoch() : 0;
     qint64 rowTimeMs = 0;
+    bool rowTimeValid = false;
 
     qsizetype index = -1;
     // Read through a const view: the map is shared with the caller and the
@@ -298,18 +300,20 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, Q
         if (!std::isnan(row.at(channel)))
             continue;
         if (intervalApplies
-            && msecsBetween(lastRowTime, lastRowMs, index, entity.dateTime) < intervalMs - m_loggingIntervalTolerance)
+            && msecsBetween(lastRowTimeValid, lastRowMs, index, entity.dateTime)
+                    < intervalMs - m_loggingIntervalTolerance)
             continue;
         passed = true;
         double candidate = missing;
-        if (!rowTime.isValid() || std::abs(msecsBetween(rowTime, rowTimeMs, index, entity.dateTime)) <= RowTimeSpreadMs)
+        if (!rowTimeValid || std::abs(msecsBetween(true, rowTimeMs, index, entity.dateTime)) <= RowTimeSpreadMs)
             candidate = numbersGiven ? numbers.at(index) : valueNumber(entity);
         if (!std::isnan(candidate)) {
             row[channel] = candidate;
             valued = true;
-            if (!rowTime.isValid()) {
+            if (!rowTimeValid) {
                 rowTime = entity.dateTime;
-                rowTimeMs = rowTime.isValid() ? entityMs(index, rowTime) : 0;
+                rowTimeValid = rowTime.isValid();
+                rowTimeMs = rowTimeValid ? entityMs(index, rowTime) : 0;
             }
         }
     }

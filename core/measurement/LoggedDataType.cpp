@@ -100,18 +100,36 @@ void LoggedDataType::updateExtreme(const QDateTime &time, qint64 timeMs, const Q
         appendValues(time, timeMs, values);
         return;
     }
+    auto extremeOf = [extreme](double previous, double next) {
+        const bool reached = extreme == Extreme::Maximum ? next >= previous : next <= previous;
+        const bool takeNext = !std::isnan(next) && (std::isnan(previous) || reached);
+        return takeNext ? next : previous;
+    };
+    if (rowCount() == 1) {
+        // The usual case: the one row is rewritten where it is.
+        restartSingleRow(time, timeMs);
+        QList<double> *lists = m_channelLists.data();
+        for (int channel = 0; channel < channelCount(); ++channel) {
+            double &value = lists[channel].data()[0];
+            value = extremeOf(value, valueOrMissing(values, channel));
+        }
+        return;
+    }
     const int lastRow = rowCount() - 1;
     QList<double> row;
     row.reserve(channelCount());
-    for (int channel = 0; channel < channelCount(); ++channel) {
-        const double previous = m_channelLists.at(channel).at(lastRow);
-        const double next = valueOrMissing(values, channel);
-        const bool reached = extreme == Extreme::Maximum ? next >= previous : next <= previous;
-        const bool takeNext = !std::isnan(next) && (std::isnan(previous) || reached);
-        row.append(takeNext ? next : previous);
-    }
+    for (int channel = 0; channel < channelCount(); ++channel)
+        row.append(extremeOf(m_channelLists.at(channel).at(lastRow), valueOrMissing(values, channel)));
     clearValues();
     appendValues(time, timeMs, row);
+}
+
+void LoggedDataType::restartSingleRow(const QDateTime &time, qint64 timeMs)
+{
+    // What clearValues and appendValues leave: the table starts at the row's time.
+    m_startDateTime = time;
+    m_startMs = time.isValid() ? timeMs : 0;
+    m_offsetsMs[0] = 0;
 }
 
 void LoggedDataType::updateAverage(const QDateTime &time, const QList<double> &values,
@@ -135,19 +153,31 @@ void LoggedDataType::updateAverage(const QDateTime &time, qint64 timeMs, const Q
     while (counts.size() < channelCount())
         counts.append(0);
 
+    // The mean of a channel with this sample, which the caller's sum and count take in.
+    auto averageWith = [&sums, &counts](int channel, double next) {
+        const int count = counts.at(channel);
+        sums[channel] += next;
+        counts[channel] = count + 1;
+        return count < 3 ? next : sums.at(channel) / (count + 1);
+    };
+    if (rowCount() == 1) {
+        // The usual case: the one row is rewritten where it is; a channel
+        // without a value keeps its entry.
+        restartSingleRow(time, timeMs);
+        QList<double> *lists = m_channelLists.data();
+        for (int channel = 0; channel < channelCount(); ++channel) {
+            const double next = valueOrMissing(values, channel);
+            if (!std::isnan(next))
+                lists[channel].data()[0] = averageWith(channel, next);
+        }
+        return;
+    }
     const int lastRow = rowCount() - 1;
     QList<double> row;
     row.reserve(channelCount());
     for (int channel = 0; channel < channelCount(); ++channel) {
         const double next = valueOrMissing(values, channel);
-        if (std::isnan(next)) {
-            row.append(m_channelLists.at(channel).at(lastRow));
-            continue;
-        }
-        const int count = counts.at(channel);
-        sums[channel] += next;
-        counts[channel] = count + 1;
-        row.append(count < 3 ? next : sums.at(channel) / (count + 1));
+        row.append(std::isnan(next) ? m_channelLists.at(channel).at(lastRow) : averageWith(channel, next));
     }
     clearValues();
     appendValues(time, timeMs, row);

@@ -75,6 +75,9 @@ private:
     enum class Extreme { Maximum, Minimum };
     void updateExtreme(const QDateTime &time, qint64 timeMs, const QList<double> &values, Extreme extreme);
     void appendChannelValues(const QList<double> &values);
+    // A table of one row: that row's time becomes the start, as after
+    // clearValues and appendValues; the values stay.
+    void restartSingleRow(const QDateTime &time, qint64 timeMs);
 
     QDateTime m_startDateTime;
     qint64 m_startMs = 0; // m_startDateTime as milliseconds since the epoch, while it is valid

@@ -1,6 +1,10 @@
 #include "MeasurementEntity.h"
 
 #include <QJsonValue>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <map>
 
 namespace Tamvorin {
 
@@ -79,20 +83,47 @@ int combineEntityStatus(int a, int b)
     return MeasurementEntity::EntityStatus_Valid;
 }
 
+namespace {
+
+// The map the hash's entities make when inserted one by one in its order,
+// made by one sort and appends at the end instead of a search per entity.
+// QMultiMap::insert puts an entity before those of an equal key, so within a
+// key the entity inserted last comes first.
+template<typename KeyOf>
+MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, KeyOf keyOf)
+{
+    if (hash.isEmpty())
+        return MeasurementEntityMultiMap();
+    struct Item
+    {
+        int key;
+        qsizetype order;
+        const MeasurementEntity *entity;
+    };
+    QVarLengthArray<Item, 64> items;
+    items.reserve(hash.size());
+    qsizetype order = 0;
+    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+        items.append({keyOf(it.value()), order++, &it.value()});
+    std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+        return a.key != b.key ? a.key < b.key : a.order > b.order;
+    });
+    std::multimap<int, MeasurementEntity> map;
+    for (const Item &item : std::as_const(items))
+        map.emplace_hint(map.cend(), item.key, *item.entity);
+    return MeasurementEntityMultiMap(std::move(map));
+}
+
+} // namespace
+
 MeasurementEntityMultiMap entityMapById(const MeasurementEntityMultiHash &hash)
 {
-    MeasurementEntityMultiMap map;
-    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
-        map.insert(it.value().description.id, it.value());
-    return map;
+    return entityMapBy(hash, [](const MeasurementEntity &entity) { return int(entity.description.id); });
 }
 
 MeasurementEntityMultiMap entityMapByPosition(const MeasurementEntityMultiHash &hash)
 {
-    MeasurementEntityMultiMap map;
-    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
-        map.insert(it.value().position, it.value());
-    return map;
+    return entityMapBy(hash, [](const MeasurementEntity &entity) { return entity.position; });
 }
 
 } // namespace Tamvorin

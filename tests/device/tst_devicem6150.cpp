@@ -114,6 +114,8 @@ private slots:
     void repliesOfOneLayoutGiveEachReplysValues_data();
     void repliesOfOneLayoutGiveEachReplysValues();
     void extendedAccessorsReadTheLastReply();
+    void handedOnDataStaysWhileLaterRepliesArrive_data();
+    void handedOnDataStaysWhileLaterRepliesArrive();
 };
 
 void TestDeviceM6150::storedRepliesGiveGoldenHeaderAndMeasurements_data()
@@ -398,4 +400,88 @@ void TestDeviceM6150::extendedAccessorsReadTheLastReply()
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDeviceM6150)
+namespace {
+
+// Every entity of one kind (header or not) as text, sorted (the hashes
+// handed on hold a key's entities in an order of their own).
+QStringList splitTexts(const MeasurementEntityMultiHash &data, bool header)
+{
+    QStringList texts;
+    const QList<int> keys = data.uniqueKeys();
+    for (const int key : keys) {
+        const QList<MeasurementEntity> values = data.values(key);
+        for (const MeasurementEntity &entity : values) {
+            const bool isHeader = entity.description.measurementCategory
+                    == MeasurementValueDescription::MeasurementCategory_Information;
+            if (isHeader != header)
+                continue;
+            texts << QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(key)
+                             .arg(entity.value, entity.description.name)
+                             .arg(entity.description.precision.decimals())
+                             .arg(entity.dateTime.toString(Qt::ISODateWithMs));
+        }
+    }
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive_data()
+{
+    QTest::addColumn<QList<QByteArray>>("replies");
+    // Lines change in one reply and stay in the next, so each reply's data
+    // differs from the one two replies before.
+    QTest::newRow("one entity per key")
+            << QList<QByteArray>{lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;180.5", "26;4.2"}),
+                                 lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.2"}),
+                                 lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.25"}),
+                                 lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.25"}),
+                                 lines({"248;06-46-00003", "241;DORVANTIX R3", "115;10", "5;17", "26;4.25"})};
+    QTest::newRow("a key of two entities")
+            << QList<QByteArray>{lines({"248;06-46-00003", "115;10", "5;180.5", "5;20.1", "26;4.2"}),
+                                 lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.1", "26;4.2"}),
+                                 lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.3", "26;4.2"}),
+                                 lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.3", "26;4.2"})};
+}
+
+// The device hands on its header and measurement data reply after reply:
+// each pass's data is the split of that pass's reply, and data handed on
+// earlier (the signals' arguments, what the getters gave) keeps its values
+// while later replies of the same layout arrive.
+void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive()
+{
+    QFETCH(QList<QByteArray>, replies);
+    StaticRig rig;
+    QSignalSpy headerSpy(&rig.device, &Device::deviceDataChanged);
+    QSignalSpy measurementSpy(&rig.device, &Device::measurementDataChanged);
+    QList<MeasurementEntityMultiHash> headers;
+    QList<MeasurementEntityMultiHash> measurements;
+    QList<QStringList> expectedHeaders;
+    QList<QStringList> expectedMeasurements;
+    for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        rig.clock.holdUp(500);
+        rig.answer(replies.at(pass));
+        const MeasurementEntityMultiHash reply = rig.device.lastReplyData();
+        expectedHeaders << splitTexts(reply, true);
+        expectedMeasurements << splitTexts(reply, false);
+        QCOMPARE(splitTexts(rig.device.deviceData(), true), expectedHeaders.last());
+        QCOMPARE(splitTexts(rig.device.measurementData(), false), expectedMeasurements.last());
+        QCOMPARE(rig.device.deviceData().size() + rig.device.measurementData().size(), reply.size());
+        headers << rig.device.deviceData();
+        measurements << rig.device.measurementData();
+    }
+    QCOMPARE(headerSpy.size(), replies.size());
+    QCOMPARE(measurementSpy.size(), replies.size());
+    for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        QCOMPARE(splitTexts(headers.at(pass), true), expectedHeaders.at(pass));
+        QCOMPARE(splitTexts(measurements.at(pass), false), expectedMeasurements.at(pass));
+        QCOMPARE(splitTexts(headerSpy.at(pass).at(0).value<MeasurementEntityMultiHash>(), true),
+                 expectedHeaders.at(pass));
+        QCOMPARE(splitTexts(measurementSpy.at(pass).at(0).value<MeasurementEntityMultiHash>(), false),
+                 expectedMeasurements.at(pass));
+    }
+}
+
 #include "tst_devicem6150.moc"

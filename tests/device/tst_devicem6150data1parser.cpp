@@ -155,6 +155,7 @@ private slots:
     void mutatedRepliesNeverBreakTheParser();
     void keptStructureGivesWhatAFullParseGives_data();
     void keptStructureGivesWhatAFullParseGives();
+    void repliesHandedOutKeepTheirValues();
     void parseFromAnAnnouncementLeavesTheReplyWhole_data();
     void parseFromAnAnnouncementLeavesTheReplyWhole();
 };
@@ -571,6 +572,35 @@ void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives()
         // The rule saw the second reply's value, not the first one's.
         const auto reply = keeping->parse(second, secondFormat, firstStamp);
         QCOMPARE(reply.value(5).description.average, 10);
+    }
+}
+
+// Replies of one layout are made in turn in two kept hashes: the replies
+// handed out before, still held by the caller, keep their values, and each
+// reply has the values of its own lines, also those that changed only in the
+// reply before it.
+void TestDeviceM6150Data1Parser::repliesHandedOutKeepTheirValues()
+{
+    const QList<QByteArray> replies{keptBaseReply,
+                                    replaced("12;0.25", "12;0.31"),
+                                    replaced("12;0.25", "12;0.31").replace("5;180.5", "5;191.25"),
+                                    replaced("12;0.25", "12;0.31").replace("5;180.5", "5;191.25"),
+                                    keptBaseReply,
+                                    replaced("26;4.2", "26;4.3")};
+    DeviceM6150Data1Parser parser;
+    QList<MeasurementEntityMultiHash> handedOut;
+    for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        const QDateTime stamp = goldenTimeStamp().addMSecs(500 * pass);
+        handedOut << parser.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp);
+        DeviceM6150Data1Parser fresh;
+        QCOMPARE(entityTexts(handedOut.last()),
+                 entityTexts(fresh.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp)));
+    }
+    for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        DeviceM6150Data1Parser fresh;
+        const QDateTime stamp = goldenTimeStamp().addMSecs(500 * pass);
+        QCOMPARE(entityTexts(handedOut.at(pass)),
+                 entityTexts(fresh.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp)));
     }
 }
 

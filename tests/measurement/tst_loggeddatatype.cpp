@@ -174,6 +174,53 @@ private slots:
             QCOMPARE(table.value(0, 0), kept);
     }
 
+    // The single row of the statistic modes is rewritten where it is: a copy
+    // taken before (the held statistics of a provider) keeps its row and time.
+    void copyTakenBeforeAnUpdateKeepsItsRow_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("maximum") << 0 << QStringLiteral("9 2");
+        QTest::newRow("minimum") << 1 << QStringLiteral("4 1");
+        QTest::newRow("average") << 2 << QStringLiteral("9 1");
+    }
+    void copyTakenBeforeAnUpdateKeepsItsRow()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, after);
+        LoggedDataType table = tableWithChannels(2);
+        QList<double> sums;
+        QList<int> counts;
+        const auto update = [&](const QDateTime &time, const QList<double> &values) {
+            if (mode == 0)
+                table.updateMaximum(time, values);
+            else if (mode == 1)
+                table.updateMinimum(time, values);
+            else
+                table.updateAverage(time, values, sums, counts);
+        };
+        update(t0, {4, 2});
+        const LoggedDataType held = table;
+        update(t0.addSecs(5), {9, 1});
+        QCOMPARE(rowText(held, 0), QStringLiteral("4 2"));
+        QCOMPARE(held.startDateTime(), t0);
+        QCOMPARE(rowText(table, 0), after);
+        QCOMPARE(table.startDateTime(), t0.addSecs(5));
+        QCOMPARE(table.offsetsMs(), QList<qint64>({0}));
+    }
+
+    // A table of several rows (filled in another mode) becomes one row.
+    void extremeOfSeveralRowsKeepsTheLastOne()
+    {
+        LoggedDataType table = tableWithChannels(2);
+        table.appendValues(t0, {1, 8});
+        table.appendValues(t0.addSecs(1), {3, NaN});
+        table.updateMaximum(t0.addSecs(2), {2, 5});
+        QCOMPARE(table.rowCount(), 1);
+        QCOMPARE(table.startDateTime(), t0.addSecs(2));
+        QCOMPARE(rowText(table, 0), QStringLiteral("3 5"));
+    }
+
     void maximumTracksEachChannel()
     {
         LoggedDataType table = tableWithChannels(3);

@@ -1,5 +1,7 @@
 #include "SkarvethDataProvider.h"
 
+#include "core/measurement/TranslationGeneration.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -51,7 +53,13 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
     std::multimap<int, Tamvorin::MeasurementEntity> source = std::move(data).toStdMultiMap();
     std::multimap<int, Tamvorin::MeasurementEntity> ordered;
     int key = 0;
-    const QString suffix = QLatin1Char(' ') + graphDataSuffix();
+    // Translated once per language, not on every pass.
+    const std::optional<quint64> generation = Tamvorin::translationGeneration();
+    if (!generation || m_suffixGeneration != generation) {
+        m_suffix = QLatin1Char(' ') + graphDataSuffix();
+        m_suffixGeneration = generation;
+    }
+    const QString &suffix = m_suffix;
     qsizetype index = 0;
     for (auto it = source.begin(); it != source.end(); ++index) {
         const auto current = it++;

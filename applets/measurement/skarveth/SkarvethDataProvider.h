@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace TamvorinUi {
 
 // Data flow of the live-data applet of the device line. Shows the visible
@@ -33,6 +35,9 @@ public:
 private:
     QList<bool> m_graphRowFlags;
     QList<Tamvorin::MeasurementValueDescription> m_graphChannels;
+    // The title suffix with its space, and the translations it was made under.
+    QString m_suffix;
+    std::optional<quint64> m_suffixGeneration;
 };
 
 } // namespace TamvorinUi
