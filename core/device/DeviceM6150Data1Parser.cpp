@@ -208,9 +208,8 @@ void DeviceM6150Data1Parser::readStatus(const QByteArray &payload)
 {
     // The status value tells the code page of the rest, so it is read before
     // the text is decoded; the line itself is plain ASCII.
-    m_status.reset();
-    m_statusText.clear();
-    forEachByteLine(payload, [this](QByteArrayView line) {
+    bool found = false;
+    forEachByteLine(payload, [this, &found](QByteArrayView line) {
         const qsizetype separator = line.indexOf(';');
         if (separator < 0)
             return true;
@@ -220,10 +219,23 @@ void DeviceM6150Data1Parser::readStatus(const QByteArray &payload)
         const qsizetype nextSeparator = value.indexOf(';');
         if (nextSeparator >= 0)
             value = value.first(nextSeparator);
-        m_statusText = value.trimmed().toByteArray();
-        m_status.decode(m_statusText);
+        value = value.trimmed();
+        // An instrument sends the same status pass after pass: the last
+        // decoded one is taken again instead of being decoded anew.
+        if (!m_lastStatusDecoded || value != QByteArrayView(m_lastStatusText)) {
+            m_lastStatusText = value.toByteArray();
+            m_lastStatus.decode(m_lastStatusText);
+            m_lastStatusDecoded = true;
+        }
+        m_statusText = m_lastStatusText;
+        m_status = m_lastStatus;
+        found = true;
         return false;
     });
+    if (!found) {
+        m_status.reset();
+        m_statusText.clear();
+    }
 }
 
 void DeviceM6150Data1Parser::checkTranslations()

@@ -140,6 +140,10 @@ private:
     bool m_hasOnlyHeaderData = true;
     QorbsIdType m_currentQorbsId = QorbsIdInvalid;
     DeviceM6150Status m_status;
+    // The status text decoded last and what it gave.
+    bool m_lastStatusDecoded = false;
+    QByteArray m_lastStatusText;
+    DeviceM6150Status m_lastStatus;
     QString m_serialNumber;
     const MeasurementEntity m_blankEntity;
     // Translated texts, made once per language instead of once per line.

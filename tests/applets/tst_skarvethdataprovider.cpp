@@ -112,6 +112,38 @@ private slots:
         QCOMPARE(statisticsOf(rig.provider, int(ids.size())), statistics);
     }
 
+    void passesLeaveEarlierResultsAndTheirInputAlone_data()
+    {
+        QTest::addColumn<QList<bool>>("flags");
+        QTest::addColumn<QStringList>("titles");
+
+        const QString g = QStringLiteral(" graph data");
+        // Charted rows first already: the rows keep their places.
+        QTest::newRow("charted rows first") << QList<bool>{true, true, false} << QStringList{"T5" + g, "T26" + g, "T27"};
+        // A charted row further down: the rows are put in a new order.
+        QTest::newRow("charted row further down") << QList<bool>{false, false, true} << QStringList{"T27" + g, "T5", "T26"};
+    }
+    void passesLeaveEarlierResultsAndTheirInputAlone()
+    {
+        QFETCH(QList<bool>, flags);
+        QFETCH(QStringList, titles);
+
+        ProviderRig rig;
+        rig.provider.setGraphRowFlags(flags);
+        const MeasurementEntityMultiMap input = rowsOf({5, 26, 27});
+        QList<MeasurementEntityMultiMap> results;
+        for (int pass = 0; pass < 3; ++pass) {
+            results << rig.pass(input);
+            // Each pass adds the suffix once, to its own rows only.
+            for (const MeasurementEntityMultiMap &result : std::as_const(results)) {
+                QCOMPARE(titlesOf(result), titles);
+                QCOMPARE(result.keys(), (QList<int>{0, 1, 2}));
+            }
+            QCOMPARE(titlesOf(input), (QStringList{"T5", "T26", "T27"}));
+        }
+        QCOMPARE(statisticsOf(rig.provider, 3), (QList<bool>{true, flags.at(1), false}));
+    }
+
     void chartedChannelsStayWhileRowsComeAndGo()
     {
         ProviderRig rig;

@@ -150,6 +150,8 @@ private slots:
     void statusValueSelectsCodePage_data();
     void statusValueSelectsCodePage();
     void onlyFirstStatusLineCounts();
+    void statusFollowsEachReply_data();
+    void statusFollowsEachReply();
     void replyLinesSplitAtEveryLineEnd_data();
     void replyLinesSplitAtEveryLineEnd();
     void mutatedRepliesNeverBreakTheParser();
@@ -406,6 +408,46 @@ void TestDeviceM6150Data1Parser::onlyFirstStatusLineCounts()
     // A reply without status line leaves the record at zero.
     parseGeneration3(parser, lines({"26;4.1"}));
     QVERIFY(!parser.status().hPaShownAsMbar());
+}
+
+void TestDeviceM6150Data1Parser::statusFollowsEachReply_data()
+{
+    // The status values of replies parsed in turn by one parser; "-" is a reply without status line.
+    QTest::addColumn<QList<QByteArray>>("statuses");
+    QTest::newRow("repeated, then another") << QList<QByteArray>{"0000000000000008", "0000000000000008",
+                                                                 "0000000006000000", "0000000006000000"};
+    QTest::newRow("back to an earlier one")
+            << QList<QByteArray>{"0000000006000000", "000000000D000008", "0000000006000000"};
+    QTest::newRow("missing in between") << QList<QByteArray>{"0000000006000008", "-", "0000000006000008", "-"};
+    QTest::newRow("empty and spaced values")
+            << QList<QByteArray>{"", "000000000D000008", " 000000000D000008 ", "", "08"};
+}
+
+void TestDeviceM6150Data1Parser::statusFollowsEachReply()
+{
+    QFETCH(QList<QByteArray>, statuses);
+    DeviceM6150Data1Parser parser;
+    for (const QByteArray &status : std::as_const(statuses)) {
+        QByteArray reply = "67;Olej opa\xB3owy\r\n26;4.1\r\n";
+        if (status != "-")
+            reply += "4;" + status + "\r\n";
+        const MeasurementEntityMultiHash parsed = parseGeneration3(parser, reply);
+        DeviceM6150Data1Parser fresh;
+        const MeasurementEntityMultiHash expected = parseGeneration3(fresh, reply);
+
+        const DeviceM6150Status wanted =
+                DeviceM6150Status::fromValue(status == "-" ? QByteArray() : status.trimmed());
+        const DeviceM6150Status &got = parser.status();
+        QCOMPARE(got.flags, wanted.flags);
+        QCOMPARE(got.pair2Flag, wanted.pair2Flag);
+        QCOMPARE(got.pair3HighDigit, wanted.pair3HighDigit);
+        QCOMPARE(got.languageIndex, wanted.languageIndex);
+        QCOMPARE(got.upperPairs, wanted.upperPairs);
+        // The code page, the status line's value and the rest as a first parse gives them.
+        QCOMPARE(parsed.value(67).value, expected.value(67).value);
+        QCOMPARE(parsed.value(4).value, expected.value(4).value);
+        QCOMPARE(parsed.size(), expected.size());
+    }
 }
 
 void TestDeviceM6150Data1Parser::replyLinesSplitAtEveryLineEnd_data()

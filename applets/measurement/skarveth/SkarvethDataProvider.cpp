@@ -48,11 +48,12 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
     // the map selectVisibleEntries made are handed over as they are.
     QList<bool> flags;
     flags.reserve(data.size());
-    for (auto it = data.cbegin(); it != data.cend(); ++it)
+    bool numbered = true;
+    int expected = 0;
+    for (auto it = data.cbegin(); it != data.cend(); ++it, ++expected) {
         flags.append(m_graphChannels.contains(it.value().description));
-    std::multimap<int, Tamvorin::MeasurementEntity> source = std::move(data).toStdMultiMap();
-    std::multimap<int, Tamvorin::MeasurementEntity> ordered;
-    int key = 0;
+        numbered = numbered && it.key() == expected;
+    }
     // Translated once per language, not on every pass.
     const std::optional<quint64> generation = Tamvorin::translationGeneration();
     if (!generation || m_suffixGeneration != generation) {
@@ -60,6 +61,20 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
         m_suffixGeneration = generation;
     }
     const QString &suffix = m_suffix;
+    // The charted rows are usually first already: then the rows keep their
+    // places and keys and only the charted titles change.
+    if (numbered && std::is_partitioned(flags.cbegin(), flags.cend(), [](bool charted) { return charted; })) {
+        qsizetype at = 0;
+        for (auto it = data.begin(); it != data.end() && flags.at(at); ++it, ++at)
+            it->description.title += suffix;
+        setAverageVisibleList(flags);
+        setMinimumVisibleList(flags);
+        setMaximumVisibleList(flags);
+        return;
+    }
+    std::multimap<int, Tamvorin::MeasurementEntity> source = std::move(data).toStdMultiMap();
+    std::multimap<int, Tamvorin::MeasurementEntity> ordered;
+    int key = 0;
     qsizetype index = 0;
     for (auto it = source.begin(); it != source.end(); ++index) {
         const auto current = it++;
