@@ -39,8 +39,7 @@ Page {
     // Opened again by the application after a refused applet change. The
     // dialog is made the first time it must show and then kept; until then a
     // closed stand-in answers for it and makes it when asked to open.
-    property var incompatibleDeviceDialog: incompatibleDialogLoader.item ? incompatibleDialogLoader.item
-                                                                         : closedIncompatibleDialog
+    property var incompatibleDeviceDialog: incompatibleDialogOnDemand.dialog
     property var sharePage: null
 
     property var appletSwipeView: null
@@ -407,34 +406,19 @@ Page {
     readonly property bool _incompatibleDialogNeeded: visible && !enabled
     on_IncompatibleDialogNeededChanged: {
         if (_incompatibleDialogNeeded)
-            incompatibleDialogLoader.active = true
+            incompatibleDialogOnDemand.make()
     }
 
-    QtObject {
-        id: closedIncompatibleDialog
-        readonly property bool opened: false
-        readonly property bool visible: false
-        function open() {
-            incompatibleDialogLoader.active = true
-            if (incompatibleDialogLoader.item)
-                incompatibleDialogLoader.item.open()
-        }
-        function close() {
-        }
-    }
-
-    Loader {
-        id: incompatibleDialogLoader
-        objectName: "incompatibleDialogLoader"
+    TvDialogOnDemand {
+        id: incompatibleDialogOnDemand
 
         // Inside the dialog its own property `applet` hides this file's id.
         readonly property Item owner: applet
 
-        active: false
-        sourceComponent: TvIncompatibleDeviceDialog {
-            parent: incompatibleDialogLoader.owner
-            applet: incompatibleDialogLoader.owner
-            visible: incompatibleDialogLoader.owner.visible && !incompatibleDialogLoader.owner.enabled
+        component: TvIncompatibleDeviceDialog {
+            parent: incompatibleDialogOnDemand.owner
+            applet: incompatibleDialogOnDemand.owner
+            visible: incompatibleDialogOnDemand.owner.visible && !incompatibleDialogOnDemand.owner.enabled
         }
     }
 }

@@ -32,11 +32,9 @@ ColumnLayout {
     readonly property alias connectionHelp: connectionHelp
     // The two dialogs are made the first time they open; until then each
     // name answers with a closed stand-in whose open() makes and opens it.
-    readonly property var deviceInfoDialog: _deviceInfoDialog ? _deviceInfoDialog : closedDeviceInfoDialog
+    readonly property var deviceInfoDialog: deviceInfoDialogOnDemand.dialog
     readonly property alias statusLogButton: statusLogButton
-    readonly property var statusLogDialog: _statusLogDialog ? _statusLogDialog : closedStatusLogDialog
-    property var _deviceInfoDialog: null
-    property var _statusLogDialog: null
+    readonly property var statusLogDialog: statusLogDialogOnDemand.dialog
 
     property Component searchButtonComponent: TvElevatedButton {
         objectName: "searchButton"
@@ -112,22 +110,9 @@ ColumnLayout {
         objectName: "connectionHelp"
     }
 
-    QtObject {
-        id: closedDeviceInfoDialog
-        readonly property bool opened: false
-        readonly property bool visible: false
-        function open() {
-            if (!deviceControl._deviceInfoDialog)
-                deviceControl._deviceInfoDialog = deviceInfoDialogComponent.createObject(deviceControl)
-            deviceControl._deviceInfoDialog.open()
-        }
-        function close() {
-        }
-    }
-
-    Component {
-        id: deviceInfoDialogComponent
-        TvDialogFlickablePage {
+    TvDialogOnDemand {
+        id: deviceInfoDialogOnDemand
+        component: TvDialogFlickablePage {
             objectName: "deviceInfoDialog"
             parent: deviceControl
             title: qsTranslate("TamvorinUi::DeviceControl", "Device Info")
@@ -296,24 +281,11 @@ ColumnLayout {
         }
     }
 
-    QtObject {
-        id: closedStatusLogDialog
-        readonly property bool opened: false
-        readonly property bool visible: false
-        function open() {
-            if (!deviceControl._statusLogDialog)
-                deviceControl._statusLogDialog = statusLogDialogComponent.createObject(deviceControl)
-            deviceControl._statusLogDialog.open()
-        }
-        function close() {
-        }
-    }
-
     // The log is read when the dialog opens, not bound: a long log is not
     // laid out anew with every line while it is shown.
-    Component {
-        id: statusLogDialogComponent
-        TvDialogFlickableText {
+    TvDialogOnDemand {
+        id: statusLogDialogOnDemand
+        component: TvDialogFlickableText {
             objectName: "statusLogDialog"
             parent: deviceControl
             title: qsTranslate("TamvorinUi::DeviceControl", "Status log")
