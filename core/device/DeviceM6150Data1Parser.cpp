@@ -106,6 +106,36 @@ qsizetype separatorIndex(QStringView text)
 // measurement time (averaging) and the measurement type (combined titles);
 // extended lines take their description from their unit field and
 // application. A kept reply is reused only while these stay the same.
+// Whether a field of the reply holds the kept text. A plain walk: the
+// fields are a few characters, shorter than the way into a general compare.
+bool sameField(QStringView field, const QString &kept)
+{
+    const qsizetype size = field.size();
+    if (size != kept.size())
+        return false;
+    const char16_t *a = field.utf16();
+    const QChar *b = kept.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (a[i] != b[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// The field without leading and trailing white space, as QStringView::trimmed
+// gives it. Most values begin and end with a printable ASCII character, which
+// is no white space: those are taken as they are.
+QStringView trimmedField(QStringView field)
+{
+    if (!field.isEmpty()) {
+        const char16_t first = field.front().unicode();
+        const char16_t last = field.back().unicode();
+        if (first > u' ' && first < 0x7f && last > u' ' && last < 0x7f)
+            return field;
+    }
+    return field.trimmed();
+}
+
 bool isStructuralLine(int identifier)
 {
     switch (identifier) {
@@ -328,7 +358,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         const QStringView valueField = secondSeparator < 0 ? rest : rest.first(secondSeparator);
 
         int identifier = readInt(idField);
-        QString value = valueField.trimmed().toString();
+        QString value = trimmedField(valueField).toString();
         int unitNumber = -1;
         if (identifier >= IdFirstExtended && secondSeparator >= 0) {
             QStringView unitField = rest.sliced(secondSeparator + 1);
@@ -515,15 +545,15 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         if (!kept.entry)
             return false;
         const QStringView idField = line.first(firstSeparator);
-        if (idField != kept.idField)
+        if (!sameField(idField, kept.idField))
             return false;
         const QStringView rest = line.sliced(firstSeparator + 1);
         const qsizetype secondSeparator = separatorIndex(rest);
         const QStringView tail = secondSeparator < 0 ? QStringView() : rest.sliced(secondSeparator);
-        if (tail != kept.tail)
+        if (!sameField(tail, kept.tail))
             return false;
-        const QStringView rawValue = (secondSeparator < 0 ? rest : rest.first(secondSeparator)).trimmed();
-        if (rawValue == kept.rawValue)
+        const QStringView rawValue = trimmedField(secondSeparator < 0 ? rest : rest.first(secondSeparator));
+        if (sameField(rawValue, kept.rawValue))
             continue;
         if (kept.structural)
             return false;
