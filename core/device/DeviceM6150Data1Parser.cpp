@@ -157,13 +157,21 @@ bool countsDecimals(int category)
             || category == MeasurementValueDescription::MeasurementCategory_Setting;
 }
 
-// The decimals a value text shows: the digits after its only point.
+// The decimals a value text shows: the digits after its only point. A
+// plain walk: values are a few characters.
 int valueDecimals(const QString &value)
 {
-    const qsizetype point = value.indexOf(QLatin1Char('.'));
-    if (point >= 0 && value.indexOf(QLatin1Char('.'), point + 1) < 0)
-        return int(value.size() - point - 1);
-    return 0;
+    const QChar *text = value.constData();
+    const qsizetype size = value.size();
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] != u'.')
+            continue;
+        if (point >= 0)
+            return 0;
+        point = i;
+    }
+    return point >= 0 ? int(size - point - 1) : 0;
 }
 
 } // namespace
