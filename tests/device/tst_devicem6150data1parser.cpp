@@ -306,6 +306,9 @@ void TestDeviceM6150Data1Parser::precisionFollowsDecimalPlaces_data()
     QTest::newRow("measured, padded") << QByteArray("36;  5.3") << 1;
     QTest::newRow("measured, two points") << QByteArray("26;12.3.4") << 0;
     QTest::newRow("measured, integer") << QByteArray("26;123") << 0;
+    QTest::newRow("measured, point last") << QByteArray("26;123.") << 0;
+    QTest::newRow("measured, point first") << QByteArray("26;.125") << 3;
+    QTest::newRow("measured, points only") << QByteArray("26;..") << 0;
     QTest::newRow("setting") << QByteArray("66;3.00") << 2;
     QTest::newRow("information") << QByteArray("242;1.03") << 0;
     QTest::newRow("parameter") << QByteArray("74;1.5") << 0;
@@ -319,6 +322,13 @@ void TestDeviceM6150Data1Parser::precisionFollowsDecimalPlaces()
     const auto reply = parseGeneration3(parser, line + "\r\n");
     QCOMPARE(reply.size(), 1);
     QCOMPARE(reply.begin().value().description.precision.decimals(), decimals);
+
+    // The same through the kept reply of the line with another value.
+    DeviceM6150Data1Parser keeping;
+    parseGeneration3(keeping, line.left(line.indexOf(';') + 1) + "7\r\n");
+    const auto kept = parseGeneration3(keeping, line + "\r\n");
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.begin().value().description.precision.decimals(), decimals);
 }
 
 void TestDeviceM6150Data1Parser::skippedLinesStillCountForPosition()
