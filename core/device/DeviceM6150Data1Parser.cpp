@@ -100,12 +100,6 @@ qsizetype separatorIndex(QStringView text)
     return -1;
 }
 
-// Lines whose value a rule reads beyond the line itself: the serial number
-// and the sensor serial (every entity's serial and title), the application
-// (titles, applications), the status (code page, pressure unit), the
-// measurement time (averaging) and the measurement type (combined titles);
-// extended lines take their description from their unit field and
-// application. A kept reply is reused only while these stay the same.
 // Whether a field of the reply holds the kept text. A plain walk: the
 // fields are a few characters, shorter than the way into a general compare.
 bool sameField(QStringView field, const QString &kept)
@@ -136,6 +130,12 @@ QStringView trimmedField(QStringView field)
     return field.trimmed();
 }
 
+// Lines whose value a rule reads beyond the line itself: the serial number
+// and the sensor serial (every entity's serial and title), the application
+// (titles, applications), the status (code page, pressure unit), the
+// measurement time (averaging) and the measurement type (combined titles);
+// extended lines take their description from their unit field and
+// application. A kept reply is reused only while these stay the same.
 bool isStructuralLine(int identifier)
 {
     switch (identifier) {

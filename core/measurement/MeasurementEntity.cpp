@@ -43,7 +43,8 @@ void assignText(QString &text, const QString &other)
 } // namespace
 
 // A member added to the entity or its description must be copied below too.
-static_assert(sizeof(void *) != 8 || (sizeof(MeasurementValueDescription) == 176 && sizeof(MeasurementEntity) == 248),
+static_assert(sizeof(void *) != 8
+                      || (sizeof(MeasurementValueDescription) == 176 && sizeof(MeasurementEntity) == 248),
               "MeasurementEntity::assignFrom copies every member: add the new one there");
 
 void MeasurementEntity::assignFrom(const MeasurementEntity &other)
