@@ -185,7 +185,15 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
         }
         switch (line) {
         case Line::Blanks:
-            line = c == ' ' || c == '\t' ? Line::Blanks : (c >= '0' && c <= '9' ? Line::Digits : Line::Other);
+            if (c >= '0' && c <= '9') {
+                // The identifier's digits pass at once: the byte after them
+                // decides on the line as it does after the first one.
+                while (i + 1 < end && data[i + 1] >= '0' && data[i + 1] <= '9')
+                    ++i;
+                line = Line::Digits;
+                continue;
+            }
+            line = c == ' ' || c == '\t' ? Line::Blanks : Line::Other;
             break;
         case Line::Digits:
             line = c == ';' ? Line::Value : (c >= '0' && c <= '9' ? Line::Digits : Line::Other);

@@ -217,7 +217,7 @@ bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntit
         MeasurementEntity &place = *split.places.at(index);
         if (it.key() != split.keys.at(index) || isDeviceDataEntity(it.value()) != isDeviceDataEntity(place))
             return false;
-        place = it.value();
+        place.assignFrom(it.value());
     }
     return true;
 }

@@ -100,6 +100,36 @@ qsizetype separatorIndex(QStringView text)
     return -1;
 }
 
+// Whether a field of the reply holds the kept text. A plain walk: the
+// fields are a few characters, shorter than the way into a general compare.
+bool sameField(QStringView field, const QString &kept)
+{
+    const qsizetype size = field.size();
+    if (size != kept.size())
+        return false;
+    const char16_t *a = field.utf16();
+    const QChar *b = kept.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (a[i] != b[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// The field without leading and trailing white space, as QStringView::trimmed
+// gives it. Most values begin and end with a printable ASCII character, which
+// is no white space: those are taken as they are.
+QStringView trimmedField(QStringView field)
+{
+    if (!field.isEmpty()) {
+        const char16_t first = field.front().unicode();
+        const char16_t last = field.back().unicode();
+        if (first > u' ' && first < 0x7f && last > u' ' && last < 0x7f)
+            return field;
+    }
+    return field.trimmed();
+}
+
 // Lines whose value a rule reads beyond the line itself: the serial number
 // and the sensor serial (every entity's serial and title), the application
 // (titles, applications), the status (code page, pressure unit), the
@@ -127,13 +157,21 @@ bool countsDecimals(int category)
             || category == MeasurementValueDescription::MeasurementCategory_Setting;
 }
 
-// The decimals a value text shows: the digits after its only point.
+// The decimals a value text shows: the digits after its only point. A
+// plain walk: values are a few characters.
 int valueDecimals(const QString &value)
 {
-    const qsizetype point = value.indexOf(QLatin1Char('.'));
-    if (point >= 0 && value.indexOf(QLatin1Char('.'), point + 1) < 0)
-        return int(value.size() - point - 1);
-    return 0;
+    const QChar *text = value.constData();
+    const qsizetype size = value.size();
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] != u'.')
+            continue;
+        if (point >= 0)
+            return 0;
+        point = i;
+    }
+    return point >= 0 ? int(size - point - 1) : 0;
 }
 
 } // namespace
@@ -328,7 +366,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
         const QStringView valueField = secondSeparator < 0 ? rest : rest.first(secondSeparator);
 
         int identifier = readInt(idField);
-        QString value = valueField.trimmed().toString();
+        QString value = trimmedField(valueField).toString();
         int unitNumber = -1;
         if (identifier >= IdFirstExtended && secondSeparator >= 0) {
             QStringView unitField = rest.sliced(secondSeparator + 1);
@@ -515,15 +553,15 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         if (!kept.entry)
             return false;
         const QStringView idField = line.first(firstSeparator);
-        if (idField != kept.idField)
+        if (!sameField(idField, kept.idField))
             return false;
         const QStringView rest = line.sliced(firstSeparator + 1);
         const qsizetype secondSeparator = separatorIndex(rest);
         const QStringView tail = secondSeparator < 0 ? QStringView() : rest.sliced(secondSeparator);
-        if (tail != kept.tail)
+        if (!sameField(tail, kept.tail))
             return false;
-        const QStringView rawValue = (secondSeparator < 0 ? rest : rest.first(secondSeparator)).trimmed();
-        if (rawValue == kept.rawValue)
+        const QStringView rawValue = trimmedField(secondSeparator < 0 ? rest : rest.first(secondSeparator));
+        if (sameField(rawValue, kept.rawValue))
             continue;
         if (kept.structural)
             return false;

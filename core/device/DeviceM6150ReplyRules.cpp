@@ -48,11 +48,23 @@ QList<MeasurementEntity *> entitiesInLineOrder(MeasurementEntityMultiHash &reply
     return entities;
 }
 
+// Whether the text holds an '&'. A plain walk: values are a few characters.
+bool holdsAmpersand(const QString &text)
+{
+    const QChar *c = text.constData();
+    const QChar *end = c + text.size();
+    for (; c != end; ++c) {
+        if (*c == u'&')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString unescapeEntityText(const QString &text)
 {
-    if (!text.contains(QLatin1Char('&')))
+    if (!holdsAmpersand(text))
         return text;
     QString result = text;
     result.replace(QLatin1String("&lt"), QLatin1String("<"));
@@ -192,7 +204,8 @@ void formatEntryValue(int &identifier, QString &value, const QList<SensorTypeNam
             value = missingValue;
     }
 
-    value = unescapeEntityText(value);
+    if (holdsAmpersand(value))
+        value = unescapeEntityText(value);
 }
 
 void adjustPressureUnit(MeasurementEntity &entity, int replyFormat, const DeviceM6150Status &status)

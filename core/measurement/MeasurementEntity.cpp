@@ -22,6 +22,60 @@ constexpr QLatin1String keyPosition("position");
 
 MeasurementEntity::MeasurementEntity() = default;
 
+namespace {
+
+// Whether the text holds exactly the other's state: the same shared block
+// (or none), the same characters in it and the same length. Assigning it
+// would change nothing.
+bool holdsSameText(const QString &text, const QString &other)
+{
+    QString::DataPointer &a = const_cast<QString &>(text).data_ptr();
+    QString::DataPointer &b = const_cast<QString &>(other).data_ptr();
+    return a.d_ptr() == b.d_ptr() && a.data() == b.data() && a.size == b.size;
+}
+
+void assignText(QString &text, const QString &other)
+{
+    if (!holdsSameText(text, other))
+        text = other;
+}
+
+} // namespace
+
+// A member added to the entity or its description must be copied below too.
+static_assert(sizeof(void *) != 8
+                      || (sizeof(MeasurementValueDescription) == 176 && sizeof(MeasurementEntity) == 248),
+              "MeasurementEntity::assignFrom copies every member: add the new one there");
+
+void MeasurementEntity::assignFrom(const MeasurementEntity &other)
+{
+    MeasurementValueDescription &d = description;
+    const MeasurementValueDescription &o = other.description;
+    d.id = o.id;
+    d.measurementCategory = o.measurementCategory;
+    d.qorbsId = o.qorbsId;
+    assignText(d.title, o.title);
+    d.visible = o.visible;
+    assignText(d.name, o.name);
+    d.unit = o.unit;
+    d.extendedData1UnitId = o.extendedData1UnitId;
+    d.average = o.average;
+    d.precision = o.precision;
+    d.boundaryMin = o.boundaryMin;
+    d.boundaryMax = o.boundaryMax;
+    d.alarmMin = o.alarmMin;
+    d.alarmMax = o.alarmMax;
+    d.hold = o.hold;
+    d.device = o.device;
+    assignText(d.deviceSerialNumber, o.deviceSerialNumber);
+    assignText(value, other.value);
+    status = other.status;
+    sensorStatus = other.sensorStatus;
+    assignText(info, other.info);
+    dateTime = other.dateTime;
+    position = other.position;
+}
+
 void MeasurementEntity::readJson(const QJsonObject &json)
 {
     QJsonValue field = json.value(keyDescription);

@@ -41,6 +41,12 @@ public:
     bool operator==(const MeasurementEntity &other) const { return description == other.description; }
     bool operator!=(const MeasurementEntity &other) const { return !(*this == other); }
 
+    // As copy assignment; a text that already holds the other's very text
+    // (the same shared characters) is left as it is. An entity refreshed pass
+    // after pass from the one of the same reply line changes only its new
+    // texts, without touching the reference counts of the others.
+    void assignFrom(const MeasurementEntity &other);
+
     // Takes each key only when present with the expected JSON type; others keep their value.
     void readJson(const QJsonObject &json);
     // Writes all seven keys.

@@ -65,21 +65,6 @@ MeasurementValueDescription::MeasurementValueDescription()
     ensureMeasurementMetaTypesRegistered();
 }
 
-namespace {
-// Descriptions compared on the live road are mostly copies of one another,
-// whose texts share their characters: those are equal without a comparison.
-bool sameText(const QString &a, const QString &b)
-{
-    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
-}
-} // namespace
-
-bool MeasurementValueDescription::operator==(const MeasurementValueDescription &other) const
-{
-    return id == other.id && qorbsId == other.qorbsId && unit == other.unit && sameText(name, other.name)
-            && sameText(deviceSerialNumber, other.deviceSerialNumber);
-}
-
 void MeasurementValueDescription::readJson(const QJsonObject &json)
 {
     readInt(json, keyId, id);

@@ -53,14 +53,27 @@ public:
     Device *device = nullptr; // the device that built the value; not owned, not stored
     QString deviceSerialNumber;
 
-    // Channel identity: id, qorbsId, name, unit and deviceSerialNumber.
-    bool operator==(const MeasurementValueDescription &other) const;
+    // Channel identity: id, qorbsId, name, unit and deviceSerialNumber. The
+    // loggers compare every value of every pass with their channels: inline.
+    bool operator==(const MeasurementValueDescription &other) const
+    {
+        return id == other.id && qorbsId == other.qorbsId && unit == other.unit && sameText(name, other.name)
+                && sameText(deviceSerialNumber, other.deviceSerialNumber);
+    }
     bool operator!=(const MeasurementValueDescription &other) const { return !(*this == other); }
 
     // Takes each key only when present with the expected JSON type; others keep their value.
     void readJson(const QJsonObject &json);
     // Writes all sixteen keys.
     void writeJson(QJsonObject &json) const;
+
+private:
+    // Descriptions compared on the live road are mostly copies of one another,
+    // whose texts share their characters: those are equal without a comparison.
+    static bool sameText(const QString &a, const QString &b)
+    {
+        return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+    }
 };
 
 // "m" 1, "a" 2, "s" 3, "i" 4, "p" 5, anything else (upper case too) 0.

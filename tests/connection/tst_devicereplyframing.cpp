@@ -287,6 +287,11 @@ private slots:
         QTest::newRow("generation 3 values") << QByteArray("241;M4150 R2\r\n36;  5.3\r\n") << data1 << 3 << true;
         QTest::newRow("blanks before the identifier") << QByteArray(" \t12;3\r\n") << data1 << 3 << true;
         QTest::newRow("digits without a semicolon") << QByteArray("12 3\r\n45\r\n") << data1 << 3 << false;
+        QTest::newRow("marker right after identifier digits") << QByteArray("1;2\n180;PELVANTIX N5\n") << data1 << 1
+                                                              << true;
+        QTest::newRow("digits up to the end") << QByteArray("title\n2017") << data1 << 3 << false;
+        QTest::newRow("digits before a control byte") << QByteArray("1;2\n12\x01;3\n") << data1 << 3 << false;
+        QTest::newRow("digits, letter, semicolon") << QByteArray("12a;3\n45\r;6\n") << data1 << 3 << false;
         QTest::newRow("semicolon without digits") << QByteArray(";3\r\n \t;4\r\n") << data1 << 3 << false;
         QTest::newRow("blank lines only") << QByteArray(" \r\n\t\n\n") << data1 << 3 << false;
         QTest::newRow("form feed line") << QByteArray("\f\n1;2\n") << data1 << 3 << true;

@@ -157,6 +157,8 @@ private slots:
     void mutatedRepliesNeverBreakTheParser();
     void keptStructureGivesWhatAFullParseGives_data();
     void keptStructureGivesWhatAFullParseGives();
+    void valuesLoseWhiteSpaceAtTheirEnds_data();
+    void valuesLoseWhiteSpaceAtTheirEnds();
     void repliesHandedOutKeepTheirValues();
     void parseFromAnAnnouncementLeavesTheReplyWhole_data();
     void parseFromAnAnnouncementLeavesTheReplyWhole();
@@ -304,6 +306,9 @@ void TestDeviceM6150Data1Parser::precisionFollowsDecimalPlaces_data()
     QTest::newRow("measured, padded") << QByteArray("36;  5.3") << 1;
     QTest::newRow("measured, two points") << QByteArray("26;12.3.4") << 0;
     QTest::newRow("measured, integer") << QByteArray("26;123") << 0;
+    QTest::newRow("measured, point last") << QByteArray("26;123.") << 0;
+    QTest::newRow("measured, point first") << QByteArray("26;.125") << 3;
+    QTest::newRow("measured, points only") << QByteArray("26;..") << 0;
     QTest::newRow("setting") << QByteArray("66;3.00") << 2;
     QTest::newRow("information") << QByteArray("242;1.03") << 0;
     QTest::newRow("parameter") << QByteArray("74;1.5") << 0;
@@ -317,6 +322,13 @@ void TestDeviceM6150Data1Parser::precisionFollowsDecimalPlaces()
     const auto reply = parseGeneration3(parser, line + "\r\n");
     QCOMPARE(reply.size(), 1);
     QCOMPARE(reply.begin().value().description.precision.decimals(), decimals);
+
+    // The same through the kept reply of the line with another value.
+    DeviceM6150Data1Parser keeping;
+    parseGeneration3(keeping, line.left(line.indexOf(';') + 1) + "7\r\n");
+    const auto kept = parseGeneration3(keeping, line + "\r\n");
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.begin().value().description.precision.decimals(), decimals);
 }
 
 void TestDeviceM6150Data1Parser::skippedLinesStillCountForPosition()
@@ -520,6 +532,9 @@ void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives_data()
     QTest::newRow("new values, same layout")
             << replaced("12;0.25", "12;0.31").replace("5;180.5", "5;191.25").replace("26;4.2", "26; 4.3 ")
             << g3 << false << false;
+    QTest::newRow("white space beyond blanks")
+            << replaced("27;12", "27;12\xa0").replace("5;180.5", "5;\t181.5").replace("26;4.2", "26;4.2\xb0")
+            << g3 << false << false;
     QTest::newRow("changed id") << replaced("26;4.2", "28;4.2") << g3 << false << false;
     QTest::newRow("changed order") << replaced("26;4.2\r\n27;12", "27;12\r\n26;4.2") << g3 << false << false;
     QTest::newRow("extra line") << keptBaseReply + "42;17\r\n" << g3 << false << false;
@@ -544,6 +559,37 @@ void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives_data()
     QTest::newRow("other generation") << keptBaseReply << int(DeviceReplyFormat_Generation2) << false << false;
     QTest::newRow("language change") << replaced("5;180.5", "5;181.5") << g3 << true << false;
     QTest::newRow("overridden rule reads a value") << replaced("5;180.5", "5;20.1") << g3 << false << true;
+}
+
+// A value keeps no white space at its ends, of whatever kind, and keeps
+// what is no white space; the same in a full parse and in a kept reply.
+void TestDeviceM6150Data1Parser::valuesLoseWhiteSpaceAtTheirEnds_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << QByteArray("12.5") << QStringLiteral("12.5");
+    QTest::newRow("blanks") << QByteArray("  12.5 ") << QStringLiteral("12.5");
+    QTest::newRow("tab before") << QByteArray("\t12.5") << QStringLiteral("12.5");
+    QTest::newRow("no-break space after") << QByteArray("12.5\xa0") << QStringLiteral("12.5");
+    QTest::newRow("degree sign after") << QByteArray("12.5\xb0") << QStringLiteral("12.5\u00b0");
+    QTest::newRow("letter with accent before") << QByteArray("\xe9" "12") << QStringLiteral("\u00e912");
+    QTest::newRow("vertical tab and form feed") << QByteArray("\v12\f") << QStringLiteral("12");
+    QTest::newRow("white space only") << QByteArray(" \t\xa0") << QString();
+}
+
+void TestDeviceM6150Data1Parser::valuesLoseWhiteSpaceAtTheirEnds()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, value);
+    const QByteArray reply = lines({"115;10", "5;20.1", "27;0"}).replace("27;0", "27;" + field);
+    const QByteArray earlier = lines({"115;10", "5;20.1", "27;0"});
+    DeviceM6150Data1Parser fresh;
+    QCOMPARE(atPosition(parseGeneration3(fresh, reply), 3).value, value);
+    DeviceM6150Data1Parser keeping;
+    parseGeneration3(keeping, earlier);
+    QCOMPARE(atPosition(parseGeneration3(keeping, reply), 3).value, value);
+    // And back to a value without white space.
+    QCOMPARE(atPosition(parseGeneration3(keeping, earlier), 3).value, QStringLiteral("0"));
 }
 
 // The parse keeps the last reply's structure and puts in only new values

@@ -301,6 +301,100 @@ private slots:
         QCOMPARE(values, QStringList({"first", "second"}));
     }
 
+    // The refresh of an entity from another gives what a copy assignment
+    // gives: the same members, and texts in the same state (shared with the
+    // source's, or over the same raw characters).
+    void assignFromGivesACopyAssignment_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::newRow("into a default entity") << 0;
+        QTest::newRow("texts already shared, other numbers") << 1;
+        QTest::newRow("one text changed, one with equal characters of its own") << 2;
+        QTest::newRow("source texts over the target's raw characters") << 3;
+    }
+    void assignFromGivesACopyAssignment()
+    {
+        QFETCH(int, target);
+        MeasurementEntity source;
+        MeasurementValueDescription &d = source.description;
+        d.id = 26;
+        d.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
+        d.qorbsId = 3;
+        d.title = QStringLiteral("Oil ") + QString::number(2);
+        d.visible = false;
+        d.name = QStringLiteral("O") + QString::number(2);
+        d.unit = UNIT_PRESSURE_hPa;
+        d.extendedData1UnitId = 7;
+        d.average = 4;
+        d.precision.setDecimals(1);
+        d.precision.applyFactor(0.001);
+        d.boundaryMin = -5;
+        d.boundaryMax = 25;
+        d.alarmMin = 1;
+        d.alarmMax = 21;
+        d.hold = true;
+        d.device = reinterpret_cast<Device *>(quintptr(0x1000));
+        d.deviceSerialNumber = QString::number(31012345);
+        source.value = QString::number(20.9);
+        source.status = MeasurementEntity::EntityStatus_Warning;
+        source.sensorStatus = 9;
+        source.info = QStringLiteral("drift ") + QString::number(1);
+        source.dateTime = QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0, 500));
+        source.position = 17;
+
+        MeasurementEntity before;
+        if (target == 1) {
+            before = source;
+            before.description.id = 27;
+            before.description.precision.setDecimals(3);
+            before.status = MeasurementEntity::EntityStatus_Valid;
+            before.dateTime = source.dateTime.addMSecs(-500);
+            before.position = 16;
+        } else if (target == 2) {
+            before = source;
+            before.value = QStringLiteral("20.8");
+            before.info = QString(source.info.constData(), source.info.size());
+        } else if (target == 3) {
+            before = source;
+            before.value = QStringLiteral("own ") + QString::number(1);
+            source.value = QString::fromRawData(before.value.constData(), before.value.size());
+            source.description.name = QString::fromRawData(before.description.name.constData(),
+                                                           before.description.name.size());
+        }
+
+        MeasurementEntity expected = before;
+        expected = source;
+        MeasurementEntity actual = before;
+        actual.assignFrom(source);
+
+        QCOMPARE(written(actual), written(expected));
+        QCOMPARE(actual.description.visible, false);
+        QCOMPARE(actual.description.hold, true);
+        QCOMPARE(actual.description.device, source.description.device);
+        QCOMPARE(actual.description.precision, source.description.precision);
+        QCOMPARE(actual.description.extendedData1UnitId, 7);
+        QCOMPARE(actual.description.average, 4);
+        QCOMPARE(actual.dateTime, source.dateTime);
+        QCOMPARE(actual.dateTime.time().msec(), 500);
+        const QList<std::pair<const QString *, const QString *>> texts = {
+            {&actual.description.title, &source.description.title},
+            {&actual.description.name, &source.description.name},
+            {&actual.description.deviceSerialNumber, &source.description.deviceSerialNumber},
+            {&actual.value, &source.value},
+            {&actual.info, &source.info},
+        };
+        for (const auto &[text, from] : texts) {
+            QCOMPARE(*text, *from);
+            QCOMPARE(text->constData(), from->constData());
+            QCOMPARE(text->isSharedWith(*from), !from->isEmpty() && from->capacity() > 0);
+            QCOMPARE(text->capacity(), from->capacity());
+        }
+        // The source stays as it was when the target changes.
+        const QString sourceValue = source.value;
+        actual.value.append(QLatin1Char('0'));
+        QCOMPARE(source.value, sourceValue);
+    }
+
     void emptyHashGivesEmptyMaps()
     {
         QVERIFY(entityMapById({}).isEmpty());
