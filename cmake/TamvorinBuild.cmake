@@ -222,3 +222,76 @@ static const int loaded = qInitResources_${resource}();
         target_sources(${target} PRIVATE ${loader_sources})
     endforeach()
 endfunction()
+
+# The C++ that qmlcachegen makes of the QML files (and each module's cache
+# loader) includes the same few QtCore and QtQml headers in every file;
+# parsing them is most of the processor time of a unity batch of compiled
+# QML. One precompiled set of those headers, built once for the whole build,
+# is reused by every target that compiles QML files to C++ (about 60
+# batches). GCC uses the precompiled file only where the flags and the
+# macros it depends on match (-Winvalid-pch says when not) and otherwise
+# reads the headers themselves, so a mismatch costs time, never the result.
+# ccache caches the precompiled file like an object; it caches the files that
+# use it with the sloppiness pch_defines,time_macros and, with
+# pch_external_checksum, hashes a checksum file next to it instead of the
+# 120 MB file (both set by scripts/common.sh). Called once at the end of the
+# top CMakeLists.
+option(TAMVORIN_SHARED_PRECOMPILED_HEADERS "Share one precompiled header set among the compiled QML files" ON)
+
+function(tamvorin_shared_precompiled_headers)
+    if(NOT TAMVORIN_SHARED_PRECOMPILED_HEADERS OR NOT TAMVORIN_UNITY_BUILD
+       OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR TAMVORIN_SANITIZERS)
+        return()
+    endif()
+    set(consumers)
+    tamvorin_project_targets(targets)
+    foreach(target IN LISTS targets)
+        get_property(type TARGET ${target} PROPERTY TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+            continue()
+        endif()
+        get_property(unity TARGET ${target} PROPERTY UNITY_BUILD)
+        get_property(own TARGET ${target} PROPERTY PRECOMPILE_HEADERS SET)
+        get_property(sources TARGET ${target} PROPERTY SOURCES)
+        list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/[^/]+\\.cpp$")
+        if(unity AND NOT own AND sources)
+            list(APPEND consumers ${target})
+        endif()
+    endforeach()
+    if(NOT consumers)
+        return()
+    endif()
+    set(donor tamvorin_qmlcache_headers)
+    set(source "${CMAKE_BINARY_DIR}/${donor}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// The headers of the compiled QML files, precompiled once for the build.\n")
+    add_library(${donor} OBJECT "${source}")
+    target_link_libraries(${donor} PRIVATE Qt6::Qml)
+    set_target_properties(${donor} PROPERTIES
+        AUTOMOC OFF AUTOUIC OFF AUTORCC OFF UNITY_BUILD OFF POSITION_INDEPENDENT_CODE ON)
+    target_precompile_headers(${donor} PRIVATE
+        <type_traits> <limits> <cmath>
+        <QtCore/qalgorithms.h> <QtCore/qdatetime.h> <QtCore/qdir.h> <QtCore/qhash.h>
+        <QtCore/qobject.h> <QtCore/qrandom.h> <QtCore/qstring.h> <QtCore/qstringlist.h>
+        <QtCore/qurl.h> <QtCore/qvariant.h>
+        <QtQml/qjsengine.h> <QtQml/qjsprimitivevalue.h> <QtQml/qjsvalue.h>
+        <QtQml/qqmlcomponent.h> <QtQml/qqmlcontext.h> <QtQml/qqmlengine.h>
+        <QtQml/qqmlprivate.h>)
+    set(header "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx")
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    list(APPEND flags ${CMAKE_CXX17_STANDARD_COMPILE_OPTION} -fPIC
+        "-D$<JOIN:$<TARGET_PROPERTY:${donor},COMPILE_DEFINITIONS>,;-D>"
+        "-I$<JOIN:$<TARGET_PROPERTY:${donor},INCLUDE_DIRECTORIES>,;-I>")
+    add_custom_command(OUTPUT "${header}.gch.sum"
+        COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DHEADER=${header}"
+            "-DOUTPUT=${header}.gch.sum" "-DFLAGS=${flags}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/TamvorinPchChecksum.cmake"
+        DEPENDS "${header}.gch" "${PROJECT_SOURCE_DIR}/cmake/TamvorinPchChecksum.cmake"
+        VERBATIM)
+    add_custom_target(${donor}_checksum DEPENDS "${header}.gch.sum")
+    add_dependencies(${donor}_checksum ${donor})
+    foreach(target IN LISTS consumers)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+        add_dependencies(${target} ${donor}_checksum)
+    endforeach()
+endfunction()
