@@ -8,9 +8,6 @@ jobs="${TAMVORIN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-# A precompiled header is hashed by the checksum file the build writes next
-# to it (cmake/TamvorinPchChecksum.cmake), not by its own bytes.
-export CCACHE_PCH_EXTSUM="${CCACHE_PCH_EXTSUM:-true}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 configure_and_build() { # <build dir> <build type> [targets...]
