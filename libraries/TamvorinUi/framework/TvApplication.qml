@@ -491,9 +491,9 @@ ApplicationWindow {
 
         property bool minify: false
         property bool contentLoaded: false
-        // The content is made when the drawer first begins to open (a window
-        // too narrow for the drawer at start may never need it); it shows
-        // once the drawer has opened, as before.
+        // The content and the footer are made when the drawer first begins to
+        // open (a window too narrow for the drawer at start may never need
+        // them); the content shows once the drawer has opened, as before.
         property bool contentWanted: false
         readonly property int minifiedWidth: GlobalVars.iconButtonWidthSmall + 2 * GlobalVars.appLargeSpacing
 
@@ -533,6 +533,7 @@ ApplicationWindow {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            active: applicationDrawer.contentWanted
             sourceComponent: application.applicationDrawerFooterComponent
             onLoaded: {
                 application._bind(item, "isHomeAppletUsed", () => application._homeAppletUsed)

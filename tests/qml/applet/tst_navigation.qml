@@ -340,8 +340,9 @@ Item {
     }
 
     // The program's default window (640 pixels) has no room for the drawer
-    // at start: the drawer makes its content when it first opens, and the
-    // content then marks the applet shown as if it had followed each change.
+    // at start: the drawer makes its content and footer when it first opens,
+    // and the content then marks the applet shown as if it had followed each
+    // change.
     TestCase {
         name: "AppletNavigationDrawerMadeOnFirstOpen"
         when: windowShown
@@ -373,10 +374,12 @@ Item {
             tryCompare(view.delayedTaskManager, "pendingCount", 0, 3000)
             verify(!view.applicationDrawer.visible)
             verify(!view.applicationDrawerContent)
+            verify(!findChild(view.applicationDrawer.contentItem, "minifyDrawerButton"))
 
             view.applicationDrawer.open()
             const content = view.applicationDrawerContent
             verify(content)
+            verify(findChild(view.applicationDrawer.contentItem, "minifyDrawerButton"))
             compare([content.currentIndex, content.settingsCurrentIndex, content.startCurrentIndex], data.marks)
             // It shows once the drawer has opened.
             verify(!content.visible)
