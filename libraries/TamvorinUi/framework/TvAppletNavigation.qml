@@ -21,6 +21,9 @@ QtObject {
                                                   ? ApplicationController : null
     // The applet the last change hid; its pending show step is void.
     property var _leftApplet: null
+    // The drawer's entries of the applet shown last. The drawer makes its
+    // content when it first opens; markShownApplet() then marks them.
+    property var _marks: ({ current: -1, settings: -1, start: -1 })
 
     function _loaderAt(list, index) {
         return index >= 0 && index < list.length ? list[index] : null
@@ -181,33 +184,34 @@ QtObject {
         app.callDelayedTask(100, function() { navigation.showCurrentApplet() })
     }
 
+    function markShownApplet() {
+        const drawer = application.applicationDrawerContent
+        if (!drawer)
+            return
+        drawer.currentIndex = _marks.current
+        drawer.settingsCurrentIndex = _marks.settings
+        drawer.startCurrentIndex = _marks.start
+    }
+
     function showCurrentApplet() {
         const app = application
-        const drawer = app.applicationDrawerContent
-        if (drawer) {
-            const type = app.targetAppletType
-            const index = app.targetAppletIndex
-            if (type === "application") {
-                drawer.currentIndex = index
-                drawer.settingsCurrentIndex = -1
-                drawer.startCurrentIndex = -1
-            } else if (type === "settings") {
-                drawer.currentIndex = -1
-                drawer.settingsCurrentIndex = index
-                drawer.startCurrentIndex = -1
-            } else {
-                // A start applet is highlighted by its own place in the list:
-                // the device selection may stand for the connection page.
-                let place = -1
-                for (let i = 0; i < app.startApplets.length; ++i) {
-                    if (app.startApplets[i] === app.currentAppletLoader)
-                        place = i
-                }
-                drawer.currentIndex = -1
-                drawer.settingsCurrentIndex = -1
-                drawer.startCurrentIndex = place >= 0 ? place : index
+        const type = app.targetAppletType
+        const index = app.targetAppletIndex
+        if (type === "application") {
+            _marks = { current: index, settings: -1, start: -1 }
+        } else if (type === "settings") {
+            _marks = { current: -1, settings: index, start: -1 }
+        } else {
+            // A start applet is highlighted by its own place in the list:
+            // the device selection may stand for the connection page.
+            let place = -1
+            for (let i = 0; i < app.startApplets.length; ++i) {
+                if (app.startApplets[i] === app.currentAppletLoader)
+                    place = i
             }
+            _marks = { current: -1, settings: -1, start: place >= 0 ? place : index }
         }
+        markShownApplet()
         app.startAutoAppletActive = false
 
         const applet = app.currentApplet

@@ -491,6 +491,10 @@ ApplicationWindow {
 
         property bool minify: false
         property bool contentLoaded: false
+        // The content and the footer are made when the drawer first begins to
+        // open (a window too narrow for the drawer at start may never need
+        // them); the content shows once the drawer has opened, as before.
+        property bool contentWanted: false
         readonly property int minifiedWidth: GlobalVars.iconButtonWidthSmall + 2 * GlobalVars.appLargeSpacing
 
         edge: Qt.LeftEdge
@@ -506,6 +510,7 @@ ApplicationWindow {
         modal: GlobalVars.isDesktopMode || GlobalVars.isTabletMode ? application.overlapMode : true
         // A drawer that covers the applet goes away with a click beside it or Escape.
         closePolicy: modal ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+        onAboutToShow: contentWanted = true
         onOpened: contentLoaded = true
         onMinifyChanged: {
             if (opened)
@@ -528,6 +533,7 @@ ApplicationWindow {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            active: applicationDrawer.contentWanted
             sourceComponent: application.applicationDrawerFooterComponent
             onLoaded: {
                 application._bind(item, "isHomeAppletUsed", () => application._homeAppletUsed)
@@ -547,6 +553,7 @@ ApplicationWindow {
             anchors.bottom: drawerFooterLoader.item && drawerFooterLoader.item.visible ? drawerFooterLoader.top
                                                                                      : parent.bottom
             visible: applicationDrawer.contentLoaded
+            active: applicationDrawer.contentWanted
             sourceComponent: application.applicationDrawerContentComponent
             onLoaded: {
                 application._bind(item, "pageHeight", () => drawerContentLoader.height)
@@ -555,6 +562,7 @@ ApplicationWindow {
                 application._bind(item, "startApplets", () => application.startApplets)
                 application._bind(item, "measurementApplets", () => application.measurementApplets)
                 application._bind(item, "settingsApplets", () => application.settingsApplets)
+                navigation.markShownApplet()
             }
         }
 

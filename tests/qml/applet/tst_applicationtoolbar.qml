@@ -104,6 +104,35 @@ Item {
             verify(!toolBar.toolButtonCollections.visible)
         }
 
+        // A hidden button has read no picture; it has its own once shown.
+        function test_hiddenButtonReadsItsPictureWhenShown_data() {
+            return [
+                { tag: "context menu", button: "contextMenuButton", icon: "dots-vertical",
+                  show: () => { toolBar.contextMenu = createTemporaryObject(menuComponent, testRoot) } },
+                { tag: "share menu", button: "shareMenuButton", icon: "share-variant",
+                  show: () => { toolBar.shareMenu = createTemporaryObject(menuComponent, testRoot) } },
+                { tag: "project management", button: "projectManagementButton", icon: "office-building-marker",
+                  show: () => { ApplicationController.dbUsageMode = 1 } },
+                { tag: "collections", button: "collectionsButton", icon: "share-all", badge: "numeric-2",
+                  show: () => storeMeasurements(2) },
+                { tag: "connection drawer", button: "connectionDrawerButton", icon: "link-variant",
+                  show: () => { window.connectionDrawerEnabled = true } },
+            ]
+        }
+
+        function test_hiddenButtonReadsItsPictureWhenShown(data) {
+            const button = findChild(toolBar, data.button)
+            const badge = findChild(toolBar, "collectionsBadgeIcon")
+            verify(!button.visible)
+            compare(String(button.icon.source), "")
+            compare(String(badge.source), "")
+            data.show()
+            verify(button.visible)
+            compare(button.icon.source, TvIcons.source(data.icon))
+            if (data.badge)
+                compare(badge.source, TvIcons.source(data.badge))
+        }
+
         function test_projectManagementTakesThePlaceOfTheCollections() {
             storeMeasurements(3)
             verify(toolBar.toolButtonCollections.visible)

@@ -338,4 +338,55 @@ Item {
             compare(view.getCompatibleApplets(), [0])
         }
     }
+
+    // The program's default window (640 pixels) has no room for the drawer
+    // at start: the drawer makes its content and footer when it first opens,
+    // and the content then marks the applet shown as if it had followed each
+    // change.
+    TestCase {
+        name: "AppletNavigationDrawerMadeOnFirstOpen"
+        when: windowShown
+
+        function test_contentMarksTheShownApplet_data() {
+            return [
+                { tag: "connections at start", type: "", index: -1, entry: "drawerStartEntry1", marks: [-1, -1, 1] },
+                { tag: "measurement applet", type: "application", index: 1, entry: "drawerMeasurementEntry1",
+                  marks: [1, -1, -1] },
+                { tag: "settings applet", type: "settings", index: 0, entry: "drawerSettingsEntry0",
+                  marks: [-1, 0, -1] },
+            ]
+        }
+
+        function test_contentMarksTheShownApplet(data) {
+            ApplicationController.isHomeAppletUsed = false
+            ApplicationController.serviceMode = false
+            ApplicationController.selectedDevice = TvEnums.deviceTypeNone
+            const view = createTemporaryObject(rootViewComponent, testRoot, { width: 640 })
+            verify(view)
+            tryVerify(() => view.currentApplet && view.currentApplet.visible && view.currentApplet.opacity === 1, 3000)
+            if (data.type === "application")
+                view.activateApplicationPage(data.index)
+            else if (data.type === "settings")
+                view.activateSettingsPage(data.index)
+            const loader = data.type === "application" ? view.measurementApplets[data.index]
+                         : data.type === "settings" ? view.settingsApplets[data.index] : view.startApplets[1]
+            tryVerify(() => !!loader.item && view.currentApplet === loader.item && loader.item.visible, 3000)
+            tryCompare(view.delayedTaskManager, "pendingCount", 0, 3000)
+            verify(!view.applicationDrawer.visible)
+            verify(!view.applicationDrawerContent)
+            verify(!findChild(view.applicationDrawer.contentItem, "minifyDrawerButton"))
+
+            view.applicationDrawer.open()
+            const content = view.applicationDrawerContent
+            verify(content)
+            verify(findChild(view.applicationDrawer.contentItem, "minifyDrawerButton"))
+            compare([content.currentIndex, content.settingsCurrentIndex, content.startCurrentIndex], data.marks)
+            // It shows once the drawer has opened.
+            verify(!content.visible)
+            tryCompare(view.applicationDrawer, "opened", true)
+            verify(content.visible)
+            verify(findChild(content, data.entry).highlighted)
+            tryCompare(loader, "highlighted", true)
+        }
+    }
 }

@@ -140,6 +140,8 @@ ToolBar {
             Layout.maximumHeight: GlobalVars.toolBarHeight
         }
 
+        // Each button reads its picture only while the condition that shows it
+        // holds: most are hidden at start, and every picture costs a read.
         Row {
             id: buttonsRow
             objectName: "toolButtonsRow"
@@ -156,7 +158,7 @@ ToolBar {
                 ToolTip.text: qsTranslate("TamvorinUi::Application", "More actions")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showContextMenu
-                icon.source: TvIcons.source("dots-vertical")
+                icon.source: toolBar.showContextMenu ? TvIcons.source("dots-vertical") : ""
                 onClicked: toolBar._openMenu(toolBar.contextMenu, contextButton)
             }
 
@@ -168,7 +170,7 @@ ToolBar {
                 ToolTip.text: qsTranslate("TamvorinUi::Application", "Share")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showShareMenu
-                icon.source: TvIcons.source("share-variant")
+                icon.source: toolBar.showShareMenu ? TvIcons.source("share-variant") : ""
                 onClicked: toolBar._openMenu(toolBar.shareMenu, shareButton)
             }
 
@@ -181,7 +183,7 @@ ToolBar {
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showProjectManagement
                 highlighted: true
-                icon.source: TvIcons.source("office-building-marker")
+                icon.source: toolBar.showProjectManagement ? TvIcons.source("office-building-marker") : ""
                 onClicked: {
                     if (typeof toolBar.showProjectManagementDialog === "function")
                         toolBar.showProjectManagementDialog()
@@ -196,7 +198,7 @@ ToolBar {
                 ToolTip.text: qsTranslate("TamvorinUi::Application", "Stored measurements")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.showCollections
-                icon.source: TvIcons.source("share-all")
+                icon.source: toolBar.showCollections ? TvIcons.source("share-all") : ""
                 onClicked: toolBar._openCollections()
 
                 // Number of stored measurements, nine and more as "9+".
@@ -220,7 +222,7 @@ ToolBar {
                         height: width
                         sourceSize.width: width
                         sourceSize.height: height
-                        source: toolBar.collectionCountIcon
+                        source: toolBar.showCollections ? toolBar.collectionCountIcon : ""
                         color: "white"
                     }
                 }
@@ -234,7 +236,7 @@ ToolBar {
                 ToolTip.text: qsTranslate("TamvorinUi::Application", "Connections")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.connectionDrawerEnabled
-                icon.source: TvIcons.source("link-variant")
+                icon.source: toolBar.connectionDrawerEnabled ? TvIcons.source("link-variant") : ""
                 onClicked: toolBar._toggle(toolBar.connectionDrawer)
             }
         }
