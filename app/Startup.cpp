@@ -17,6 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace TamvorinApplication {
 
 namespace {
@@ -147,6 +151,26 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs)
         std::fprintf(stderr, "tamvorin-link: the window showed no frame\n");
         QCoreApplication::exit(2);
     });
+}
+
+void trimFreeHeapMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void()> release)
+{
+    if (!window)
+        return;
+    if (!release)
+        release = trimFreeHeapMemory;
+    // frameSwapped comes from the render thread; the context object queues
+    // the call to the GUI thread.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [release = std::move(release)]() { release(); }, Qt::SingleShotConnection);
 }
 
 bool asksForTextOnly(int argc, char *argv[])
