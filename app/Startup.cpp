@@ -167,10 +167,12 @@ void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void(
     if (!release)
         release = trimFreeHeapMemory;
     // frameSwapped comes from the render thread; the context object queues
-    // the call to the GUI thread.
+    // the call to the GUI thread, and the timer puts the release behind the
+    // other handlers of that frame (the first-frame line of quitAfterFirstFrame).
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [release = std::move(release)]() { release(); }, Qt::SingleShotConnection);
+        [window, release = std::move(release)]() { QTimer::singleShot(0, window, release); },
+        Qt::SingleShotConnection);
 }
 
 bool asksForTextOnly(int argc, char *argv[])

@@ -66,9 +66,10 @@ StartupOptions parseStartupOptions(const QStringList &arguments);
 void quitAfterFirstFrame(QObject *root, qint64 startedMs);
 
 // Gives the heap memory that the start has freed back to the system, once,
-// on the GUI thread right after the first frame of `window`: compiling the
-// QML files and the first frame's shaders frees much more than the window
-// keeps, and the C library holds freed memory inside its heaps until asked.
+// on the GUI thread right after the first frame of `window` (behind the
+// other handlers of that frame): compiling the QML files and the first
+// frame's shaders frees much more than the window keeps, and the C library
+// holds freed memory inside its heaps until asked.
 // `release` replaces the trimming of the heaps (tests). Nothing happens
 // without a window.
 void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void()> release = {});
