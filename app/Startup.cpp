@@ -17,6 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace TamvorinApplication {
 
 namespace {
@@ -147,6 +151,28 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs)
         std::fprintf(stderr, "tamvorin-link: the window showed no frame\n");
         QCoreApplication::exit(2);
     });
+}
+
+void trimFreeHeapMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void()> release)
+{
+    if (!window)
+        return;
+    if (!release)
+        release = trimFreeHeapMemory;
+    // frameSwapped comes from the render thread; the context object queues
+    // the call to the GUI thread, and the timer puts the release behind the
+    // other handlers of that frame (the first-frame line of quitAfterFirstFrame).
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window, release = std::move(release)]() { QTimer::singleShot(0, window, release); },
+        Qt::SingleShotConnection);
 }
 
 bool asksForTextOnly(int argc, char *argv[])

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QCoreApplication;
 class QObject;
+class QQuickWindow;
 
 namespace TamvorinApplication {
 
@@ -62,6 +64,19 @@ StartupOptions parseStartupOptions(const QStringList &arguments);
 // view ends the loop with -1 then), and with exit code 2 when no frame
 // comes within a minute. `startedMs` is the time already spent since start.
 void quitAfterFirstFrame(QObject *root, qint64 startedMs);
+
+// Gives the heap memory that the start has freed back to the system, once,
+// on the GUI thread right after the first frame of `window` (behind the
+// other handlers of that frame): compiling the QML files and the first
+// frame's shaders frees much more than the window keeps, and the C library
+// holds freed memory inside its heaps until asked.
+// `release` replaces the trimming of the heaps (tests). Nothing happens
+// without a window.
+void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void()> release = {});
+
+// Returns the free pages of every heap of the C library to the system, where
+// the C library can (glibc); elsewhere it does nothing.
+void trimFreeHeapMemory();
 
 // Stores the Demo transport as chosen in the connection choices.
 void chooseDemoTransport();

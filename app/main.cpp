@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 
 int main(int argc, char *argv[])
 {
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
         if (options.dbUsageMode)
             view.controller()->setDbUsageMode(*options.dbUsageMode);
         view.show();
+        TamvorinApplication::releaseFreedMemoryAfterFirstFrame(qobject_cast<QQuickWindow *>(view.rootObject()));
         if (options.quitAfterFirstFrame)
             TamvorinApplication::quitAfterFirstFrame(view.rootObject(), started.elapsed());
         exitCode = QApplication::exec();

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "app/QmlEngineHolder.h"
+#include "app/Startup.h"
 #include "app/TamvorinLinkViewQml.h"
 
 #include "core/database/FileHelper.h"
@@ -32,6 +33,7 @@
 #include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -75,6 +77,7 @@ private slots:
     void remoteControlAndConsoleFollowTheModes_data();
     void remoteControlAndConsoleFollowTheModes();
     void realRootViewStartsOnTheConnectionsAndOffersTheStartPage();
+    void freedMemoryIsReleasedOnceAfterTheFirstFrame();
 };
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
@@ -407,6 +410,39 @@ void tst_Startup::realRootViewStartsOnTheConnectionsAndOffersTheStartPage()
     QCOMPARE(starts.at(2)->property("title").toString(), QStringLiteral("Applets"));
     QMetaObject::invokeMethod(window, "activateStartPage");
     QTRY_COMPARE(currentAppletTitle(window), QStringLiteral("Applets"));
+}
+
+void tst_Startup::freedMemoryIsReleasedOnceAfterTheFirstFrame()
+{
+    TamvorinApplication::releaseFreedMemoryAfterFirstFrame(nullptr, [] { QFAIL("no window, no release"); });
+
+    QQuickWindow window;
+    window.resize(120, 80);
+    window.setColor(Qt::darkCyan);
+    int releases = 0;
+    bool onGuiThread = false;
+    TamvorinApplication::releaseFreedMemoryAfterFirstFrame(&window, [&] {
+        ++releases;
+        onGuiThread = QThread::currentThread() == qApp->thread();
+    });
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    QCoreApplication::processEvents();
+    QCOMPARE(releases, 0);
+
+    window.show();
+    QTRY_COMPARE(releases, 1);
+    QVERIFY(onGuiThread);
+    // Later frames release nothing more.
+    for (int more = 0; more < 3; ++more) {
+        const qsizetype before = frames.count();
+        window.setColor(more % 2 ? Qt::darkCyan : Qt::darkMagenta);
+        window.update();
+        QTRY_VERIFY(frames.count() > before);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(releases, 1);
+    // The trim itself only gives back free pages; the program runs on.
+    TamvorinApplication::trimFreeHeapMemory();
 }
 
 TAMVORIN_TEST_WIDGETS_MAIN(tst_Startup)

@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import QtQuick.Window
+import TamvorinUi.Services
 
 // Layout modes, breakpoints, sizes, spacings, colours, elevations, fonts and
 // glyphs of the whole user interface. QML files read these by name instead of
@@ -123,13 +124,9 @@ QtObject {
     readonly property int elevation8: 8
 
     // Fonts
-    readonly property var fontAwesome: FontLoader {
-        source: "qrc:/TamvorinUi/fonts/FontAwesome.ttf"
-    }
-    // Metric twin of Arial, so that report field widths come out the same
-    // on systems that have no Arial.
-    readonly property var _reportFontFile: FontLoader {
-        source: "qrc:/TamvorinUi/fonts/LiberationSans-Regular.ttf"
+    // The icon font of the resources (its family: fontAwesome.name).
+    readonly property var fontAwesome: QtObject {
+        readonly property string name: ApplicationFonts.iconFamily
     }
 
     readonly property int fontSizeXS: isDesktopMode ? 10 : 12
@@ -156,9 +153,11 @@ QtObject {
     readonly property int iconFontSizeL: isDesktopMode ? 24 : 28
     readonly property int iconFontSize22: iconFontSizeM
 
-    // Font of the PDF reports; maxCharInputSize measures with it.
+    // Font of the PDF reports; maxCharInputSize measures with it. Arial, or
+    // its metric twin Liberation Sans of the resources on systems without
+    // Arial, so that report field widths come out the same.
     property var reportFontMetrics: FontMetrics {
-        font.family: "Arial"
+        font.family: ApplicationFonts.reportFamily
         font.pointSize: 10
     }
 

@@ -112,8 +112,8 @@ TestCase {
     }
 
     function test_fontsComeFromTheResources() {
-        tryCompare(GlobalVars.fontAwesome, "status", FontLoader.Ready)
-        verify(GlobalVars.fontAwesome.name.length > 0)
+        compare(GlobalVars.fontAwesome.name, "FontAwesome")
+        compare(GlobalVars.reportFontMetrics.font.family, "Arial")
         compare(GlobalVars.fontWeightBold, Font.Bold)
         compare(GlobalVars.fontWeightDemiBold, Font.DemiBold)
         compare(GlobalVars.reportFontMetrics.font.pointSize, 10)
