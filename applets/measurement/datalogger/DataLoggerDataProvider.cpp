@@ -61,7 +61,7 @@ QString DataLoggerDataProvider::qorbsSerialText(const QString &serial) const
     const QString suffix = parts.value(1);
     ensureSensorTypeDescriptions();
     for (const QString &typeId : m_sortedTypeIds) {
-        const Tamvorin::QorbsSensorTypeDescription type = m_sensorTypeDescriptions.value(typeId);
+        const Tamvorin::QorbsSensorTypeDescription &type = m_sensorTypeDescriptions.constFind(typeId).value();
         if (type.description.contains(prefix))
             return type.description + QStringLiteral("\nS/N: ") + type.typeId + QLatin1Char('-') + suffix;
     }
