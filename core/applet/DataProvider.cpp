@@ -154,6 +154,7 @@ void DataProvider::onDeviceChanged(Tamvorin::Device *device)
         };
     }
     m_deviceTypeCode.clear();
+    m_spareMaps = {};
     m_currentData.clear();
     m_currentDataUnedited.clear();
     m_minimumLogger.reset();
@@ -204,7 +205,10 @@ void DataProvider::onMeasurementDataChanged()
     MeasurementEntityMultiMap data;
     const std::optional<bool> selection = m_rawValueTableEnabled ? std::nullopt : deviceDataSelection();
     if (selection) {
-        selectEntries(data, m_device->measurementData(), *selection);
+        // The map of the pass before the last is usually held by nobody else
+        // by now: its nodes take this pass's entries.
+        MeasurementEntityMultiMap &spare = m_spareMaps[m_nextSpareMap];
+        selectEntries(data, m_device->measurementData(), *selection, &spare);
         m_preselection = selection;
     } else {
         data = m_device->takeMeasurementDataSortedByPosition();
@@ -214,7 +218,11 @@ void DataProvider::onMeasurementDataChanged()
     }
 
     runStages(data);
-    m_preselection.reset();
+    if (selection) {
+        m_preselection.reset();
+        m_spareMaps[m_nextSpareMap] = data;
+        m_nextSpareMap = 1 - m_nextSpareMap;
+    }
 
     if (!m_hold) {
         // Four loggers take the same values: their texts are read as numbers
@@ -337,11 +345,11 @@ void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool ex
         m_preselection.reset();
         return;
     }
-    selectEntries(data, MeasurementEntityMultiHash(), extended);
+    selectEntries(data, MeasurementEntityMultiHash(), extended, nullptr);
 }
 
 void DataProvider::selectEntries(MeasurementEntityMultiMap &data, const MeasurementEntityMultiHash &deviceData,
-                                 bool extended)
+                                 bool extended, MeasurementEntityMultiMap *spare)
 {
     // Only the extended selection of the product test renames entries.
     const bool productTest = extended && QCoreApplication::applicationName().contains(QLatin1String("Tamvorin link"));
@@ -390,7 +398,7 @@ void DataProvider::selectEntries(MeasurementEntityMultiMap &data, const Measurem
         const std::function<bool(const MeasurementEntity &)> keepEntity = [&keep](const MeasurementEntity &entity) {
             return keep(entity.description);
         };
-        data = selectedEntityMapByPosition(deviceData, keepEntity, std::ref(adjust));
+        data = selectedEntityMapByPosition(deviceData, keepEntity, std::ref(adjust), spare);
         return;
     }
 

@@ -201,8 +201,10 @@ private:
     void emitDataChangedThrottled(std::optional<qint64> firstTimeMs = std::nullopt);
     void appendRawValueRows(const MeasurementEntityMultiMap &data);
     // selectVisibleEntries; with device data, the selection is made of it
-    // (sorted by position) instead of data's entries.
-    void selectEntries(MeasurementEntityMultiMap &data, const MeasurementEntityMultiHash &deviceData, bool extended);
+    // (sorted by position) instead of data's entries, in the nodes of the
+    // spare map when they fit (see selectedEntityMapByPosition).
+    void selectEntries(MeasurementEntityMultiMap &data, const MeasurementEntityMultiHash &deviceData, bool extended,
+                       MeasurementEntityMultiMap *spare);
     QString statisticText(Statistic statistic, const MeasurementEntity &entity) const;
     void dropUserEdits();
     void disconnectDevice();
@@ -240,6 +242,10 @@ private:
     // Set while the stages of a device pass run on a map selected already:
     // the extended argument it was selected with.
     std::optional<bool> m_preselection;
+    // The maps of the last two device passes made that way, taken in turn:
+    // see onMeasurementDataChanged.
+    std::array<MeasurementEntityMultiMap, 2> m_spareMaps;
+    int m_nextSpareMap = 0;
     bool m_zeroPointMasking = false;
     int m_maskingPasses = ZeroPointMaskingPasses;
     bool m_incrementRequested = false;

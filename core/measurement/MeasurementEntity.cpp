@@ -149,6 +149,7 @@ struct Selection
 {
     const std::function<bool(const MeasurementEntity &)> &keep;
     const std::function<void(MeasurementEntity &)> &adjust;
+    MeasurementEntityMultiMap *spare;
 };
 
 template<typename KeyOf>
@@ -173,6 +174,24 @@ MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, Ke
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
         return a.key != b.key ? a.key < b.key : a.order > b.order;
     });
+    if (selection && selection->spare) {
+        MeasurementEntityMultiMap spare = std::move(*selection->spare);
+        *selection->spare = MeasurementEntityMultiMap();
+        if (spare.isDetached() && spare.size() == items.size()) {
+            int index = 0;
+            bool numbered = true;
+            for (auto it = spare.begin(); it != spare.end(); ++it, ++index)
+                numbered = numbered && it.key() == index;
+            if (numbered) {
+                index = 0;
+                for (auto it = spare.begin(); it != spare.end(); ++it, ++index) {
+                    it->assignFrom(*items[index].entity);
+                    selection->adjust(*it);
+                }
+                return spare;
+            }
+        }
+    }
     std::multimap<int, MeasurementEntity> map;
     if (selection) {
         int index = 0;
@@ -199,9 +218,10 @@ MeasurementEntityMultiMap entityMapByPosition(const MeasurementEntityMultiHash &
 
 MeasurementEntityMultiMap selectedEntityMapByPosition(const MeasurementEntityMultiHash &hash,
                                                       const std::function<bool(const MeasurementEntity &)> &keep,
-                                                      const std::function<void(MeasurementEntity &)> &adjust)
+                                                      const std::function<void(MeasurementEntity &)> &adjust,
+                                                      MeasurementEntityMultiMap *spare)
 {
-    const Selection selection{keep, adjust};
+    const Selection selection{keep, adjust, spare};
     return entityMapBy(hash, [](const MeasurementEntity &entity) { return entity.position; }, &selection);
 }
 

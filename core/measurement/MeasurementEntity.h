@@ -75,10 +75,14 @@ int combineEntityStatus(int a, int b);
 MeasurementEntityMultiMap entityMapById(const MeasurementEntityMultiHash &hash);
 MeasurementEntityMultiMap entityMapByPosition(const MeasurementEntityMultiHash &hash);
 // The entities of entityMapByPosition that keep accepts, in that order but
-// keyed 0..n-1; adjust changes each copy as it is put in.
+// keyed 0..n-1; adjust changes each copy as it is put in. A spare map that
+// nobody else holds, with as many entries keyed 0..n-1, gives its nodes:
+// their entities are assigned the new ones (see MeasurementEntity::assignFrom)
+// instead of new nodes being made. The spare is left empty in any case.
 MeasurementEntityMultiMap selectedEntityMapByPosition(const MeasurementEntityMultiHash &hash,
                                                       const std::function<bool(const MeasurementEntity &)> &keep,
-                                                      const std::function<void(MeasurementEntity &)> &adjust);
+                                                      const std::function<void(MeasurementEntity &)> &adjust,
+                                                      MeasurementEntityMultiMap *spare = nullptr);
 
 } // namespace Tamvorin
 
