@@ -139,12 +139,7 @@ int combineEntityStatus(int a, int b)
 
 namespace {
 
-// The map the hash's entities make when inserted one by one in its order,
-// made by one sort and appends at the end instead of a search per entity.
-// QMultiMap::insert puts an entity before those of an equal key, so within a
-// key the entity inserted last comes first.
-// With a selection, only the entities it accepts are taken (the order of
-// the others does not matter for theirs) and keyed 0..n-1 in map order.
+// What selectedEntityMapByPosition takes.
 struct Selection
 {
     const std::function<bool(const MeasurementEntity &)> &keep;
@@ -152,6 +147,13 @@ struct Selection
     MeasurementEntityMultiMap *spare;
 };
 
+// The map the hash's entities make when inserted one by one in its order,
+// made by one sort and appends at the end instead of a search per entity.
+// QMultiMap::insert puts an entity before those of an equal key, so within a
+// key the entity inserted last comes first.
+// With a selection, only the entities it accepts are taken (the order of
+// the others does not matter for theirs), keyed 0..n-1 in map order, in the
+// nodes of its spare map when they fit (see selectedEntityMapByPosition).
 template<typename KeyOf>
 MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, KeyOf keyOf,
                                       const Selection *selection = nullptr)
