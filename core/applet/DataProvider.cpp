@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <cmath>
 
@@ -153,6 +154,7 @@ void DataProvider::onDeviceChanged(Tamvorin::Device *device)
         };
     }
     m_deviceTypeCode.clear();
+    m_spareMaps = {};
     m_currentData.clear();
     m_currentDataUnedited.clear();
     m_minimumLogger.reset();
@@ -197,12 +199,30 @@ void DataProvider::onMeasurementDataChanged()
     m_incrementRequested = false;
 
     // The stages below change the map: taken, it is changed without copies.
-    MeasurementEntityMultiMap data = m_device->takeMeasurementDataSortedByPosition();
-    // The raw table records what the instrument sent, before any stage.
-    if (m_rawValueTableEnabled)
-        appendRawValueRows(data);
+    // A provider whose first stage selects the visible entries gets them
+    // selected as the map is made, without copies of the others; the raw
+    // table needs them all.
+    MeasurementEntityMultiMap data;
+    const std::optional<bool> selection = m_rawValueTableEnabled ? std::nullopt : deviceDataSelection();
+    if (selection) {
+        // The map of the pass before the last is usually held by nobody else
+        // by now: its nodes take this pass's entries.
+        MeasurementEntityMultiMap &spare = m_spareMaps[m_nextSpareMap];
+        selectEntries(data, m_device->measurementData(), *selection, &spare);
+        m_preselection = selection;
+    } else {
+        data = m_device->takeMeasurementDataSortedByPosition();
+        // The raw table records what the instrument sent, before any stage.
+        if (m_rawValueTableEnabled)
+            appendRawValueRows(data);
+    }
 
     runStages(data);
+    if (selection) {
+        m_preselection.reset();
+        m_spareMaps[m_nextSpareMap] = data;
+        m_nextSpareMap = 1 - m_nextSpareMap;
+    }
 
     if (!m_hold) {
         // Four loggers take the same values: their texts are read as numbers
@@ -313,7 +333,23 @@ void DataProvider::postProcessData(MeasurementEntityMultiMap &)
 {
 }
 
+std::optional<bool> DataProvider::deviceDataSelection() const
+{
+    return std::nullopt;
+}
+
 void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool extended)
+{
+    // The map of a device pass may be selected already.
+    if (m_preselection && *m_preselection == extended) {
+        m_preselection.reset();
+        return;
+    }
+    selectEntries(data, MeasurementEntityMultiHash(), extended, nullptr);
+}
+
+void DataProvider::selectEntries(MeasurementEntityMultiMap &data, const MeasurementEntityMultiHash &deviceData,
+                                 bool extended, MeasurementEntityMultiMap *spare)
 {
     // Only the extended selection of the product test renames entries.
     const bool productTest = extended && QCoreApplication::applicationName().contains(QLatin1String("Tamvorin link"));
@@ -357,6 +393,14 @@ void DataProvider::selectVisibleEntries(MeasurementEntityMultiMap &data, bool ex
             }
         }
     };
+
+    if (!deviceData.isEmpty()) {
+        const std::function<bool(const MeasurementEntity &)> keepEntity = [&keep](const MeasurementEntity &entity) {
+            return keep(entity.description);
+        };
+        data = selectedEntityMapByPosition(deviceData, keepEntity, std::ref(adjust), spare);
+        return;
+    }
 
     // Built as a standard map with the end as hint: the keys come in order.
     std::multimap<int, MeasurementEntity> result;

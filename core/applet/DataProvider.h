@@ -91,6 +91,12 @@ public:
     // Keeps visible entities of category 1 and 3 (and 4 when extended) and
     // re-keys them 0..n-1 in key order.
     virtual void selectVisibleEntries(MeasurementEntityMultiMap &data, bool extended);
+    // The extended argument of the selectVisibleEntries call processDeviceData
+    // begins with, when it begins so: a device pass then makes the map of only
+    // those entries, and that first call leaves it as it is. nullopt (the
+    // default): the pass hands over all entries. A class that overrides
+    // processDeviceData or selectVisibleEntries answers for its own.
+    virtual std::optional<bool> deviceDataSelection() const;
     // The stages of a pass, in this order; the base selects without extension
     // in the first and does nothing in the others.
     virtual void processDeviceData(MeasurementEntityMultiMap &data);
@@ -194,6 +200,11 @@ private:
     // firstTimeMs: the first entity's time as epoch milliseconds, when the caller has it.
     void emitDataChangedThrottled(std::optional<qint64> firstTimeMs = std::nullopt);
     void appendRawValueRows(const MeasurementEntityMultiMap &data);
+    // selectVisibleEntries; with device data, the selection is made of it
+    // (sorted by position) instead of data's entries, in the nodes of the
+    // spare map when they fit (see selectedEntityMapByPosition).
+    void selectEntries(MeasurementEntityMultiMap &data, const MeasurementEntityMultiHash &deviceData, bool extended,
+                       MeasurementEntityMultiMap *spare);
     QString statisticText(Statistic statistic, const MeasurementEntity &entity) const;
     void dropUserEdits();
     void disconnectDevice();
@@ -228,6 +239,13 @@ private:
     // The translated name of the pressure channel and the translations it was made under.
     QString m_pressureName;
     std::optional<quint64> m_pressureNameGeneration;
+    // Set while the stages of a device pass run on a map selected already:
+    // the extended argument it was selected with.
+    std::optional<bool> m_preselection;
+    // The maps of the last two device passes made that way, taken in turn:
+    // see onMeasurementDataChanged.
+    std::array<MeasurementEntityMultiMap, 2> m_spareMaps;
+    int m_nextSpareMap = 0;
     bool m_zeroPointMasking = false;
     int m_maskingPasses = ZeroPointMaskingPasses;
     bool m_incrementRequested = false;

@@ -139,12 +139,24 @@ int combineEntityStatus(int a, int b)
 
 namespace {
 
+// What selectedEntityMapByPosition takes.
+struct Selection
+{
+    const std::function<bool(const MeasurementEntity &)> &keep;
+    const std::function<void(MeasurementEntity &)> &adjust;
+    MeasurementEntityMultiMap *spare;
+};
+
 // The map the hash's entities make when inserted one by one in its order,
 // made by one sort and appends at the end instead of a search per entity.
 // QMultiMap::insert puts an entity before those of an equal key, so within a
 // key the entity inserted last comes first.
+// With a selection, only the entities it accepts are taken (the order of
+// the others does not matter for theirs), keyed 0..n-1 in map order, in the
+// nodes of its spare map when they fit (see selectedEntityMapByPosition).
 template<typename KeyOf>
-MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, KeyOf keyOf)
+MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, KeyOf keyOf,
+                                      const Selection *selection = nullptr)
 {
     if (hash.isEmpty())
         return MeasurementEntityMultiMap();
@@ -157,14 +169,40 @@ MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, Ke
     QVarLengthArray<Item, 64> items;
     items.reserve(hash.size());
     qsizetype order = 0;
-    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
-        items.append({keyOf(it.value()), order++, &it.value()});
+    for (auto it = hash.cbegin(); it != hash.cend(); ++it, ++order) {
+        if (!selection || selection->keep(it.value()))
+            items.append({keyOf(it.value()), order, &it.value()});
+    }
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
         return a.key != b.key ? a.key < b.key : a.order > b.order;
     });
+    if (selection && selection->spare) {
+        MeasurementEntityMultiMap spare = std::move(*selection->spare);
+        *selection->spare = MeasurementEntityMultiMap();
+        if (spare.isDetached() && spare.size() == items.size()) {
+            int index = 0;
+            bool numbered = true;
+            for (auto it = spare.begin(); it != spare.end(); ++it, ++index)
+                numbered = numbered && it.key() == index;
+            if (numbered) {
+                index = 0;
+                for (auto it = spare.begin(); it != spare.end(); ++it, ++index) {
+                    it->assignFrom(*items[index].entity);
+                    selection->adjust(*it);
+                }
+                return spare;
+            }
+        }
+    }
     std::multimap<int, MeasurementEntity> map;
-    for (const Item &item : std::as_const(items))
-        map.emplace_hint(map.cend(), item.key, *item.entity);
+    if (selection) {
+        int index = 0;
+        for (const Item &item : std::as_const(items))
+            selection->adjust(map.emplace_hint(map.cend(), index++, *item.entity)->second);
+    } else {
+        for (const Item &item : std::as_const(items))
+            map.emplace_hint(map.cend(), item.key, *item.entity);
+    }
     return MeasurementEntityMultiMap(std::move(map));
 }
 
@@ -178,6 +216,15 @@ MeasurementEntityMultiMap entityMapById(const MeasurementEntityMultiHash &hash)
 MeasurementEntityMultiMap entityMapByPosition(const MeasurementEntityMultiHash &hash)
 {
     return entityMapBy(hash, [](const MeasurementEntity &entity) { return entity.position; });
+}
+
+MeasurementEntityMultiMap selectedEntityMapByPosition(const MeasurementEntityMultiHash &hash,
+                                                      const std::function<bool(const MeasurementEntity &)> &keep,
+                                                      const std::function<void(MeasurementEntity &)> &adjust,
+                                                      MeasurementEntityMultiMap *spare)
+{
+    const Selection selection{keep, adjust, spare};
+    return entityMapBy(hash, [](const MeasurementEntity &entity) { return entity.position; }, &selection);
 }
 
 } // namespace Tamvorin

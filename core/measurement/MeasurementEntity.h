@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace Tamvorin {
 
 // One measured or device-header value with its description: the unit of
@@ -72,6 +74,15 @@ int combineEntityStatus(int a, int b);
 // Ordered copies of a hash, keyed by description id or by position.
 MeasurementEntityMultiMap entityMapById(const MeasurementEntityMultiHash &hash);
 MeasurementEntityMultiMap entityMapByPosition(const MeasurementEntityMultiHash &hash);
+// The entities of entityMapByPosition that keep accepts, in that order but
+// keyed 0..n-1; adjust changes each copy as it is put in. A spare map that
+// nobody else holds, with as many entries keyed 0..n-1, gives its nodes:
+// their entities are assigned the new ones (see MeasurementEntity::assignFrom)
+// instead of new nodes being made. The spare is left empty in any case.
+MeasurementEntityMultiMap selectedEntityMapByPosition(const MeasurementEntityMultiHash &hash,
+                                                      const std::function<bool(const MeasurementEntity &)> &keep,
+                                                      const std::function<void(MeasurementEntity &)> &adjust,
+                                                      MeasurementEntityMultiMap *spare = nullptr);
 
 } // namespace Tamvorin
 

@@ -6,6 +6,9 @@
 
 #include "core/device/DeviceProvider.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 using namespace TamvorinUi;
 using Tamvorin::MeasurementEntity;
 using Tamvorin::MeasurementEntityMultiMap;
@@ -60,6 +63,56 @@ struct ProviderRig
         return provider.currentData();
     }
 };
+
+// The provider that takes the device's whole map and selects from it, as
+// every provider without its own selection answer does.
+class WholeMapProvider : public SkarvethDataProvider
+{
+public:
+    using SkarvethDataProvider::SkarvethDataProvider;
+    std::optional<bool> deviceDataSelection() const override { return std::nullopt; }
+};
+
+// One device pass written "id@position=value", entries apart by blanks; a
+// trailing "h" hides the entry, "i" makes it an information value, "a" an array.
+QList<MeasurementEntity> passOf(const QString &text, const QDateTime &time)
+{
+    QList<MeasurementEntity> entities;
+    const QStringList entries = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString entry : entries) {
+        QString flags;
+        while (entry.endsWith(QLatin1Char('h')) || entry.endsWith(QLatin1Char('i')) || entry.endsWith(QLatin1Char('a'))) {
+            flags += entry.back();
+            entry.chop(1);
+        }
+        const int at = int(entry.indexOf(QLatin1Char('@')));
+        const int is = int(entry.indexOf(QLatin1Char('=')));
+        const int id = entry.first(at).toInt();
+        MeasurementEntity entity =
+                TamvorinTest::measuredEntity(id, entry.sliced(at + 1, is - at - 1).toInt(), entry.sliced(is + 1), time);
+        entity.description.title = QStringLiteral("T%1").arg(id);
+        entity.description.visible = !flags.contains(QLatin1Char('h'));
+        if (flags.contains(QLatin1Char('i')))
+            entity.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Information;
+        if (flags.contains(QLatin1Char('a')))
+            entity.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Array;
+        entities << entity;
+    }
+    return entities;
+}
+
+// Keys and every member of every entity.
+QStringList contentOf(const MeasurementEntityMultiMap &rows)
+{
+    QStringList content;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        QJsonObject json;
+        it.value().writeJson(json);
+        content << QString::number(it.key()) + QLatin1Char(' ')
+                        + QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    }
+    return content;
+}
 
 } // namespace
 
@@ -180,6 +233,66 @@ private slots:
         QVERIFY(rig.provider.graphChannels().isEmpty());
         QCOMPARE(titlesOf(rig.pass(rowsOf({5, 26}))), (QStringList{"T5", "T26"}));
         QCOMPARE(statisticsOf(rig.provider, 2), (QList<bool>{false, false}));
+    }
+
+    void devicePassesGiveWhatTheWholeMapGives_data()
+    {
+        QTest::addColumn<QStringList>("passes");
+
+        const QString layout = QStringLiteral("5@5=1 26@7=2 27@8=3 12@9=4");
+        QTest::newRow("values change in one layout")
+                << QStringList{layout, "5@5=1 26@7=2.5 27@8=3 12@9=4", "5@5=9 26@7=2.5 27@8=7 12@9=4", layout,
+                               "5@5=1 26@7=0 27@8=3 12@9=-4", layout};
+        QTest::newRow("a row hides and comes back")
+                << QStringList{layout, layout, "5@5=1 26@7=2h 27@8=3 12@9=4", "5@5=1 26@7=2h 27@8=3 12@9=4", layout,
+                               layout, layout};
+        QTest::newRow("rows change places and ids")
+                << QStringList{layout, layout, "26@5=1 5@7=2 27@8=3 12@9=4", "5@5=1 26@7=2 13@8=3 12@9=4",
+                               "12@5=8 27@6=7 26@7=6 5@8=5", layout};
+        QTest::newRow("entries share a position")
+                << QStringList{"5@5=1 26@5=2 27@8=3", "5@5=1 26@5=2 27@8=4", "5@5=1 26@5=5 27@8=4",
+                               "5@5=1 26@6=5 27@8=4"};
+        QTest::newRow("information, array and data set rows")
+                << QStringList{"5@5=1 40@6=x 41@7=7a 256@8=1 26@9=2", "5@5=2 40@6=yi 41@7=7a 256@8=1 26@9=3",
+                               "5@5=3 40@6=yi 41@7=7a 256@8=2 26@9=3", "5@5=3 40@6=yi 41@7=7a 256@8=2 26@9=3"};
+        QTest::newRow("no row left, then rows again")
+                << QStringList{layout, layout, "5@5=1h", "5@5=1h", layout, layout, layout};
+    }
+    void devicePassesGiveWhatTheWholeMapGives()
+    {
+        QFETCH(QStringList, passes);
+
+        // A provider that selects as the device's map is made (and takes the
+        // nodes of an earlier map for it) against one that selects from the
+        // whole map, both charting the second row.
+        Tamvorin::DeviceProvider devices;
+        TamvorinTest::FakeMeasuringDevice device;
+        SkarvethDataProvider selecting{&devices};
+        WholeMapProvider whole{&devices};
+        for (SkarvethDataProvider *provider : {static_cast<SkarvethDataProvider *>(&selecting),
+                                               static_cast<SkarvethDataProvider *>(&whole)}) {
+            provider->onDeviceChanged(&device);
+            provider->onConnectedStatusChanged(true);
+            provider->setGraphRowFlags({false, true});
+        }
+        QList<MeasurementEntityMultiMap> results;
+        QList<QStringList> contents;
+        for (qsizetype pass = 0; pass < passes.size(); ++pass) {
+            device.deliver(passOf(passes.at(pass), Time.addSecs(pass)));
+            const QStringList content = contentOf(selecting.currentData());
+            QCOMPARE(content, contentOf(whole.currentData()));
+            QCOMPARE(statisticsOf(selecting, int(content.size())), statisticsOf(whole, int(content.size())));
+            // Results handed out earlier and still held stay as they were.
+            results << selecting.currentData();
+            contents << content;
+            for (qsizetype earlier = 0; earlier < results.size(); ++earlier)
+                QCOMPARE(contentOf(results.at(earlier)), contents.at(earlier));
+            // Results nobody holds any more give their nodes to later passes.
+            if (pass % 3 == 1) {
+                results.clear();
+                contents.clear();
+            }
+        }
     }
 
     void onlyVisibleRowsOfShownCategoriesAreListed()

@@ -26,6 +26,12 @@ void SkarvethDataProvider::setGraphRowFlags(const QList<bool> &flags)
         m_graphChannels.clear();
 }
 
+std::optional<bool> SkarvethDataProvider::deviceDataSelection() const
+{
+    // processDeviceData begins with the extended selection.
+    return true;
+}
+
 void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap &data)
 {
     selectVisibleEntries(data, true);

@@ -31,6 +31,7 @@ public:
     static QString graphDataSuffix();
 
     void processDeviceData(Tamvorin::MeasurementEntityMultiMap &data) override;
+    std::optional<bool> deviceDataSelection() const override;
 
 private:
     QList<bool> m_graphRowFlags;
