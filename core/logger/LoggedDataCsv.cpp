@@ -87,7 +87,13 @@ public:
         room(1);
         m_data[m_size++] = c;
     }
-    void separator() { put(m_separator.constData(), m_separator.size()); }
+    void separator()
+    {
+        if (m_separator.size() == 1)
+            ascii(m_separator.at(0));
+        else
+            put(m_separator.constData(), m_separator.size());
+    }
     void text(const QString &text)
     {
         const QByteArray bytes = text.toUtf8();
@@ -185,15 +191,18 @@ public:
         const qint64 msOfDay = wallMs - days * DayMs;
         // Rows of a recording share their day: the calendar is asked once per day.
         if (!m_dayKnown || days != m_day) {
-            m_date = QDate::fromJulianDay(EpochJulianDay + days);
+            const QDate date = QDate::fromJulianDay(EpochJulianDay + days);
+            m_year = date.year();
+            m_month = date.month();
+            m_dayOfMonth = date.day();
             m_day = days;
             m_dayKnown = true;
         }
-        appendNumber(text, m_date.year(), 4);
+        appendNumber(text, m_year, 4);
         text.ascii('-');
-        appendNumber(text, m_date.month(), 2);
+        appendNumber(text, m_month, 2);
         text.ascii('-');
-        appendNumber(text, m_date.day(), 2);
+        appendNumber(text, m_dayOfMonth, 2);
         text.separator();
         const int seconds = int(msOfDay / 1000);
         appendNumber(text, seconds / 3600, 2);
@@ -242,7 +251,9 @@ private:
     qint64 m_offsetMs = 0;
     bool m_offsetKnown = false;
     qint64 m_day = 0;
-    QDate m_date;
+    int m_year = 0; // m_day split once: QDate works out each of the three anew
+    int m_month = 0;
+    int m_dayOfMonth = 0;
     bool m_dayKnown = false;
 };
 
