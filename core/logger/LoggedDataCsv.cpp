@@ -471,7 +471,8 @@ private:
 };
 
 // The rows' lines made in parts on a few threads while the parts before are
-// written: part k goes into buffer k % buffers, which is free again once
+// written (a shorter text is made on the calling thread: handing a few parts
+// between threads on a busy machine cost more than it saved): part k goes into buffer k % buffers, which is free again once
 // part k - buffers is written; the parts are written in their order, so the
 // bytes are those of the whole text made in one go.
 class RowParts
@@ -490,7 +491,9 @@ public:
     // False when a write failed; the parts after it are not made.
     bool write(FileOutput &output)
     {
-        const int workers = m_parts > 1 ? std::clamp(QThread::idealThreadCount() - 1, 1, MaxWorkers) : 0;
+        const int workers = m_parts >= LoggedDataCsvThreadedParts
+            ? std::clamp(QThread::idealThreadCount() - 1, 1, MaxWorkers)
+            : 0;
         m_buffers.resize(workers > 0 ? 2 * workers : 1);
         const qsizetype partBytes = qsizetype(m_rowsPerPart) * (22 + qsizetype(m_values.channelCount()) * 10) + 4096;
         for (QByteArray &buffer : m_buffers)

@@ -344,6 +344,8 @@ private slots:
         QTest::newRow("one part and a row") << part + 1 << QString() << QDateTime() << 0;
         QTest::newRow("two parts") << 2 * part << QString() << QDateTime() << 0;
         QTest::newRow("many parts, uneven") << 17 * part + 5 << QString() << QDateTime() << 0;
+        QTest::newRow("parts on threads, uneven")
+            << LoggedDataCsvThreadedParts * part + 5 << QString() << QDateTime() << 0;
         // Summer time began at 00:01 local time, 03:31 UTC, inside the quarter
         // hour from 03:30 UTC. The quarter hour's rows start before the change,
         // or after it when the recording paused from 03:29 to 03:32.
@@ -410,7 +412,8 @@ private slots:
         values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
         values.addDescription(channel(6, QStringLiteral("p"), UNIT_PRESSURE_mbar, 3));
         const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
-        for (int row = 0; row < 9 * loggedDataCsvRowsPerPart(2) + 3; ++row)
+        // Parts made on threads, more of them than buffers.
+        for (int row = 0; row < LoggedDataCsvThreadedParts * loggedDataCsvRowsPerPart(2) + 3; ++row)
             values.appendValues(start.addSecs(row), {20 + row * 0.1, row * -0.001});
         const LoggedDataType average = oneRow(values.descriptions(), {42.125, -0.5});
         QTemporaryDir folder;
