@@ -9,10 +9,20 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QLocale>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace Tamvorin {
 
@@ -52,41 +62,38 @@ public:
         , m_data(bytes.data())
     {
     }
-    // Writes to the device through bytes, a buffer of a fixed size: an export
-    // of a long recording never lies in memory whole (fresh memory of tens of
-    // megabytes costs more to touch than the text costs to make).
-    Utf8Sink(QByteArray &buffer, QChar separator, QIODevice *device)
+    // Writes from the start of buffer, whose memory is kept from one part of
+    // a long export to the next (fresh memory of megabytes costs more to
+    // touch than the text costs to make); size() tells how much of it holds
+    // the text.
+    enum FromStart { Reused };
+    Utf8Sink(QByteArray &buffer, QChar separator, FromStart)
         : Utf8Sink(buffer, separator)
     {
-        m_device = device;
         m_size = 0;
-        m_bytes.resize(ChunkBytes);
+        m_bytes.resize(m_bytes.capacity());
         m_data = m_bytes.data();
     }
     Utf8Sink(const Utf8Sink &) = delete;
     Utf8Sink &operator=(const Utf8Sink &) = delete;
 
-    // The rest to the device, or the array cut to the bytes written; false
-    // when the device refused a write.
-    bool finish()
-    {
-        if (m_device)
-            flush();
-        m_bytes.resize(m_size);
-        return !m_failed;
-    }
+    qsizetype size() const { return m_size; }
+    // Cuts the array to the bytes written.
+    void finish() { m_bytes.resize(m_size); }
 
-    void reserve(qsizetype bytes)
-    {
-        if (!m_device)
-            room(bytes);
-    }
+    void reserve(qsizetype bytes) { room(bytes); }
     void ascii(char c)
     {
         room(1);
         m_data[m_size++] = c;
     }
-    void separator() { put(m_separator.constData(), m_separator.size()); }
+    void separator()
+    {
+        if (m_separator.size() == 1)
+            ascii(m_separator.at(0));
+        else
+            put(m_separator.constData(), m_separator.size());
+    }
     void text(const QString &text)
     {
         const QByteArray bytes = text.toUtf8();
@@ -103,8 +110,6 @@ public:
     }
 
 private:
-    static constexpr qsizetype ChunkBytes = 1 << 20;
-
     void put(const char *bytes, qsizetype length)
     {
         room(length);
@@ -117,27 +122,14 @@ private:
     {
         if (m_size + length <= m_bytes.size())
             return;
-        if (m_device) {
-            flush();
-            if (length <= m_bytes.size())
-                return;
-        }
         m_bytes.resize(std::max<qsizetype>(2 * m_bytes.size(), m_size + length + 4096));
         m_data = m_bytes.data();
-    }
-    void flush()
-    {
-        if (m_size > 0 && !m_failed && m_device->write(m_data, m_size) != m_size)
-            m_failed = true;
-        m_size = 0;
     }
 
     QByteArray &m_bytes;
     const QByteArray m_separator;
     qsizetype m_size;
     char *m_data;
-    QIODevice *m_device = nullptr;
-    bool m_failed = false;
 };
 
 // Row times as wall-clock date and time. Converting every row through the
@@ -150,6 +142,32 @@ public:
         : m_table(table)
         , m_startUtcMs(table.startDateTime().isValid() ? table.startDateTime().toMSecsSinceEpoch() : 0)
     {
+    }
+
+    // Makes the clock stand as after the rows before `row`, for a part of
+    // the rows made on its own: the offset in use within a quarter hour is
+    // the one asked at the first of its run of rows.
+    void startAt(int row)
+    {
+        if (row <= 0 || !m_table.startDateTime().isValid())
+            return;
+        const QList<qint64> &offsets = m_table.offsetsMs();
+        const qint64 bucket = floorDiv(m_startUtcMs + offsets.at(row), QuarterHourMs);
+        if (floorDiv(m_startUtcMs + offsets.at(row - 1), QuarterHourMs) != bucket)
+            return; // the row asks the zone itself
+        // Without a change of offset in the quarter hour (zones change theirs
+        // months apart), every row of it has the offset of its start; else
+        // the run's first row is looked for.
+        const qint64 startMs = bucket * QuarterHourMs;
+        m_offsetMs = offsetAt(startMs);
+        if (offsetAt(startMs + QuarterHourMs - 1) != m_offsetMs) {
+            int first = row - 1;
+            while (first > 0 && floorDiv(m_startUtcMs + offsets.at(first - 1), QuarterHourMs) == bucket)
+                --first;
+            m_offsetMs = qint64(m_table.dateTimeAt(first).offsetFromUtc()) * 1000;
+        }
+        m_bucket = bucket;
+        m_offsetKnown = true;
     }
 
     // Appends "yyyy-MM-dd<separator>HH:mm:ss<separator>" of the row.
@@ -173,15 +191,18 @@ public:
         const qint64 msOfDay = wallMs - days * DayMs;
         // Rows of a recording share their day: the calendar is asked once per day.
         if (!m_dayKnown || days != m_day) {
-            m_date = QDate::fromJulianDay(EpochJulianDay + days);
+            const QDate date = QDate::fromJulianDay(EpochJulianDay + days);
+            m_year = date.year();
+            m_month = date.month();
+            m_dayOfMonth = date.day();
             m_day = days;
             m_dayKnown = true;
         }
-        appendNumber(text, m_date.year(), 4);
+        appendNumber(text, m_year, 4);
         text.ascii('-');
-        appendNumber(text, m_date.month(), 2);
+        appendNumber(text, m_month, 2);
         text.ascii('-');
-        appendNumber(text, m_date.day(), 2);
+        appendNumber(text, m_dayOfMonth, 2);
         text.separator();
         const int seconds = int(msOfDay / 1000);
         appendNumber(text, seconds / 3600, 2);
@@ -198,6 +219,12 @@ private:
     static constexpr qint64 EpochJulianDay = 2440588; // 1970-01-01
 
     static qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+    // The offset of the table's time zone at a moment, as dateTimeAt's time has it.
+    qint64 offsetAt(qint64 utcMs) const
+    {
+        return qint64(m_table.startDateTime().addMSecs(utcMs - m_startUtcMs).offsetFromUtc()) * 1000;
+    }
 
     template<typename Sink>
     static void appendNumber(Sink &text, int number, int width)
@@ -224,7 +251,9 @@ private:
     qint64 m_offsetMs = 0;
     bool m_offsetKnown = false;
     qint64 m_day = 0;
-    QDate m_date;
+    int m_year = 0; // m_day split once: QDate works out each of the three anew
+    int m_month = 0;
+    int m_dayOfMonth = 0;
     bool m_dayKnown = false;
 };
 
@@ -324,13 +353,8 @@ QString csvTextField(const QString &text, QChar separator)
 namespace {
 
 template<typename Sink>
-void writeCsv(Sink &text, const LoggedDataType &values, const LoggedDataType &minimum, const LoggedDataType &maximum,
-              const LoggedDataType &average, bool useLocale, QChar separator)
+void writeHeaderLine(Sink &text, const LoggedDataType &values, QChar separator)
 {
-    const int channels = values.channelCount();
-    const int rows = values.rowCount();
-    text.reserve(64 + qsizetype(rows) * (22 + qsizetype(channels) * 10));
-
     text.text(csvTextField(QCoreApplication::translate("Tamvorin::DeviceDataType", "Date"), separator));
     text.separator();
     text.text(csvTextField(QCoreApplication::translate("Tamvorin::DeviceDataType", "Time"), separator));
@@ -343,15 +367,26 @@ void writeCsv(Sink &text, const LoggedDataType &values, const LoggedDataType &mi
         text.separator();
     }
     text.ascii('\n');
+}
 
-    const NumberFormat format(useLocale, separator);
+QList<int> columnDecimals(const LoggedDataType &values)
+{
     QList<int> decimals;
-    decimals.reserve(channels);
-    for (int c = 0; c < channels; ++c)
+    decimals.reserve(values.channelCount());
+    for (int c = 0; c < values.channelCount(); ++c)
         decimals.append(values.description(c).precision.decimals());
+    return decimals;
+}
 
+// The lines of rows [from, to).
+template<typename Sink>
+void writeRows(Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
+               int from, int to)
+{
+    const int channels = values.channelCount();
     RowClock clock(values);
-    for (int row = 0; row < rows; ++row) {
+    clock.startAt(from);
+    for (int row = from; row < to; ++row) {
         clock.appendDateAndTime(text, row);
         for (int c = 0; c < channels; ++c) {
             format.append(text, values.value(c, row), decimals.at(c));
@@ -359,13 +394,207 @@ void writeCsv(Sink &text, const LoggedDataType &values, const LoggedDataType &mi
         }
         text.ascii('\n');
     }
+}
 
+template<typename Sink>
+void writeSummaryLines(Sink &text, const LoggedDataType &values, const LoggedDataType &minimum,
+                       const LoggedDataType &maximum, const LoggedDataType &average, const NumberFormat &format)
+{
     appendSummaryLine(text, QStringLiteral("min value"), values, minimum, format);
     appendSummaryLine(text, QStringLiteral("max value"), values, maximum, format);
     appendSummaryLine(text, QStringLiteral("avg value"), values, average, format);
 }
 
+template<typename Sink>
+void writeCsv(Sink &text, const LoggedDataType &values, const LoggedDataType &minimum, const LoggedDataType &maximum,
+              const LoggedDataType &average, bool useLocale, QChar separator)
+{
+    const int channels = values.channelCount();
+    const int rows = values.rowCount();
+    text.reserve(64 + qsizetype(rows) * (22 + qsizetype(channels) * 10));
+
+    writeHeaderLine(text, values, separator);
+    const NumberFormat format(useLocale, separator);
+    writeRows(text, values, format, columnDecimals(values), 0, rows);
+    writeSummaryLines(text, values, minimum, maximum, average, format);
+}
+
+// Bytes to the file; on Linux the kernel is asked to start putting them on
+// the disk every megabyte, so that the sync before the file replaces the old
+// one finds little left to do.
+class FileOutput
+{
+public:
+    explicit FileOutput(QFileDevice &file)
+        : m_file(file)
+        , m_handle(file.handle())
+    {
+    }
+
+    // False when the file refused bytes.
+    bool write(const char *data, qsizetype size)
+    {
+        if (size == 0)
+            return true;
+        if (m_file.write(data, size) != size)
+            return false;
+        m_written += size;
+        if (m_written - m_started >= WritebackBytes) {
+            if (!m_file.flush())
+                return false;
+            startWriteback();
+        }
+        return true;
+    }
+
+    // The device's buffered bytes to the file: QSaveFile::commit would
+    // replace the old file even when these did not fit.
+    bool finish() { return m_file.flush(); }
+
+private:
+    static constexpr qint64 WritebackBytes = 1 << 20;
+
+    void startWriteback()
+    {
+#ifdef Q_OS_LINUX
+        // Only a hint: where the file system cannot, the sync does it all.
+        if (m_handle >= 0)
+            ::sync_file_range(m_handle, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+#endif
+        m_started = m_written;
+    }
+
+    QFileDevice &m_file;
+    const int m_handle;
+    qint64 m_written = 0;
+    qint64 m_started = 0;
+};
+
+// The rows' lines made in parts on a few threads while the parts before are
+// written (a shorter text is made on the calling thread: handing a few parts
+// between threads on a busy machine cost more than it saved): part k goes into buffer k % buffers, which is free again once
+// part k - buffers is written; the parts are written in their order, so the
+// bytes are those of the whole text made in one go.
+class RowParts
+{
+public:
+    RowParts(const LoggedDataType &values, const NumberFormat &format, QChar separator)
+        : m_values(values)
+        , m_format(format)
+        , m_decimals(columnDecimals(values))
+        , m_separator(separator)
+        , m_rowsPerPart(loggedDataCsvRowsPerPart(values.channelCount()))
+        , m_parts(int((qint64(values.rowCount()) + m_rowsPerPart - 1) / m_rowsPerPart))
+    {
+    }
+
+    // False when a write failed; the parts after it are not made.
+    bool write(FileOutput &output)
+    {
+        const int workers = m_parts >= LoggedDataCsvThreadedParts
+            ? std::clamp(QThread::idealThreadCount() - 1, 1, MaxWorkers)
+            : 0;
+        m_buffers.resize(workers > 0 ? 2 * workers : 1);
+        const qsizetype partBytes = qsizetype(m_rowsPerPart) * (22 + qsizetype(m_values.channelCount()) * 10) + 4096;
+        for (QByteArray &buffer : m_buffers)
+            buffer.reserve(partBytes);
+        m_ready.assign(m_buffers.size(), -1);
+        m_sizes.assign(m_buffers.size(), 0);
+
+        std::vector<std::thread> threads;
+        for (int w = 0; w < workers; ++w) {
+            try {
+                threads.emplace_back([this] { makeParts(); });
+            } catch (const std::system_error &) {
+                break; // the threads there are, or this one alone
+            }
+        }
+        bool written = true;
+        for (int part = 0; part < m_parts; ++part) {
+            const int slot = part % int(m_buffers.size());
+            if (threads.empty()) {
+                make(part, slot);
+            } else {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_partMade.wait(lock, [&] { return m_ready[slot] == part; });
+            }
+            written = output.write(m_buffers[slot].constData(), m_sizes[slot]);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_written = part + 1;
+                m_stopped = !written;
+            }
+            m_bufferFree.notify_all();
+            if (!written)
+                break;
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        return written;
+    }
+
+private:
+    static constexpr int MaxWorkers = 3;
+
+    void makeParts()
+    {
+        for (;;) {
+            int part = 0;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                part = m_next++;
+                if (part >= m_parts)
+                    return;
+                m_bufferFree.wait(lock, [&] { return m_stopped || part < m_written + int(m_buffers.size()); });
+                if (m_stopped)
+                    return;
+            }
+            const int slot = part % int(m_buffers.size());
+            make(part, slot);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_ready[slot] = part;
+            }
+            m_partMade.notify_one();
+        }
+    }
+
+    void make(int part, int slot)
+    {
+        const int from = part * m_rowsPerPart;
+        const int to = int(std::min<qint64>(qint64(from) + m_rowsPerPart, m_values.rowCount()));
+        Utf8Sink sink(m_buffers[slot], m_separator, Utf8Sink::Reused);
+        // A copy of the formats of its own (QLocale's objects are reentrant,
+        // not thread-safe); the copies share their data implicitly.
+        const NumberFormat format = m_format;
+        writeRows(sink, m_values, format, m_decimals, from, to);
+        m_sizes[slot] = sink.size();
+    }
+
+    const LoggedDataType &m_values;
+    const NumberFormat &m_format;
+    const QList<int> m_decimals;
+    const QChar m_separator;
+    const int m_rowsPerPart;
+    const int m_parts;
+    std::vector<QByteArray> m_buffers;
+    std::vector<int> m_ready;       // the part each buffer holds, once made
+    std::vector<qsizetype> m_sizes; // its bytes
+    std::mutex m_mutex;
+    std::condition_variable m_partMade;
+    std::condition_variable m_bufferFree;
+    int m_next = 0;
+    int m_written = 0;
+    bool m_stopped = false;
+};
+
 } // namespace
+
+int loggedDataCsvRowsPerPart(int channelCount)
+{
+    constexpr qsizetype PartBytes = 256 * 1024;
+    return int(std::max<qsizetype>(1, PartBytes / (22 + qsizetype(std::max(channelCount, 0)) * 10)));
+}
 
 QString loggedDataCsvContent(const LoggedDataType &values, const LoggedDataType &minimum,
                              const LoggedDataType &maximum, const LoggedDataType &average, bool useLocale,
@@ -402,22 +631,32 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray buffer;
     bool written = false;
     if (separator.isSurrogate() || !leadingText.isValidUtf16()) {
         // Half of a character pair is encoded with its neighbours in a whole
         // text: such a text is encoded whole, as QString::toUtf8 does it.
         const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF")
             + (leadingText + loggedDataCsvContent(values, minimum, maximum, average, useLocale, separator)).toUtf8();
-        written = file.write(bytes) == bytes.size();
+        written = file.write(bytes) == bytes.size() && file.flush();
     } else {
-        Utf8Sink sink(buffer, separator, &file);
-        sink.ascii('\xEF');
-        sink.ascii('\xBB');
-        sink.ascii('\xBF');
-        sink.text(leadingText);
-        writeCsv(sink, values, minimum, maximum, average, useLocale, separator);
-        written = sink.finish();
+        FileOutput output(file);
+        const NumberFormat format(useLocale, separator);
+        QByteArray head;
+        Utf8Sink headSink(head, separator);
+        headSink.ascii('\xEF');
+        headSink.ascii('\xBB');
+        headSink.ascii('\xBF');
+        headSink.text(leadingText);
+        writeHeaderLine(headSink, values, separator);
+        headSink.finish();
+        written = output.write(head.constData(), head.size()) && RowParts(values, format, separator).write(output);
+        if (written) {
+            QByteArray tail;
+            Utf8Sink tailSink(tail, separator);
+            writeSummaryLines(tailSink, values, minimum, maximum, average, format);
+            tailSink.finish();
+            written = output.write(tail.constData(), tail.size()) && output.finish();
+        }
     }
     if (!written) {
         file.cancelWriting();

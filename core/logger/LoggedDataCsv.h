@@ -39,12 +39,20 @@ void appendLoggedDataCsvUtf8(QByteArray &bytes, const LoggedDataType &values, co
 
 // Writes a CSV file in UTF-8 with its byte order mark: `leadingText`, then the
 // text of loggedDataCsvContent; the bytes are those of QString::toUtf8 of the
-// whole text, made directly and written in parts. The old file stays
-// until the new one is complete; a missing folder is not created. False when
-// the file could not be written.
+// whole text, made directly: the rows in parts of loggedDataCsvRowsPerPart
+// rows, a long text's made on a few threads while the parts before them are
+// written. The
+// old file stays until the new one is complete and synced to the disk; a
+// missing folder is not created. False when the file could not be written.
 bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
                             const LoggedDataType &minimum, const LoggedDataType &maximum,
                             const LoggedDataType &average, bool useLocale, QChar separator);
+
+// Rows in one part of writeLoggedDataCsvFile's text, for a table of channelCount
+// channels; from LoggedDataCsvThreadedParts parts on, the parts are made on
+// other threads.
+int loggedDataCsvRowsPerPart(int channelCount);
+constexpr int LoggedDataCsvThreadedParts = 32;
 
 // A text field as the CSV text writes it: formula guard, then RFC 4180 quoting.
 QString csvTextField(const QString &text, QChar separator);

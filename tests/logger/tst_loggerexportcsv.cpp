@@ -15,10 +15,14 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 using namespace Tamvorin;
 
@@ -318,6 +322,126 @@ private slots:
         QVERIFY(!writeLoggedDataCsvFile(folder.filePath(QStringLiteral("missing/export.csv")), QString(), values, {},
                                         {}, {}, false, QLatin1Char(';')));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
+    }
+
+    // The file's rows are made in parts on several threads and joined in
+    // order: the bytes stay those of the whole text at every edge of the
+    // parts, with more parts than buffers, and where a part starts inside a
+    // quarter hour whose zone offset changes (the offset of the first row of
+    // the quarter hour's run of rows holds for all of them, as in the whole
+    // text).
+    void filePartsJoinToTheWholeText_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDateTime>("secondPart"); // the time of the second part's first row
+        QTest::addColumn<int>("pauseS"); // recording paused a minute before secondPart
+        const int part = loggedDataCsvRowsPerPart(2);
+        QTest::newRow("no rows") << 0 << QString() << QDateTime() << 0;
+        QTest::newRow("one row") << 1 << QString() << QDateTime() << 0;
+        QTest::newRow("one part less a row") << part - 1 << QString() << QDateTime() << 0;
+        QTest::newRow("one part") << part << QString() << QDateTime() << 0;
+        QTest::newRow("one part and a row") << part + 1 << QString() << QDateTime() << 0;
+        QTest::newRow("two parts") << 2 * part << QString() << QDateTime() << 0;
+        QTest::newRow("many parts, uneven") << 17 * part + 5 << QString() << QDateTime() << 0;
+        QTest::newRow("parts on threads, uneven")
+            << LoggedDataCsvThreadedParts * part + 5 << QString() << QDateTime() << 0;
+        // Summer time began at 00:01 local time, 03:31 UTC, inside the quarter
+        // hour from 03:30 UTC. The quarter hour's rows start before the change,
+        // or after it when the recording paused from 03:29 to 03:32.
+        const QDate change(2006, 4, 2);
+        QTest::newRow("offset changes in a part's quarter hour")
+            << 3 * part << "America/St_Johns" << QDateTime(change, QTime(3, 32, 40), Qt::UTC) << 0;
+        QTest::newRow("offset changed before the quarter hour's first row")
+            << 3 * part << "America/St_Johns" << QDateTime(change, QTime(3, 33), Qt::UTC) << 180;
+    }
+
+    void filePartsJoinToTheWholeText()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, zone);
+        QFETCH(QDateTime, secondPart);
+        QFETCH(int, pauseS);
+        constexpr int StepMs = 100;
+        const int part = loggedDataCsvRowsPerPart(2);
+        QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
+        if (!zone.isEmpty()) {
+            const QTimeZone timeZone(zone.toLatin1());
+            if (!timeZone.isValid())
+                QSKIP("The system has no such time zone.");
+            start = secondPart.addMSecs(-qint64(part) * StepMs).addSecs(-pauseS).toTimeZone(timeZone);
+            QVERIFY(start.offsetFromUtc() != secondPart.addSecs(20 * 60).toTimeZone(timeZone).offsetFromUtc());
+        }
+        LoggedDataType values;
+        values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
+        values.addDescription(channel(6, QStringLiteral("p"), UNIT_PRESSURE_mbar, 3));
+        for (int row = 0; row < rows; ++row) {
+            const qint64 pauseMs = row >= part - 600 ? qint64(pauseS) * 1000 : 0;
+            values.appendValues(start.addMSecs(qint64(row) * StepMs + pauseMs),
+                                {row % 10 ? 20 + row * 0.1 : missing, row * -0.001});
+        }
+        const LoggedDataType average = oneRow(values.descriptions(), {42.125, -0.5});
+        const QString text = loggedDataCsvContent(values, {}, {}, average, false, QLatin1Char(';'));
+        QCOMPARE(text.count(QLatin1Char('\n')), rows + 2);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("export.csv"));
+        const QString leading = QStringLiteral("Kunde;Müller\n");
+        QVERIFY(writeLoggedDataCsvFile(path, leading, values, {}, {}, average, false, QLatin1Char(';')));
+        const QByteArray written = readAll(path);
+        QCOMPARE(written.size(), Bom.size() + (leading + text).toUtf8().size());
+        QVERIFY(written == Bom + (leading + text).toUtf8());
+    }
+
+    // A write refused on the way (the file size limit stands in for a full
+    // disk): false, the old file stays as it was and nothing else is left.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("limit"); // bytes the new file may reach
+        QTest::newRow("nothing may be written") << 0;
+        QTest::newRow("the header only") << 4096;
+        QTest::newRow("some parts") << 3 * 256 * 1024;
+        QTest::newRow("all but the last row's end") << -40;
+        QTest::newRow("all but the summary's end") << -10;
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(int, limit);
+        LoggedDataType values;
+        values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
+        values.addDescription(channel(6, QStringLiteral("p"), UNIT_PRESSURE_mbar, 3));
+        const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
+        // Parts made on threads, more of them than buffers.
+        for (int row = 0; row < LoggedDataCsvThreadedParts * loggedDataCsvRowsPerPart(2) + 3; ++row)
+            values.appendValues(start.addSecs(row), {20 + row * 0.1, row * -0.001});
+        const LoggedDataType average = oneRow(values.descriptions(), {42.125, -0.5});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("export.csv"));
+        QVERIFY(writeLoggedDataCsvFile(path, QString(), values, {}, {}, average, false, QLatin1Char(';')));
+        const QByteArray whole = readAll(path);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(old.write("old file\n") == 9);
+        }
+
+        struct rlimit saved = {};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        struct rlimit limited = saved;
+        limited.rlim_cur = rlim_t(limit >= 0 ? limit : whole.size() + limit);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        const bool written = writeLoggedDataCsvFile(path, QString(), values, {}, {}, average, false, QLatin1Char(';'));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!written);
+        QCOMPARE(readAll(path), QByteArray("old file\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("export.csv")});
+        // The same export goes through once the disk has room.
+        QVERIFY(writeLoggedDataCsvFile(path, QString(), values, {}, {}, average, false, QLatin1Char(';')));
+        QVERIFY(readAll(path) == whole);
     }
 
     void workerThreadExportsWhatWasSet()
