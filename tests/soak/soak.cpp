@@ -101,6 +101,7 @@ public:
 
     void touchLoop() { m_loop.store(now()); }
     void touchFrame() { m_frame.store(now()); }
+    qint64 msSinceFrame() const { return now() - m_frame.load(); }
 
 private:
     static qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
@@ -204,10 +205,15 @@ int main(int argc, char *argv[])
             return 1;
         }
         QObject::connect(window, &QQuickWindow::frameSwapped, [&watchdog]() { watchdog.touchFrame(); });
-        // A window that has nothing new to show draws nothing: ask for a frame now and then.
+        // A window that has nothing new to show draws nothing: ask for a frame
+        // when none came for a second. A window that draws anyway needs no
+        // extra frame (each costs the software renderer a whole window).
         QTimer frameRequest;
-        QObject::connect(&frameRequest, &QTimer::timeout, window, &QQuickWindow::update);
-        frameRequest.start(1000);
+        QObject::connect(&frameRequest, &QTimer::timeout, window, [window, &watchdog]() {
+            if (watchdog.msSinceFrame() >= 1000)
+                window->update();
+        });
+        frameRequest.start(500);
         window->resize(1280, 800);
 
         TamvorinSoak::SoakDriver driver(window, view.controller()->deviceProvider(), options);
