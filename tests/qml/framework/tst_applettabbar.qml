@@ -136,13 +136,16 @@ Item {
                 { tag: "already in view stays", from: 100, index: 2, to: 100 },
                 { tag: "right of the view", from: 0, index: 4, to: 250 },
                 { tag: "left of the view", from: 300, index: 1, to: 50 },
-                { tag: "first tab never below zero", from: 30, index: 0, to: 0 }
+                { tag: "first tab never below zero", from: 30, index: 0, to: 0 },
+                // Beyond the view and its buffer: the tab has no item yet.
+                { tag: "far right of the view", count: 20, from: 0, index: 18, to: 1650 },
+                { tag: "far left of the view", count: 20, from: 1700, index: 1, to: 50 }
             ]
         }
 
         function test_scrollToATab(data) {
-            // Six tabs of 100 on a 300-pixel bar.
-            const tabBar = bar(6, 300)
+            // Tabs of 100 on a 300-pixel bar, six unless the row says.
+            const tabBar = bar(data.count || 6, 300)
             tabBar.contentX = data.from
             waitForRendering(tabBar)
             tabBar.performScrollToIndex(data.index)

@@ -34,13 +34,24 @@ ListView {
 
     // Scrolls at once, just far enough that the tab is fully visible.
     function performScrollToIndex(index) {
-        const tab = itemAtIndex(index)
-        if (!tab)
+        if (index < 0 || index >= count)
             return
-        if (tab.x < contentX)
+        const from = contentX
+        let tab = itemAtIndex(index)
+        if (!tab) {
+            // A tab beyond the view's buffer, or one still being made in it,
+            // has no item yet: positioning the view makes it.
+            positionViewAtIndex(index, ListView.Contain)
+            tab = itemAtIndex(index)
+            if (!tab)
+                return
+        }
+        if (tab.x < from)
             contentX = Math.max(0, tab.x - _halfButtonWidth)
-        else if (tab.x + tab.width > contentX + width)
+        else if (tab.x + tab.width > from + width)
             contentX = Math.max(0, tab.x + tab.width - width + _halfButtonWidth)
+        else
+            contentX = from
     }
 
     orientation: ListView.Horizontal
