@@ -127,6 +127,16 @@ bool replaceFromResources(const ShippedFile &file)
     return FileHelper::copyFromResources(file.resource, target);
 }
 
+// Whether both files can be read and hold the same bytes.
+bool sameContent(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    return a.readAll() == b.readAll();
+}
+
 // A shipped file that the user may have edited is replaced only when the
 // shipped one carries another FILE_VERSION text.
 bool replaceWhenVersionDiffers(const ShippedFile &file, ReportDataFileAccess *reportData)
@@ -134,6 +144,10 @@ bool replaceWhenVersionDiffers(const ShippedFile &file, ReportDataFileAccess *re
     if (!QFile::exists(file.resource))
         return true;
     const QString target = targetOf(file);
+    // The shipped file itself, unedited (most starts): the same version
+    // without reading it.
+    if (QFile::exists(target) && sameContent(file.resource, target))
+        return true;
     if (fileVersion(reportData, file.resource) == fileVersion(reportData, target))
         return true;
 

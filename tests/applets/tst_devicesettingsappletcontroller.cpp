@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "ScriptedAnalyserRig.h"
+#include "../device/DeviceSettingsTestFiles.h"
 #include "device/ServicePasswordIssuer.h"
 
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <iterator>
 
 using namespace TamvorinUi;
 
@@ -75,7 +78,71 @@ class TestDeviceSettingsAppletController : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QSettings().clear(); }
+    void init()
+    {
+        QSettings().clear();
+        // Once a test has set the application data folder up, every test
+        // starts without local copies, as the others did before.
+        if (!Tamvorin::FileHelper::databasePath().isEmpty())
+            DeviceSettingsTestFiles::startClean();
+    }
+
+    // The root view makes the controllers of both service applets at start;
+    // the settings files are read (and the local copies written) only when
+    // the settings are first asked for, quietly, and from the local copy.
+    void settingsAreReadWhenFirstAskedFor_data()
+    {
+        QTest::addColumn<int>("accessor");
+        const char *names[] = { "print address", "user fuels", "service address", "service date",
+                                "calibration data", "validation values", "settings object", "service setup" };
+        for (int accessor = 0; accessor < int(std::size(names)); ++accessor)
+            QTest::newRow(names[accessor]) << accessor;
+    }
+    void settingsAreReadWhenFirstAskedFor()
+    {
+        QFETCH(int, accessor);
+        DeviceSettingsTestFiles::startClean();
+        QJsonArray entries = DeviceSettingsTestFiles::shippedSettings();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QJsonObject entry = entries.at(i).toObject();
+            if (entry.value(QLatin1String("device_setting_type")).toString() == QLatin1String("printaddress")) {
+                entry.insert(QStringLiteral("print_address"), QStringLiteral("Meier\nHauptstr. 1"));
+                entries.replace(i, entry);
+            }
+        }
+        QVERIFY(DeviceSettingsTestFiles::writeBytes(DeviceSettingsTestFiles::localSettingsPath(),
+                                                    QJsonDocument(entries).toJson()));
+
+        Controller controller;
+        QVERIFY(!QFile::exists(DeviceSettingsTestFiles::localValidationPath()));
+        QSignalSpy settingsChanged(&controller, &Controller::deviceSettingsChanged);
+        QSignalSpy validationChanged(&controller, &Controller::deviceValidationValuesChanged);
+        switch (accessor) {
+        case 0: QVERIFY(controller.deviceSettingsPrintAddress()); break;
+        case 1: QVERIFY(controller.deviceSettingsUserFuels()); break;
+        case 2: QVERIFY(controller.deviceSettingsServiceAddress()); break;
+        case 3: QVERIFY(controller.deviceSettingsServiceDate()); break;
+        case 4: QVERIFY(controller.deviceSettingsCalibrationData()); break;
+        case 5: QVERIFY(controller.deviceValidationValues()); break;
+        case 6: QVERIFY(controller.deviceSettings()); break;
+        case 7: QVERIFY(controller.storeServiceSetup()); break;
+        }
+        QVERIFY(QFile::exists(DeviceSettingsTestFiles::localValidationPath()));
+        QCOMPARE(controller.deviceSettingsPrintAddress()->printAddress(), QStringLiteral("Meier\nHauptstr. 1"));
+        QCOMPARE(controller.deviceSettingsUserFuels()->fuelNumbers()->count(),
+                 DeviceSettingsTestFiles::entryOfType(DeviceSettingsTestFiles::shippedSettings(),
+                                                      QStringLiteral("userfuels"))
+                     .value(QLatin1String("fuelnumbers"))
+                     .toArray()
+                     .size());
+        QCOMPARE(settingsChanged.size(), 0);
+        QCOMPARE(validationChanged.size(), 0);
+
+        // Asked again, they are not read again.
+        controller.deviceSettingsPrintAddress()->setPrintAddress(QStringLiteral("Edited"));
+        QCOMPARE(controller.deviceSettings()->deviceSettingsPrintAddress()->printAddress(), QStringLiteral("Edited"));
+        DeviceSettingsTestFiles::startClean();
+    }
 
     void addressTextsTurnLineBreaksIntoSeparators_data()
     {

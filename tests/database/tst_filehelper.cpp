@@ -50,7 +50,11 @@ public:
 class RecordingReportData : public ReportDataFileAccess
 {
 public:
-    QString readFileVersion(const QString &filePath) override { return FileHelper::readFileVersion(filePath); }
+    QString readFileVersion(const QString &filePath) override
+    {
+        versionReads.append(filePath);
+        return FileHelper::readFileVersion(filePath);
+    }
     void carryOverServiceCompany(const QString &reportDataTemplatePath, const QString &previousServiceValuesPath,
                                  const QString &serviceValuesPath, const QString &appDataPath) override
     {
@@ -61,6 +65,7 @@ public:
         ++calls;
     }
     int calls = 0;
+    QStringList versionReads;
     QString templatePath;
     QByteArray previousContent;
     QByteArray newContentAtCall;
@@ -406,6 +411,38 @@ private slots:
         QVERIFY(FileHelper::installReportTemplates(nullptr));
         QCOMPARE(FileHelper::readFileVersion(dataTemplate), QStringLiteral("1.50"));
         QVERIFY(!QFile::exists(FileHelper::templatesPath() + QStringLiteral("/Temp.xml")));
+    }
+
+    // An installed copy that is the shipped file byte for byte is left as it
+    // is without reading its version; any other is compared by its version.
+    void versionsAreReadOnlyForCopiesThatDifferFromTheShippedFile_data()
+    {
+        QTest::addColumn<QByteArray>("installed");
+        QTest::addColumn<int>("versionReads");
+        QTest::addColumn<bool>("replaced");
+        const QByteArray shipped = readAll(QStringLiteral(":/core/reporting/templates/TamvorinReportDataTemplate.xml"));
+        QTest::newRow("as shipped") << shipped << 0 << false;
+        QTest::newRow("edited, same version") << versionedXml("1.50", "My Company") << 2 << false;
+        QTest::newRow("shipped with a byte more") << shipped + "\n" << 2 << false;
+        QTest::newRow("older version") << versionedXml("1.49", "My Company") << 2 << true;
+        QTest::newRow("empty") << QByteArray() << 2 << true;
+    }
+
+    void versionsAreReadOnlyForCopiesThatDifferFromTheShippedFile()
+    {
+        QFETCH(QByteArray, installed);
+        QFETCH(int, versionReads);
+        QFETCH(bool, replaced);
+        FileHelper::initApplicationData(nullptr, nullptr);
+        QVERIFY(FileHelper::installReportTemplates(nullptr));
+        const QString dataTemplate = FileHelper::templatesPath() + QStringLiteral("/TamvorinReportDataTemplate.xml");
+        QVERIFY(writeAll(dataTemplate, installed));
+
+        RecordingReportData reportData;
+        QVERIFY(FileHelper::installReportTemplates(&reportData));
+        QCOMPARE(reportData.versionReads.size(), versionReads);
+        const QByteArray shipped = readAll(QStringLiteral(":/core/reporting/templates/TamvorinReportDataTemplate.xml"));
+        QCOMPARE(readAll(dataTemplate), replaced ? shipped : installed);
     }
 
     void aNewerServiceValuesFileTakesTheServiceCompanyAlong()

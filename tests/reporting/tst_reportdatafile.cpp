@@ -6,6 +6,7 @@
 #include "xml/XmlLint.h"
 
 #include "core/measurement/ContactType.h"
+#include "core/reporting/reportdata/ReportDataDocument.h"
 #include "core/reporting/reportdata/ReportXmlDataController.h"
 
 #include <QRegularExpression>
@@ -142,6 +143,95 @@ private slots:
         const QString file = path(QStringLiteral("version.xml"));
         QVERIFY(writeAll(file, bytes));
         QCOMPARE(m_controller.readFileVersion(file), version);
+    }
+
+    // The version is read at every start without building the document; the
+    // streamed texts must be what the document's parameters give.
+    void streamedParameterTextsAreTheDocumentsOnes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QStringList>("texts");
+        const auto data = [](const QByteArray &parameters) {
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE NCReport-Data>\n<NCReportData>\n"
+                   + parameters + "\n</NCReportData>\n";
+        };
+        const auto inParameters = [&data](const QByteArray &elements) {
+            return data(" <parameters>\n" + elements + "\n </parameters>");
+        };
+        QTest::newRow("shipped template") << readAll(DataTemplateResource) << true << QStringList{ "1.50" };
+        QTest::newRow("shipped service values") << readAll(ServiceValuesResource) << true << QStringList{ "1.02" };
+        QTest::newRow("all repeated ones in order")
+            << inParameters("<d id=\"V\">1.40</d><d id=\"W\">x</d><d id=\"V\"/><d id=\"V\">1.41</d>") << true
+            << QStringList{ "1.40", "", "1.41" };
+        QTest::newRow("blank marker kept") << inParameters("<d id=\"V\"> </d>") << true << QStringList{ " " };
+        QTest::newRow("layout around a child dropped")
+            << inParameters("<d id=\"V\">\n   <b>1.5</b>\n  </d>") << true << QStringList{ "1.5" };
+        QTest::newRow("text around a child kept")
+            << inParameters("<d id=\"V\">a <b> x </b> c<b/>  </d>") << true << QStringList{ "a  x  c" };
+        QTest::newRow("whitespace in CDATA kept")
+            << inParameters("<d id=\"V\">  <![CDATA[ ]]>1</d>") << true << QStringList{ "   1" };
+        QTest::newRow("comment and instruction drop whitespace before them")
+            << inParameters("<d id=\"V\">  <!-- c -->  <?pi x?>1 </d>") << true << QStringList{ "1 " };
+        QTest::newRow("character references")
+            << inParameters("<d id=\"V\"> &amp; &#x20;</d>") << true << QStringList{ " &  " };
+        QTest::newRow("nested parameters in order of their start")
+            << inParameters("<d id=\"V\">1<d id=\"W\">2</d><d id=\"V\">3</d></d>") << true
+            << QStringList{ "123", "3" };
+        QTest::newRow("deeper inside the parameters")
+            << inParameters("<group><d id=\"V\">x</d></group>") << true << QStringList{ "x" };
+        QTest::newRow("only the first parameters element")
+            << data("<parameters/><parameters><d id=\"V\">x</d></parameters>") << true << QStringList();
+        QTest::newRow("outside the parameters")
+            << data("<d id=\"V\">x</d><x><parameters><d id=\"V\">y</d></parameters></x><parameters/>") << true
+            << QStringList();
+        QTest::newRow("another root")
+            << QByteArray("<Other><parameters><d id=\"V\">x</d></parameters></Other>") << true << QStringList();
+        QTest::newRow("prefixed id is another attribute")
+            << inParameters("<d x:id=\"V\">x</d><d id=\"V\">y</d>") << true << QStringList{ "y" };
+        QTest::newRow("broken after the parameters")
+            << inParameters("<d id=\"V\">1.50</d>").replace("</NCReportData>", "</NCReportData") << false
+            << QStringList();
+        QTest::newRow("second root") << inParameters("<d id=\"V\">1.50</d>") + "<NCReportData/>" << false
+                                     << QStringList();
+        QTest::newRow("empty") << QByteArray() << false << QStringList();
+        QTest::newRow("only a declaration") << QByteArray("<?xml version=\"1.0\"?>\n") << false << QStringList();
+        QByteArray damagedType = inParameters("<d id=\"V\">1.50</d>");
+        damagedType.replace("NCReport-Data>", QByteArray("NCReport-Dat") + QByteArray(3, '\0') + "a>");
+        QTest::newRow("document type with zero bytes") << damagedType << false << QStringList();
+        QByteArray unknownEncoding = inParameters("<d id=\"V\">1.50</d>");
+        unknownEncoding.replace("encoding=\"UTF-8\"", "encoding=\"UTF-7\"");
+        QTest::newRow("declared encoding the writer does not know") << unknownEncoding << false << QStringList();
+    }
+
+    void streamedParameterTextsAreTheDocumentsOnes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, usable);
+        QFETCH(QStringList, texts);
+        const QString id = QTest::currentDataTag() == QByteArray("shipped template")
+                                   || QTest::currentDataTag() == QByteArray("shipped service values")
+                               ? QStringLiteral("FILE_VERSION")
+                               : QStringLiteral("V");
+
+        QStringList streamed;
+        QString error;
+        QCOMPARE(ReportDataDocument::parameterTexts(bytes, id, &streamed, &error), usable);
+        QCOMPARE(error.isEmpty(), usable);
+        QCOMPARE(streamed, texts);
+
+        // The same as the document of the file gives.
+        const QString file = path(QStringLiteral("streamed.xml"));
+        QVERIFY(writeAll(file, bytes));
+        const ReportDataDocument document(file);
+        QCOMPARE(document.isValid(), usable);
+        QStringList fromDocument;
+        for (const QDomElement &parameter : document.parameters()) {
+            if (parameter.attribute(QStringLiteral("id")) == id)
+                fromDocument.append(parameter.text());
+        }
+        QCOMPARE(fromDocument, texts);
+        QCOMPARE(ReportDataDocument::parameterTexts(file, id), texts);
     }
 
     void serviceContactTakesTheNonEmptyServiceFields()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
 namespace TamvorinUi {
@@ -85,7 +86,8 @@ DeviceSettingsSkarvethAppletController::DeviceSettingsSkarvethAppletController(Q
     }
 
     m_passwordConfig = ServicePasswordConfig::fromFile(ServicePasswordConfig::defaultPath());
-    initDeviceSettings();
+    // The settings files are read when the settings are first asked for: the
+    // root view names this applet at start, and most starts never open it.
     if (isConnected())
         attachConnection();
 }
@@ -120,34 +122,50 @@ void DeviceSettingsSkarvethAppletController::setServicePasswordConfig(const Serv
 
 DeviceSettingAddressData *DeviceSettingsSkarvethAppletController::deviceSettingsPrintAddress() const
 {
-    return m_deviceSettings.deviceSettingsPrintAddress();
+    return loadedSettings().deviceSettingsPrintAddress();
 }
 DeviceSettingUserFuels *DeviceSettingsSkarvethAppletController::deviceSettingsUserFuels() const
 {
-    return m_deviceSettings.deviceSettingsUserFuels();
+    return loadedSettings().deviceSettingsUserFuels();
 }
 DeviceSettingAddressData *DeviceSettingsSkarvethAppletController::deviceSettingsServiceAddress() const
 {
-    return m_deviceSettings.deviceSettingsServiceAddress();
+    return loadedSettings().deviceSettingsServiceAddress();
 }
 DeviceSettingServiceDate *DeviceSettingsSkarvethAppletController::deviceSettingsServiceDate() const
 {
-    return m_deviceSettings.deviceSettingsServiceDate();
+    return loadedSettings().deviceSettingsServiceDate();
 }
 DeviceSettingsValidationValues *DeviceSettingsSkarvethAppletController::deviceValidationValues() const
 {
-    return m_deviceSettings.deviceValidationValues();
+    return loadedSettings().deviceValidationValues();
 }
 DeviceSettingCalibrationData *DeviceSettingsSkarvethAppletController::deviceSettingsCalibrationData() const
 {
-    return m_deviceSettings.deviceSettingsCalibrationData();
+    return loadedSettings().deviceSettingsCalibrationData();
 }
 
 void DeviceSettingsSkarvethAppletController::initDeviceSettings()
 {
+    m_deviceSettingsLoaded = true;
     m_deviceSettings.loadDeviceSettings();
     m_deviceSettings.loadDeviceValidationValues();
     emit deviceSettingsChanged();
+}
+
+DeviceSettings &DeviceSettingsSkarvethAppletController::loadedSettings() const
+{
+    auto *self = const_cast<DeviceSettingsSkarvethAppletController *>(this);
+    if (!m_deviceSettingsLoaded) {
+        m_deviceSettingsLoaded = true;
+        // Quietly, as when they were read in the constructor: the first reader
+        // may be a binding that is being evaluated, and the records keep
+        // their objects, so nothing read before has changed.
+        const QSignalBlocker quiet(&self->m_deviceSettings);
+        self->m_deviceSettings.loadDeviceSettings();
+        self->m_deviceSettings.loadDeviceValidationValues();
+    }
+    return self->m_deviceSettings;
 }
 
 // --- properties ----------------------------------------------------------------------------
@@ -254,7 +272,7 @@ QString DeviceSettingsSkarvethAppletController::createPrintAddressForTransmissio
     if (!record || record->printAddress().isEmpty() || hasForbiddenAddressCharacters(record->printAddress()))
         return QString();
     const QString text = record->command() + convertLineBreaks(record->printAddress()) + QLatin1Char('$');
-    m_deviceSettings.exportPrintAddress(QString());
+    loadedSettings().exportPrintAddress(QString());
     return text;
 }
 
@@ -264,7 +282,7 @@ QString DeviceSettingsSkarvethAppletController::createServiceAddressForTransmiss
     if (!record || record->printAddress().isEmpty() || hasForbiddenAddressCharacters(record->printAddress()))
         return QString();
     const QString text = record->command() + convertLineBreaks(record->printAddress()) + QLatin1Char('$');
-    m_deviceSettings.exportServiceAddress(QString());
+    loadedSettings().exportServiceAddress(QString());
     return text;
 }
 
@@ -276,7 +294,7 @@ QString DeviceSettingsSkarvethAppletController::createServiceDateTransmission()
     const QString source = record->transmissionText(now().date());
     if (source.isEmpty())
         return QString();
-    m_deviceSettings.exportServiceDate(QString());
+    loadedSettings().exportServiceDate(QString());
     return QStringLiteral("SETUPEXT_") + convertLineBreaks(source);
 }
 
@@ -288,7 +306,7 @@ QString DeviceSettingsSkarvethAppletController::createCalibrationDataTransmissio
     const QString source = record->transmissionText(deviceSettingsServiceDate(), selectedDevice);
     if (source.isEmpty())
         return QString();
-    m_deviceSettings.exportCalibrationData(QString(), selectedDevice);
+    loadedSettings().exportCalibrationData(QString(), selectedDevice);
     return QStringLiteral("SETUPEXT_") + convertLineBreaks(source);
 }
 
@@ -305,7 +323,7 @@ QString DeviceSettingsSkarvethAppletController::createUserFuelsForTransmission()
         if (!line.isEmpty())
             line.prepend(QLatin1String("SETUP_"));
     }
-    m_deviceSettings.exportUserFuels(QString());
+    loadedSettings().exportUserFuels(QString());
     return lines.join(QLatin1String("\r\n"));
 }
 
@@ -321,7 +339,7 @@ void DeviceSettingsSkarvethAppletController::sendSerialData()
 {
     if (m_sendData.isEmpty() || !m_readyToSend)
         return;
-    m_deviceSettings.storeLocalDeviceSettings();
+    loadedSettings().storeLocalDeviceSettings();
     if (!m_sendData.contains(QLatin1String("\r\n")))
         m_packageList.append(m_sendData);
     else
@@ -536,22 +554,22 @@ int DeviceSettingsSkarvethAppletController::exportRecord(const QString &purpose,
     bool written = false;
     if (purpose == QLatin1String("printAddress")) {
         const QString path = fileOf(deviceSettingsPrintAddress());
-        written = !path.isEmpty() && m_deviceSettings.exportPrintAddress(path);
+        written = !path.isEmpty() && loadedSettings().exportPrintAddress(path);
     } else if (purpose == QLatin1String("userFuels")) {
         const QString path = fileOf(deviceSettingsUserFuels());
-        written = !path.isEmpty() && userFuelNamesTransmittable() && m_deviceSettings.exportUserFuels(path);
+        written = !path.isEmpty() && userFuelNamesTransmittable() && loadedSettings().exportUserFuels(path);
     } else if (purpose == QLatin1String("serviceAddress")) {
         const QString path = fileOf(deviceSettingsServiceAddress());
-        written = !path.isEmpty() && m_deviceSettings.exportServiceAddress(path);
+        written = !path.isEmpty() && loadedSettings().exportServiceAddress(path);
     } else if (purpose == QLatin1String("serviceDate")) {
         const QString path = fileOf(deviceSettingsServiceDate());
-        written = !path.isEmpty() && m_deviceSettings.exportServiceDate(path);
+        written = !path.isEmpty() && loadedSettings().exportServiceDate(path);
     } else if (purpose == QLatin1String("calibrationSettings") || purpose == QLatin1String("validationValues")) {
         const QString path = fileOf(deviceSettingsCalibrationData());
         written = !path.isEmpty()
                 && (purpose == QLatin1String("calibrationSettings")
-                            ? m_deviceSettings.exportCalibrationData(path, selectedDevice)
-                            : m_deviceSettings.exportDeviceValidationData(path));
+                            ? loadedSettings().exportCalibrationData(path, selectedDevice)
+                            : loadedSettings().exportDeviceValidationData(path));
     }
     return written ? ExportSucceeded : ExportFailed;
 }
@@ -565,7 +583,7 @@ bool DeviceSettingsSkarvethAppletController::storeServiceSetup()
     if (folder.isEmpty() || !record || record->file().isEmpty() || record->file().contains(QLatin1Char('/')))
         return false;
     QDir().mkpath(folder);
-    return m_deviceSettings.exportServiceDate(QDir(folder).filePath(record->file()));
+    return loadedSettings().exportServiceDate(QDir(folder).filePath(record->file()));
 }
 
 // --- service password ----------------------------------------------------------------------

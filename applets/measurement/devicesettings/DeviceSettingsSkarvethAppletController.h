@@ -81,7 +81,7 @@ public:
     explicit DeviceSettingsSkarvethAppletController(QObject *parent = nullptr);
     ~DeviceSettingsSkarvethAppletController() override;
 
-    Tamvorin::DeviceSettings *deviceSettings() { return &m_deviceSettings; }
+    Tamvorin::DeviceSettings *deviceSettings() { return &loadedSettings(); }
     Tamvorin::DeviceSettingAddressData *deviceSettingsPrintAddress() const;
     Tamvorin::DeviceSettingUserFuels *deviceSettingsUserFuels() const;
     Tamvorin::DeviceSettingAddressData *deviceSettingsServiceAddress() const;
@@ -118,6 +118,8 @@ public:
     static bool hasForbiddenAddressCharacters(const QString &address);
     static bool hasForbiddenFuelNameCharacters(const QString &name);
 
+    // Reads the settings files again (they are first read when the settings
+    // are first asked for).
     Q_INVOKABLE void initDeviceSettings();
     Q_INVOKABLE QString createPrintAddressForTransmission();
     Q_INVOKABLE QString createUserFuelsForTransmission();
@@ -175,6 +177,8 @@ signals:
     void passwordWaitSecondsChanged();
 
 private:
+    // The settings, read from their files on the first call.
+    Tamvorin::DeviceSettings &loadedSettings() const;
     Tamvorin::Connection *currentConnection() const;
     void attachConnection();
     void detachConnection();
@@ -184,6 +188,7 @@ private:
     void onPasswordWaitTick();
 
     Tamvorin::DeviceSettings m_deviceSettings;
+    mutable bool m_deviceSettingsLoaded = false;
     Tamvorin::DeviceStorageDetection m_storageDetection;
     bool m_readyToSend = true;
     QString m_sendData;

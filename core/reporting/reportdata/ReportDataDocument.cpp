@@ -117,23 +117,45 @@ QDomDocument documentWithType(const QByteArray &bytes)
     return QDomDocument(QString());
 }
 
+// The whole file; false (logged) when it cannot be opened.
+bool readWholeFile(const QString &filePath, QByteArray *bytes, QString *error)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.exists() ? file.errorString() : QStringLiteral("the file does not exist");
+        qCWarning(lcReportData, "%s cannot be read: %s", qPrintable(QDir::toNativeSeparators(filePath)),
+                  qPrintable(*error));
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+void warnUnusable(const QString &filePath, const QString &error)
+{
+    qCWarning(lcReportData, "%s is no report data file and is left as it is: %s",
+              qPrintable(QDir::toNativeSeparators(filePath)), qPrintable(error));
+}
+
+QString readerError(const QXmlStreamReader &reader)
+{
+    return QStringLiteral("%1 (line %2, column %3)")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber());
+}
+
 } // namespace
 
 ReportDataDocument::ReportDataDocument(const QString &filePath)
     : m_filePath(filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.exists() ? file.errorString() : QStringLiteral("the file does not exist");
-        qCWarning(lcReportData, "%s cannot be read: %s", qPrintable(QDir::toNativeSeparators(filePath)),
-                  qPrintable(m_error));
+    QByteArray bytes;
+    if (!readWholeFile(filePath, &bytes, &m_error))
         return;
-    }
-    m_valid = parse(file.readAll(), &m_document, &m_error);
-    if (!m_valid) {
-        qCWarning(lcReportData, "%s is no report data file and is left as it is: %s",
-                  qPrintable(QDir::toNativeSeparators(filePath)), qPrintable(m_error));
-    }
+    m_valid = parse(bytes, &m_document, &m_error);
+    if (!m_valid)
+        warnUnusable(filePath, m_error);
 }
 
 bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, QString *error)
@@ -210,12 +232,8 @@ bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, 
         }
     }
     if (reader.hasError()) {
-        if (error) {
-            *error = QStringLiteral("%1 (line %2, column %3)")
-                         .arg(reader.errorString())
-                         .arg(reader.lineNumber())
-                         .arg(reader.columnNumber());
-        }
+        if (error)
+            *error = readerError(reader);
         return false;
     }
     if (built.documentElement().isNull()) {
@@ -224,6 +242,144 @@ bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, 
         return false;
     }
     *document = built;
+    return true;
+}
+
+QStringList ReportDataDocument::parameterTexts(const QString &filePath, const QString &id)
+{
+    QByteArray bytes;
+    QString error;
+    QStringList texts;
+    if (!readWholeFile(filePath, &bytes, &error))
+        return texts;
+    if (!parameterTexts(bytes, id, &texts, &error))
+        warnUnusable(filePath, error);
+    return texts;
+}
+
+bool ReportDataDocument::parameterTexts(const QByteArray &bytes, const QString &id, QStringList *texts,
+                                        QString *error)
+{
+    texts->clear();
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the file is empty");
+        return false;
+    }
+    if (damagedDocumentType(bytes)) {
+        if (error)
+            *error = QStringLiteral("the document type or the declared encoding is unusable");
+        return false;
+    }
+
+    // The elements open at the reader's place, the root first. Text is kept
+    // only inside a wanted parameter, by the rules parse() builds text nodes
+    // by; a closed element's text joins its parent's, as QDomElement::text()
+    // joins the texts of the children.
+    struct Open
+    {
+        QString text;
+        QString pendingSpace;
+        bool hasElementChild = false;
+        bool collects = false;
+        qsizetype slot = -1; // the parameter's place in texts
+    };
+    QList<Open> open;
+    bool rootSeen = false;
+    bool dataRoot = false;
+    bool parametersSeen = false;
+    qsizetype parametersDepth = -1; // index in `open` of the root's first "parameters" while open
+
+    const auto flushPendingSpace = [](Open &element) {
+        element.text += element.pendingSpace;
+        element.pendingSpace.clear();
+    };
+
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const QStringView name = reader.qualifiedName();
+            bool collects = false;
+            qsizetype slot = -1;
+            if (open.isEmpty()) {
+                rootSeen = true;
+                dataRoot = name == QLatin1String("NCReportData");
+            } else {
+                Open &parent = open.last();
+                parent.pendingSpace.clear();
+                parent.hasElementChild = true;
+                collects = parent.collects;
+                if (dataRoot && open.size() == 1 && !parametersSeen && name == QLatin1String("parameters")) {
+                    parametersSeen = true;
+                    parametersDepth = open.size();
+                } else if (parametersDepth >= 0 && name == QLatin1String("d")
+                           && reader.attributes().value(QLatin1String("id")) == id) {
+                    collects = true;
+                    slot = texts->size();
+                    texts->append(QString());
+                }
+            }
+            open.append(Open{ QString(), QString(), false, collects, slot });
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            if (open.isEmpty())
+                break;
+            Open closed = open.takeLast();
+            if (open.size() == parametersDepth)
+                parametersDepth = -1;
+            if (!closed.collects)
+                break;
+            if (!closed.hasElementChild)
+                flushPendingSpace(closed);
+            if (closed.slot >= 0)
+                (*texts)[closed.slot] = closed.text;
+            if (!open.isEmpty() && open.last().collects)
+                open.last().text += closed.text;
+            break;
+        }
+        case QXmlStreamReader::Characters: {
+            if (open.isEmpty() || !open.last().collects)
+                break;
+            Open &parent = open.last();
+            if (reader.isCDATA()) {
+                flushPendingSpace(parent);
+                parent.text += reader.text();
+            } else if (reader.isWhitespace()) {
+                parent.pendingSpace += reader.text();
+            } else {
+                flushPendingSpace(parent);
+                parent.text += reader.text();
+            }
+            break;
+        }
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (!open.isEmpty())
+                open.last().pendingSpace.clear();
+            break;
+        case QXmlStreamReader::EntityReference:
+            if (!open.isEmpty() && open.last().collects)
+                flushPendingSpace(open.last());
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        if (error)
+            *error = readerError(reader);
+        texts->clear();
+        return false;
+    }
+    if (!rootSeen) {
+        if (error)
+            *error = QStringLiteral("the file has no root element");
+        texts->clear();
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Tamvorin {
 
@@ -66,6 +67,15 @@ public:
     // type, comments and processing instructions. False (with a reason and
     // the line and column) when the bytes are empty or not well-formed.
     static bool parse(const QByteArray &bytes, QDomDocument *document, QString *error);
+
+    // The texts of the parameters with that id, in document order, read from
+    // the file without building its document: what parameters() and
+    // QDomElement::text() of a document of the same file give (whitespace
+    // kept or dropped by the same rules). A file the document could not use
+    // gives none and is logged the same way.
+    static QStringList parameterTexts(const QString &filePath, const QString &id);
+    // The same from bytes; false (with the reason) when they are no document.
+    static bool parameterTexts(const QByteArray &bytes, const QString &id, QStringList *texts, QString *error);
 
 private:
     QString m_filePath;

@@ -71,16 +71,14 @@ QStringList ReportXmlDataController::readParameterValues(const QString &fileName
 
 QString ReportXmlDataController::readFileVersion(const QString &fileName)
 {
-    const ReportDataDocument document(fileName);
-    QString version;
-    for (const QDomElement &parameter : document.parameters()) {
-        if (parameter.attribute(QStringLiteral("id")) != FileVersionId)
-            continue;
-        const QString text = parameter.text();
-        if (!text.isEmpty())
-            version = text;
+    // Read at every start for the shipped and the installed files: streamed,
+    // without building the document.
+    const QStringList texts = ReportDataDocument::parameterTexts(fileName, FileVersionId);
+    for (auto text = texts.crbegin(); text != texts.crend(); ++text) {
+        if (!text->isEmpty())
+            return *text;
     }
-    return version;
+    return QString();
 }
 
 ContactType *ReportXmlDataController::readServiceContact(const QString &fileName)
