@@ -3,11 +3,16 @@
 // C++ types of a module are registered once a document imports it, and no
 // module brings a static plugin of its own (unless the build asks for
 // plugins, TAMVORIN_QML_STATIC_PLUGINS).
+#include "TestEnvironment.h"
+#include "app/QmlEngineHolder.h"
+
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 // Static plugins linked into this program whose class is `className`.
@@ -23,9 +28,9 @@ int staticPluginsOfClass(const QString &className)
 }
 
 // Compiles a document that imports `uri` 1.0; returns the errors, empty if none.
-QString importErrors(QQmlEngine &engine, const QString &uri)
+QString importErrors(QQmlEngine *engine, const QString &uri)
 {
-    QQmlComponent component(&engine);
+    QQmlComponent component(engine);
     component.setData(QStringLiteral("import QtQml\nimport %1 1.0\nQtObject {}\n").arg(uri).toUtf8(),
                       QUrl(QStringLiteral("qrc:/tst_qmlmodules/Import.qml")));
     if (component.isReady())
@@ -38,7 +43,21 @@ class TestQmlModules : public QObject
 {
     Q_OBJECT
 
+    // The engine as the program sets it up: the modules at "qrc:/", the
+    // program's own types (module "TamvorinTypes", imported by some module
+    // files) registered.
+    std::unique_ptr<QQmlEngine> m_engine;
+
 private slots:
+    void initTestCase()
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        TamvorinApplication::QmlEngineHolder::instance()->registerQmlTypes(m_engine.get());
+    }
+
+    void cleanupTestCase() { m_engine.reset(); }
+
     void everyModuleImportsWithoutPlugin_data()
     {
         QTest::addColumn<QString>("uri");
@@ -86,9 +105,7 @@ private slots:
     {
         QFETCH(QString, uri);
         QFETCH(QString, pluginClass);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        const QString errors = importErrors(engine, uri);
+        const QString errors = importErrors(m_engine.get(), uri);
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
 #if defined(TAMVORIN_QML_STATIC_PLUGINS)
         QCOMPARE(staticPluginsOfClass(pluginClass), 1);
@@ -111,14 +128,12 @@ private slots:
     {
         QFETCH(QString, uri);
         QFETCH(QString, type);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        const QString errors = importErrors(engine, uri);
+        const QString errors = importErrors(m_engine.get(), uri);
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
         QVERIFY2(qmlTypeId(uri.toUtf8().constData(), 1, 0, type.toUtf8().constData()) >= 0,
                  qPrintable(QStringLiteral("%1 is not registered in %2 1.0").arg(type, uri)));
     }
 };
 
-QTEST_MAIN(TestQmlModules)
+TAMVORIN_TEST_GUI_MAIN(TestQmlModules)
 #include "tst_qmlmodules.moc"
