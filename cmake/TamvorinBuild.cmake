@@ -40,6 +40,39 @@ function(tamvorin_add_library target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# The project's QML modules (qt_add_qml_module in libraries/TamvorinUi/ and
+# applets/) are built without plugins: each passes ${TAMVORIN_QML_NO_PLUGIN}.
+# Qt's type registration of a module, compiled into its static library,
+# registers the module with the QML engine when that file is linked, and
+# "import <uri>" finds the module's qmldir in the resources as before. Static
+# plugins cost a plugin target of their own per module (moc, compiles,
+# archive) and, in Qt 6.4, every plugin-factory lookup of the program
+# (pictures, accessibility, SQL drivers, styles) parsed the metadata of every
+# static plugin again. TAMVORIN_QML_STATIC_PLUGINS=ON builds the former way:
+# one static plugin per module, imported by the programs.
+option(TAMVORIN_QML_STATIC_PLUGINS "Build each QML module of the project with a static plugin" OFF)
+if(TAMVORIN_QML_STATIC_PLUGINS)
+    set(TAMVORIN_QML_NO_PLUGIN "")
+else()
+    set(TAMVORIN_QML_NO_PLUGIN NO_PLUGIN)
+endif()
+
+# tamvorin_link_qml_modules(<interface library> <source> <module targets...>):
+# programs that link the interface library compile <source>, which names each
+# module's registration function (TAMVORIN_LINK_QML_MODULE of
+# libraries/TamvorinUi/QmlModuleLinking.h) so that the linker takes it from
+# the module's archive, and link the modules (and their plugins, if built).
+function(tamvorin_link_qml_modules library source)
+    target_sources(${library} INTERFACE "${source}")
+    target_include_directories(${library} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${library} INTERFACE ${ARGN})
+    if(TAMVORIN_QML_STATIC_PLUGINS)
+        list(TRANSFORM ARGN APPEND plugin OUTPUT_VARIABLE plugins)
+        target_link_libraries(${library} INTERFACE ${plugins})
+        target_compile_definitions(${library} INTERFACE TAMVORIN_QML_STATIC_PLUGINS)
+    endif()
+endfunction()
+
 # Sanitizer builds (fuzz targets, the soak test under AddressSanitizer):
 #   -DTAMVORIN_SANITIZERS="address;undefined"
 set(TAMVORIN_SANITIZERS "" CACHE STRING "Sanitizers for every target, e.g. address;undefined")

@@ -185,7 +185,7 @@ function(_tamvorin_test_program_batches program)
             list(APPEND includes "${line}")
         endforeach()
     endforeach()
-    # Sources that linked libraries hand on (their QML plugin imports) are
+    # Sources that linked libraries hand on (their QML module links) are
     # compiled on their own as well.
     get_property(pending TARGET ${program} PROPERTY LINK_LIBRARIES)
     set(seen)
