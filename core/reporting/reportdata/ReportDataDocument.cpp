@@ -98,6 +98,23 @@ bool damagedDocumentType(const QByteArray &bytes)
     return false;
 }
 
+// What is checked before any reading: the bytes are there and their
+// document type and declared encoding can be read.
+bool readableBytes(const QByteArray &bytes, QString *error)
+{
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the file is empty");
+        return false;
+    }
+    if (damagedDocumentType(bytes)) {
+        if (error)
+            *error = QStringLiteral("the document type or the declared encoding is unusable");
+        return false;
+    }
+    return true;
+}
+
 QDomDocument documentWithType(const QByteArray &bytes)
 {
     QXmlStreamReader reader(bytes);
@@ -160,16 +177,8 @@ ReportDataDocument::ReportDataDocument(const QString &filePath)
 
 bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, QString *error)
 {
-    if (bytes.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("the file is empty");
+    if (!readableBytes(bytes, error))
         return false;
-    }
-    if (damagedDocumentType(bytes)) {
-        if (error)
-            *error = QStringLiteral("the document type or the declared encoding is unusable");
-        return false;
-    }
     QDomDocument built = documentWithType(bytes);
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
@@ -261,16 +270,8 @@ bool ReportDataDocument::parameterTexts(const QByteArray &bytes, const QString &
                                         QString *error)
 {
     texts->clear();
-    if (bytes.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("the file is empty");
+    if (!readableBytes(bytes, error))
         return false;
-    }
-    if (damagedDocumentType(bytes)) {
-        if (error)
-            *error = QStringLiteral("the document type or the declared encoding is unusable");
-        return false;
-    }
 
     // The elements open at the reader's place, the root first. Text is kept
     // only inside a wanted parameter, by the rules parse() builds text nodes
