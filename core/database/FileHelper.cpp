@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -354,7 +355,7 @@ bool FileHelper::writeFile(const QString &folder, const QString &fileName, const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const qint64 written = file.write(bytes);
-    return file.commit() && written > 0;
+    return commitSaveFile(file) && written > 0;
 }
 
 bool FileHelper::writeTextFile(const QString &filePath, const QString &text, const QByteArray &codecName,
@@ -387,7 +388,7 @@ bool FileHelper::writeTextFile(const QString &filePath, const QString &text, con
         return false;
     file.write(mark);
     file.write(bytes);
-    return file.commit();
+    return commitSaveFile(file);
 }
 
 QString FileHelper::saveImage(const QByteArray &bytes, const QString &fileName)
@@ -404,7 +405,7 @@ QString FileHelper::saveImage(const QByteArray &bytes, const QString &fileName)
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write(bytes);
-    return file.commit() ? target : QString();
+    return commitSaveFile(file) ? target : QString();
 }
 
 bool FileHelper::copyFile(const QString &source, const QString &destination)

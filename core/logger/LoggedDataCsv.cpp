@@ -1,6 +1,7 @@
 #include "LoggedDataCsv.h"
 #include "LocaleFixedNumber.h"
 
+#include "core/database/SaveFileCommit.h"
 #include "core/measurement/Units.h"
 
 #include <QCoreApplication>
@@ -447,10 +448,6 @@ public:
         return true;
     }
 
-    // The device's buffered bytes to the file: QSaveFile::commit would
-    // replace the old file even when these did not fit.
-    bool finish() { return m_file.flush(); }
-
 private:
     static constexpr qint64 WritebackBytes = 1 << 20;
 
@@ -637,7 +634,7 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
         // text: such a text is encoded whole, as QString::toUtf8 does it.
         const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF")
             + (leadingText + loggedDataCsvContent(values, minimum, maximum, average, useLocale, separator)).toUtf8();
-        written = file.write(bytes) == bytes.size() && file.flush();
+        written = file.write(bytes) == bytes.size();
     } else {
         FileOutput output(file);
         const NumberFormat format(useLocale, separator);
@@ -655,14 +652,14 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
             Utf8Sink tailSink(tail, separator);
             writeSummaryLines(tailSink, values, minimum, maximum, average, format);
             tailSink.finish();
-            written = output.write(tail.constData(), tail.size()) && output.finish();
+            written = output.write(tail.constData(), tail.size());
         }
     }
     if (!written) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitSaveFile(file);
 }
 
 } // namespace Tamvorin

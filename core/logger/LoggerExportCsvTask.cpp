@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -27,7 +28,7 @@ bool writeWholeFile(const QString &filePath, const QByteArray &bytes, QString &e
         error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !commitSaveFile(file)) {
         error = file.errorString();
         file.cancelWriting();
         return false;

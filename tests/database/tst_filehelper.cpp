@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Tamvorin;
 
 namespace {
@@ -197,6 +200,40 @@ private slots:
         QVERIFY(FileHelper::writeFile(path(QStringLiteral("a/b")), QStringLiteral("f.json"), "{}"));
         QCOMPARE(readAll(path(QStringLiteral("a/b/f.json"))), QByteArray("{}"));
         QVERIFY(!FileHelper::writeFile(path(QStringLiteral("a/b")), QStringLiteral("empty.json"), QByteArray()));
+    }
+
+    void aSaveThatCannotBeWrittenKeepsTheOldFile_data()
+    {
+        // A file-size limit stands in for a full disk. The bytes of a small
+        // save wait in the device's buffer until the file is committed.
+        QTest::addColumn<int>("limit");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("a few bytes fit") << 5;
+        QTest::newRow("all but the last byte") << 99;
+    }
+
+    void aSaveThatCannotBeWrittenKeepsTheOldFile()
+    {
+        QFETCH(int, limit);
+        const QString folder = path(QStringLiteral("settings"));
+        QVERIFY(FileHelper::writeFile(folder, QStringLiteral("s.json"), "old"));
+        const QByteArray bytes(100, 'x');
+
+        struct rlimit saved = {};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        struct rlimit limited = saved;
+        limited.rlim_cur = rlim_t(limit);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        const bool written = FileHelper::writeFile(folder, QStringLiteral("s.json"), bytes);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!written);
+        QCOMPARE(readAll(folder + QStringLiteral("/s.json")), QByteArray("old"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("s.json")});
+        QVERIFY(FileHelper::writeFile(folder, QStringLiteral("s.json"), bytes));
+        QCOMPARE(readAll(folder + QStringLiteral("/s.json")), bytes);
     }
 
     void imagesStayInTheImagesFolder()

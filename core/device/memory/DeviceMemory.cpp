@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -83,7 +84,7 @@ bool DeviceMemory::writeDatabaseText(const QString &folder, const QString &text)
         return false;
     }
     file.write(encodeDeviceText(text, m_codecName));
-    if (!file.commit()) {
+    if (!commitSaveFile(file)) {
         setErrorString(tr("The customer database \"%1\" cannot be written: %2").arg(path, file.errorString()));
         return false;
     }

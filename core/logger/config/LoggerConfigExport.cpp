@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -189,7 +190,7 @@ bool LoggerConfigExport::writeConfiguration(LoggerConfigDataType *profile)
     // keeps its previous profile whole.
     QSaveFile file(folder + QLatin1Char('/') + configFileName);
     const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitSaveFile(file)) {
         return fail(tr("The profile could not be written to %1: %2")
                             .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     }

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -209,7 +210,7 @@ QString Export::run(const QString &remoteRoot, const QString &remoteLinkFile, co
         }
     }
     m_buffer.append(DocumentEnd);
-    if (!flush(out) || !out.commit()) {
+    if (!flush(out) || !commitSaveFile(out)) {
         removeEmptyDayFolder();
         return QLatin1String(LogProcessExportStatus::AbortLocalFileError);
     }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -397,7 +398,7 @@ bool writeLinkFile(const QString &filePath, const QStringList &lines, QString *e
         return fail(QCoreApplication::translate("Tamvorin::LoggerStorage", "The link file %1 cannot be written: %2")
                             .arg(filePath, file.errorString()));
     const QByteArray bytes = joinLines(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !commitSaveFile(file))
         return fail(QCoreApplication::translate("Tamvorin::LoggerStorage", "The link file %1 cannot be written: %2")
                             .arg(filePath, file.errorString()));
     if (error)

@@ -20,6 +20,7 @@
 #include <QSaveFile>
 
 #include <memory>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -646,7 +647,7 @@ bool ReportRenderer::runReportToPdfWriter(const QString &fileName, int resolutio
             paintOp(&painter, op, p + 1, total);
     }
     painter.end();
-    if (!target.commit()) {
+    if (!commitSaveFile(target)) {
         m_error = tr("The PDF file %1 cannot be written: %2").arg(QFileInfo(fileName).fileName(), target.errorString());
         return false;
     }

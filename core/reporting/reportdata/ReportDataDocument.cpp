@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -494,7 +495,7 @@ bool ReportDataDocument::save()
         }
         if (beforeReplaceHook)
             beforeReplaceHook();
-        if (!file.commit()) {
+        if (!commitSaveFile(file)) {
             error = file.errorString();
             return false;
         }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -62,7 +63,7 @@ QString DesktopShareUtils::saveCopy(const QString &filePath, const QString &targ
     }
     if (source.error() != QFileDevice::NoError)
         copy.cancelWriting();
-    if (!copy.commit())
+    if (!Tamvorin::commitSaveFile(copy))
         return tr("The file cannot be saved as %1: %2").arg(QDir::toNativeSeparators(target), copy.errorString());
     return QString();
 }

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUrl>
+#include "core/database/SaveFileCommit.h"
 
 
 using Tamvorin::DataBaseController;
@@ -113,7 +114,7 @@ bool DatabaseFileTransfer::copyReplacing(const QString &source, const QString &t
     }
     if (in.error() != QFileDevice::NoError)
         out.cancelWriting();
-    if (!out.commit())
+    if (!Tamvorin::commitSaveFile(out))
         return fail(error,
                     QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.").arg(target));
     return true;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
+#include "core/database/SaveFileCommit.h"
 
 namespace TamvorinUi {
 
@@ -61,7 +62,7 @@ bool ImageFileWriter::save(const QImage &image, const QString &folder, const QSt
         file.cancelWriting();
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
     }
-    if (!file.commit())
+    if (!Tamvorin::commitSaveFile(file))
         return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     setErrorString(QString());
     return true;

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include "core/database/SaveFileCommit.h"
 
 namespace TamvorinUi {
 
@@ -201,7 +202,7 @@ void FileDownload::onReplyFinished()
     onReadyRead();
     if (!m_running)
         return;
-    if (!m_file->commit()) {
+    if (!Tamvorin::commitSaveFile(*m_file)) {
         const QString reason = m_file->errorString();
         const QString name = m_file->fileName();
         m_file.reset();

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSaveFile>
+#include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
 
@@ -340,7 +341,7 @@ bool DeviceSettings::writeLocalCopy(const QString &path, const QByteArray &bytes
     } else {
         // Written beside and renamed, so a failure never leaves half a file.
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file))
             return true;
         error = file.errorString();
     }
@@ -388,7 +389,7 @@ bool DeviceSettings::writeInstrumentText(const QString &filePath, const QString 
     QSaveFile file(filePath);
     // Instrument storage may not allow the temporary file beside the target.
     file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file);
 }
 
 bool DeviceSettings::exportPrintAddress(const QString &filePath)
