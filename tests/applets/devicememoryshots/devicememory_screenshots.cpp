@@ -317,11 +317,19 @@ int main(int argc, char *argv[])
     const int dbIndex = TamvorinTest::appletIndex(view.rootObject(), "measurementApplets", "customerDbAppletLoader");
     // Leaving the device-memory applet asks first.
     QMetaObject::invokeMethod(window, "activateApplicationPage", Q_ARG(QVariant, QVariant(dbIndex)));
-    TamvorinTest::runFor(300);
-    for (QObject *confirm : window->findChildren<QObject *>(QStringLiteral("confirmAppletChangeDialog"))) {
-        if (confirm->property("opened").toBool())
-            QMetaObject::invokeMethod(confirm, "accept");
-    }
+    // The question is made when first needed and slides in: on a busy
+    // machine it takes longer than a fixed pause.
+    QObject *confirm = nullptr;
+    check(waitFor([&]() {
+              for (QObject *dialog : window->findChildren<QObject *>(QStringLiteral("confirmAppletChangeDialog"))) {
+                  if (dialog->property("opened").toBool())
+                      confirm = dialog;
+              }
+              return confirm != nullptr;
+          }, 10000),
+          QStringLiteral("leaving the device-memory applet asks first"));
+    if (confirm)
+        QMetaObject::invokeMethod(confirm, "accept");
     check(waitFor([&]() {
               QQuickItem *shown = TamvorinTest::anyItem(root, QStringLiteral("customerDbApplet"));
               return shown && shown->isVisible() && shown->opacity() > 0.99;
