@@ -35,6 +35,20 @@ bool WebSocketTestClients::start()
     return true;
 }
 
+void WebSocketTestClients::reset()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        command(QJsonObject{ { "cmd", "reset" } });
+        if (!waitForBlocking(QString(), QStringLiteral("reset"), 10000)) {
+            qWarning("The WebSocket clients did not end: their process is started again.");
+            m_process.kill();
+            m_process.waitForFinished(5000);
+            m_buffer.clear();
+        }
+    }
+    m_events.clear();
+}
+
 void WebSocketTestClients::command(const QJsonObject &command)
 {
     m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
