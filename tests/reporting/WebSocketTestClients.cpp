@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QTimer>
 
 WebSocketTestClients::WebSocketTestClients(QObject *parent)
     : QObject(parent)
@@ -32,6 +33,20 @@ bool WebSocketTestClients::start()
         return false;
     }
     return true;
+}
+
+void WebSocketTestClients::reset()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        command(QJsonObject{ { "cmd", "reset" } });
+        if (!waitForBlocking(QString(), QStringLiteral("reset"), 10000)) {
+            qWarning("The WebSocket clients did not end: their process is started again.");
+            m_process.kill();
+            m_process.waitForFinished(5000);
+            m_buffer.clear();
+        }
+    }
+    m_events.clear();
 }
 
 void WebSocketTestClients::command(const QJsonObject &command)
@@ -101,10 +116,16 @@ bool WebSocketTestClients::take(const QString &name, const QString &kind, Event 
 bool WebSocketTestClients::waitFor(const QString &name, const QString &kind, Event *event, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
+    // Sleeps until something happens: an event of the clients, the server's
+    // sockets or this timer, which bounds each wait. (processEvents() with a
+    // time limit drops WaitForMoreEvents and returned at once, so the loop
+    // spun on a processor for as long as the clients took.)
+    QTimer wakeUp;
+    wakeUp.start(100);
     while (!take(name, kind, event)) {
         if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(qMin<qint64>(deadline.remainingTime(), 100)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

@@ -31,6 +31,11 @@ public:
     bool start();
     QString errorString() const { return m_error; }
 
+    // Ends every client at once, without closing handshakes, and forgets
+    // their events, without running this thread's event loop: the process
+    // (about half a processor-second to start) then serves the next test.
+    void reset();
+
     // A null origin sends no Origin header.
     void open(const QString &name, const QString &url, const QString &origin = QString());
     void send(const QString &name, const QString &text);

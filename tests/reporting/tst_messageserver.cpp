@@ -58,6 +58,10 @@ private:
     }
 
 private slots:
+    // One client process for all tests: each test's clients end in cleanup().
+    void initTestCase() { m_clients = std::make_unique<WebSocketTestClients>(); }
+    void cleanupTestCase() { m_clients.reset(); }
+
     void init()
     {
         m_hub = std::make_unique<MessageServer>();
@@ -66,12 +70,11 @@ private slots:
         QVERIFY2(m_server->listen(), qPrintable(m_server->errorString()));
         m_status = std::make_unique<QSignalSpy>(m_server.get(), &WebSocketServer::newStatusMessage);
         m_received = std::make_unique<QSignalSpy>(m_hub.get(), &MessageServer::clientMessageReceived);
-        m_clients = std::make_unique<WebSocketTestClients>(); // starts with its first client
     }
 
     void cleanup()
     {
-        m_clients.reset();
+        m_clients->reset();
         m_status.reset();
         m_received.reset();
         m_server.reset();

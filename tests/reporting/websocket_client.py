@@ -6,6 +6,9 @@ One JSON object per line in each direction. Commands:
   {"cmd": "send", "name": "a", "text": "..."}       a text message
   {"cmd": "sendbin", "name": "a", "hex": "00ff"}    a binary message
   {"cmd": "close", "name": "a"}
+  {"cmd": "reset"}                                  ends every client at once, without closing
+                                                    handshakes, and answers "reset": the next
+                                                    test's clients start from nothing
   {"cmd": "quit"}                                   ends at once, without closing handshakes
 Events:
   {"event": "requested", "name": "a"}               the handshake request is on its way
@@ -15,6 +18,7 @@ Events:
   {"event": "binary", "name": "a", "hex": "..."}
   {"event": "closed", "name": "a", "code": 1008, "reason": "..."}
   {"event": "failed", "name": "a", "error": "..."}
+  {"event": "reset", "name": ""}                    after every event of the clients it ended
 """
 import asyncio
 import json
@@ -87,6 +91,18 @@ async def main():
             # its event loop while the test waits for this process to end.
             sys.stdout.flush()
             os._exit(0)
+        if kind == "reset":
+            # As at quit, the server sees its connections drop; the tasks
+            # end before the answer, so no event of theirs comes after it.
+            for socket in clients.values():
+                socket.transport.abort()
+            for task in tasks:
+                task.cancel()
+            await asyncio.gather(*tasks, return_exceptions=True)
+            tasks.clear()
+            clients.clear()
+            emit(event="reset", name="")
+            continue
         if kind == "open":
             tasks.append(asyncio.create_task(run_client(command)))
             continue
