@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import TamvorinUi
 
 // Slider along an arc: a track, a progress arc from the start of the track to
 // the value and a round handle that the user drags or places by clicking the
@@ -106,7 +107,7 @@ Item {
         restoreMode: Binding.RestoreBinding
     }
 
-    Shape {
+    TvShape {
         id: track
         objectName: "track"
         anchors.fill: parent
@@ -131,7 +132,7 @@ Item {
         }
     }
 
-    Shape {
+    TvShape {
         id: progress
         objectName: "progress"
         anchors.fill: parent

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Shapes
+import TamvorinUi
 
 // Rounded frame, optionally filled, whose top edge can be interrupted between
 // gapStart and gapEnd (x in the frame's coordinates) so that a title sits in
 // the line. Drawn as one path, so that it shows the same on every back end and
-// over any background (no mask layer needed).
-Shape {
+// over any background (no mask layer needed). A TvShape, which may leave the
+// window and come back on the software renderer (see TvShape.h).
+TvShape {
     id: frame
 
     property real radius: 0
