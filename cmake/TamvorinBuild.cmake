@@ -58,17 +58,27 @@ else()
 endif()
 
 # tamvorin_link_qml_modules(<interface library> <source> <module targets...>):
-# programs that link the interface library compile <source>, which names each
-# module's registration function (TAMVORIN_LINK_QML_MODULE of
+# programs that link the interface library link <source>'s object, which
+# names each module's registration function (TAMVORIN_LINK_QML_MODULE of
 # libraries/TamvorinUi/QmlModuleLinking.h) so that the linker takes it from
 # the module's archive, and link the modules (and their plugins, if built).
+# <source> is compiled once, in an object library of its own
+# (<interface library>_links), and its object goes into every program:
+# compiled in each program it cost a compile per test program and a place
+# in each program's unity batch.
 function(tamvorin_link_qml_modules library source)
-    target_sources(${library} INTERFACE "${source}")
+    set(objects ${library}_links)
+    add_library(${objects} OBJECT "${source}")
+    set_target_properties(${objects} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF UNITY_BUILD OFF)
+    target_include_directories(${objects} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_sources(${library} INTERFACE "$<TARGET_OBJECTS:${objects}>")
     target_include_directories(${library} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${library} INTERFACE ${ARGN})
     if(TAMVORIN_QML_STATIC_PLUGINS)
         list(TRANSFORM ARGN APPEND plugin OUTPUT_VARIABLE plugins)
         target_link_libraries(${library} INTERFACE ${plugins})
+        target_link_libraries(${objects} PRIVATE Qt6::Qml)
+        target_compile_definitions(${objects} PRIVATE TAMVORIN_QML_STATIC_PLUGINS)
         target_compile_definitions(${library} INTERFACE TAMVORIN_QML_STATIC_PLUGINS)
     endif()
 endfunction()
