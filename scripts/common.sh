@@ -4,7 +4,8 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${TAMVORIN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # ccache: paths below the project are hashed relative to it, so a fresh
-# clone in another folder reuses the cache.
+# clone in another folder reuses the cache (not for unity batches, whose
+# generated file names each source by absolute path).
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
