@@ -11,10 +11,10 @@
 // library's archive: the reference below pulls it in.
 //
 // TAMVORIN_LINK_QML_MODULE(<Qt's registration function>, <plugin class>)
-// The plugin class is used when the modules are built with static plugins.
-#include <QtQml/QQmlExtensionPlugin>
-
+// The plugin class is used when the modules are built with static plugins;
+// only then does the line need Qt's headers.
 #if defined(TAMVORIN_QML_STATIC_PLUGINS)
+#include <QtQml/QQmlExtensionPlugin>
 #define TAMVORIN_LINK_QML_MODULE(registerTypes, pluginClass) Q_IMPORT_QML_PLUGIN(pluginClass)
 #else
 #define TAMVORIN_LINK_QML_MODULE(registerTypes, pluginClass) \
