@@ -147,6 +147,56 @@ Item {
             compare([orphan.width, orphan.height], [0, 0])
         }
 
+        // The program opens both legal dialogs before its window is shown and
+        // has its size: the text is laid out once, for the frame that first
+        // shows the dialog, at the width the dialog has then.
+        function test_legalTextLaidOutForTheFirstFrameOnly_data() {
+            const paragraph = "A legal text of several paragraphs that wraps in any dialog. ".repeat(12)
+            return [
+                { tag: "disclaimer, plain text", component: aboutComponent,
+                  text: paragraph + "\n\n" + paragraph + "\n\n" + paragraph, widths: [1280, 900, 700] },
+                { tag: "privacy policy, styled text", component: privacyComponent,
+                  text: "<h3>Privacy</h3><p>" + paragraph + "</p><p><b>Files.</b> " + paragraph
+                        + " <a href=\"mailto:privacy@example.com\">privacy@example.com</a></p>",
+                  widths: [1280, 700, 900] },
+                { tag: "narrowed to a phone's width", component: privacyComponent,
+                  text: "<p>" + paragraph + "</p><p>" + paragraph + "</p>", widths: [1280, 1000, 640] }
+            ]
+        }
+
+        function test_legalTextLaidOutForTheFirstFrameOnly(data) {
+            const area = createTemporaryObject(areaComponent, view.contentItem,
+                                               { width: data.widths[0], height: 800 })
+            const dialog = createTemporaryObject(data.component, testRoot,
+                                                 { parent: area, dialogText: data.text })
+            const label = findChild(dialog.contentItem, "messageLabel")
+            let layouts = 0
+            label.lineCountChanged.connect(() => ++layouts)
+            let shownText = null
+            let shownLines = 0
+            const frame = () => {
+                if (shownText === null) {
+                    shownText = label.text
+                    shownLines = label.lineCount
+                }
+            }
+            view.frameSwapped.connect(frame)
+            dialog.open()
+            // The window takes its size before it draws.
+            for (const width of data.widths)
+                area.width = width
+            compare(layouts, 0)
+            tryVerify(() => shownText !== null, 3000)
+            view.frameSwapped.disconnect(frame)
+            compare(shownText, data.text)
+            verify(shownLines > 5, "lines: " + shownLines)
+            compare(layouts, 1)
+            compare(label.lineCount, shownLines)
+            tryCompare(dialog, "opened", true)
+            compare(findChild(dialog.contentItem, "messageLabel").text, data.text)
+            dialog.close()
+        }
+
         function test_legalDialogFillsTheWindowOfTheProgram() {
             view.width = 1280
             view.height = 800

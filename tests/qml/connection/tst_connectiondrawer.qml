@@ -54,9 +54,9 @@ TestCase {
             compare(row.checkBox.checked, i !== demo)
             compare(row.statusIcon.visible, i !== demo)
         }
-        // Auto connect is a phone and tablet option.
-        const autoConnect = findChild(repeater.itemAt(ble), "autoConnectCheckBox")
-        verify(!autoConnect.visible)
+        // Auto connect is a phone and tablet option: on the desktop its box
+        // is not even made.
+        compare(findChild(repeater.itemAt(ble), "autoConnectCheckBox"), null)
     }
 
     function test_checkingATransportShowsItsInstrumentsWithoutSearch() {

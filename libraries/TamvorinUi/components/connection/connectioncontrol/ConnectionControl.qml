@@ -98,19 +98,23 @@ TvSubSectionClean {
                             control._controller.onConnectionChoiceChanged(row.index, checked)
                     }
                 }
-                TvCheckBox {
+                // Auto connect is a phone and tablet option: on the desktop the
+                // box is never shown, so it is not made.
+                Loader {
                     id: autoConnect
-                    objectName: "autoConnectCheckBox"
+                    active: !GlobalVars.isDesktopMode
                     anchors.left: checkBox.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 0.5 * (row.width - statusIcon.width)
-                    visible: checkBox.checked && row.autoConnectVisible && checkBox.text === control.bleName
-                             && !GlobalVars.isDesktopMode
-                    text: qsTranslate("TamvorinUi::ConnectionControl", "Auto connect")
-                    checked: !!control._controller && control._controller.qorbsAutoConnect
-                    onClicked: {
-                        if (control._controller)
-                            control._controller.qorbsAutoConnect = !control._controller.qorbsAutoConnect
+                    visible: active && checkBox.checked && row.autoConnectVisible && checkBox.text === control.bleName
+                    sourceComponent: TvCheckBox {
+                        objectName: "autoConnectCheckBox"
+                        text: qsTranslate("TamvorinUi::ConnectionControl", "Auto connect")
+                        checked: !!control._controller && control._controller.qorbsAutoConnect
+                        onClicked: {
+                            if (control._controller)
+                                control._controller.qorbsAutoConnect = !control._controller.qorbsAutoConnect
+                        }
                     }
                 }
                 TvStatusIcon {

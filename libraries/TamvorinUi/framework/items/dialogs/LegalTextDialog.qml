@@ -16,7 +16,13 @@ TvDialogFlickableText {
     readonly property bool legalSmallScreen: !parent || _parentWidth < GlobalVars.maxPhoneWidth
                                              || _parentHeight < GlobalVars.maxPhoneHeight
 
-    text: dialogText
+    // The text is laid out when the window draws its next frame (before that
+    // frame's polish, so the frame shows it): the program opens these dialogs
+    // before its window is shown, and the window takes its size only then;
+    // each width on the way would lay the whole text out again.
+    property bool _textShown: false
+
+    text: _textShown ? dialogText : ""
     standardButtons: okButton
     closePolicy: Popup.NoAutoClose
 
@@ -28,4 +34,10 @@ TvDialogFlickableText {
     y: legalSmallScreen ? GlobalVars.space48 : GlobalVars.space96
     width: parent ? _parentWidth - (legalSmallScreen ? 0 : GlobalVars.space96) : 0
     height: parent ? _parentHeight - (legalSmallScreen ? GlobalVars.space48 : 2 * GlobalVars.space96) : 0
+
+    readonly property Connections _nextFrame: Connections {
+        target: dialog.contentItem ? dialog.contentItem.Window.window : null
+        enabled: !dialog._textShown
+        function onAfterAnimating() { dialog._textShown = true }
+    }
 }
