@@ -166,6 +166,16 @@ inline QObject *findObject(QObject *root, const char *name)
     return nullptr;
 }
 
+// The open dialog of that object name, if any.
+inline QObject *openDialog(QQuickWindow *window, const QString &objectName)
+{
+    for (QObject *object : window->findChildren<QObject *>(objectName)) {
+        if (object->property("opened").toBool())
+            return object;
+    }
+    return nullptr;
+}
+
 // The index of the loader of that name in one of the root view's applet
 // lists ("measurementApplets", "settingsApplets"), or -1.
 inline int appletIndex(QObject *root, const char *list, const char *name)

@@ -44,14 +44,4 @@ inline QObject *openMessage(QQuickWindow *window)
     return nullptr;
 }
 
-// The open dialog of that object name, if any.
-inline QObject *openDialog(QQuickWindow *window, const QString &objectName)
-{
-    for (QObject *object : window->findChildren<QObject *>(objectName)) {
-        if (object->property("opened").toBool())
-            return object;
-    }
-    return nullptr;
-}
-
 } // namespace TamvorinTest

@@ -321,11 +321,7 @@ int main(int argc, char *argv[])
     // machine it takes longer than a fixed pause.
     QObject *confirm = nullptr;
     check(waitFor([&]() {
-              for (QObject *dialog : window->findChildren<QObject *>(QStringLiteral("confirmAppletChangeDialog"))) {
-                  if (dialog->property("opened").toBool())
-                      confirm = dialog;
-              }
-              return confirm != nullptr;
+              return (confirm = TamvorinTest::openDialog(window, QStringLiteral("confirmAppletChangeDialog"))) != nullptr;
           }, 10000),
           QStringLiteral("leaving the device-memory applet asks first"));
     if (confirm)
