@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -31,20 +32,52 @@ bool openGlAvailable()
     QOpenGLContext context;
     return context.create();
 }
+
+bool graphicsBackendChosenByEnvironment()
+{
+    return qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+}
+
+// The check begun on its own thread, until finishGraphicsBackendChoice()
+// takes its answer.
+std::future<bool> &pendingOpenGlCheck()
+{
+    static std::future<bool> check;
+    return check;
+}
 } // namespace
 
 void attachParentConsole()
 {
 }
 
-void selectGraphicsBackend()
+void beginGraphicsBackendChoice()
 {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+    std::future<bool> &check = pendingOpenGlCheck();
+    if (graphicsBackendChosenByEnvironment() || check.valid())
         return;
-    if (!openGlAvailable()) {
+    check = std::async(std::launch::async, openGlAvailable);
+}
+
+void finishGraphicsBackendChoice()
+{
+    std::future<bool> &check = pendingOpenGlCheck();
+    if (!check.valid())
+        return;
+    // A context made on another thread than the application's may fail where
+    // one made on it would not (a driver without threaded GL): the software
+    // renderer is chosen only when the application's thread cannot make one
+    // either.
+    if (!check.get() && !openGlAvailable()) {
         qInfo("No OpenGL available: Qt Quick draws with the software renderer.");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+}
+
+void selectGraphicsBackend()
+{
+    beginGraphicsBackendChoice();
+    finishGraphicsBackendChoice();
 }
 
 void setApplicationIdentity()

@@ -24,6 +24,16 @@ void attachParentConsole();
 // exists and before the first window.
 void selectGraphicsBackend();
 
+// The same choice in two steps, so that the start does not wait for it: the
+// first OpenGL context of a process loads and sets up the GL driver (on
+// Mesa's software renderer about 100 ms), which then runs on a thread of its
+// own while the program builds its controller and compiles its QML.
+// beginGraphicsBackendChoice() starts the check; finishGraphicsBackendChoice()
+// waits for it and makes the choice (nothing if no check was begun). Call the
+// second before the first window.
+void beginGraphicsBackendChoice();
+void finishGraphicsBackendChoice();
+
 // Name, display name, version, organisation name and domain: the keys under
 // which the settings and the application data folder are kept.
 void setApplicationIdentity();

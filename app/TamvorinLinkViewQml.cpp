@@ -1,6 +1,7 @@
 #include "TamvorinLinkViewQml.h"
 
 #include "QmlEngineHolder.h"
+#include "Startup.h"
 
 #include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlFileSelector>
 #include <QQuickWindow>
@@ -76,6 +78,12 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     QQmlFileSelector::get(&m_engine);
     for (QQmlAbstractUrlInterceptor *interceptor : m_engine.urlInterceptors())
         m_engine.removeUrlInterceptor(interceptor);
+    // The root view and the documents it uses compile first, while the
+    // graphics check begun in main (if any) finishes on its own thread; its
+    // choice must be made before the window exists. Loading the root view
+    // then finds them compiled.
+    const QQmlComponent compiledRoot(&m_engine, rootUrl);
+    finishGraphicsBackendChoice();
     m_engine.load(rootUrl);
     if (!m_engine.rootObjects().isEmpty())
         m_rootObject = m_engine.rootObjects().constFirst();

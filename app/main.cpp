@@ -28,7 +28,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
-    TamvorinApplication::selectGraphicsBackend();
+    // The OpenGL check runs while the view builds its controller and compiles
+    // its QML; the view waits for it before it makes its window.
+    TamvorinApplication::beginGraphicsBackendChoice();
     if (options.demoTransport)
         TamvorinApplication::chooseDemoTransport();
 

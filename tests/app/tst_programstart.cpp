@@ -19,6 +19,8 @@ private slots:
     void startsShowsItsWindowAndQuitsCleanly_data();
     void startsShowsItsWindowAndQuitsCleanly();
     void unknownDatabaseUseEndsWithAMessage();
+    void softwareRendererWhereNoOpenGlIsAvailable_data();
+    void softwareRendererWhereNoOpenGlIsAvailable();
 
 private:
     static QProcessEnvironment environment(const QString &home);
@@ -140,6 +142,41 @@ void tst_ProgramStart::unknownDatabaseUseEndsWithAMessage()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     QVERIFY(program.readAllStandardError().contains("--db-usage-mode takes -1, 0 or 1"));
+}
+
+void tst_ProgramStart::softwareRendererWhereNoOpenGlIsAvailable_data()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<bool>("softwareChosen");
+    // The offscreen platform offers no OpenGL: the program checks that on a
+    // thread of its own while it starts, and draws with the software renderer.
+    QTest::newRow("no back end named") << QString() << true;
+    // A back end named in the environment is used as it is, without a check.
+    QTest::newRow("QT_QUICK_BACKEND=software") << QStringLiteral("software") << false;
+}
+
+void tst_ProgramStart::softwareRendererWhereNoOpenGlIsAvailable()
+{
+    QFETCH(QString, backend);
+    QFETCH(bool, softwareChosen);
+    QTemporaryDir home;
+    QProcessEnvironment env = environment(home.path());
+    env.remove(QStringLiteral("QSG_RHI_BACKEND"));
+    if (backend.isEmpty())
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    else
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TAMVORIN_PROGRAM), {QStringLiteral("--quit-after-load"), QStringLiteral("--demo")});
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray errors = program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, errors.constData());
+    QVERIFY2(program.readAllStandardOutput().contains("first frame"), errors.constData());
+    QCOMPARE(errors.contains("No OpenGL available: Qt Quick draws with the software renderer."), softwareChosen);
+    QVERIFY2(!errors.contains("qrc:/"), errors.constData());
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_ProgramStart)
