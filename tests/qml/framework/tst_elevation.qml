@@ -31,6 +31,10 @@ Item {
         function test_shadowTableHas25Levels() {
             const effect = createTemporaryObject(effectComponent, root)
             compare(effect._shadows.length, 25)
+            // Every effect reads the one table of the engine; none builds its own.
+            const other = createTemporaryObject(effectComponent, root, { elevation: 7 })
+            verify(other._shadows === effect._shadows, "a table of its own per effect")
+            verify(other._alphas === effect._alphas, "alphas of their own per effect")
             for (let level = 0; level < 25; ++level) {
                 effect.elevation = level
                 for (let s = 0; s < 3; ++s) {
