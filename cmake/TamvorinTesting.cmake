@@ -4,6 +4,18 @@
 
 set(TAMVORIN_TEST_ROOT "${CMAKE_BINARY_DIR}/test-home" CACHE INTERNAL "")
 
+# The system's zone pinned by TZ, as the program's main() does it
+# (core/device/LocalTimeZone.h): without TZ, glibc checks /etc/localtime on
+# every mktime, a stat that took most of the processor time of the tests
+# with many local times (about two thirds of tst_loggerexportcsv's). The
+# same zone file, the same results. Also for the helper programs that tests
+# start, the screenshot programs, tours and soaks.
+if(EXISTS "/etc/localtime")
+    set(_tamvorin_test_zone "TZ=:/etc/localtime")
+else()
+    set(_tamvorin_test_zone)
+endif()
+
 function(_tamvorin_test_environment name out)
     set(home "${TAMVORIN_TEST_ROOT}/${name}")
     set(${out}
@@ -23,6 +35,7 @@ function(_tamvorin_test_environment name out)
         # same shaders again). The cache holds only what Mesa compiles from
         # the same shader sources: the pictures stay the same.
         "MESA_SHADER_CACHE_DIR=${CMAKE_BINARY_DIR}/test-shader-cache"
+        ${_tamvorin_test_zone}
         PARENT_SCOPE)
 endfunction()
 

@@ -7,6 +7,7 @@
 
 #include "FakeApplicationController.h"
 #include "device/MemoryCardFixture.h"
+#include "tests/support/SystemPython.h"
 
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethDataProvider.h"
@@ -626,7 +627,7 @@ private slots:
 
         // Read as a spreadsheet program would: python's csv module.
         QProcess python;
-        python.start(QStringLiteral("python3"),
+        python.start(TamvorinTest::systemPython(),
                      { QStringLiteral("-c"),
                        QStringLiteral("import csv,sys\n"
                                       "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"

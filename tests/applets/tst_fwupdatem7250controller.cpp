@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "ControllerTestRig.h"
+#include "tests/support/SystemPython.h"
 
 #include "applets/settings/fwupdatem7250/FwUpdateM7250AppletController.h"
 
@@ -34,7 +35,7 @@ bool makeZip(const QString &path, const QJsonArray &entries)
         "        z.writestr(e['name'], e['content'])\n"
         "z.close()\n";
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    python.start(TamvorinTest::systemPython(),
                  { QStringLiteral("-c"), QLatin1String(script), path,
                    QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)) });
     return python.waitForFinished(20000) && python.exitCode() == 0;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using Tamvorin::FileHelper;
 using TamvorinTest::XmlLint;
 
@@ -49,11 +51,16 @@ QString serviceValues()
 
 QStringList parameters(const QString &file, const QStringList &ids)
 {
+    // One xmllint run for all of them (starting xmllint costs far more than
+    // reading the file): of the parameters with an id, the first one of each
+    // id, as "/NCReportData/parameters/d[@id='<id>']" selects it.
+    const QList<TamvorinTest::XmlNode> nodes = XmlLint::select(file, QStringLiteral("/NCReportData/parameters/d[@id]"));
     QStringList texts;
     for (const QString &id : ids) {
-        const QList<TamvorinTest::XmlNode> nodes =
-            XmlLint::select(file, QStringLiteral("/NCReportData/parameters/d[@id='%1']").arg(id));
-        texts.append(nodes.isEmpty() ? QStringLiteral("<none>") : nodes.first().text);
+        const auto found = std::find_if(nodes.cbegin(), nodes.cend(), [&id](const TamvorinTest::XmlNode &node) {
+            return node.attribute(QStringLiteral("id")) == id;
+        });
+        texts.append(found == nodes.cend() ? QStringLiteral("<none>") : found->text);
     }
     return texts;
 }

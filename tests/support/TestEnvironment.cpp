@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "core/device/LocalTimeZone.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +50,9 @@ void isolate(const char *testName)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Local times as in the program (its main() pins the zone the same way):
+    // without it every conversion stats /etc/localtime.
+    Tamvorin::pinLocalTimeZone();
 
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("TamvorinTests"));

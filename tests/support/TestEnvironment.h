@@ -6,7 +6,8 @@ namespace TamvorinTest {
 
 // Points HOME and the XDG folders at a fresh temporary folder, switches on
 // QStandardPaths' test mode and sets an organisation name of the tests, so
-// that no test reads or writes the user's settings or data. Call it before
+// that no test reads or writes the user's settings or data, and pins the
+// local time zone as the program's main() does. Call it before
 // the application object is created (the TAMVORIN_TEST_MAIN macros do).
 void isolate(const char *testName);
 

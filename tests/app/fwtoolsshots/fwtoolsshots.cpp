@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include "tests/app/fwupdateshots/FirmwareShotsSupport.h"
+#include "tests/support/SystemPython.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ QString controllerState(QObject *controller)
 bool makeZip(const QString &path, const QStringList &namesAndContents)
 {
     QProcess python;
-    python.start(QStringLiteral("python3"),
+    python.start(TamvorinTest::systemPython(),
                  QStringList{ QStringLiteral("-c"),
                               QStringLiteral("import sys, zipfile\n"
                                              "z = zipfile.ZipFile(sys.argv[1], 'w')\n"

@@ -30,6 +30,7 @@
 #include <cstdio>
 
 #include "FirmwareShotsSupport.h"
+#include "tests/support/SystemPython.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
     QProcess server;
     server.setWorkingDirectory(served.path());
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("python3"), { QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
+    server.start(TamvorinTest::systemPython(), { QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
                                              QStringLiteral("--bind"), QStringLiteral("127.0.0.1") });
     check(server.waitForStarted(5000), "python3 -m http.server starts");
     check(waitFor([port]() {

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Stand-in for the ESP32 flashing tool in the tests: takes the same command
 line and prints the same kind of output, without hardware.
 
