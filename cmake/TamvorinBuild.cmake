@@ -102,9 +102,11 @@ if(TAMVORIN_SANITIZERS)
 endif()
 
 # mold links the many test programs several times faster than the default
-# linker; it is used when installed (scripts/setup.sh installs it).
+# linker; it is used when installed (scripts/setup.sh installs it). GCC takes
+# -fuse-ld=mold from version 12 on, clang from 12 on as well.
 option(TAMVORIN_USE_MOLD "Link with mold when it is installed" ON)
-if(TAMVORIN_USE_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+if(TAMVORIN_USE_MOLD AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$"
+        AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
     find_program(TAMVORIN_MOLD_PROGRAM mold)
     if(TAMVORIN_MOLD_PROGRAM)
         add_link_options(-fuse-ld=mold)

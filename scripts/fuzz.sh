@@ -19,8 +19,9 @@ seconds="${1:-10}"
 
 dir="$top/build/fuzz"
 TAMVORIN_CMAKE_ARGS=(-DTAMVORIN_FUZZ=ON "-DTAMVORIN_SANITIZERS=address;undefined" -DTAMVORIN_BUILD_TESTS=OFF
-    -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1")
-configure_and_build "$dir" RelWithDebInfo tamvorin_fuzzers
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1")
+# libFuzzer comes with clang: the fuzz build takes clang whatever TAMVORIN_CXX or CXX say.
+TAMVORIN_CXX=clang++ TAMVORIN_CC=clang configure_and_build "$dir" RelWithDebInfo tamvorin_fuzzers
 
 manifest="$dir/fuzz/fuzzers.txt"
 bin="$dir/fuzz/bin"

@@ -10,7 +10,8 @@ top="$(cd "$here/.." && pwd)"
 packages=(
   # tool chain
   build-essential cmake ninja-build ccache pkg-config git
-  # fuzz targets (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  # clang: the compiler of the run, test and benchmark builds (scripts/common.sh),
+  # and with libFuzzer and the sanitizer runtimes that of the fuzz targets
   clang libclang-rt-14-dev
   # Qt 6 modules
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite
