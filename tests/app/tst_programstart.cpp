@@ -24,6 +24,7 @@ private slots:
 
 private:
     static QProcessEnvironment environment(const QString &home);
+    static void runToFirstFrame(const QProcessEnvironment &env, const QStringList &arguments, QByteArray *errors);
 };
 
 QProcessEnvironment tst_ProgramStart::environment(const QString &home)
@@ -36,6 +37,22 @@ QProcessEnvironment tst_ProgramStart::environment(const QString &home)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("TAMVORIN_QUIT_AFTER_LOAD"));
     return env;
+}
+
+// Runs the program to its first frame: it must quit with 0, say "first
+// frame" and give no QML warning. *errors gets its standard error.
+void tst_ProgramStart::runToFirstFrame(const QProcessEnvironment &env, const QStringList &arguments,
+                                       QByteArray *errors)
+{
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TAMVORIN_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    *errors = program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, errors->constData());
+    QVERIFY2(program.readAllStandardOutput().contains("first frame"), errors->constData());
+    QVERIFY2(!errors->contains("qrc:/"), errors->constData()); // no QML warnings
 }
 
 void tst_ProgramStart::versionNamesTheProgram()
@@ -110,15 +127,10 @@ void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
         arguments << QStringLiteral("--demo");
     arguments << more;
 
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(TAMVORIN_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(60000));
-    const QByteArray errors = program.readAllStandardError();
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 0, errors.constData());
-    QVERIFY2(program.readAllStandardOutput().contains("first frame"), errors.constData());
-    QVERIFY2(!errors.contains("qrc:/"), errors.constData()); // no QML warnings
+    QByteArray errors;
+    runToFirstFrame(env, arguments, &errors);
+    if (QTest::currentTestFailed())
+        return;
 
     // Organisation and application name place the settings and the data.
     const QString settingsFile = home.path() + QStringLiteral("/.config/Quelvaris GmbH/Tamvorin link.conf");
@@ -167,16 +179,11 @@ void tst_ProgramStart::softwareRendererWhereNoOpenGlIsAvailable()
     else
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
 
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(TAMVORIN_PROGRAM), {QStringLiteral("--quit-after-load"), QStringLiteral("--demo")});
-    QVERIFY(program.waitForFinished(60000));
-    const QByteArray errors = program.readAllStandardError();
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 0, errors.constData());
-    QVERIFY2(program.readAllStandardOutput().contains("first frame"), errors.constData());
+    QByteArray errors;
+    runToFirstFrame(env, {QStringLiteral("--quit-after-load"), QStringLiteral("--demo")}, &errors);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(errors.contains("No OpenGL available: Qt Quick draws with the software renderer."), softwareChosen);
-    QVERIFY2(!errors.contains("qrc:/"), errors.constData());
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_ProgramStart)

@@ -35,12 +35,6 @@ ToolRun runTool(const QString &program, const QStringList &arguments, const QByt
     return run;
 }
 
-QString systemPython()
-{
-    const QString distribution = QStringLiteral("/usr/bin/python3");
-    return QFile::exists(distribution) ? distribution : QStringLiteral("python3");
-}
-
 QString schemaViolations(const QByteArray &document, const QString &schemaPath)
 {
     QTemporaryFile file;

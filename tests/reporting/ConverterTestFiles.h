@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemPython.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,10 +20,6 @@ struct ToolRun
     QByteArray errors;
 };
 ToolRun runTool(const QString &program, const QStringList &arguments, const QByteArray &input = QByteArray());
-
-// The distribution's Python, which has the packages of scripts/setup.sh
-// (python3-cbor2), also when another python3 comes first on the path.
-QString systemPython();
 
 // xmllint --noout --schema <schema> on the document; empty when it is valid,
 // else what xmllint said.

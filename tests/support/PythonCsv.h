@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemPython.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,10 +19,8 @@ namespace TamvorinTest {
 inline QList<QStringList> pythonCsvRows(const QString &path, QString &problem)
 {
     // The distribution's Python starts fastest; any python3 has the csv module.
-    const QString program = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                              : QStringLiteral("python3");
     QProcess python;
-    python.start(program, { QStringLiteral("-c"),
+    python.start(systemPython(), { QStringLiteral("-c"),
                             QStringLiteral("import csv, json, sys\n"
                                            "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                                            "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n"),

@@ -6,9 +6,11 @@
 namespace TamvorinTest {
 
 // The distribution's python3 when there is one, else the first on the path.
-// A python3 found on the path may be a version manager's shim (a shell script
-// that starts several more before Python): in the tests that run Python
-// often, the shims took more processor time than the tests themselves.
+// It has the packages of scripts/setup.sh (python3-cbor2) and the run's
+// locale; a python3 found first on the path may lack them, or be a version
+// manager's shim (a shell script that starts several more before Python),
+// which in the tests that run Python often took more processor time than
+// the tests themselves.
 inline QString systemPython()
 {
     const QString distribution = QStringLiteral("/usr/bin/python3");

@@ -32,6 +32,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
+#include "tests/support/SystemPython.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ void checkCsv(const QString &path)
         "print(len(samples), 'samples of', width - 3, 'channels')\n");
     QString output;
     // The distribution's Python: another one on the path may lack the locale of the run.
-    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                             : QStringLiteral("python3");
-    const bool valid = run(python, {QStringLiteral("-c"), script, path}, &output);
+    const bool valid = run(TamvorinTest::systemPython(), {QStringLiteral("-c"), script, path}, &output);
     check(valid, QStringLiteral("%1 reads back with Python's csv module: %2").arg(QFileInfo(path).fileName(), output));
 }
 
