@@ -58,7 +58,15 @@ public:
 
     // Registers the QML types, meta types and context properties of the
     // program on the engine; once, before the root QML file is loaded.
+    // The same as registerTypes() followed by setContextProperties().
     void registerQmlTypes(QQmlEngine *engine);
+    // The types, meta types and the import path: all that compiling the QML
+    // files needs, so that they can compile while the controller is made.
+    void registerTypes(QQmlEngine *engine);
+    // The context properties of the data interfaces (made and set up by the
+    // application controller) and the constant values; before the root
+    // object is created.
+    void setContextProperties(QQmlEngine *engine);
 
     QQmlEngine *engine() const { return m_engine; }
 

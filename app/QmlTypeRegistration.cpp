@@ -128,16 +128,37 @@ private:
 
 void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
 {
-    m_engine = engine;
+    registerTypes(engine);
+    setContextProperties(engine);
+}
+
+void QmlEngineHolder::setContextProperties(QQmlEngine *engine)
+{
     ContextProperties context(engine);
+    // Internal features (controls for the maker's own staff) stay hidden in this edition.
+    context.value(QStringLiteral("enableInternalFeatures"), false);
+
+    // Application-wide data interfaces.
+    context.object(QStringLiteral("serviceInterface"), TamvorinUi::ServiceCompanyInputInterface::getInstance());
+    context.object(QStringLiteral("dbActionsInterface"), TamvorinUi::DataBaseActionsInterface::instance());
+    context.object(QStringLiteral("customerInterface"), TamvorinUi::CustomerInputInterface::getInstance());
+    context.object(QStringLiteral("locationInterface"), TamvorinUi::LocationInputInterface::getInstance());
+    context.object(QStringLiteral("measurementInterface"), TamvorinUi::MeasurementInputInterface::getInstance());
+    context.object(QStringLiteral("measurementDataController"), TamvorinUi::MeasurementDataController::getInstance());
+    context.object(QStringLiteral("projectInterface"), TamvorinUi::ProjectManagementInterface::getInstance());
+
+    // Media: the QR-code applet loads its camera item from this address.
+    context.value(QStringLiteral("qrCodeItemFile"), QrCodeItemFile);
+}
+
+void QmlEngineHolder::registerTypes(QQmlEngine *engine)
+{
+    m_engine = engine;
 
     // Measurement data model.
     Tamvorin::registerMeasurementMetaTypes(); // "Tamvorin::MeasurementEntityMultiMap" among them
     type<Tamvorin::SelectableDevice>("SelectableDevice");
     metaType<Tamvorin::SelectableDevice::SelectableDeviceType>("SelectableDevice::SelectableDeviceType");
-
-    // Internal features (controls for the maker's own staff) stay hidden in this edition.
-    context.value(QStringLiteral("enableInternalFeatures"), false);
 
     // Delayed tasks, list models and database records.
     type<TamvorinUi::DelayedTaskManager>("DelayedTaskManager");
@@ -157,15 +178,6 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     // ImagePickerInterface and FilePickerInterface, the hooks of the platform pickers, and
     // ImageFileWriter, through which the signature pad saves its picture:
     TamvorinUi::registerMediaQmlTypes();
-
-    // Application-wide data interfaces.
-    context.object(QStringLiteral("serviceInterface"), TamvorinUi::ServiceCompanyInputInterface::getInstance());
-    context.object(QStringLiteral("dbActionsInterface"), TamvorinUi::DataBaseActionsInterface::instance());
-    context.object(QStringLiteral("customerInterface"), TamvorinUi::CustomerInputInterface::getInstance());
-    context.object(QStringLiteral("locationInterface"), TamvorinUi::LocationInputInterface::getInstance());
-    context.object(QStringLiteral("measurementInterface"), TamvorinUi::MeasurementInputInterface::getInstance());
-    context.object(QStringLiteral("measurementDataController"), TamvorinUi::MeasurementDataController::getInstance());
-    context.object(QStringLiteral("projectInterface"), TamvorinUi::ProjectManagementInterface::getInstance());
 
     // Orders, project lists, charts and the applet framework's views.
     type<Tamvorin::OrderType>("OrderType");
@@ -257,10 +269,9 @@ void QmlEngineHolder::registerQmlTypes(QQmlEngine *engine)
     type<Tamvorin::DeviceMemoryDataValueList>("DeviceMemoryDataValueList");
     type<Tamvorin::DeviceMemoryMeasurementValue>("DeviceMemoryMeasurementValue");
 
-    // Media: the QR-code applet loads its camera item from this address.
-    // The barcode scanner of that item (camera frames decoded with zxing-cpp).
+    // Media: the barcode scanner of the QR-code applet's camera item (camera
+    // frames decoded with zxing-cpp).
     type<TamvorinUi::BarcodeScanner>("BarcodeScanner");
-    context.value(QStringLiteral("qrCodeItemFile"), QrCodeItemFile);
     // [pending: update check] the download type of the application frame, if it is a C++ type.
 
     engine->addImportPath(QStringLiteral("qrc:///"));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QQuickWindow>
@@ -45,6 +46,12 @@ std::future<bool> &pendingOpenGlCheck()
     static std::future<bool> check;
     return check;
 }
+
+std::future<void> &pendingFontDatabaseReading()
+{
+    static std::future<void> reading;
+    return reading;
+}
 } // namespace
 
 void attachParentConsole()
@@ -72,6 +79,23 @@ void finishGraphicsBackendChoice()
         qInfo("No OpenGL available: Qt Quick draws with the software renderer.");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+}
+
+void beginFontDatabaseReading()
+{
+    std::future<void> &reading = pendingFontDatabaseReading();
+    if (reading.valid())
+        return;
+    // The database is shared by all threads and guarded by Qt; whichever
+    // thread asks first reads it, the others wait for it.
+    reading = std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
+void finishFontDatabaseReading()
+{
+    std::future<void> &reading = pendingFontDatabaseReading();
+    if (reading.valid())
+        reading.get();
 }
 
 void selectGraphicsBackend()

@@ -34,6 +34,16 @@ void selectGraphicsBackend();
 void beginGraphicsBackendChoice();
 void finishGraphicsBackendChoice();
 
+// Reads the system's fonts into Qt's font database on a thread of its own,
+// while the program builds its controller and compiles its QML: the first
+// use of a font (the style's font, while the QML compiles) would otherwise
+// read them there (fontconfig, about 27 M instructions). Call
+// beginFontDatabaseReading() after the application object exists;
+// finishFontDatabaseReading() waits for the reading (nothing if none was
+// begun) and must come before the application object goes.
+void beginFontDatabaseReading();
+void finishFontDatabaseReading();
+
 // Name, display name, version, organisation name and domain: the keys under
 // which the settings and the application data folder are kept.
 void setApplicationIdentity();

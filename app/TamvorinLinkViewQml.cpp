@@ -22,12 +22,35 @@ namespace TamvorinApplication {
 const QUrl TamvorinLinkViewQml::RootUrl(QStringLiteral("qrc:/TamvorinLinkViewQml_win.qml"));
 const QUrl TamvorinLinkViewQml::LibraryRootUrl(QStringLiteral("qrc:/TamvorinLibraryViewQml_win.qml"));
 
-TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootUrl)
-    : m_controller(application, this)
-    , m_engine(this)
+namespace {
+// Begins compiling the root view and the documents it uses on the engine's
+// loader thread, and returns at once. Everything the compilation reads is
+// set up first: the program's QML types and import path, and no address
+// interceptor. The context properties are not read before objects are
+// created.
+std::unique_ptr<QQmlComponent> beginRootCompilation(QQmlApplicationEngine *engine, const QUrl &rootUrl)
 {
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
-    m_controller.setQmlEngine(&m_engine);
+    QmlEngineHolder::instance()->registerTypes(engine);
+    // The program keeps no file-selector variants ("+platform" folders) of its
+    // QML files or pictures: without the engine's selector, an address is not
+    // looked up once per selector every time it is resolved (each picture of
+    // every list entry). No other address interceptor is installed. The
+    // application engine installs its selector only when it first loads or
+    // is asked for it; asking for it here installs it, so that it can go.
+    QQmlFileSelector::get(engine);
+    for (QQmlAbstractUrlInterceptor *interceptor : engine->urlInterceptors())
+        engine->removeUrlInterceptor(interceptor);
+    return std::make_unique<QQmlComponent>(engine, rootUrl, QQmlComponent::Asynchronous);
+}
+} // namespace
+
+TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootUrl)
+    : m_engine(std::make_unique<QQmlApplicationEngine>(this))
+    , m_rootCompilation(beginRootCompilation(m_engine.get(), rootUrl))
+    , m_controller(application, this)
+{
+    m_controller.setQmlEngine(m_engine.get());
     // The edition's device line leaves the sensor modules out; the library's
     // applets are made for them.
     if (rootUrl == LibraryRootUrl)
@@ -45,10 +68,10 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
             selectableDeviceTypes);
     m_statusView = std::make_unique<TamvorinUi::StatusViewQml>(m_controller.connectionProvider());
 
-    QmlEngineHolder::instance()->registerQmlTypes(&m_engine);
-    QmlEngineHolder::instance()->setAppPathContextProperty(&m_engine);
+    QmlEngineHolder::instance()->setContextProperties(m_engine.get());
+    QmlEngineHolder::instance()->setAppPathContextProperty(m_engine.get());
 
-    QQmlContext *context = m_engine.rootContext();
+    QQmlContext *context = m_engine->rootContext();
     QQmlEngine::setObjectOwnership(&m_controller, QQmlEngine::CppOwnership);
     context->setContextProperty(QStringLiteral("ApplicationController"), &m_controller);
     for (QObject *object : std::initializer_list<QObject *>{m_connectionControl.get(), m_deviceControl.get(),
@@ -63,38 +86,32 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
 
     // Queued: runs once the event loop has started, so main returns -1 from it.
     connect(
-        &m_engine, &QQmlApplicationEngine::objectCreated, application,
+        m_engine.get(), &QQmlApplicationEngine::objectCreated, application,
         [rootUrl](QObject *object, const QUrl &url) {
             if (!object && url == rootUrl)
                 QCoreApplication::exit(-1);
         },
         Qt::QueuedConnection);
-    // The program keeps no file-selector variants ("+platform" folders) of its
-    // QML files or pictures: without the engine's selector, an address is not
-    // looked up once per selector every time it is resolved (each picture of
-    // every list entry). No other address interceptor is installed. The
-    // application engine installs its selector only when it first loads or
-    // is asked for it; asking for it here installs it, so that it can go.
-    QQmlFileSelector::get(&m_engine);
-    for (QQmlAbstractUrlInterceptor *interceptor : m_engine.urlInterceptors())
-        m_engine.removeUrlInterceptor(interceptor);
-    // The root view and the documents it uses compile first, while the
-    // graphics check begun in main (if any) finishes on its own thread; its
-    // choice must be made before the window exists. Loading the root view
-    // then finds them compiled.
-    const QQmlComponent compiledRoot(&m_engine, rootUrl);
+    // The graphics check and the reading of the fonts begun in main (if any)
+    // have finished on their own threads meanwhile; the check's choice must
+    // be made before the window exists. Loading the root view waits for its
+    // compilation begun above, if that has not finished yet.
     finishGraphicsBackendChoice();
-    m_engine.load(rootUrl);
-    if (!m_engine.rootObjects().isEmpty())
-        m_rootObject = m_engine.rootObjects().constFirst();
+    finishFontDatabaseReading();
+    m_engine->load(rootUrl);
+    m_rootCompilation.reset();
+    if (!m_engine->rootObjects().isEmpty())
+        m_rootObject = m_engine->rootObjects().constFirst();
 
     emit uiReady();
 }
 
 TamvorinLinkViewQml::~TamvorinLinkViewQml()
 {
-    // Items still being made asynchronously when the window goes are finished first.
-    TamvorinUi::PendingCreations::finish(&m_engine);
+    // Items still being made asynchronously when the window goes are finished
+    // first. Then the engine goes, before the controllers its QML binds to.
+    TamvorinUi::PendingCreations::finish(m_engine.get());
+    m_engine.reset();
 }
 
 void TamvorinLinkViewQml::show()

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QUrl>
 
 #include <memory>
@@ -43,20 +44,25 @@ public:
     QObject *rootObject() const override;
 
     TamvorinLinkController *controller() { return &m_controller; }
-    QQmlApplicationEngine *engine() { return &m_engine; }
+    QQmlApplicationEngine *engine() { return m_engine.get(); }
     TamvorinUi::ConnectionControlQml *connectionControl() const { return m_connectionControl.get(); }
     TamvorinUi::DeviceControlQml *deviceControl() const { return m_deviceControl.get(); }
     TamvorinUi::StatusViewQml *statusView() const { return m_statusView.get(); }
 
 private:
-    // Declaration order matters: the engine goes before the controllers its
-    // QML binds to.
+    // Declaration order matters. The engine and the compilation of the root
+    // view are made first, so that the root view's documents compile on the
+    // engine's loader thread while the controller is made. The engine goes
+    // before the controllers its QML binds to: the destructor destroys it
+    // first.
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // Until the root view is loaded.
+    std::unique_ptr<QQmlComponent> m_rootCompilation;
     TamvorinLinkController m_controller;
     // Created before the QML loads, on the controller's providers.
     std::unique_ptr<TamvorinUi::ConnectionControlQml> m_connectionControl;
     std::unique_ptr<TamvorinUi::DeviceControlQml> m_deviceControl;
     std::unique_ptr<TamvorinUi::StatusViewQml> m_statusView;
-    QQmlApplicationEngine m_engine;
     QPointer<QObject> m_rootObject;
 };
 

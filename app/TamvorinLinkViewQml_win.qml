@@ -4,7 +4,6 @@ import TamvorinTypes 1.0
 import TamvorinUi
 import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
-import TamvorinUi.Components.Collection
 import applets.measurement
 import applets.settings
 

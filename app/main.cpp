@@ -28,9 +28,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
-    // The OpenGL check runs while the view builds its controller and compiles
-    // its QML; the view waits for it before it makes its window.
+    // The OpenGL check and the reading of the fonts run while the view builds
+    // its controller and compiles its QML; the view waits for both before it
+    // makes its window.
     TamvorinApplication::beginGraphicsBackendChoice();
+    TamvorinApplication::beginFontDatabaseReading();
     if (options.demoTransport)
         TamvorinApplication::chooseDemoTransport();
 

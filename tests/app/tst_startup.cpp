@@ -61,6 +61,9 @@ class tst_Startup : public QObject
     Q_OBJECT
 
 private slots:
+    // First: the types it checks are registered process-wide by every view.
+    void rootViewsCompileWithTheTypesAlone_data();
+    void rootViewsCompileWithTheTypesAlone();
     void contextPropertiesExistBeforeTheRootLoads();
     void registeredTypesAreCreatable();
     void everyRegisteredTypeIsCreatable_data();
@@ -140,6 +143,41 @@ void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
     QVERIFY(root->property("statusViewControllerSeen").toBool());
     QCOMPARE(QQmlEngine::objectOwnership(view.controller()), QQmlEngine::CppOwnership);
     QCOMPARE(TamvorinApplication::QmlEngineHolder::instance()->engine(), view.engine());
+}
+
+void tst_Startup::rootViewsCompileWithTheTypesAlone_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("context probe") << ProbeUrl;
+    QTest::newRow("edition root view") << TamvorinLinkViewQml::RootUrl;
+    QTest::newRow("library root view") << TamvorinLinkViewQml::LibraryRootUrl;
+}
+
+// The view compiles its root view while the controller is made: the types
+// and the import path alone let every root view compile, before any
+// context property exists; the context properties come with the second step.
+void tst_Startup::rootViewsCompileWithTheTypesAlone()
+{
+    QFETCH(QUrl, url);
+    const char *const contextProperties[] = {"enableInternalFeatures", "qrCodeItemFile", "serviceInterface",
+                                             "dbActionsInterface", "customerInterface", "locationInterface",
+                                             "measurementInterface", "measurementDataController",
+                                             "projectInterface"};
+    QQmlEngine engine;
+    TamvorinApplication::QmlEngineHolder *holder = TamvorinApplication::QmlEngineHolder::instance();
+    holder->registerTypes(&engine);
+    QCOMPARE(holder->engine(), &engine);
+    QQmlComponent component(&engine, url, QQmlComponent::Asynchronous);
+    QTRY_VERIFY2(!component.isLoading(), qPrintable(url.toString()));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    for (const char *name : contextProperties)
+        QVERIFY2(!engine.rootContext()->contextProperty(QString::fromLatin1(name)).isValid(), name);
+
+    holder->setContextProperties(&engine);
+    for (const char *name : contextProperties)
+        QVERIFY2(engine.rootContext()->contextProperty(QString::fromLatin1(name)).isValid(), name);
+    QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("projectInterface")).value<QObject *>(),
+             static_cast<QObject *>(TamvorinUi::ProjectManagementInterface::getInstance()));
 }
 
 void tst_Startup::registeredTypesAreCreatable()
