@@ -193,6 +193,12 @@ Page {
             interactive: false
             clip: true
             Component.onCompleted: {
+                // The view's list keeps an empty highlight item the size of a
+                // page, which followed every change of the page width (the
+                // window, the drawer) at 400 px/s: seconds of window frames
+                // that showed nothing new. It takes the new width at once.
+                // Page changes still slide.
+                contentItem.highlightResizeDuration = 0
                 for (let i = 0; i < applet.pages.length; ++i)
                     addItem(applet.pages[i])
             }

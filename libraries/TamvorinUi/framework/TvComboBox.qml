@@ -99,7 +99,7 @@ ComboBox {
         selectedTextColor: control.Material.primaryHighlightedTextColor
         placeholderTextColor: control.Material.hintTextColor
         verticalAlignment: Text.AlignVCenter
-        cursorDelegate: CursorDelegate { }
+        cursorDelegate: TvCursorDelegate { }
 
         PlaceholderText {
             objectName: "comboPlaceholder"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material.impl
 import "ElevationShadows.js" as ElevationShadows
 
 // Material-design shadow of one elevation level: three box shadows whose
@@ -53,7 +52,7 @@ Item {
 
         Item {
             // The first shadow of the table lies lowest.
-            BoxShadow {
+            TvBoxShadow {
                 objectName: "shadow0"
                 offsetY: effect._shadow[0].offset
                 blurRadius: effect._shadow[0].blur
@@ -63,7 +62,7 @@ Item {
                 fullHeight: effect.fullHeight
                 source: effect._sourceItem
             }
-            BoxShadow {
+            TvBoxShadow {
                 objectName: "shadow1"
                 offsetY: effect._shadow[1].offset
                 blurRadius: effect._shadow[1].blur
@@ -73,7 +72,7 @@ Item {
                 fullHeight: effect.fullHeight
                 source: effect._sourceItem
             }
-            BoxShadow {
+            TvBoxShadow {
                 objectName: "shadow2"
                 offsetY: effect._shadow[2].offset
                 blurRadius: effect._shadow[2].blur

@@ -48,7 +48,7 @@ T.SpinBox {
         selectedTextColor: control.Material.foreground
         horizontalAlignment: Qt.AlignHCenter
         verticalAlignment: Qt.AlignVCenter
-        cursorDelegate: CursorDelegate { }
+        cursorDelegate: TvCursorDelegate { }
         readOnly: !control.editable
         validator: control.validator
         inputMethodHints: control.inputMethodHints

@@ -12,7 +12,9 @@ TvLabel {
 
     Behavior on color { ColorAnimation { } }
 
-    // The hourglass turns half a turn every second while working.
+    // The hourglass turns half a turn every second while working and shown: a
+    // hidden icon (on an applet or in a drawer not shown) would draw the
+    // window's frames of each turn, showing nothing new.
     Behavior on rotation {
         enabled: control.state === "working"
         RotationAnimation { duration: 500; direction: RotationAnimation.Clockwise }
@@ -23,7 +25,7 @@ TvLabel {
         objectName: "turnTimer"
         interval: 1000
         repeat: true
-        running: control.state === "working"
+        running: control.state === "working" && control.visible
         onTriggered: control.rotation = control.rotation === 0 ? 180 : 0
     }
 

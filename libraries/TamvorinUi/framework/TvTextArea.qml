@@ -8,6 +8,7 @@ TextArea {
     readonly property alias fontMetrics: metrics
 
     font: TvStyle.textTheme.body2
+    cursorDelegate: TvCursorDelegate { }
 
     FontMetrics {
         id: metrics

@@ -90,7 +90,7 @@ T.TextField {
     selectByMouse: !readOnly
     activeFocusOnPress: !readOnly
 
-    cursorDelegate: CursorDelegate { }
+    cursorDelegate: TvCursorDelegate { }
 
     onTextEdited: edited = true
 

@@ -298,6 +298,44 @@ Item {
             ApplicationController.isHomeAppletUsed = false
         }
 
+        // A new applet width (window, drawer) is drawn at once; nothing
+        // unseen keeps the window drawing after it. Page changes still slide.
+        function test_newWidthDrawsNoFurtherFrames_data() {
+            return [
+                { tag: "first page", page: 0 },
+                { tag: "second page", page: 1 }
+            ]
+        }
+
+        function test_newWidthDrawsNoFurtherFrames(data) {
+            const applet = createTemporaryObject(pageTypesComponent, testRoot)
+            tryVerify(() => applet.appletSwipeView !== null, 3000)
+            const swipe = applet.appletSwipeView
+            applet.setCurrentAppletPageIndex(data.page)
+            tryCompare(swipe, "currentIndex", data.page, 3000)
+            const window = testRoot.Window.window
+            let frames = -1
+            const count = () => ++frames
+            // Until the window has drawn nothing for a while.
+            for (let i = 0; i < 25 && frames !== 0; ++i) {
+                frames = 0
+                window.frameSwapped.connect(count)
+                wait(200)
+                window.frameSwapped.disconnect(count)
+            }
+            for (const width of [700, 900]) {
+                applet.width = width
+                tryCompare(swipe.contentItem, "contentX", data.page * width, 3000)
+                wait(50)
+                frames = 0
+                window.frameSwapped.connect(count)
+                wait(500)
+                window.frameSwapped.disconnect(count)
+                compare(frames, 0, "frames after the applet took the width " + width)
+                compare(swipe.currentItem.width, width)
+            }
+        }
+
         function test_pageTypes() {
             const applet = createTemporaryObject(pageTypesComponent, testRoot)
             applet.visible = true

@@ -62,5 +62,61 @@ Item {
             mouseClick(copy)
             compare(TestInstrument.clipboardText(), "<b>DATA1</b>;12.5\u00c4")
         }
+
+        // Frames the window draws from now on.
+        function frameCounter() {
+            const counter = { frames: 0 }
+            counter.count = () => ++counter.frames
+            root.Window.window.frameSwapped.connect(counter.count)
+            return counter
+        }
+
+        // Until the window has drawn nothing for a while (at most 5 s).
+        function settle() {
+            const counter = frameCounter()
+            let last = -1
+            for (let i = 0; i < 50 && counter.frames !== last; ++i) {
+                last = counter.frames
+                wait(100)
+            }
+            root.Window.window.frameSwapped.disconnect(counter.count)
+        }
+
+        // Hidden (outside the admin mode), the view takes no bytes: receptions
+        // draw no frame. Shown, it has the latest bytes at once.
+        function test_hiddenViewDrawsNothingForNewBytes_data() {
+            return [
+                { tag: "view hidden", hideParent: false },
+                { tag: "page hidden", hideParent: true }
+            ]
+        }
+
+        function test_hiddenViewDrawsNothingForNewBytes(data) {
+            const holder = createTemporaryQmlObject("import QtQuick; Item { anchors.fill: parent }", root)
+            TestInstrument.receiveRawData("")
+            const view = createTemporaryObject(rawViewComponent, holder)
+            TestInstrument.attach()
+            TestInstrument.receiveRawData("DATA0;1.0")
+            if (data.hideParent)
+                holder.visible = false
+            else
+                view.visible = false
+            settle()
+            const counter = frameCounter()
+            for (let i = 1; i <= 3; ++i) {
+                TestInstrument.receiveRawData("DATA" + i + ";" + i + ".5")
+                wait(150)
+            }
+            root.Window.window.frameSwapped.disconnect(counter.count)
+            compare(counter.frames, 0)
+
+            holder.visible = true
+            view.visible = true
+            const text = findChild(view, "rawDataText")
+            verify(text.visible)
+            compare(text.text, "DATA3;3.5")
+            verify(view.header.visible)
+            verify(!findChild(view, "noRawDataLabel").visible)
+        }
     }
 }

@@ -78,6 +78,40 @@ Item {
             verify(findChild(effect, "shadow0").visible)
         }
 
+        // A surface that changes its size (a dialog, a growing section, a
+        // window resize) draws its shadows in the frame of the change and asks
+        // for no further frame, at a level with shadows and at level 0.
+        function test_resizedSurfaceDrawsOneFrame_data() {
+            return [
+                { tag: "level 4", elevation: 4 },
+                { tag: "level 0 after 4", elevation: 0 }
+            ]
+        }
+
+        function test_resizedSurfaceDrawsOneFrame(data) {
+            const item = createTemporaryObject(itemComponent, root, { elevation: 4 })
+            item.elevation = data.elevation
+            const window = root.Window.window
+            let frames = -1
+            const count = () => ++frames
+            // Until the window has drawn nothing for a while.
+            for (let i = 0; i < 25 && frames !== 0; ++i) {
+                frames = 0
+                window.frameSwapped.connect(count)
+                wait(200)
+                window.frameSwapped.disconnect(count)
+            }
+            for (const width of [140, 180, 120]) {
+                frames = 0
+                window.frameSwapped.connect(count)
+                item.width = width
+                tryVerify(() => frames > 0, 3000, "the resize is drawn")
+                wait(300)
+                window.frameSwapped.disconnect(count)
+                compare(frames, 1, "frames after the resize to " + width)
+            }
+        }
+
         function test_elevatedItemDefaultsAndLevelZero() {
             const item = createTemporaryObject(itemComponent, root, { backgroundRadius: 6 })
             compare(item.elevation, 6)

@@ -58,6 +58,48 @@ Item {
             tryVerify(() => Qt.colorEqual(icon.color, "green"))
         }
 
+        // Hidden (itself or its page), a working icon does not turn and the
+        // window draws nothing; shown again, it turns again.
+        function test_hiddenWorkingIconDoesNotTurn_data() {
+            return [
+                { tag: "icon hidden", hidePage: false },
+                { tag: "page hidden", hidePage: true }
+            ]
+        }
+
+        function test_hiddenWorkingIconDoesNotTurn(data) {
+            const page = createTemporaryQmlObject("import QtQuick; Item { anchors.fill: parent }", root)
+            const icon = createTemporaryObject(iconComponent, page, { state: "working" })
+            const timer = findChild(icon, "turnTimer")
+            verify(timer.running)
+            if (data.hidePage)
+                page.visible = false
+            else
+                icon.visible = false
+            // Until the window has drawn nothing for a while.
+            let frames = -1
+            const count = () => ++frames
+            const window = root.Window.window
+            for (let i = 0; i < 25 && frames !== 0; ++i) {
+                frames = 0
+                window.frameSwapped.connect(count)
+                wait(200)
+                window.frameSwapped.disconnect(count)
+            }
+            frames = 0
+            window.frameSwapped.connect(count)
+            wait(2 * timer.interval + 200)
+            window.frameSwapped.disconnect(count)
+            compare(frames, 0)
+            verify(!timer.running)
+
+            page.visible = true
+            icon.visible = true
+            verify(timer.running)
+            timer.triggered()
+            tryCompare(icon, "rotation", 180)
+        }
+
         function test_turningIsAnimatedOnlyWhileWorking() {
             const icon = createTemporaryObject(iconComponent, root, { state: "working" })
             findChild(icon, "turnTimer").triggered()

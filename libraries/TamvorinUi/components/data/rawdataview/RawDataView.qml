@@ -8,7 +8,11 @@ TvSectionClean {
     id: view
 
     property var dataViewInterface: rawInterface
-    property string rawData: dataViewInterface && dataViewInterface.rawData !== undefined
+    // Taken only while the view is shown: a hidden view (the analyser's data
+    // page outside the admin mode) would lay out the bytes of every reception
+    // and make the window draw a frame each time, showing nothing new. Shown
+    // again, the view takes the latest bytes at once.
+    property string rawData: visible && dataViewInterface && dataViewInterface.rawData !== undefined
                              ? dataViewInterface.rawData : ""
 
     title: qsTranslate("TamvorinUi::RawDataView", "Raw data")
