@@ -7,7 +7,8 @@
 # Qt6::moc is pointed at a small script that drops those folders from moc's
 # arguments and runs the real moc. moc needs little of what it read there:
 # the QML registration macros (Qt's qqmlintegration.h, handed to moc with
-# --include after moc_predefs.h) and a few facts about Qt's classes
+# --include after moc_predefs.h, with Qt's qconfig.h) and a few facts about
+# Qt's classes
 # (cmake/TamvorinMocQtFacts.h, which says what belongs there). The project's
 # folders stay. moc's output stays the same, byte for byte (every moc file,
 # .moc file and meta type file of a test build compared).
@@ -31,8 +32,9 @@ function(_tamvorin_moc_without_compiler_headers)
     set(pre_includes)
     set(qt_headers "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}")
     set(qml_integration "${qt_headers}/QtQmlIntegration/qqmlintegration.h")
+    set(qt_config "${qt_headers}/QtCore/qconfig.h")
     if(NOT TAMVORIN_MOC_QT_HEADERS AND QT6_INSTALL_PREFIX AND QT6_INSTALL_HEADERS
-            AND EXISTS "${qml_integration}")
+            AND EXISTS "${qml_integration}" AND EXISTS "${qt_config}")
         # Qt's folders (headers, mkspecs), the system's (with every folder
         # below them, e.g. /usr/include/hidapi) and the compiler's.
         set(folders "${qt_headers}" ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
@@ -43,7 +45,10 @@ function(_tamvorin_moc_without_compiler_headers)
         foreach(dir IN LISTS folders)
             string(APPEND patterns "  '-I${dir}'|'-I${dir}/'*) ;;\n")
         endforeach()
-        set(pre_includes "'--include' '${qml_integration}' '--include' '${CMAKE_CURRENT_FUNCTION_LIST_DIR}/TamvorinMocQtFacts.h'")
+        # qconfig.h (Qt's version and features, only #defines) also puts Qt
+        # Core's version into each moc run's dependencies: moc runs again
+        # after an update of Qt.
+        set(pre_includes "'--include' '${qt_config}' '--include' '${qml_integration}' '--include' '${CMAKE_CURRENT_FUNCTION_LIST_DIR}/TamvorinMocQtFacts.h'")
     else()
         # Only the standard library's and the compiler's folders: the system
         # folders stay, with Qt's headers and third-party ones there.
