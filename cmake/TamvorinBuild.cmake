@@ -332,9 +332,10 @@ _tamvorin_light_file_steps()
 # the QT_<module>_LIB macros, so a target with more Qt modules than its set
 # gets the same code; a target that defines other QT_ or underscore macros
 # itself keeps parsing the headers. Qt's compiled resources (.rcc/qrc_*.cpp)
-# include no header and are compiled as before. ccache caches the sets
-# (-fno-pch-timestamp leaves file times out of them) and the files that use
-# them (CCACHE_SLOPPINESS pch_defines,time_macros in scripts/common.sh).
+# include no header and are compiled as before. ccache caches the files that
+# use a set (see _tamvorin_precompiled_headers_checksum; the set records no
+# file times, -fno-pch-timestamp, so a header touched but unchanged does not
+# stop them).
 # GCC builds stay without them: its precompiled files are mapped whole and
 # cost more than the parsing they save (README). Called once at the end of
 # the top CMakeLists. TAMVORIN_PRECOMPILED_HEADERS=OFF parses every header
@@ -381,6 +382,34 @@ function(_tamvorin_link_closure target out)
         list(APPEND pending ${more})
     endwhile()
     set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# A set is compiled without ccache, and a checksum of what it holds is
+# written next to it (cmake/TamvorinPchChecksum.cmake): ccache hashes the
+# checksum instead of the set (CCACHE_PCH_EXTSUM in scripts/common.sh), so
+# the files that use the set hit the cache in a fresh build folder too. A
+# set taken from the cache would name the build folder it was first built
+# in, and clang stops when that folder is gone.
+function(_tamvorin_precompiled_headers_checksum donor)
+    get_property(launcher TARGET ${donor} PROPERTY CXX_COMPILER_LAUNCHER)
+    if(launcher MATCHES "(^|/)ccache$")
+        set_property(TARGET ${donor} PROPERTY CXX_COMPILER_LAUNCHER "")
+    endif()
+    set(header "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx")
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    list(APPEND flags ${CMAKE_CXX17_STANDARD_COMPILE_OPTION} -fPIC
+        "$<FILTER:$<TARGET_PROPERTY:${donor},COMPILE_OPTIONS>,EXCLUDE,^SHELL:>"
+        "-D$<JOIN:$<TARGET_PROPERTY:${donor},COMPILE_DEFINITIONS>,;-D>"
+        "-I$<JOIN:$<TARGET_PROPERTY:${donor},INCLUDE_DIRECTORIES>,;-I>")
+    add_custom_command(OUTPUT "${header}.pch.sum"
+        COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DHEADER=${header}"
+            "-DOUTPUT=${header}.pch.sum" "-DFLAGS=${flags}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/TamvorinPchChecksum.cmake"
+        DEPENDS "${header}.pch" "${PROJECT_SOURCE_DIR}/cmake/TamvorinPchChecksum.cmake"
+        VERBATIM)
+    add_custom_target(${donor}_checksum DEPENDS "${header}.pch.sum")
+    add_dependencies(${donor}_checksum ${donor})
 endfunction()
 
 function(tamvorin_precompiled_headers)
@@ -453,8 +482,10 @@ function(tamvorin_precompiled_headers)
                 UNITY_BUILD OFF POSITION_INDEPENDENT_CODE ON PCH_INSTANTIATE_TEMPLATES ON)
             target_compile_options(${donor} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
             target_precompile_headers(${donor} PRIVATE ${_tamvorin_pch_${set}_headers})
+            _tamvorin_precompiled_headers_checksum(${donor})
         endif()
         target_precompile_headers(${target} REUSE_FROM ${donor})
+        add_dependencies(${target} ${donor}_checksum)
         foreach(source IN LISTS sources)
             if(source MATCHES "/\\.rcc/qrc_[^/]*\\.cpp$")
                 set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
