@@ -412,6 +412,14 @@ function(_tamvorin_precompiled_headers_checksum donor)
     add_dependencies(${donor}_checksum ${donor})
 endfunction()
 
+# clang needs only the precompiled file: CMake also names the set's header
+# with "-Xclang -include", whose path ccache does not see as one and so does
+# not make relative to the project, and every file that used a set missed
+# the cache in another build folder. The set holds that header already.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
+
 function(tamvorin_precompiled_headers)
     if(NOT TAMVORIN_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         return()
