@@ -319,3 +319,186 @@ exec "$@"
     set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${script}")
 endfunction()
 _tamvorin_light_file_steps()
+
+# Precompiled headers (clang only): three shared sets of the Qt and standard
+# headers that most of the project's files include, each built once for the
+# whole build folder and reused by every target that links its Qt module:
+# QtCore, QtCore with QtQml (the headers of the C++ that qmlcachegen makes of
+# the QML files) and those with QtGui and QtQuick. clang reads a precompiled
+# file lazily, so a unity batch that needs only part of a set pays little for
+# the rest; the templates the headers use are instantiated once in the set
+# (PCH_INSTANTIATE_TEMPLATES). clang takes a precompiled file whose -D macros
+# are a subset of the compiling file's own, and only Qt Test's headers read
+# the QT_<module>_LIB macros, so a target with more Qt modules than its set
+# gets the same code; a target that defines other QT_ or underscore macros
+# itself keeps parsing the headers. Qt's compiled resources (.rcc/qrc_*.cpp)
+# include no header and are compiled as before. ccache caches the files that
+# use a set (see _tamvorin_precompiled_headers_checksum; the set records no
+# file times, -fno-pch-timestamp, so a header touched but unchanged does not
+# stop them).
+# GCC builds stay without them: its precompiled files are mapped whole and
+# cost more than the parsing they save (README). Called once at the end of
+# the top CMakeLists. TAMVORIN_PRECOMPILED_HEADERS=OFF parses every header
+# in every batch.
+option(TAMVORIN_PRECOMPILED_HEADERS "Share precompiled Qt and standard headers among the targets (clang)" ON)
+
+set(_tamvorin_pch_core_headers
+    <algorithm> <array> <cmath> <functional> <limits> <memory> <optional> <type_traits> <vector>
+    <QtCore/qalgorithms.h> <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDateTime>
+    <QtCore/QDebug> <QtCore/QDir> <QtCore/QDirIterator> <QtCore/QElapsedTimer> <QtCore/QFile>
+    <QtCore/QFileInfo> <QtCore/QHash> <QtCore/QJsonArray> <QtCore/QJsonDocument>
+    <QtCore/QJsonObject> <QtCore/QList> <QtCore/QLocale> <QtCore/QLoggingCategory> <QtCore/QMap>
+    <QtCore/QMetaObject> <QtCore/QMetaType> <QtCore/QMutex> <QtCore/QObject> <QtCore/QPointer>
+    <QtCore/QProcess> <QtCore/QRandomGenerator> <QtCore/QRegularExpression> <QtCore/QSaveFile>
+    <QtCore/QSet> <QtCore/QSettings> <QtCore/QStandardPaths> <QtCore/QString>
+    <QtCore/QStringList> <QtCore/QTemporaryDir> <QtCore/QThread> <QtCore/QTimer> <QtCore/QUrl>
+    <QtCore/QVariant>)
+set(_tamvorin_pch_qml_headers ${_tamvorin_pch_core_headers}
+    <QtQml/qjsengine.h> <QtQml/qjsprimitivevalue.h> <QtQml/qjsvalue.h> <QtQml/qqml.h>
+    <QtQml/qqmlcomponent.h> <QtQml/qqmlcontext.h> <QtQml/qqmlengine.h> <QtQml/qqmlprivate.h>)
+set(_tamvorin_pch_quick_headers ${_tamvorin_pch_qml_headers}
+    <QtGui/QColor> <QtGui/QFont> <QtGui/QGuiApplication> <QtGui/QImage>
+    <QtQuick/QQuickItem> <QtQuick/QQuickWindow>)
+
+# The Qt modules and project libraries that <target> links, directly or
+# through other libraries.
+function(_tamvorin_link_closure target out)
+    set(pending ${target})
+    set(seen)
+    while(pending)
+        list(POP_FRONT pending library)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+        if(library MATCHES "^::@" OR NOT TARGET "${library}" OR library IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen "${library}")
+        get_property(type TARGET ${library} PROPERTY TYPE)
+        get_property(imported TARGET ${library} PROPERTY IMPORTED)
+        if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_property(more TARGET ${library} PROPERTY LINK_LIBRARIES)
+            list(APPEND pending ${more})
+        endif()
+        get_property(more TARGET ${library} PROPERTY INTERFACE_LINK_LIBRARIES)
+        list(APPEND pending ${more})
+    endwhile()
+    set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# A set is compiled without ccache, and a checksum of what it holds is
+# written next to it (cmake/TamvorinPchChecksum.cmake): ccache hashes the
+# checksum instead of the set (CCACHE_PCH_EXTSUM in scripts/common.sh), so
+# the files that use the set hit the cache in a fresh build folder too. A
+# set taken from the cache would name the build folder it was first built
+# in, and clang stops when that folder is gone.
+function(_tamvorin_precompiled_headers_checksum donor)
+    get_property(launcher TARGET ${donor} PROPERTY CXX_COMPILER_LAUNCHER)
+    if(launcher MATCHES "(^|/)ccache$")
+        set_property(TARGET ${donor} PROPERTY CXX_COMPILER_LAUNCHER "")
+    endif()
+    set(header "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx")
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    list(APPEND flags ${CMAKE_CXX17_STANDARD_COMPILE_OPTION} -fPIC
+        "$<FILTER:$<TARGET_PROPERTY:${donor},COMPILE_OPTIONS>,EXCLUDE,^SHELL:>"
+        "-D$<JOIN:$<TARGET_PROPERTY:${donor},COMPILE_DEFINITIONS>,;-D>"
+        "-I$<JOIN:$<TARGET_PROPERTY:${donor},INCLUDE_DIRECTORIES>,;-I>")
+    add_custom_command(OUTPUT "${header}.pch.sum"
+        COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DHEADER=${header}"
+            "-DOUTPUT=${header}.pch.sum" "-DFLAGS=${flags}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/TamvorinPchChecksum.cmake"
+        DEPENDS "${header}.pch" "${PROJECT_SOURCE_DIR}/cmake/TamvorinPchChecksum.cmake"
+        VERBATIM)
+    add_custom_target(${donor}_checksum DEPENDS "${header}.pch.sum")
+    add_dependencies(${donor}_checksum ${donor})
+endfunction()
+
+# clang needs only the precompiled file: CMake also names the set's header
+# with "-Xclang -include", whose path ccache does not see as one and so does
+# not make relative to the project, and every file that used a set missed
+# the cache in another build folder. The set holds that header already.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
+
+function(tamvorin_precompiled_headers)
+    if(NOT TAMVORIN_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        return()
+    endif()
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(multi_config)
+        return()
+    endif()
+    tamvorin_project_targets(targets)
+    set(donors)
+    foreach(target IN LISTS targets)
+        get_property(type TARGET ${target} PROPERTY TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+            continue()
+        endif()
+        get_property(resource TARGET ${target} PROPERTY _qt_resource_name SET)
+        get_property(qmlcache TARGET ${target} PROPERTY _is_qt_qmlcache_target)
+        get_property(plugin_init TARGET ${target} PROPERTY _is_qt_plugin_init_target)
+        get_property(own TARGET ${target} PROPERTY PRECOMPILE_HEADERS SET)
+        get_property(reused TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM SET)
+        if(resource OR qmlcache OR plugin_init OR own OR reused)
+            continue()
+        endif()
+        get_property(sources TARGET ${target} PROPERTY SOURCES)
+        set(compiled ${sources})
+        list(FILTER compiled INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+        list(FILTER compiled EXCLUDE REGEX "/\\.rcc/qrc_[^/]*\\.cpp$")
+        if(NOT compiled)
+            continue()
+        endif()
+        _tamvorin_link_closure(${target} closure)
+        # Macros of the target or its libraries that Qt's or the standard
+        # headers may read.
+        set(definitions)
+        foreach(library IN LISTS closure target)
+            get_property(imported TARGET ${library} PROPERTY IMPORTED)
+            if(NOT imported)
+                get_property(values TARGET ${library} PROPERTY INTERFACE_COMPILE_DEFINITIONS)
+                list(APPEND definitions ${values})
+            endif()
+        endforeach()
+        get_property(values TARGET ${target} PROPERTY COMPILE_DEFINITIONS)
+        get_property(directory_values DIRECTORY "${CMAKE_SOURCE_DIR}" PROPERTY COMPILE_DEFINITIONS)
+        list(APPEND definitions ${values} ${directory_values})
+        list(FILTER definitions INCLUDE REGEX "^(QT_|_)")
+        if(definitions)
+            continue()
+        endif()
+        if("Qt6::Quick" IN_LIST closure OR "Qt::Quick" IN_LIST closure)
+            set(set quick)
+            set(module Qt6::Quick)
+        elseif("Qt6::Qml" IN_LIST closure OR "Qt::Qml" IN_LIST closure)
+            set(set qml)
+            set(module Qt6::Qml)
+        elseif("Qt6::Core" IN_LIST closure OR "Qt::Core" IN_LIST closure)
+            set(set core)
+            set(module Qt6::Core)
+        else()
+            continue()
+        endif()
+        set(donor tamvorin_precompiled_${set})
+        if(NOT TARGET ${donor})
+            set(source "${CMAKE_BINARY_DIR}/${donor}.cpp")
+            file(CONFIGURE OUTPUT "${source}" CONTENT "// The ${set} set of precompiled headers is built with this target.\n")
+            add_library(${donor} OBJECT "${source}")
+            target_link_libraries(${donor} PRIVATE ${module})
+            set_target_properties(${donor} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+                UNITY_BUILD OFF POSITION_INDEPENDENT_CODE ON PCH_INSTANTIATE_TEMPLATES ON)
+            target_compile_options(${donor} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+            target_precompile_headers(${donor} PRIVATE ${_tamvorin_pch_${set}_headers})
+            _tamvorin_precompiled_headers_checksum(${donor})
+        endif()
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+        add_dependencies(${target} ${donor}_checksum)
+        foreach(source IN LISTS sources)
+            if(source MATCHES "/\\.rcc/qrc_[^/]*\\.cpp$")
+                set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
+                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            endif()
+        endforeach()
+    endforeach()
+endfunction()

@@ -10,6 +10,11 @@ export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# The precompiled header sets of clang builds (cmake/TamvorinBuild.cmake)
+# have a checksum file beside them, which ccache hashes instead of the set:
+# a set names the build folder it was made in, and the files that use it
+# hit the cache in another folder too.
+export CCACHE_PCH_EXTSUM="${CCACHE_PCH_EXTSUM:-true}"
 # Depend mode: on a miss ccache takes the headers from the compiler's -MD
 # output (Ninja's rules ask for it) instead of running the preprocessor
 # first, about 5 % of each compile; a changed header still misses.
