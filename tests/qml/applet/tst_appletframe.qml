@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import TamvorinUi
+import "../WindowFrames.js" as WindowFrames
 
 // The applet frame in the test root view: tabs and their arrows, the delayed
 // page change, the stack pages, the accept and reject buttons, the first
@@ -314,24 +315,13 @@ Item {
             applet.setCurrentAppletPageIndex(data.page)
             tryCompare(swipe, "currentIndex", data.page, 3000)
             const window = testRoot.Window.window
-            let frames = -1
-            const count = () => ++frames
-            // Until the window has drawn nothing for a while.
-            for (let i = 0; i < 25 && frames !== 0; ++i) {
-                frames = 0
-                window.frameSwapped.connect(count)
-                wait(200)
-                window.frameSwapped.disconnect(count)
-            }
+            WindowFrames.settle(this, window)
             for (const width of [700, 900]) {
                 applet.width = width
                 tryCompare(swipe.contentItem, "contentX", data.page * width, 3000)
                 wait(50)
-                frames = 0
-                window.frameSwapped.connect(count)
-                wait(500)
-                window.frameSwapped.disconnect(count)
-                compare(frames, 0, "frames after the applet took the width " + width)
+                compare(WindowFrames.during(this, window, 500), 0,
+                        "frames after the applet took the width " + width)
                 compare(swipe.currentItem.width, width)
             }
         }

@@ -3,6 +3,7 @@ import QtTest
 import TamvorinUi
 import TamvorinUi.Components.FilterDataView
 import TamvorinUi.Components.RawDataView
+import "../WindowFrames.js" as WindowFrames
 
 // The filter and raw-data views with the program's own interfaces, fed by
 // an instrument the test plays: the filtered values, the received bytes as
@@ -63,25 +64,6 @@ Item {
             compare(TestInstrument.clipboardText(), "<b>DATA1</b>;12.5\u00c4")
         }
 
-        // Frames the window draws from now on.
-        function frameCounter() {
-            const counter = { frames: 0 }
-            counter.count = () => ++counter.frames
-            root.Window.window.frameSwapped.connect(counter.count)
-            return counter
-        }
-
-        // Until the window has drawn nothing for a while (at most 5 s).
-        function settle() {
-            const counter = frameCounter()
-            let last = -1
-            for (let i = 0; i < 50 && counter.frames !== last; ++i) {
-                last = counter.frames
-                wait(100)
-            }
-            root.Window.window.frameSwapped.disconnect(counter.count)
-        }
-
         // Hidden (outside the admin mode), the view takes no bytes: receptions
         // draw no frame. Shown, it has the latest bytes at once.
         function test_hiddenViewDrawsNothingForNewBytes_data() {
@@ -101,14 +83,14 @@ Item {
                 holder.visible = false
             else
                 view.visible = false
-            settle()
-            const counter = frameCounter()
+            WindowFrames.settle(this, root.Window.window)
+            const frames = WindowFrames.counter(root.Window.window)
             for (let i = 1; i <= 3; ++i) {
                 TestInstrument.receiveRawData("DATA" + i + ";" + i + ".5")
                 wait(150)
             }
-            root.Window.window.frameSwapped.disconnect(counter.count)
-            compare(counter.frames, 0)
+            frames.stop()
+            compare(frames.count, 0)
 
             holder.visible = true
             view.visible = true

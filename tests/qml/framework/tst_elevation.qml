@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import TamvorinUi
+import "../WindowFrames.js" as WindowFrames
 
 // Shadow table, elevated surfaces and the colour rules of the buttons.
 Item {
@@ -92,23 +93,14 @@ Item {
             const item = createTemporaryObject(itemComponent, root, { elevation: 4 })
             item.elevation = data.elevation
             const window = root.Window.window
-            let frames = -1
-            const count = () => ++frames
-            // Until the window has drawn nothing for a while.
-            for (let i = 0; i < 25 && frames !== 0; ++i) {
-                frames = 0
-                window.frameSwapped.connect(count)
-                wait(200)
-                window.frameSwapped.disconnect(count)
-            }
+            WindowFrames.settle(this, window)
             for (const width of [140, 180, 120]) {
-                frames = 0
-                window.frameSwapped.connect(count)
+                const frames = WindowFrames.counter(window)
                 item.width = width
-                tryVerify(() => frames > 0, 3000, "the resize is drawn")
+                tryVerify(() => frames.count > 0, 3000, "the resize is drawn")
                 wait(300)
-                window.frameSwapped.disconnect(count)
-                compare(frames, 1, "frames after the resize to " + width)
+                frames.stop()
+                compare(frames.count, 1, "frames after the resize to " + width)
             }
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import TamvorinUi
+import "../WindowFrames.js" as WindowFrames
 
 // The status icon: glyph, colour and the turning hourglass.
 Item {
@@ -76,21 +77,8 @@ Item {
                 page.visible = false
             else
                 icon.visible = false
-            // Until the window has drawn nothing for a while.
-            let frames = -1
-            const count = () => ++frames
-            const window = root.Window.window
-            for (let i = 0; i < 25 && frames !== 0; ++i) {
-                frames = 0
-                window.frameSwapped.connect(count)
-                wait(200)
-                window.frameSwapped.disconnect(count)
-            }
-            frames = 0
-            window.frameSwapped.connect(count)
-            wait(2 * timer.interval + 200)
-            window.frameSwapped.disconnect(count)
-            compare(frames, 0)
+            WindowFrames.settle(this, root.Window.window)
+            compare(WindowFrames.during(this, root.Window.window, 2 * timer.interval + 200), 0)
             verify(!timer.running)
 
             page.visible = true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import TamvorinUi
+import "../WindowFrames.js" as WindowFrames
 
 // The text cursor of the text controls: it blinks while shown, and a hidden
 // cursor (text selected in the focused field) neither blinks nor makes the
@@ -18,22 +19,6 @@ Item {
     TestCase {
         name: "TextCursor"
         when: windowShown
-
-        // Frames the window draws while `action` runs and for `ms` after it.
-        function framesDuring(action, ms) {
-            let frames = 0
-            const count = () => ++frames
-            root.Window.window.frameSwapped.connect(count)
-            action()
-            wait(ms)
-            root.Window.window.frameSwapped.disconnect(count)
-            return frames
-        }
-
-        // Until the window has drawn nothing for a while (at most 5 s).
-        function settle() {
-            for (let i = 0; i < 25 && framesDuring(() => {}, 200) > 0; ++i) { }
-        }
 
         function test_cursorBlinksOnlyWhileShown_data() {
             return [
@@ -68,8 +53,8 @@ Item {
             input.selectAll()
             verify(!cursor.visible)
             if (!data.ownBlink) {
-                settle()
-                compare(framesDuring(() => {}, 2 * timer.interval + 200), 0)
+                WindowFrames.settle(this, root.Window.window)
+                compare(WindowFrames.during(this, root.Window.window, 2 * timer.interval + 200), 0)
             }
             verify(!timer.running)
 
