@@ -567,9 +567,14 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
             return false;
         Change change{lineIndex, rawValue.toString(), QString()};
         change.value = change.rawValue;
-        // The id field is the kept one: its number is known.
+        // The id field is the kept one: its number is known. A reply is kept
+        // only with the default rules (keepReply's caller), so they are run
+        // here directly rather than through the virtual operations.
         int identifier = kept.rawIdentifier;
-        normalizeEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::normalizeHeaderEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::normalizeFirstGenerationEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::normalizeSecondGenerationEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::formatEntryValue(identifier, change.value, sensorTypeNames());
         if (identifier != kept.identifier)
             return false;
         m_changes.append(std::move(change));
