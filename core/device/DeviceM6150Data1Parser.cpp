@@ -8,6 +8,9 @@
 #include "core/measurement/Units.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
+
+#include <cstring>
 
 #include <typeinfo>
 
@@ -178,29 +181,38 @@ int valueDecimals(const QString &value)
 
 QList<QStringView> splitReplyLines(QStringView text)
 {
-    QList<QStringView> lines;
-    qsizetype start = 0;
     const qsizetype size = text.size();
-    // Room for lines of some 30 characters, as replies have them: one
-    // allocation instead of a growing list.
-    lines.reserve(size / 32 + 8);
     const char16_t *data = text.utf16();
-    for (qsizetype i = 0; i < size; ++i) {
-        // Most characters are above both ends of line.
+    // Replies have some 30 lines: gathered on the stack, then one allocation.
+    QVarLengthArray<QStringView, 64> lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (true) {
+        // Most characters are above both ends of line: four at a time pass
+        // while none of them is below 0x0e (the test of each 16-bit lane for
+        // "less than n" holds for any n up to 0x8000).
+        while (size - i >= 4) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if (((word - 0x000e000e000e000eULL) & ~word & 0x8000800080008000ULL) != 0)
+                break;
+            i += 4;
+        }
         while (i < size && data[i] > u'\r')
             ++i;
-        if (i == size)
+        if (i >= size)
             break;
         const char16_t c = data[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+        if (c == u'\r' || c == u'\n') {
+            lines.append(QStringView(data + start, i - start));
+            if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        ++i;
     }
-    lines.append(text.mid(start));
-    return lines;
+    lines.append(QStringView(data + start, size - start));
+    return QList<QStringView>(lines.cbegin(), lines.cend());
 }
 
 DeviceM6150Data1Parser::DeviceM6150Data1Parser()

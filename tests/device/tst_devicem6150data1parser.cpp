@@ -471,6 +471,20 @@ void TestDeviceM6150Data1Parser::replyLinesSplitAtEveryLineEnd_data()
     QTest::newRow("lf then cr") << QStringLiteral("\n\r") << QStringList{"", "", ""};
     QTest::newRow("cr lf lf") << QStringLiteral("\r\n\n") << QStringList{"", "", ""};
     QTest::newRow("empty") << QString() << QStringList{""};
+    // Long lines pass four characters at a time: ends of line in every place
+    // of such a group, a CR LF across two groups, characters just above the
+    // ends of line and below them that end no line, and high characters.
+    QTest::newRow("ends in every place of a group")
+            << QStringLiteral("abc\ndefgh\nijklmn\nopqrstu\nvwxyzABC\rDEFGHIJ")
+            << QStringList{"abc", "defgh", "ijklmn", "opqrstu", "vwxyzABC", "DEFGHIJ"};
+    QTest::newRow("cr lf across groups") << QStringLiteral("abc\r\ndefghijk\r\n")
+                                         << QStringList{"abc", "defghijk", ""};
+    const QString controls = QStringLiteral("ab\tcd\x0b\x0c\x0e\x0f") + QChar(0) + QStringLiteral("\x01efghij");
+    QTest::newRow("controls end no line")
+            << controls + QStringLiteral("\nklmnop\x0e\x0fqr") << QStringList{controls, "klmnop\x0e\x0fqr"};
+    const QString high = QString::fromUtf16(u"\u8000\uffff\u0d0d\u0e0a\u800d\u00e9xyz");
+    QTest::newRow("high characters") << high + QStringLiteral("\r") + high
+                                     << QStringList{high, high};
 }
 
 void TestDeviceM6150Data1Parser::replyLinesSplitAtEveryLineEnd()
