@@ -503,8 +503,33 @@ void DeviceM6150Data1Parser::forgetKeptReply()
     m_replyKept = false;
     m_keptReply.clear();
     m_spareReply.clear();
+    m_keptEntities.clear();
+    m_spareEntities.clear();
     m_spareKept = false;
     m_spareOutdatedLines.clear();
+}
+
+const std::vector<DeviceM6150Data1Parser::KeptEntity> &DeviceM6150Data1Parser::keptEntities()
+{
+    // A walk of the hash passes every bucket of it: the entities' places are
+    // taken once and kept while the hash has the same data. The hash gets
+    // other data only by being assigned (which drops the list) or by the
+    // detach of begin() below; a detach copies data that is still held
+    // elsewhere, so the copy's entities lie at other addresses than the
+    // listed ones, and an unchanged first entity means unchanged data.
+    auto it = m_keptReply.begin();
+    if (it == m_keptReply.end()) {
+        m_keptEntities.clear();
+        return m_keptEntities;
+    }
+    if (m_keptEntities.empty() || m_keptEntities.front().entity != &it.value()
+        || qsizetype(m_keptEntities.size()) != m_keptReply.size()) {
+        m_keptEntities.clear();
+        m_keptEntities.reserve(m_keptReply.size());
+        for (; it != m_keptReply.end(); ++it)
+            m_keptEntities.push_back({it.key(), &it.value()});
+    }
+    return m_keptEntities;
 }
 
 void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply,
@@ -535,6 +560,8 @@ void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const Measuremen
     m_keptLines = std::move(lines);
     m_keptReply = reply;
     m_spareReply.clear();
+    m_keptEntities.clear();
+    m_spareEntities.clear();
     m_spareKept = false;
     m_spareOutdatedLines.clear();
     m_keptFormat = replyFormat;
@@ -600,10 +627,12 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
     // as well as of this pass's.
     if (m_spareKept) {
         m_keptReply.swap(m_spareReply);
+        m_keptEntities.swap(m_spareEntities);
         for (const qsizetype line : std::as_const(m_spareOutdatedLines))
             m_lineChanged[line] = true;
     } else {
         m_spareReply = m_keptReply;
+        m_spareEntities = m_keptEntities;
         m_spareKept = true;
     }
     m_spareOutdatedLines.clear();
@@ -616,8 +645,8 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
     }
     // Every marked line is an entry with exactly one entity (keepReply), so
     // the walk clears every mark.
-    for (auto it = m_keptReply.begin(); it != m_keptReply.end(); ++it) {
-        MeasurementEntity &entity = it.value();
+    for (const KeptEntity &keptEntity : keptEntities()) {
+        MeasurementEntity &entity = *keptEntity.entity;
         entity.dateTime = timeStamp;
         entity.description.device = device;
         const qsizetype index = qsizetype(entity.position) - 1;

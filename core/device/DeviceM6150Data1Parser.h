@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace Tamvorin {
 
@@ -115,6 +116,13 @@ private:
         QString value;          // the value after the rules
     };
 
+    // An entity of a kept reply and its key in the hash.
+    struct KeptEntity
+    {
+        int key;
+        MeasurementEntity *entity;
+    };
+
     void setSerialNumber(const QString &serialNumber);
     void readStatus(const QByteArray &payload);
     // The application line's effect on the header-only flag and the current application.
@@ -129,6 +137,9 @@ private:
                    const QByteArray &statusText);
     // Drops the kept structure: the next reply is parsed in full.
     void forgetKeptReply();
+    // The entities of m_keptReply in its order, after making the hash its
+    // own (a detach copies it when it is shared).
+    const std::vector<KeptEntity> &keptEntities();
     // Forgets the translated texts when the translations changed since they were made.
     void checkTranslations();
     const LineTexts &lineTexts(int identifier, const Data1Description &tableEntry);
@@ -166,6 +177,10 @@ private:
     // m_spareOutdatedLines.
     MeasurementEntityMultiHash m_spareReply;
     bool m_spareKept = false;
+    // The entities of m_keptReply and m_spareReply in their hash's order,
+    // see keptEntities; each list goes with its hash.
+    std::vector<KeptEntity> m_keptEntities;
+    std::vector<KeptEntity> m_spareEntities;
     QList<qsizetype> m_spareOutdatedLines;
     // A line whose value changed in the reply being reused.
     struct Change
