@@ -200,7 +200,7 @@ void DeviceM6150Base::splitReply(SplitReply &split, const MeasurementEntityMulti
     }
 }
 
-bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply)
+bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply) const
 {
     // Only hashes nobody else holds are changed, and only when the reply has
     // the keys, in the same order, of the one they were made of: inserted
@@ -212,12 +212,27 @@ bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntit
         return false;
     // A reply that turns out different leaves the hashes partly filled; the
     // caller then makes them anew.
+    auto refill = [&split](qsizetype index, int key, const MeasurementEntity &entity) {
+        MeasurementEntity &place = *split.places.at(index);
+        if (key != split.keys.at(index) || isDeviceDataEntity(entity) != isDeviceDataEntity(place))
+            return false;
+        place.assignFrom(entity);
+        return true;
+    };
+    // The parser lists the entities of the reply it keeps (usually this one)
+    // in the hash's order: a walk of the hash would pass all its buckets.
+    if (const auto *entities = m_parser->keptEntitiesOf(reply)) {
+        qsizetype index = 0;
+        for (const DeviceM6150Data1Parser::KeptEntity &entry : *entities) {
+            if (!refill(index++, entry.key, *entry.entity))
+                return false;
+        }
+        return true;
+    }
     qsizetype index = 0;
     for (auto it = reply.cbegin(); it != reply.cend(); ++it, ++index) {
-        MeasurementEntity &place = *split.places.at(index);
-        if (it.key() != split.keys.at(index) || isDeviceDataEntity(it.value()) != isDeviceDataEntity(place))
+        if (!refill(index, it.key(), it.value()))
             return false;
-        place.assignFrom(it.value());
     }
     return true;
 }

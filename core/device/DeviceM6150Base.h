@@ -108,7 +108,7 @@ private:
         QList<MeasurementEntity *> places;
     };
     static void splitReply(SplitReply &split, const MeasurementEntityMultiHash &reply);
-    static bool refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply);
+    bool refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply) const;
 
     class ReplyParser;
     std::unique_ptr<ReplyParser> m_parser;

@@ -509,6 +509,16 @@ void DeviceM6150Data1Parser::forgetKeptReply()
     m_spareOutdatedLines.clear();
 }
 
+const std::vector<DeviceM6150Data1Parser::KeptEntity> *
+DeviceM6150Data1Parser::keptEntitiesOf(const MeasurementEntityMultiHash &reply) const
+{
+    // Each list is empty or lists the present data of its hash (keptEntities).
+    if (!m_replyKept || m_keptEntities.empty() || !reply.isSharedWith(m_keptReply)
+        || qsizetype(m_keptEntities.size()) != reply.size())
+        return nullptr;
+    return &m_keptEntities;
+}
+
 const std::vector<DeviceM6150Data1Parser::KeptEntity> &DeviceM6150Data1Parser::keptEntities()
 {
     // A walk of the hash passes every bucket of it: the entities' places are

@@ -66,6 +66,18 @@ public:
     const ExtendedData1DescriptionConverter &extendedConverter() const { return m_extendedConverter; }
     const QList<DeviceM6150ReplyRules::SensorTypeName> &sensorTypeNames() const;
 
+    // An entity of a kept reply and its key in the hash.
+    struct KeptEntity
+    {
+        int key;
+        MeasurementEntity *entity;
+    };
+    // The entities of a reply that shares its data with the reply the parser
+    // keeps, in the hash's order, for reading while the reply is not changed;
+    // nullptr for any other reply and when they are not listed. The list is
+    // valid until the next parse.
+    const std::vector<KeptEntity> *keptEntitiesOf(const MeasurementEntityMultiHash &reply) const;
+
     // The rules, in the order the parse runs them. normalizeEntry runs the
     // three normalize steps and formatEntryValue, each through its virtual operation.
     virtual void normalizeEntry(int &identifier, QString &value, int replyFormat);
@@ -114,13 +126,6 @@ private:
         QString tail;           // the text after the value field, its separator included
         QString rawValue;       // the value field, trimmed, before the rules
         QString value;          // the value after the rules
-    };
-
-    // An entity of a kept reply and its key in the hash.
-    struct KeptEntity
-    {
-        int key;
-        MeasurementEntity *entity;
     };
 
     void setSerialNumber(const QString &serialNumber);
