@@ -182,6 +182,13 @@ void DeviceM6150Base::splitReply(SplitReply &split, const MeasurementEntityMulti
     split.measurementData = std::move(measurementData);
     split.keys.clear();
     split.places.clear();
+    // The hash's data is changed from here on only through the places (in
+    // place, never copied: the refill takes only a hash nobody else holds),
+    // so the list stays right until the hash is made anew.
+    split.measurementEntities.clear();
+    split.measurementEntities.reserve(split.measurementData.size());
+    for (auto it = split.measurementData.cbegin(); it != split.measurementData.cend(); ++it)
+        split.measurementEntities.append(&it.value());
     // The places are taken once the hashes are complete (an insert may move
     // the entities). A key of several entities cannot be told apart there:
     // such replies are split anew every time.
@@ -246,6 +253,17 @@ void DeviceM6150Base::distributeReplyData(const MeasurementEntityMultiHash &repl
         splitReply(split, reply);
     setDeviceData(split.deviceData);
     setMeasurementData(split.measurementData);
+}
+
+const QList<const MeasurementEntity *> *
+DeviceM6150Base::measurementEntitiesOf(const MeasurementEntityMultiHash &data) const
+{
+    for (const SplitReply &split : m_splitReplies) {
+        if (data.isSharedWith(split.measurementData) && !data.isEmpty()
+            && split.measurementEntities.size() == data.size())
+            return &split.measurementEntities;
+    }
+    return nullptr;
 }
 
 bool DeviceM6150Base::hasDefaultReplyRules() const

@@ -405,6 +405,15 @@ namespace {
 
 // Every entity of one kind (header or not) as text, sorted (the hashes
 // handed on hold a key's entities in an order of their own).
+// The entities of a hash in the order a walk of it gives them.
+QList<const MeasurementEntity *> walkedEntities(const MeasurementEntityMultiHash &data)
+{
+    QList<const MeasurementEntity *> entities;
+    for (auto it = data.cbegin(); it != data.cend(); ++it)
+        entities << &it.value();
+    return entities;
+}
+
 QStringList splitTexts(const MeasurementEntityMultiHash &data, bool header)
 {
     QStringList texts;
@@ -490,6 +499,15 @@ void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive()
         QCOMPARE(splitTexts(rig.device.deviceData(), true), expectedHeaders.last());
         QCOMPARE(splitTexts(rig.device.measurementData(), false), expectedMeasurements.last());
         QCOMPARE(rig.device.deviceData().size() + rig.device.measurementData().size(), reply.size());
+        // The device lists the entities of the measurement data it handed on
+        // as a walk of the hash gives them, and of no other data.
+        const MeasurementEntityMultiHash measurement = rig.device.measurementData();
+        const QList<const MeasurementEntity *> *listed = rig.device.measurementEntitiesOf(measurement);
+        QVERIFY(listed);
+        QCOMPARE(*listed, walkedEntities(measurement));
+        MeasurementEntityMultiHash copy = measurement;
+        copy.detach();
+        QVERIFY(!rig.device.measurementEntitiesOf(copy));
         if (!held)
             continue;
         headers << rig.device.deviceData();
@@ -500,6 +518,8 @@ void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive()
     QCOMPARE(headerSpy->size(), replies.size());
     QCOMPARE(measurementSpy->size(), replies.size());
     for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        if (const QList<const MeasurementEntity *> *listed = rig.device.measurementEntitiesOf(measurements.at(pass)))
+            QCOMPARE(*listed, walkedEntities(measurements.at(pass)));
         QCOMPARE(splitTexts(headers.at(pass), true), expectedHeaders.at(pass));
         QCOMPARE(splitTexts(measurements.at(pass), false), expectedMeasurements.at(pass));
         QCOMPARE(splitTexts(headerSpy->at(pass).at(0).value<MeasurementEntityMultiHash>(), true),
