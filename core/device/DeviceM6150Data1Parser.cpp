@@ -626,7 +626,7 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         DeviceM6150ReplyRules::formatEntryValue(identifier, change.value, sensorTypeNames());
         if (identifier != kept.identifier)
             return false;
-        m_changes.append(std::move(change));
+        m_changes.push_back(std::move(change));
     }
 
     // The reply handed out last is usually still held by its receiver (the
@@ -638,7 +638,7 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
     if (m_spareKept) {
         m_keptReply.swap(m_spareReply);
         m_keptEntities.swap(m_spareEntities);
-        for (const qsizetype line : std::as_const(m_spareOutdatedLines))
+        for (const qsizetype line : m_spareOutdatedLines)
             m_lineChanged[line] = true;
     } else {
         m_spareReply = m_keptReply;
@@ -651,7 +651,7 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         kept.rawValue = std::move(change.rawValue);
         kept.value = std::move(change.value);
         m_lineChanged[change.line] = true;
-        m_spareOutdatedLines.append(change.line);
+        m_spareOutdatedLines.push_back(change.line);
     }
     // Every marked line is an entry with exactly one entity (keepReply), so
     // the walk clears every mark.

@@ -186,7 +186,9 @@ private:
     // see keptEntities; each list goes with its hash.
     std::vector<KeptEntity> m_keptEntities;
     std::vector<KeptEntity> m_spareEntities;
-    QList<qsizetype> m_spareOutdatedLines;
+    // This and m_changes are standard vectors: they keep their room when
+    // cleared, and an append is inline.
+    std::vector<qsizetype> m_spareOutdatedLines;
     // A line whose value changed in the reply being reused.
     struct Change
     {
@@ -194,7 +196,7 @@ private:
         QString rawValue;
         QString value;
     };
-    QList<Change> m_changes;
+    std::vector<Change> m_changes;
     QList<bool> m_lineChanged;
     quint64 m_parseCount = 0;
 };
