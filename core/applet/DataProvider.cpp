@@ -398,7 +398,11 @@ void DataProvider::selectEntries(MeasurementEntityMultiMap &data, const Measurem
         const std::function<bool(const MeasurementEntity &)> keepEntity = [&keep](const MeasurementEntity &entity) {
             return keep(entity.description);
         };
-        data = selectedEntityMapByPosition(deviceData, keepEntity, std::ref(adjust), spare);
+        // The device may list its data's entities: the list is read instead
+        // of the hash, whose walk passes every empty bucket.
+        const QList<const MeasurementEntity *> *entities =
+                m_device ? m_device->measurementEntitiesOf(deviceData) : nullptr;
+        data = selectedEntityMapByPosition(deviceData, keepEntity, std::ref(adjust), spare, entities);
         return;
     }
 

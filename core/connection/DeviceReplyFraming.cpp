@@ -162,12 +162,26 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
     bool generation1 = false;
     bool generation2 = false;
     bool text = true;
+    auto lookForMarker = [&](qsizetype i) {
+        if (i >= 2 && data[i - 2] == '8' && data[i - 1] == '0' && i - 2 + MarkerLength <= end) {
+            const QByteArrayView candidate(data + i - 2, MarkerLength);
+            generation1 = generation1 || candidate == Generation1Markers[0] || candidate == Generation1Markers[1];
+            generation2 = generation2 || candidate == Generation2Marker;
+        }
+    };
     for (qsizetype i = 0; i <= end; ++i) {
         // Once a line is known as a value line or another line, only the ends
-        // of line, bytes that are no text and ';' count: the others are passed over.
+        // of line, bytes that are no text and ';' count: the others are passed
+        // over, and a ';' only gets its marker test.
         if (line >= Line::Value) {
-            while (i < end && !notableValueLineBytes[uchar(data[i])])
+            while (true) {
+                while (i < end && !notableValueLineBytes[uchar(data[i])])
+                    ++i;
+                if (i == end || data[i] != ';')
+                    break;
+                lookForMarker(i);
                 ++i;
+            }
         }
         const char c = i < end ? data[i] : '\n';
         if (c == '\n' || c == '\r') {
@@ -176,6 +190,9 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
             else if (line != Line::Blanks)
                 ++otherLines;
             line = Line::Blanks;
+            // The LF of a CR LF would end a line of nothing: it is passed over.
+            if (c == '\r' && i + 1 < end && data[i + 1] == '\n')
+                ++i;
             continue;
         }
         const uchar u = uchar(c);
@@ -201,11 +218,8 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
         default:
             break;
         }
-        if (c == ';' && i >= 2 && data[i - 2] == '8' && data[i - 1] == '0' && i - 2 + MarkerLength <= end) {
-            const QByteArrayView candidate(data + i - 2, MarkerLength);
-            generation1 = generation1 || candidate == Generation1Markers[0] || candidate == Generation1Markers[1];
-            generation2 = generation2 || candidate == Generation2Marker;
-        }
+        if (c == ';')
+            lookForMarker(i);
     }
     if (!text) {
         // Rare: bytes that are no text. The markers after them are still to be looked for.

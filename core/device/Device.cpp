@@ -127,6 +127,12 @@ MeasurementEntityMultiHash Device::measurementData() const
     return m_measurementData;
 }
 
+const QList<const MeasurementEntity *> *Device::measurementEntitiesOf(const MeasurementEntityMultiHash &data) const
+{
+    Q_UNUSED(data)
+    return nullptr;
+}
+
 MeasurementEntityMultiMap Device::measurementDataSortedByPosition() const
 {
     if (!m_measurementDataByPositionValid) {

@@ -84,6 +84,13 @@ public:
     virtual MeasurementEntityMultiHash deviceData() const;
     virtual MeasurementEntityMultiMap deviceDataSortedByPosition() const;
     virtual MeasurementEntityMultiHash measurementData() const;
+    // The entities of a hash this device handed on as its measurement data, in
+    // the hash's order, while the hash holds the same data as the device's:
+    // a walk of the list gives what a walk of the hash gives, without passing
+    // the hash's empty buckets. nullptr when the device keeps no such list (by
+    // default) or the hash holds other data. Valid until the next reply.
+    virtual const QList<const MeasurementEntity *> *
+    measurementEntitiesOf(const MeasurementEntityMultiHash &data) const;
     virtual MeasurementEntityMultiMap measurementDataSortedByPosition() const;
     // measurementDataSortedByPosition() for a caller that goes on to change the
     // map: the device lets go of its own copy, so the caller's changes copy no

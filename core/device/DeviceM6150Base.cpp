@@ -182,6 +182,13 @@ void DeviceM6150Base::splitReply(SplitReply &split, const MeasurementEntityMulti
     split.measurementData = std::move(measurementData);
     split.keys.clear();
     split.places.clear();
+    // The hash's data is changed from here on only through the places (in
+    // place, never copied: the refill takes only a hash nobody else holds),
+    // so the list stays right until the hash is made anew.
+    split.measurementEntities.clear();
+    split.measurementEntities.reserve(split.measurementData.size());
+    for (auto it = split.measurementData.cbegin(); it != split.measurementData.cend(); ++it)
+        split.measurementEntities.append(&it.value());
     // The places are taken once the hashes are complete (an insert may move
     // the entities). A key of several entities cannot be told apart there:
     // such replies are split anew every time.
@@ -200,7 +207,7 @@ void DeviceM6150Base::splitReply(SplitReply &split, const MeasurementEntityMulti
     }
 }
 
-bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply)
+bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply) const
 {
     // Only hashes nobody else holds are changed, and only when the reply has
     // the keys, in the same order, of the one they were made of: inserted
@@ -212,12 +219,27 @@ bool DeviceM6150Base::refillSplitReply(SplitReply &split, const MeasurementEntit
         return false;
     // A reply that turns out different leaves the hashes partly filled; the
     // caller then makes them anew.
+    auto refill = [&split](qsizetype index, int key, const MeasurementEntity &entity) {
+        MeasurementEntity &place = *split.places.at(index);
+        if (key != split.keys.at(index) || isDeviceDataEntity(entity) != isDeviceDataEntity(place))
+            return false;
+        place.assignFrom(entity);
+        return true;
+    };
+    // The parser lists the entities of the reply it keeps (usually this one)
+    // in the hash's order: a walk of the hash would pass all its buckets.
+    if (const auto *entities = m_parser->keptEntitiesOf(reply)) {
+        qsizetype index = 0;
+        for (const DeviceM6150Data1Parser::KeptEntity &entry : *entities) {
+            if (!refill(index++, entry.key, *entry.entity))
+                return false;
+        }
+        return true;
+    }
     qsizetype index = 0;
     for (auto it = reply.cbegin(); it != reply.cend(); ++it, ++index) {
-        MeasurementEntity &place = *split.places.at(index);
-        if (it.key() != split.keys.at(index) || isDeviceDataEntity(it.value()) != isDeviceDataEntity(place))
+        if (!refill(index, it.key(), it.value()))
             return false;
-        place.assignFrom(it.value());
     }
     return true;
 }
@@ -231,6 +253,17 @@ void DeviceM6150Base::distributeReplyData(const MeasurementEntityMultiHash &repl
         splitReply(split, reply);
     setDeviceData(split.deviceData);
     setMeasurementData(split.measurementData);
+}
+
+const QList<const MeasurementEntity *> *
+DeviceM6150Base::measurementEntitiesOf(const MeasurementEntityMultiHash &data) const
+{
+    for (const SplitReply &split : m_splitReplies) {
+        if (data.isSharedWith(split.measurementData) && !data.isEmpty()
+            && split.measurementEntities.size() == data.size())
+            return &split.measurementEntities;
+    }
+    return nullptr;
 }
 
 bool DeviceM6150Base::hasDefaultReplyRules() const

@@ -41,6 +41,9 @@ public:
     void updateMeasurementData() override;
     // Asks for "DISP_000".
     void updateRemoteDisplayData() override;
+    // Listed when the reply is split.
+    const QList<const MeasurementEntity *> *
+    measurementEntitiesOf(const MeasurementEntityMultiHash &data) const override;
 
     // Queues the text unchanged (no line end added) for this device's address.
     virtual void sendCommand(const QByteArray &command);
@@ -106,9 +109,11 @@ private:
         // The reply's keys in its order, and where each of its entities went.
         QList<int> keys;
         QList<MeasurementEntity *> places;
+        // The entities of measurementData in its order (measurementEntitiesOf).
+        QList<const MeasurementEntity *> measurementEntities;
     };
     static void splitReply(SplitReply &split, const MeasurementEntityMultiHash &reply);
-    static bool refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply);
+    bool refillSplitReply(SplitReply &split, const MeasurementEntityMultiHash &reply) const;
 
     class ReplyParser;
     std::unique_ptr<ReplyParser> m_parser;

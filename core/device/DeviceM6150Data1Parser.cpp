@@ -8,6 +8,9 @@
 #include "core/measurement/Units.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
+
+#include <cstring>
 
 #include <typeinfo>
 
@@ -178,29 +181,38 @@ int valueDecimals(const QString &value)
 
 QList<QStringView> splitReplyLines(QStringView text)
 {
-    QList<QStringView> lines;
-    qsizetype start = 0;
     const qsizetype size = text.size();
-    // Room for lines of some 30 characters, as replies have them: one
-    // allocation instead of a growing list.
-    lines.reserve(size / 32 + 8);
     const char16_t *data = text.utf16();
-    for (qsizetype i = 0; i < size; ++i) {
-        // Most characters are above both ends of line.
+    // Replies have some 30 lines: gathered on the stack, then one allocation.
+    QVarLengthArray<QStringView, 64> lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (true) {
+        // Most characters are above both ends of line: four at a time pass
+        // while none of them is below 0x0e (the test of each 16-bit lane for
+        // "less than n" holds for any n up to 0x8000).
+        while (size - i >= 4) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if (((word - 0x000e000e000e000eULL) & ~word & 0x8000800080008000ULL) != 0)
+                break;
+            i += 4;
+        }
         while (i < size && data[i] > u'\r')
             ++i;
-        if (i == size)
+        if (i >= size)
             break;
         const char16_t c = data[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+        if (c == u'\r' || c == u'\n') {
+            lines.append(QStringView(data + start, i - start));
+            if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        ++i;
     }
-    lines.append(text.mid(start));
-    return lines;
+    lines.append(QStringView(data + start, size - start));
+    return QList<QStringView>(lines.cbegin(), lines.cend());
 }
 
 DeviceM6150Data1Parser::DeviceM6150Data1Parser()
@@ -491,8 +503,43 @@ void DeviceM6150Data1Parser::forgetKeptReply()
     m_replyKept = false;
     m_keptReply.clear();
     m_spareReply.clear();
+    m_keptEntities.clear();
+    m_spareEntities.clear();
     m_spareKept = false;
     m_spareOutdatedLines.clear();
+}
+
+const std::vector<DeviceM6150Data1Parser::KeptEntity> *
+DeviceM6150Data1Parser::keptEntitiesOf(const MeasurementEntityMultiHash &reply) const
+{
+    // Each list is empty or lists the present data of its hash (keptEntities).
+    if (!m_replyKept || m_keptEntities.empty() || !reply.isSharedWith(m_keptReply)
+        || qsizetype(m_keptEntities.size()) != reply.size())
+        return nullptr;
+    return &m_keptEntities;
+}
+
+const std::vector<DeviceM6150Data1Parser::KeptEntity> &DeviceM6150Data1Parser::keptEntities()
+{
+    // A walk of the hash passes every bucket of it: the entities' places are
+    // taken once and kept while the hash has the same data. The hash gets
+    // other data only by being assigned (which drops the list) or by the
+    // detach of begin() below; a detach copies data that is still held
+    // elsewhere, so the copy's entities lie at other addresses than the
+    // listed ones, and an unchanged first entity means unchanged data.
+    auto it = m_keptReply.begin();
+    if (it == m_keptReply.end()) {
+        m_keptEntities.clear();
+        return m_keptEntities;
+    }
+    if (m_keptEntities.empty() || m_keptEntities.front().entity != &it.value()
+        || qsizetype(m_keptEntities.size()) != m_keptReply.size()) {
+        m_keptEntities.clear();
+        m_keptEntities.reserve(m_keptReply.size());
+        for (; it != m_keptReply.end(); ++it)
+            m_keptEntities.push_back({it.key(), &it.value()});
+    }
+    return m_keptEntities;
 }
 
 void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const MeasurementEntityMultiHash &reply,
@@ -523,6 +570,8 @@ void DeviceM6150Data1Parser::keepReply(QList<KeptLine> &&lines, const Measuremen
     m_keptLines = std::move(lines);
     m_keptReply = reply;
     m_spareReply.clear();
+    m_keptEntities.clear();
+    m_spareEntities.clear();
     m_spareKept = false;
     m_spareOutdatedLines.clear();
     m_keptFormat = replyFormat;
@@ -567,12 +616,17 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
             return false;
         Change change{lineIndex, rawValue.toString(), QString()};
         change.value = change.rawValue;
-        // The id field is the kept one: its number is known.
+        // The id field is the kept one: its number is known. A reply is kept
+        // only with the default rules (keepReply's caller), so they are run
+        // here directly rather than through the virtual operations.
         int identifier = kept.rawIdentifier;
-        normalizeEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::normalizeHeaderEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::normalizeFirstGenerationEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::normalizeSecondGenerationEntry(identifier, change.value, replyFormat);
+        DeviceM6150ReplyRules::formatEntryValue(identifier, change.value, sensorTypeNames());
         if (identifier != kept.identifier)
             return false;
-        m_changes.append(std::move(change));
+        m_changes.push_back(std::move(change));
     }
 
     // The reply handed out last is usually still held by its receiver (the
@@ -583,10 +637,12 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
     // as well as of this pass's.
     if (m_spareKept) {
         m_keptReply.swap(m_spareReply);
-        for (const qsizetype line : std::as_const(m_spareOutdatedLines))
+        m_keptEntities.swap(m_spareEntities);
+        for (const qsizetype line : m_spareOutdatedLines)
             m_lineChanged[line] = true;
     } else {
         m_spareReply = m_keptReply;
+        m_spareEntities = m_keptEntities;
         m_spareKept = true;
     }
     m_spareOutdatedLines.clear();
@@ -595,12 +651,12 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         kept.rawValue = std::move(change.rawValue);
         kept.value = std::move(change.value);
         m_lineChanged[change.line] = true;
-        m_spareOutdatedLines.append(change.line);
+        m_spareOutdatedLines.push_back(change.line);
     }
     // Every marked line is an entry with exactly one entity (keepReply), so
     // the walk clears every mark.
-    for (auto it = m_keptReply.begin(); it != m_keptReply.end(); ++it) {
-        MeasurementEntity &entity = it.value();
+    for (const KeptEntity &keptEntity : keptEntities()) {
+        MeasurementEntity &entity = *keptEntity.entity;
         entity.dateTime = timeStamp;
         entity.description.device = device;
         const qsizetype index = qsizetype(entity.position) - 1;

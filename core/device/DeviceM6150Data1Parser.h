@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace Tamvorin {
 
@@ -64,6 +65,18 @@ public:
     const Data1DescriptionTable &data1Descriptions() const { return m_data1Descriptions; }
     const ExtendedData1DescriptionConverter &extendedConverter() const { return m_extendedConverter; }
     const QList<DeviceM6150ReplyRules::SensorTypeName> &sensorTypeNames() const;
+
+    // An entity of a kept reply and its key in the hash.
+    struct KeptEntity
+    {
+        int key;
+        MeasurementEntity *entity;
+    };
+    // The entities of a reply that shares its data with the reply the parser
+    // keeps, in the hash's order, for reading while the reply is not changed;
+    // nullptr for any other reply and when they are not listed. The list is
+    // valid until the next parse.
+    const std::vector<KeptEntity> *keptEntitiesOf(const MeasurementEntityMultiHash &reply) const;
 
     // The rules, in the order the parse runs them. normalizeEntry runs the
     // three normalize steps and formatEntryValue, each through its virtual operation.
@@ -129,6 +142,9 @@ private:
                    const QByteArray &statusText);
     // Drops the kept structure: the next reply is parsed in full.
     void forgetKeptReply();
+    // The entities of m_keptReply in its order, after making the hash its
+    // own (a detach copies it when it is shared).
+    const std::vector<KeptEntity> &keptEntities();
     // Forgets the translated texts when the translations changed since they were made.
     void checkTranslations();
     const LineTexts &lineTexts(int identifier, const Data1Description &tableEntry);
@@ -166,7 +182,13 @@ private:
     // m_spareOutdatedLines.
     MeasurementEntityMultiHash m_spareReply;
     bool m_spareKept = false;
-    QList<qsizetype> m_spareOutdatedLines;
+    // The entities of m_keptReply and m_spareReply in their hash's order,
+    // see keptEntities; each list goes with its hash.
+    std::vector<KeptEntity> m_keptEntities;
+    std::vector<KeptEntity> m_spareEntities;
+    // This and m_changes are standard vectors: they keep their room when
+    // cleared, and an append is inline.
+    std::vector<qsizetype> m_spareOutdatedLines;
     // A line whose value changed in the reply being reused.
     struct Change
     {
@@ -174,7 +196,7 @@ private:
         QString rawValue;
         QString value;
     };
-    QList<Change> m_changes;
+    std::vector<Change> m_changes;
     QList<bool> m_lineChanged;
     quint64 m_parseCount = 0;
 };

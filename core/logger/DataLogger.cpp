@@ -187,17 +187,18 @@ void DataLogger::rebuildAvailableConfigurations(const MeasurementEntityMultiMap 
 
 QList<double> DataLogger::valueNumbers(const MeasurementEntityMultiMap &data)
 {
-    QList<double> numbers;
-    numbers.reserve(data.size());
+    // Written in place: an append per entity costs more than most readings.
+    QList<double> numbers(data.size());
+    double *number = numbers.data();
     for (const MeasurementEntity &entity : data)
-        numbers.append(isMeasured(entity) ? valueNumber(entity) : missing);
+        *number++ = isMeasured(entity) ? valueNumber(entity) : missing;
     return numbers;
 }
 
 QList<qint64> DataLogger::epochTimes(const MeasurementEntityMultiMap &data)
 {
-    QList<qint64> times;
-    times.reserve(data.size());
+    QList<qint64> times(data.size());
+    qint64 *time = times.data();
     QDateTime cachedTime;
     qint64 cachedMs = 0;
     for (const MeasurementEntity &entity : data) {
@@ -205,7 +206,7 @@ QList<qint64> DataLogger::epochTimes(const MeasurementEntityMultiMap &data)
             cachedTime = entity.dateTime;
             cachedMs = cachedTime.toMSecsSinceEpoch();
         }
-        times.append(cachedTime.isValid() ? cachedMs : 0);
+        *time++ = cachedTime.isValid() ? cachedMs : 0;
     }
     return times;
 }

@@ -145,6 +145,8 @@ struct Selection
     const std::function<bool(const MeasurementEntity &)> &keep;
     const std::function<void(MeasurementEntity &)> &adjust;
     MeasurementEntityMultiMap *spare;
+    // The hash's entities in its order, when the caller has them.
+    const QList<const MeasurementEntity *> *entities;
 };
 
 // The map the hash's entities make when inserted one by one in its order,
@@ -169,9 +171,17 @@ MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, Ke
     QVarLengthArray<Item, 64> items;
     items.reserve(hash.size());
     qsizetype order = 0;
-    for (auto it = hash.cbegin(); it != hash.cend(); ++it, ++order) {
-        if (!selection || selection->keep(it.value()))
-            items.append({keyOf(it.value()), order, &it.value()});
+    if (selection && selection->entities && selection->entities->size() == hash.size()) {
+        for (const MeasurementEntity *entity : *selection->entities) {
+            if (selection->keep(*entity))
+                items.append({keyOf(*entity), order, entity});
+            ++order;
+        }
+    } else {
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it, ++order) {
+            if (!selection || selection->keep(it.value()))
+                items.append({keyOf(it.value()), order, &it.value()});
+        }
     }
     std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
         return a.key != b.key ? a.key < b.key : a.order > b.order;
@@ -221,9 +231,10 @@ MeasurementEntityMultiMap entityMapByPosition(const MeasurementEntityMultiHash &
 MeasurementEntityMultiMap selectedEntityMapByPosition(const MeasurementEntityMultiHash &hash,
                                                       const std::function<bool(const MeasurementEntity &)> &keep,
                                                       const std::function<void(MeasurementEntity &)> &adjust,
-                                                      MeasurementEntityMultiMap *spare)
+                                                      MeasurementEntityMultiMap *spare,
+                                                      const QList<const MeasurementEntity *> *entities)
 {
-    const Selection selection{keep, adjust, spare};
+    const Selection selection{keep, adjust, spare, entities};
     return entityMapBy(hash, [](const MeasurementEntity &entity) { return entity.position; }, &selection);
 }
 

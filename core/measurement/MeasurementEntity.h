@@ -79,10 +79,13 @@ MeasurementEntityMultiMap entityMapByPosition(const MeasurementEntityMultiHash &
 // nobody else holds, with as many entries keyed 0..n-1, gives its nodes:
 // their entities are assigned the new ones (see MeasurementEntity::assignFrom)
 // instead of new nodes being made. The spare is left empty in any case.
+// entities, when given, lists the hash's entities in the hash's order (as a
+// walk of it gives them); it is read instead of the hash.
 MeasurementEntityMultiMap selectedEntityMapByPosition(const MeasurementEntityMultiHash &hash,
                                                       const std::function<bool(const MeasurementEntity &)> &keep,
                                                       const std::function<void(MeasurementEntity &)> &adjust,
-                                                      MeasurementEntityMultiMap *spare = nullptr);
+                                                      MeasurementEntityMultiMap *spare = nullptr,
+                                                      const QList<const MeasurementEntity *> *entities = nullptr);
 
 } // namespace Tamvorin
 

@@ -285,6 +285,13 @@ private slots:
         QTest::newRow("marker after a control byte") << QByteArray("1;2\n\x01\n80;PELVANTIX N5\n") << data1 << 1
                                                     << false;
         QTest::newRow("generation 3 values") << QByteArray("241;M4150 R2\r\n36;  5.3\r\n") << data1 << 3 << true;
+        QTest::newRow("marker after a value's second separator") << QByteArray("5;1;80;DORVANTIX R2\r\n") << data1 << 2
+                                                                 << true;
+        QTest::newRow("cr at the very end") << QByteArray("1;2\r") << data1 << 3 << true;
+        QTest::newRow("cr lf before a control byte") << QByteArray("1;2\r\n\x01") << data1 << 3 << false;
+        QTest::newRow("control byte right after a cr") << QByteArray("1;2\r\x01\n") << data1 << 3 << false;
+        QTest::newRow("cr, then cr lf") << QByteArray("1;2\r\r\n3;4") << data1 << 3 << true;
+        QTest::newRow("cr lf inside another line") << QByteArray("a;b\r\nc\r\n") << screen << 3 << true;
         QTest::newRow("blanks before the identifier") << QByteArray(" \t12;3\r\n") << data1 << 3 << true;
         QTest::newRow("digits without a semicolon") << QByteArray("12 3\r\n45\r\n") << data1 << 3 << false;
         QTest::newRow("marker right after identifier digits") << QByteArray("1;2\n180;PELVANTIX N5\n") << data1 << 1

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <optional>
 
 using namespace Tamvorin;
 using namespace TamvorinTest;
@@ -404,6 +405,15 @@ namespace {
 
 // Every entity of one kind (header or not) as text, sorted (the hashes
 // handed on hold a key's entities in an order of their own).
+// The entities of a hash in the order a walk of it gives them.
+QList<const MeasurementEntity *> walkedEntities(const MeasurementEntityMultiHash &data)
+{
+    QList<const MeasurementEntity *> entities;
+    for (auto it = data.cbegin(); it != data.cend(); ++it)
+        entities << &it.value();
+    return entities;
+}
+
 QStringList splitTexts(const MeasurementEntityMultiHash &data, bool header)
 {
     QStringList texts;
@@ -431,19 +441,34 @@ QStringList splitTexts(const MeasurementEntityMultiHash &data, bool header)
 void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive_data()
 {
     QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<bool>("held");
     // Lines change in one reply and stay in the next, so each reply's data
     // differs from the one two replies before.
-    QTest::newRow("one entity per key")
-            << QList<QByteArray>{lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;180.5", "26;4.2"}),
-                                 lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.2"}),
-                                 lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.25"}),
-                                 lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.25"}),
-                                 lines({"248;06-46-00003", "241;DORVANTIX R3", "115;10", "5;17", "26;4.25"})};
-    QTest::newRow("a key of two entities")
-            << QList<QByteArray>{lines({"248;06-46-00003", "115;10", "5;180.5", "5;20.1", "26;4.2"}),
-                                 lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.1", "26;4.2"}),
-                                 lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.3", "26;4.2"}),
-                                 lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.3", "26;4.2"})};
+    const QList<QByteArray> onePerKey{
+            lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;180.5", "26;4.2"}),
+            lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.2"}),
+            lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.25"}),
+            lines({"248;06-46-00003", "241;DORVANTIX R2X", "115;10", "5;181.5", "26;4.25"}),
+            lines({"248;06-46-00003", "241;DORVANTIX R3", "115;10", "5;17", "26;4.25"})};
+    const QList<QByteArray> twoOfAKey{lines({"248;06-46-00003", "115;10", "5;180.5", "5;20.1", "26;4.2"}),
+                                      lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.1", "26;4.2"}),
+                                      lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.3", "26;4.2"}),
+                                      lines({"248;06-46-00003", "115;10", "5;181.5", "5;20.3", "26;4.2"})};
+    // Values that change pass after pass while nobody holds the data handed
+    // on: the device fills its hashes of two passes before again.
+    const QList<QByteArray> changing{
+            lines({"248;06-46-00003", "115;10", "1;01.03.24", "5;180.5", "26;4.2", "27;12"}),
+            lines({"248;06-46-00003", "115;10", "1;01.03.24", "5;181.5", "26;4.3", "27;12"}),
+            lines({"248;06-46-00003", "115;10", "1;02.03.24", "5;182.5", "26;4.3", "27;13"}),
+            lines({"248;06-46-00003", "115;10", "1;02.03.24", "5;182.5", "26;4.35", "27;14"}),
+            lines({"248;06-46-00003", "115;10", "1;03.03.24", "5;183", "26;4.35", "27;14"}),
+            lines({"248;06-46-00003", "115;10", "1;03.03.24", "5;183", "26;4.4", "27;15"})};
+    QTest::newRow("one entity per key") << onePerKey << true;
+    QTest::newRow("a key of two entities") << twoOfAKey << true;
+    QTest::newRow("changing values") << changing << true;
+    QTest::newRow("one entity per key, not held") << onePerKey << false;
+    QTest::newRow("a key of two entities, not held") << twoOfAKey << false;
+    QTest::newRow("changing values, not held") << changing << false;
 }
 
 // The device hands on its header and measurement data reply after reply:
@@ -453,9 +478,14 @@ void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive_data()
 void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive()
 {
     QFETCH(QList<QByteArray>, replies);
+    QFETCH(bool, held);
     StaticRig rig;
-    QSignalSpy headerSpy(&rig.device, &Device::deviceDataChanged);
-    QSignalSpy measurementSpy(&rig.device, &Device::measurementDataChanged);
+    std::optional<QSignalSpy> headerSpy;
+    std::optional<QSignalSpy> measurementSpy;
+    if (held) {
+        headerSpy.emplace(&rig.device, &Device::deviceDataChanged);
+        measurementSpy.emplace(&rig.device, &Device::measurementDataChanged);
+    }
     QList<MeasurementEntityMultiHash> headers;
     QList<MeasurementEntityMultiHash> measurements;
     QList<QStringList> expectedHeaders;
@@ -469,17 +499,32 @@ void TestDeviceM6150::handedOnDataStaysWhileLaterRepliesArrive()
         QCOMPARE(splitTexts(rig.device.deviceData(), true), expectedHeaders.last());
         QCOMPARE(splitTexts(rig.device.measurementData(), false), expectedMeasurements.last());
         QCOMPARE(rig.device.deviceData().size() + rig.device.measurementData().size(), reply.size());
+        // The device lists the entities of the measurement data it handed on
+        // as a walk of the hash gives them, and of no other data.
+        const MeasurementEntityMultiHash measurement = rig.device.measurementData();
+        const QList<const MeasurementEntity *> *listed = rig.device.measurementEntitiesOf(measurement);
+        QVERIFY(listed);
+        QCOMPARE(*listed, walkedEntities(measurement));
+        MeasurementEntityMultiHash copy = measurement;
+        copy.detach();
+        QVERIFY(!rig.device.measurementEntitiesOf(copy));
+        if (!held)
+            continue;
         headers << rig.device.deviceData();
         measurements << rig.device.measurementData();
     }
-    QCOMPARE(headerSpy.size(), replies.size());
-    QCOMPARE(measurementSpy.size(), replies.size());
+    if (!held)
+        return;
+    QCOMPARE(headerSpy->size(), replies.size());
+    QCOMPARE(measurementSpy->size(), replies.size());
     for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        if (const QList<const MeasurementEntity *> *listed = rig.device.measurementEntitiesOf(measurements.at(pass)))
+            QCOMPARE(*listed, walkedEntities(measurements.at(pass)));
         QCOMPARE(splitTexts(headers.at(pass), true), expectedHeaders.at(pass));
         QCOMPARE(splitTexts(measurements.at(pass), false), expectedMeasurements.at(pass));
-        QCOMPARE(splitTexts(headerSpy.at(pass).at(0).value<MeasurementEntityMultiHash>(), true),
+        QCOMPARE(splitTexts(headerSpy->at(pass).at(0).value<MeasurementEntityMultiHash>(), true),
                  expectedHeaders.at(pass));
-        QCOMPARE(splitTexts(measurementSpy.at(pass).at(0).value<MeasurementEntityMultiHash>(), false),
+        QCOMPARE(splitTexts(measurementSpy->at(pass).at(0).value<MeasurementEntityMultiHash>(), false),
                  expectedMeasurements.at(pass));
     }
 }

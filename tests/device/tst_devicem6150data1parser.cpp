@@ -159,6 +159,7 @@ private slots:
     void keptStructureGivesWhatAFullParseGives();
     void valuesLoseWhiteSpaceAtTheirEnds_data();
     void valuesLoseWhiteSpaceAtTheirEnds();
+    void repliesHandedOutKeepTheirValues_data();
     void repliesHandedOutKeepTheirValues();
     void parseFromAnAnnouncementLeavesTheReplyWhole_data();
     void parseFromAnAnnouncementLeavesTheReplyWhole();
@@ -471,6 +472,20 @@ void TestDeviceM6150Data1Parser::replyLinesSplitAtEveryLineEnd_data()
     QTest::newRow("lf then cr") << QStringLiteral("\n\r") << QStringList{"", "", ""};
     QTest::newRow("cr lf lf") << QStringLiteral("\r\n\n") << QStringList{"", "", ""};
     QTest::newRow("empty") << QString() << QStringList{""};
+    // Long lines pass four characters at a time: ends of line in every place
+    // of such a group, a CR LF across two groups, characters just above the
+    // ends of line and below them that end no line, and high characters.
+    QTest::newRow("ends in every place of a group")
+            << QStringLiteral("abc\ndefgh\nijklmn\nopqrstu\nvwxyzABC\rDEFGHIJ")
+            << QStringList{"abc", "defgh", "ijklmn", "opqrstu", "vwxyzABC", "DEFGHIJ"};
+    QTest::newRow("cr lf across groups") << QStringLiteral("abc\r\ndefghijk\r\n")
+                                         << QStringList{"abc", "defghijk", ""};
+    const QString controls = QStringLiteral("ab\tcd\x0b\x0c\x0e\x0f") + QChar(0) + QStringLiteral("\x01efghij");
+    QTest::newRow("controls end no line")
+            << controls + QStringLiteral("\nklmnop\x0e\x0fqr") << QStringList{controls, "klmnop\x0e\x0fqr"};
+    const QString high = QString::fromUtf16(u"\u8000\uffff\u0d0d\u0e0a\u800d\u00e9xyz");
+    QTest::newRow("high characters") << high + QStringLiteral("\r") + high
+                                     << QStringList{high, high};
 }
 
 void TestDeviceM6150Data1Parser::replyLinesSplitAtEveryLineEnd()
@@ -667,24 +682,42 @@ void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives()
 // handed out before, still held by the caller, keep their values, and each
 // reply has the values of its own lines, also those that changed only in the
 // reply before it.
+void TestDeviceM6150Data1Parser::repliesHandedOutKeepTheirValues_data()
+{
+    // Which replies the caller keeps: a kept one is shared when the parser
+    // comes back to its hash, which is then copied before it is changed.
+    QTest::addColumn<QList<bool>>("held");
+    QTest::newRow("every reply") << QList<bool>{true, true, true, true, true, true, true, true};
+    QTest::newRow("none") << QList<bool>{false, false, false, false, false, false, false, false};
+    QTest::newRow("every other") << QList<bool>{true, false, true, false, true, false, true, false};
+    QTest::newRow("every third") << QList<bool>{false, false, true, false, false, true, false, false};
+    QTest::newRow("a run, then none") << QList<bool>{false, true, true, true, false, false, false, true};
+}
+
 void TestDeviceM6150Data1Parser::repliesHandedOutKeepTheirValues()
 {
+    QFETCH(QList<bool>, held);
     const QList<QByteArray> replies{keptBaseReply,
                                     replaced("12;0.25", "12;0.31"),
                                     replaced("12;0.25", "12;0.31").replace("5;180.5", "5;191.25"),
                                     replaced("12;0.25", "12;0.31").replace("5;180.5", "5;191.25"),
                                     keptBaseReply,
-                                    replaced("26;4.2", "26;4.3")};
+                                    replaced("26;4.2", "26;4.3"),
+                                    replaced("27;12", "27;13"),
+                                    replaced("26;4.2", "26;4.35").replace("36; 12.5", "36; 12.6")};
+    QCOMPARE(held.size(), replies.size());
     DeviceM6150Data1Parser parser;
     QList<MeasurementEntityMultiHash> handedOut;
     for (qsizetype pass = 0; pass < replies.size(); ++pass) {
         const QDateTime stamp = goldenTimeStamp().addMSecs(500 * pass);
-        handedOut << parser.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp);
+        const MeasurementEntityMultiHash reply = parser.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp);
         DeviceM6150Data1Parser fresh;
-        QCOMPARE(entityTexts(handedOut.last()),
-                 entityTexts(fresh.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp)));
+        QCOMPARE(entityTexts(reply), entityTexts(fresh.parse(replies.at(pass), DeviceReplyFormat_Generation3, stamp)));
+        handedOut << (held.at(pass) ? reply : MeasurementEntityMultiHash());
     }
     for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        if (!held.at(pass))
+            continue;
         DeviceM6150Data1Parser fresh;
         const QDateTime stamp = goldenTimeStamp().addMSecs(500 * pass);
         QCOMPARE(entityTexts(handedOut.at(pass)),

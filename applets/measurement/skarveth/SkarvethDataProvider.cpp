@@ -52,12 +52,13 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
 
     // The entities are moved, not copied, into their new order: the nodes of
     // the map selectVisibleEntries made are handed over as they are.
-    QList<bool> flags;
-    flags.reserve(data.size());
+    // Written in place: an append per row costs more than the row's test.
+    QList<bool> flags(data.size());
+    bool *flag = flags.data();
     bool numbered = true;
     int expected = 0;
     for (auto it = data.cbegin(); it != data.cend(); ++it, ++expected) {
-        flags.append(m_graphChannels.contains(it.value().description));
+        *flag++ = m_graphChannels.contains(it.value().description);
         numbered = numbered && it.key() == expected;
     }
     // Translated once per language, not on every pass.
