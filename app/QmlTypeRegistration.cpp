@@ -28,7 +28,6 @@
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
-#include "libraries/TamvorinUi/media/BarcodeScanner.h"
 #include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
 #include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
 #include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
@@ -79,6 +78,7 @@
 #include "core/measurement/OrderType.h"
 #include "core/measurement/SelectableDevice.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -269,11 +269,13 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     type<Tamvorin::DeviceMemoryDataValueList>("DeviceMemoryDataValueList");
     type<Tamvorin::DeviceMemoryMeasurementValue>("DeviceMemoryMeasurementValue");
 
-    // Media: the barcode scanner of the QR-code applet's camera item (camera
-    // frames decoded with zxing-cpp).
-    type<TamvorinUi::BarcodeScanner>("BarcodeScanner");
     // [pending: update check] the download type of the application frame, if it is a C++ type.
 
+    // The modules with a plugin of their own (TamvorinUi.Scanner, the barcode
+    // scanner on Qt Multimedia and zxing-cpp) lie in "qml" beside the program;
+    // the engine loads a plugin on its module's first import. Every other
+    // module is in the resources, which are searched first.
+    engine->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/qml"));
     engine->addImportPath(QStringLiteral("qrc:///"));
 }
 

@@ -23,6 +23,9 @@
 class QQmlEngine : public QObject { Q_OBJECT };
 Q_DECLARE_METATYPE(QJSValue)
 Q_DECLARE_INTERFACE(QQmlParserStatus, "org.qt-project.Qt.QQmlParserStatus")
+// The interface id in Q_PLUGIN_METADATA of Qt's generated QML plugin class
+// (the barcode scanner's module has a plugin of its own).
+#define QQmlEngineExtensionInterface_iid "org.qt-project.Qt.QQmlEngineExtensionInterface"
 
 // QtMultimedia
 class QVideoSink : public QObject { Q_OBJECT };

@@ -29,6 +29,9 @@ function(_tamvorin_test_environment name out)
         "LC_ALL=C.UTF-8"
         "TAMVORIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
         "TAMVORIN_FIXTURES_DIR=${PROJECT_SOURCE_DIR}/tests/fixtures"
+        # The QML modules with a plugin of their own (the barcode scanner),
+        # which the program finds in "qml" beside it.
+        "QML_IMPORT_PATH=${TAMVORIN_LAZY_QML_DIR}"
         # Mesa's compiled shaders are kept in one folder that all tests of the
         # build share (under each test's own HOME the cache starts empty in
         # every process, and each test on the virtual X server compiled the

@@ -5047,6 +5047,10 @@ Falsches Passwort!</translation>
             <translation>Halten Sie den QR-Code des Messgeräts vor die Kamera.</translation>
         </message>
         <message>
+            <source>The camera scanner could not be loaded. Please install the program again.</source>
+            <translation>Der Kamerascanner konnte nicht geladen werden. Bitte installieren Sie das Programm erneut.</translation>
+        </message>
+        <message>
             <source>Fill in your reason for the service request</source>
             <translation>Tragen Sie den Grund für die Serviceanfrage ein</translation>
         </message>

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "ProgramWindowDriver.h"
 
 #include "app/QmlEngineHolder.h"
 #include "app/Startup.h"
@@ -36,6 +37,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <link.h>
+
 #include <memory>
 
 using TamvorinApplication::TamvorinLinkViewQml;
@@ -54,6 +57,31 @@ QVariant contextProperty(TamvorinLinkViewQml &view, const char *name)
 {
     return view.engine()->rootContext()->contextProperty(QString::fromLatin1(name));
 }
+
+// Whether the process has loaded a shared library whose file name begins so.
+bool libraryLoaded(const char *fileNamePrefix)
+{
+    struct Search
+    {
+        QByteArray prefix;
+        bool found = false;
+    } search { fileNamePrefix };
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            auto *search = static_cast<Search *>(data);
+            const QByteArray path(info->dlpi_name);
+            if (!path.mid(path.lastIndexOf('/') + 1).startsWith(search->prefix))
+                return 0;
+            search->found = true;
+            return 1;
+        },
+        &search);
+    return search.found;
+}
+
+// What the barcode scanner brings: Qt Multimedia (with its audio chain),
+// zxing-cpp and the scanner's own library.
+const char *const ScannerLibraries[] = { "libQt6Multimedia.so", "libZXing.so", "libtamvorin_ui_barcode.so" };
 } // namespace
 
 class tst_Startup : public QObject
@@ -80,6 +108,8 @@ private slots:
     void remoteControlAndConsoleFollowTheModes_data();
     void remoteControlAndConsoleFollowTheModes();
     void realRootViewStartsOnTheConnectionsAndOffersTheStartPage();
+    void qrCodeScannerLoadsOnFirstUse_data();
+    void qrCodeScannerLoadsOnFirstUse();
     void freedMemoryIsReleasedOnceAfterTheFirstFrame();
 };
 
@@ -448,6 +478,72 @@ void tst_Startup::realRootViewStartsOnTheConnectionsAndOffersTheStartPage()
     QCOMPARE(starts.at(2)->property("title").toString(), QStringLiteral("Applets"));
     QMetaObject::invokeMethod(window, "activateStartPage");
     QTRY_COMPARE(currentAppletTitle(window), QStringLiteral("Applets"));
+}
+
+void tst_Startup::qrCodeScannerLoadsOnFirstUse_data()
+{
+    // The scanner item's address; empty: the program's own.
+    QTest::addColumn<QString>("itemFile");
+    QTest::addColumn<bool>("loads");
+    // First: nothing of the scanner is loaded yet in this process.
+    QTest::newRow("scanner module beside the program") << QString() << true;
+    QTest::newRow("module missing") << QStringLiteral("qrc:/tst_startup/MissingModuleProbe.qml") << false;
+}
+
+// The barcode scanner is a QML module whose plugin the engine loads on the
+// first import: the root view (shown, the first frames drawn) has not loaded
+// it nor what it links; the QR-code applet's scanner page loads it and its
+// item works. Without the module the page says so instead of the hint.
+void tst_Startup::qrCodeScannerLoadsOnFirstUse()
+{
+    QFETCH(QString, itemFile);
+    QFETCH(bool, loads);
+
+    TamvorinLinkViewQml view(qApp, TamvorinLinkViewQml::LibraryRootUrl);
+    if (!itemFile.isEmpty())
+        view.engine()->rootContext()->setContextProperty(QStringLiteral("qrCodeItemFile"), itemFile);
+    QQuickWindow *window = TamvorinTest::showRootWindow(view, QSize(1400, 900));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(currentAppletTitle(window), QStringLiteral("Connections"));
+    if (loads) {
+        for (const char *library : ScannerLibraries)
+            QVERIFY2(!libraryLoaded(library), library);
+    }
+
+    const int index = TamvorinTest::appletIndex(view.rootObject(), "measurementApplets", "qrCodeAppletLoader");
+    QVERIFY(index >= 0);
+    QQuickItem *applet = nullptr;
+    QVERIFY(TamvorinTest::openApplet(window, "activateApplicationPage", index, "qrCodeApplet", &applet));
+    auto *loader = TamvorinTest::findObject(applet, "qrCodeScannerLoader");
+    QVERIFY(loader);
+    QTRY_VERIFY(loader->property("status").toInt() != 2 /* Loader.Loading */
+                && loader->property("status").toInt() != 0 /* Loader.Null */);
+    const QObject *hint = TamvorinTest::findObject(applet, "qrCodeScannerHint");
+    QVERIFY(hint);
+
+    if (!loads) {
+        QCOMPARE(loader->property("status").toInt(), 3 /* Loader.Error */);
+        QVERIFY(hint->property("visible").toBool());
+        QCOMPARE(hint->property("text").toString(),
+                 QStringLiteral("The camera scanner could not be loaded. Please install the program again."));
+        return;
+    }
+    QCOMPARE(loader->property("status").toInt(), 1 /* Loader.Ready */);
+    QVERIFY(!hint->property("visible").toBool());
+    for (const char *library : ScannerLibraries)
+        QVERIFY2(libraryLoaded(library), library);
+    const auto *item = applet->property("scannerItem").value<QObject *>();
+    QVERIFY(item);
+    const auto *scanner = item->property("scanner").value<QObject *>();
+    QVERIFY(scanner);
+    QCOMPARE(QByteArray(scanner->metaObject()->className()), QByteArray("TamvorinUi::BarcodeScanner"));
+    // The item's bindings reach the scanner: the middle of the picture is
+    // decoded, and every frame goes on to the item's video output.
+    QCOMPARE(scanner->property("captureRect").toRectF(), QRectF(0.25, 0.25, 0.5, 0.5));
+    QVERIFY(scanner->property("forwardVideoSink").value<QObject *>());
+    QCOMPARE(scanner->property("forwardVideoSink").value<QObject *>(),
+             item->property("videoOutput").value<QObject *>()->property("videoSink").value<QObject *>());
 }
 
 void tst_Startup::freedMemoryIsReleasedOnceAfterTheFirstFrame()

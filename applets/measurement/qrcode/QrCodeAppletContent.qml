@@ -138,7 +138,11 @@ TvApplet {
                     wrapMode: Text.Wrap
                     visible: scannerLoader.status !== Loader.Ready
                     opacity: 0.7
-                    text: qsTranslate("Applet::QRCode", "Hold the QR code of the measuring instrument in front of the camera.")
+                    // The scanner item's module (with its plugin beside the
+                    // program) may be missing from an installation.
+                    text: scannerLoader.status === Loader.Error
+                          ? qsTranslate("Applet::QRCode", "The camera scanner could not be loaded. Please install the program again.")
+                          : qsTranslate("Applet::QRCode", "Hold the QR code of the measuring instrument in front of the camera.")
                 }
             }
         },

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -20,7 +21,7 @@ namespace TamvorinUi {
 
 class BarcodeDecodeWorker;
 
-// Barcode scanner of the QR-code items: its own camera on the system's
+// Barcode scanner of the QR-code items (QML module TamvorinUi.Scanner): its own camera on the system's
 // default video input (the format with the most pixels), every frame of it
 // forwarded to a video output, and one frame at a time decoded with
 // zxing-cpp on a worker thread within captureRect (fractions of the frame).
@@ -31,6 +32,7 @@ class BarcodeScanner : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
     // Where each camera frame is forwarded to (a VideoOutput's videoSink).
     Q_PROPERTY(QVideoSink *forwardVideoSink READ forwardVideoSink WRITE setForwardVideoSink NOTIFY
                    forwardVideoSinkChanged)

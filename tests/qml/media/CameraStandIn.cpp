@@ -171,7 +171,6 @@ void installCameraStandIns(QQmlEngine *engine)
         qmlRegisterUncreatableType<TestCamera>("TamvorinTest", 1, 0, "TestCamera", QStringLiteral("camera of a backend"));
         qmlRegisterUncreatableType<TestImageCapture>("TamvorinTest", 1, 0, "TestImageCapture",
                                                      QStringLiteral("capture of a backend"));
-        qmlRegisterType<TamvorinUi::BarcodeScanner>("TamvorinTypes", 1, 0, "BarcodeScanner");
         TamvorinUi::BarcodeScanner::setCameraFactory([](TamvorinUi::BarcodeScanner *scanner) {
             auto *camera = new TestCamera(scanner);
             camera->start();

@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import QtMultimedia
-import TamvorinTypes 1.0
 import TamvorinUi
+// The barcode scanner's module: its plugin (with Qt Multimedia and zxing-cpp)
+// is loaded on this import, the first time the item is made.
+import TamvorinUi.Scanner
 // The controls and the overlay live in the module's folder camcontrols/.
 import TamvorinUi.Media
 
 // The live camera picture with the scan overlay; decodes QR codes (and other
-// barcodes) with the program's barcode scanner and sorts each text into a
+// barcodes) with the barcode scanner and sorts each text into a
 // service code (serviceQrCodeFound), an instrument data code (qrCodeFound,
 // subject to tagRestriction) or a message. The decoded text is untrusted: it
 // only travels in the signals, and the log shows its beginning.
