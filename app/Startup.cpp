@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QQuickWindow>
@@ -87,8 +88,14 @@ void beginFontDatabaseReading()
     if (reading.valid())
         return;
     // The database is shared by all threads and guarded by Qt; whichever
-    // thread asks first reads it, the others wait for it.
-    reading = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // thread asks first reads it, the others wait for it. The same thread
+    // loads the image-format plugins, which the first picture of the window
+    // would otherwise load on the application's thread (the plugins are the
+    // process's, loaded once under Qt's lock).
+    reading = std::async(std::launch::async, [] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    });
 }
 
 void finishFontDatabaseReading()

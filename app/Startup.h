@@ -37,7 +37,10 @@ void finishGraphicsBackendChoice();
 // Reads the system's fonts into Qt's font database on a thread of its own,
 // while the program builds its controller and compiles its QML: the first
 // use of a font (the style's font, while the QML compiles) would otherwise
-// read them there (fontconfig, about 27 M instructions). Call
+// read them there (fontconfig, about 27 M instructions). The same thread
+// loads the image-format plugins (about 7 M instructions of dlopen), which
+// the first picture of the window would load on the application's thread.
+// Call
 // beginFontDatabaseReading() after the application object exists;
 // finishFontDatabaseReading() waits for the reading (nothing if none was
 // begun) and must come before the application object goes.

@@ -1,8 +1,10 @@
+#include "QuickWindowDriver.h"
 #include "TestEnvironment.h"
 
 #include "app/Startup.h"
 #include "app/TamvorinLinkViewQml.h"
 
+#include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
 
 #include <QApplication>
@@ -138,6 +140,8 @@ private slots:
 
     void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings_data();
     void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings();
+    void connectionsPageIsMadeAfterTheLoadAndShownWhole_data();
+    void connectionsPageIsMadeAfterTheLoadAndShownWhole();
     void everyAppletTypeIsListedInExactlyOneRootView();
     void libraryViewOffersSensorModulesAndTheEditionDoesNot();
     void libraryViewSelectsTheSensorModuleFamily();
@@ -196,6 +200,55 @@ void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings()
     QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Applets"), 10000);
     // Past the update check, which starts 2 s after start-up.
     QTest::qWait(2500);
+}
+
+void tst_RootViews::connectionsPageIsMadeAfterTheLoadAndShownWhole_data()
+{
+    QTest::addColumn<QUrl>("rootUrl");
+    QTest::newRow("edition") << TamvorinLinkViewQml::RootUrl;
+    QTest::newRow("library") << TamvorinLinkViewQml::LibraryRootUrl;
+}
+
+// The "Connections" page, which the navigation shows a moment after start,
+// is still being made when the view has loaded (the window's first frames do
+// not wait for it); when it shows, it is whole: every transport has its row
+// and the transport choices were read. Coming back to it later makes it at
+// once, as every other applet.
+void tst_RootViews::connectionsPageIsMadeAfterTheLoadAndShownWhole()
+{
+    QFETCH(QUrl, rootUrl);
+    using TamvorinTest::visibleItems;
+    TamvorinLinkViewQml view(qApp, rootUrl);
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    QVERIFY(window);
+    QQmlListReference starts(window, "startApplets");
+    QObject *connections = starts.at(1);
+    QCOMPARE(connections->objectName(), QStringLiteral("connectionApplet"));
+    QVERIFY(connections->property("active").toBool());
+    QCOMPARE(connections->property("status").toInt(), 2); // Loader.Loading
+    QVERIFY(!connections->property("item").value<QObject *>());
+    QVERIFY(view.connectionControl()->connectionNames().isEmpty());
+
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Connections"), 10000);
+    QCOMPARE(connections->property("status").toInt(), 1); // Loader.Ready
+    QCOMPARE(window->property("currentApplet").value<QObject *>(), connections->property("item").value<QObject *>());
+    const int transports = int(view.connectionControl()->connectionNames().size());
+    QVERIFY(transports > 0);
+    QTRY_COMPARE(visibleItems(window->contentItem(), QStringLiteral("connectionCheckBox")).size(), transports);
+    QCOMPARE(visibleItems(window->contentItem(), QStringLiteral("deviceControlSection")).size(), 1);
+
+    QMetaObject::invokeMethod(window, "activateStartPage");
+    QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Applets"), 10000);
+    QVERIFY(!connections->property("active").toBool());
+    QSignalSpy made(connections, SIGNAL(loaded()));
+    QMetaObject::invokeMethod(window, "activateConnectionPage");
+    QTRY_VERIFY_WITH_TIMEOUT(connections->property("active").toBool(), 10000);
+    // Made in the same step that switched the loader on.
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(connections->property("status").toInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Connections"), 10000);
+    QTRY_COMPARE(visibleItems(window->contentItem(), QStringLiteral("connectionCheckBox")).size(), transports);
 }
 
 void tst_RootViews::everyAppletTypeIsListedInExactlyOneRootView()

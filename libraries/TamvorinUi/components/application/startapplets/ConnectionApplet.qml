@@ -14,6 +14,11 @@ TvAppletLoader {
     id: loader
 
     active: true
+    // The page is made while the window shows its first frames: the
+    // navigation shows it only after a delay at start, and waits for it.
+    // Later loads (back from another applet) are made at once, as before.
+    asynchronous: true
+    onLoaded: asynchronous = false
     title: qsTranslate("TamvorinUi::Application", "Connections")
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Connection_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Connection_Icon_highlight.png"
