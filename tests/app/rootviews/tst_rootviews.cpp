@@ -173,11 +173,17 @@ void tst_RootViews::cleanup()
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
 }
 
-void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings_data()
+// Both root views, as rows "edition" and "library" of the column rootUrl.
+static void addRootViewRows()
 {
     QTest::addColumn<QUrl>("rootUrl");
     QTest::newRow("edition") << TamvorinLinkViewQml::RootUrl;
     QTest::newRow("library") << TamvorinLinkViewQml::LibraryRootUrl;
+}
+
+void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings_data()
+{
+    addRootViewRows();
 }
 
 void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings()
@@ -204,9 +210,7 @@ void tst_RootViews::rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings()
 
 void tst_RootViews::connectionsPageIsMadeAfterTheLoadAndShownWhole_data()
 {
-    QTest::addColumn<QUrl>("rootUrl");
-    QTest::newRow("edition") << TamvorinLinkViewQml::RootUrl;
-    QTest::newRow("library") << TamvorinLinkViewQml::LibraryRootUrl;
+    addRootViewRows();
 }
 
 // The "Connections" page, which the navigation shows a moment after start,
