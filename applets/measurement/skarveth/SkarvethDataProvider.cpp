@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace TamvorinUi {
 
@@ -54,13 +55,14 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
 {
     selectVisibleEntries(data, true);
 
-    setAverageVisibleList(m_graphRowFlags);
-    setMinimumVisibleList(m_graphRowFlags);
-    setMaximumVisibleList(m_graphRowFlags);
-
     // The channels are fixed by the first pass after the flags came: later
     // passes list the charted rows first, so their positions no longer match.
+    // The statistics' lists are set anew below in any case: the flags are
+    // handed to them only for this.
     if (m_graphChannels.isEmpty()) {
+        setAverageVisibleList(m_graphRowFlags);
+        setMinimumVisibleList(m_graphRowFlags);
+        setMaximumVisibleList(m_graphRowFlags);
         int position = 0;
         for (auto it = data.cbegin(); it != data.cend(); ++it, ++position) {
             if (isAverageVisible(position) || isMinimumVisible(position) || isMaximumVisible(position))
@@ -94,7 +96,7 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
             appendSuffix(at, it->description.title);
         setAverageVisibleList(flags);
         setMinimumVisibleList(flags);
-        setMaximumVisibleList(flags);
+        setMaximumVisibleList(std::move(flags));
         return;
     }
     std::multimap<int, Tamvorin::MeasurementEntity> source = std::move(data).toStdMultiMap();
@@ -120,7 +122,7 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
 
     setAverageVisibleList(flags);
     setMinimumVisibleList(flags);
-    setMaximumVisibleList(flags);
+    setMaximumVisibleList(std::move(flags));
     data = Tamvorin::MeasurementEntityMultiMap(std::move(ordered));
 }
 
