@@ -228,13 +228,26 @@ void DataLogger::updateData(const MeasurementEntityMultiMap &data, const QList<d
     update(data, numbers, times, ignoreLoggingInterval);
 }
 
-void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, QList<qint64> times,
-                        bool ignoreLoggingInterval)
+void DataLogger::update(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                        const QList<qint64> &times, bool ignoreLoggingInterval)
+{
+    if (m_configurationsDirty) {
+        // The announcement reaches slots that may change what the references
+        // show: the snapshot is logged from copies.
+        const MeasurementEntityMultiMap heldData = data;
+        const QList<double> heldNumbers = numbers;
+        const QList<qint64> heldTimes = times;
+        rebuildAvailableConfigurations(heldData);
+        logSnapshot(heldData, heldNumbers, heldTimes, ignoreLoggingInterval);
+        return;
+    }
+    logSnapshot(data, numbers, times, ignoreLoggingInterval);
+}
+
+void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                             const QList<qint64> &times, bool ignoreLoggingInterval)
 {
     const bool numbersGiven = numbers.size() == data.size() && !data.isEmpty();
-    if (m_configurationsDirty)
-        rebuildAvailableConfigurations(data);
-
     m_lastData = data;
     m_lastDataLogged = false;
 
@@ -242,7 +255,8 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, Q
         return;
 
     const int channelCount = m_loggedData.channelCount();
-    QList<double> row(channelCount, missing);
+    QList<double> &row = m_row;
+    row.fill(missing, channelCount);
     QDateTime rowTime;
     bool matched = false;
     bool passed = false;
