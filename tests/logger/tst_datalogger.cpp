@@ -469,6 +469,35 @@ private slots:
         QCOMPARE(rows.count(), 1);
     }
 
+    // Each entity's time, converted once per run of equal times: copies of
+    // one time, equal instants written otherwise, invalid times among them.
+    void epochTimesGiveEachEntitysTime_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("times");
+        const QDateTime local = Start.addMSecs(250);
+        const QDateTime utc = local.toUTC();
+        const QDateTime offset = local.toOffsetFromUtc(3600);
+        QTest::newRow("copies of one time") << QList<QDateTime>{local, local, local};
+        QTest::newRow("one instant, three ways") << QList<QDateTime>{local, utc, offset, local, utc};
+        QTest::newRow("times apart") << QList<QDateTime>{local, local.addMSecs(1), local, local.addSecs(-3600)};
+        QTest::newRow("invalid first, between and last")
+                << QList<QDateTime>{QDateTime(), local, QDateTime(), QDateTime(), utc, QDateTime()};
+        QTest::newRow("an invalid date with a time") << QList<QDateTime>{QDateTime(QDate(), QTime(9, 0)), local};
+    }
+    void epochTimesGiveEachEntitysTime()
+    {
+        QFETCH(QList<QDateTime>, times);
+        MeasurementEntityMultiMap data;
+        QList<qint64> expected;
+        for (qsizetype at = 0; at < times.size(); ++at) {
+            MeasurementEntity e = entity(10 + int(at), QStringLiteral("1"), 0);
+            e.dateTime = times.at(at);
+            data.insert(int(at), e);
+            expected << (times.at(at).isValid() ? times.at(at).toMSecsSinceEpoch() : 0);
+        }
+        QCOMPARE(DataLogger::epochTimes(data), expected);
+    }
+
     // The first snapshot announces the available configurations; a slot of
     // that announcement that changes the caller's map, numbers or times
     // changes nothing of what the snapshot logs.
