@@ -231,10 +231,12 @@ void DataProvider::onMeasurementDataChanged()
         const MeasurementEntityMultiMap read = m_currentData;
         const QList<double> numbers = DataLogger::valueNumbers(read);
         const QList<qint64> times = DataLogger::epochTimes(read);
+        // Handed on as they are, not as copies.
+        const QList<double> noNumbers;
+        const QList<qint64> noTimes;
         for (DataLogger *logger : {&m_valueLogger, &m_minimumLogger, &m_maximumLogger, &m_averageLogger}) {
             const bool unchanged = m_currentData.isSharedWith(read);
-            logger->updateData(m_currentData, unchanged ? numbers : QList<double>(),
-                               unchanged ? times : QList<qint64>(), false);
+            logger->updateData(m_currentData, unchanged ? numbers : noNumbers, unchanged ? times : noTimes, false);
         }
         // The first entity's time is converted already.
         const bool unchanged = m_currentData.isSharedWith(read) && !times.isEmpty();

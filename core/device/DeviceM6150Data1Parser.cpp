@@ -610,12 +610,11 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         if (!sameField(tail, kept.tail))
             return false;
         const QStringView rawValue = trimmedField(secondSeparator < 0 ? rest : rest.first(secondSeparator));
-        if (sameField(rawValue, kept.rawValue))
+        if (sameField(rawValue, kept.rawValueText()))
             continue;
         if (kept.structural)
             return false;
-        Change change{lineIndex, rawValue.toString(), QString()};
-        change.value = change.rawValue;
+        Change change{lineIndex, QString(), rawValue.toString()};
         // The id field is the kept one: its number is known. A reply is kept
         // only with the default rules (keepReply's caller), so they are run
         // here directly rather than through the virtual operations.
@@ -626,6 +625,11 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         DeviceM6150ReplyRules::formatEntryValue(identifier, change.value, sensorTypeNames());
         if (identifier != kept.identifier)
             return false;
+        // Most values pass the rules as they came: then the value stands for
+        // the field, and one text is held instead of two.
+        change.rawIsValue = sameField(rawValue, change.value);
+        if (!change.rawIsValue)
+            change.rawValue = rawValue.toString();
         m_changes.push_back(std::move(change));
     }
 
@@ -650,6 +654,7 @@ bool DeviceM6150Data1Parser::reuseKeptReply(const QList<QStringView> &lines, int
         KeptLine &kept = m_keptLines[change.line];
         kept.rawValue = std::move(change.rawValue);
         kept.value = std::move(change.value);
+        kept.rawIsValue = change.rawIsValue;
         m_lineChanged[change.line] = true;
         m_spareOutdatedLines.push_back(change.line);
     }

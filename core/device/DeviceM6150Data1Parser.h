@@ -126,6 +126,10 @@ private:
         QString tail;           // the text after the value field, its separator included
         QString rawValue;       // the value field, trimmed, before the rules
         QString value;          // the value after the rules
+        // The rules left the value field as it was: rawValue is not held,
+        // value stands for it.
+        bool rawIsValue = false;
+        const QString &rawValueText() const { return rawIsValue ? value : rawValue; }
     };
 
     void setSerialNumber(const QString &serialNumber);
@@ -193,8 +197,9 @@ private:
     struct Change
     {
         qsizetype line;
-        QString rawValue;
+        QString rawValue; // held only when it differs from value
         QString value;
+        bool rawIsValue = false;
     };
     std::vector<Change> m_changes;
     QList<bool> m_lineChanged;

@@ -1,6 +1,7 @@
 #include "DataLogger.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Tamvorin {
@@ -11,6 +12,15 @@ constexpr double missing = std::numeric_limits<double>::quiet_NaN();
 
 // Up to this many channels, a channel is found by walking them.
 constexpr int DirectSearchChannels = 8;
+
+// Equal times, as QDateTime's comparison tells. The entities of a snapshot
+// mostly hold copies of one time: the same bits are the same time, without
+// the library's comparison.
+bool sameDateTime(const QDateTime &a, const QDateTime &b)
+{
+    static_assert(sizeof(QDateTime) == sizeof(quintptr), "a date and time is one word");
+    return std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(QDateTime)) == 0 || a == b;
+}
 
 bool isMeasured(const MeasurementEntity &entity)
 {
@@ -200,13 +210,13 @@ QList<qint64> DataLogger::epochTimes(const MeasurementEntityMultiMap &data)
     QList<qint64> times(data.size());
     qint64 *time = times.data();
     QDateTime cachedTime;
-    qint64 cachedMs = 0;
+    qint64 cachedMs = 0; // 0 while the time is invalid
     for (const MeasurementEntity &entity : data) {
-        if (entity.dateTime != cachedTime) {
+        if (!sameDateTime(entity.dateTime, cachedTime)) {
             cachedTime = entity.dateTime;
-            cachedMs = cachedTime.toMSecsSinceEpoch();
+            cachedMs = cachedTime.isValid() ? cachedTime.toMSecsSinceEpoch() : 0;
         }
-        *time++ = cachedTime.isValid() ? cachedMs : 0;
+        *time++ = cachedMs;
     }
     return times;
 }
@@ -228,13 +238,26 @@ void DataLogger::updateData(const MeasurementEntityMultiMap &data, const QList<d
     update(data, numbers, times, ignoreLoggingInterval);
 }
 
-void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, QList<qint64> times,
-                        bool ignoreLoggingInterval)
+void DataLogger::update(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                        const QList<qint64> &times, bool ignoreLoggingInterval)
+{
+    if (m_configurationsDirty) {
+        // The announcement reaches slots that may change what the references
+        // show: the snapshot is logged from copies.
+        const MeasurementEntityMultiMap heldData = data;
+        const QList<double> heldNumbers = numbers;
+        const QList<qint64> heldTimes = times;
+        rebuildAvailableConfigurations(heldData);
+        logSnapshot(heldData, heldNumbers, heldTimes, ignoreLoggingInterval);
+        return;
+    }
+    logSnapshot(data, numbers, times, ignoreLoggingInterval);
+}
+
+void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                             const QList<qint64> &times, bool ignoreLoggingInterval)
 {
     const bool numbersGiven = numbers.size() == data.size() && !data.isEmpty();
-    if (m_configurationsDirty)
-        rebuildAvailableConfigurations(data);
-
     m_lastData = data;
     m_lastDataLogged = false;
 
@@ -242,7 +265,8 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, Q
         return;
 
     const int channelCount = m_loggedData.channelCount();
-    QList<double> row(channelCount, missing);
+    QList<double> &row = m_row;
+    row.fill(missing, channelCount);
     QDateTime rowTime;
     bool matched = false;
     bool passed = false;
@@ -259,7 +283,7 @@ void DataLogger::update(MeasurementEntityMultiMap data, QList<double> numbers, Q
     QDateTime cachedTime;
     qint64 cachedMs = 0;
     auto epochMs = [&cachedTime, &cachedMs](const QDateTime &time) {
-        if (time != cachedTime) {
+        if (!sameDateTime(time, cachedTime)) {
             cachedTime = time;
             cachedMs = time.toMSecsSinceEpoch();
         }

@@ -99,10 +99,13 @@ signals:
 private:
     // numbers and times: the values as numbers and the times as epoch
     // milliseconds in map order; when a count differs from the map's, they
-    // are read here. Both are held as copies, so a
-    // slot that changes the caller's map while this runs changes nothing here.
-    void update(MeasurementEntityMultiMap data, QList<double> numbers, QList<qint64> times,
+    // are read here. When the available configurations are announced first,
+    // the rest works on copies, so a slot that changes the caller's map
+    // then changes nothing here; after that no slot runs before the end.
+    void update(const MeasurementEntityMultiMap &data, const QList<double> &numbers, const QList<qint64> &times,
                 bool ignoreLoggingInterval);
+    void logSnapshot(const MeasurementEntityMultiMap &data, const QList<double> &numbers,
+                     const QList<qint64> &times, bool ignoreLoggingInterval);
     void rebuildAvailableConfigurations(const MeasurementEntityMultiMap &data);
     void applyRow(const QDateTime &rowTime, qint64 rowTimeMs, const QList<double> &row);
     // The channel whose description equals this one; -1 when there is none.
@@ -132,6 +135,8 @@ private:
     // the channels stay as they were. Channels are unique by description
     // equality, so an equal description there is the one channelOf finds.
     QList<int> m_channelHints;
+    // The row a snapshot makes, kept with its room between snapshots.
+    QList<double> m_row;
 };
 
 } // namespace Tamvorin

@@ -192,11 +192,13 @@ MeasurementEntityMultiMap entityMapBy(const MeasurementEntityMultiHash &hash, Ke
         if (spare.isDetached() && spare.size() == items.size()) {
             int index = 0;
             bool numbered = true;
-            for (auto it = spare.begin(); it != spare.end(); ++it, ++index)
+            for (auto it = spare.cbegin(), end = spare.cend(); it != end; ++it, ++index)
                 numbered = numbered && it.key() == index;
             if (numbered) {
                 index = 0;
-                for (auto it = spare.begin(); it != spare.end(); ++it, ++index) {
+                // Nobody else holds the map: the ends are taken once, not
+                // through a detach test per step.
+                for (auto it = spare.begin(), end = spare.end(); it != end; ++it, ++index) {
                     it->assignFrom(*items[index].entity);
                     selection->adjust(*it);
                 }

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 
 using namespace TamvorinUi;
 using Tamvorin::MeasurementEntity;
@@ -114,6 +115,19 @@ QStringList contentOf(const MeasurementEntityMultiMap &rows)
     return content;
 }
 
+// Translates the charted rows' suffix only.
+class SuffixTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QByteArray(context) == "Applet::Skarveth" && QByteArray(sourceText) == "graph data")
+            return QStringLiteral("Graphdaten");
+        return QString();
+    }
+};
+
 } // namespace
 
 class TestSkarvethDataProvider : public QObject
@@ -195,6 +209,57 @@ private slots:
             QCOMPARE(titlesOf(input), (QStringList{"T5", "T26", "T27"}));
         }
         QCOMPARE(statisticsOf(rig.provider, 3), (QList<bool>{true, flags.at(1), false}));
+    }
+
+    void chartedTitlesFollowTheirRowsPassByPass_data()
+    {
+        QTest::addColumn<QList<bool>>("flags");
+        // The charted row's title in each pass; "=" hands over the very text
+        // of the pass before.
+        QTest::addColumn<QStringList>("titles");
+        // The pass from which the suffix is translated; -1 for none.
+        QTest::addColumn<int>("translatedFrom");
+
+        const QStringList changing{"T26", "=", "X", "T26", "", "=", "T26 graph data", "T26"};
+        QTest::newRow("charted row first, title changes and comes back") << QList<bool>{true, false} << changing << -1;
+        QTest::newRow("charted row further down, title changes and comes back")
+                << QList<bool>{false, true} << changing << -1;
+        QTest::newRow("charted row first, language changes")
+                << QList<bool>{true, false} << QStringList{"T26", "=", "=", "=", "X"} << 2;
+        QTest::newRow("charted row further down, language changes")
+                << QList<bool>{false, true} << QStringList{"T26", "T26", "=", "=", "T26"} << 3;
+    }
+    void chartedTitlesFollowTheirRowsPassByPass()
+    {
+        QFETCH(QList<bool>, flags);
+        QFETCH(QStringList, titles);
+        QFETCH(int, translatedFrom);
+
+        ProviderRig rig;
+        rig.provider.setGraphRowFlags(flags);
+        const qsizetype charted = flags.indexOf(true);
+        SuffixTranslator translator;
+        QString title;
+        QList<MeasurementEntityMultiMap> results;
+        QList<QStringList> shown;
+        for (int pass = 0; pass < titles.size(); ++pass) {
+            if (pass == translatedFrom)
+                QVERIFY(QCoreApplication::installTranslator(&translator));
+            if (titles.at(pass) != QLatin1String("="))
+                title = QString(titles.at(pass).constData(), titles.at(pass).size()); // a text of its own
+            MeasurementEntityMultiMap rows = rowsOf({26, 27});
+            // Same channel, another title: the channel stays charted.
+            (rows.begin() + charted)->description.title = title;
+            const QString suffix = pass >= translatedFrom && translatedFrom >= 0 ? QStringLiteral(" Graphdaten")
+                                                                                  : QStringLiteral(" graph data");
+            results << rig.pass(rows);
+            shown << QStringList{title + suffix, charted == 0 ? "T27" : "T26"};
+            QCOMPARE(titlesOf(rows).at(charted), title);
+            // Results of earlier passes, still held, keep their titles.
+            for (qsizetype earlier = 0; earlier < results.size(); ++earlier)
+                QCOMPARE(titlesOf(results.at(earlier)), shown.at(earlier));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void chartedChannelsStayWhileRowsComeAndGo()

@@ -157,6 +157,8 @@ private slots:
     void mutatedRepliesNeverBreakTheParser();
     void keptStructureGivesWhatAFullParseGives_data();
     void keptStructureGivesWhatAFullParseGives();
+    void fieldThatTheRulesRewroteBeforeIsReadAgain_data();
+    void fieldThatTheRulesRewroteBeforeIsReadAgain();
     void valuesLoseWhiteSpaceAtTheirEnds_data();
     void valuesLoseWhiteSpaceAtTheirEnds();
     void repliesHandedOutKeepTheirValues_data();
@@ -675,6 +677,43 @@ void TestDeviceM6150Data1Parser::keptStructureGivesWhatAFullParseGives()
         // The rule saw the second reply's value, not the first one's.
         const auto reply = keeping->parse(second, secondFormat, firstStamp);
         QCOMPARE(reply.value(5).description.average, 10);
+    }
+}
+
+// A kept line compares the next field with the field it came from, not with
+// the value the rules made of it: a field that is that value now is read
+// again, as a full parse reads it.
+void TestDeviceM6150Data1Parser::fieldThatTheRulesRewroteBeforeIsReadAgain_data()
+{
+    QTest::addColumn<QList<QByteArray>>("replies");
+    // "&amplt" is read as "&lt", which is read as "<".
+    QTest::newRow("field becomes what the rules made of it")
+            << QList<QByteArray>{keptBaseReply, replaced("67;No. 2 &amp Oil", "67;a&amplt"),
+                                 replaced("67;No. 2 &amp Oil", "67;a&lt"), replaced("67;No. 2 &amp Oil", "67;a<"),
+                                 keptBaseReply};
+    QTest::newRow("rewritten field and its result alternate")
+            << QList<QByteArray>{keptBaseReply, replaced("26;4.2", "26;999999.0"), replaced("26;4.2", "26;----"),
+                                 replaced("26;4.2", "26;999999.0"), replaced("26;4.2", "26;----")};
+    QTest::newRow("field as it came between rewritten ones")
+            << QList<QByteArray>{keptBaseReply, replaced("67;No. 2 &amp Oil", "67;x&ampquot"),
+                                 replaced("67;No. 2 &amp Oil", "67;x"), replaced("67;No. 2 &amp Oil", "67;x&ampquot"),
+                                 replaced("67;No. 2 &amp Oil", "67;x&quot"), keptBaseReply};
+}
+
+void TestDeviceM6150Data1Parser::fieldThatTheRulesRewroteBeforeIsReadAgain()
+{
+    QFETCH(QList<QByteArray>, replies);
+    const int g3 = DeviceReplyFormat_Generation3;
+    RecordingParser keeping;
+    keeping.keepsStructure = true;
+    for (qsizetype pass = 0; pass < replies.size(); ++pass) {
+        const QDateTime stamp = goldenTimeStamp().addMSecs(500 * pass);
+        // Each reply twice: the second time nothing changed.
+        for (int again = 0; again < 2; ++again) {
+            DeviceM6150Data1Parser fresh;
+            QCOMPARE(entityTexts(keeping.parse(replies.at(pass), g3, stamp)),
+                     entityTexts(fresh.parse(replies.at(pass), g3, stamp)));
+        }
     }
 }
 

@@ -469,6 +469,88 @@ private slots:
         QCOMPARE(rows.count(), 1);
     }
 
+    // Each entity's time, converted once per run of equal times: copies of
+    // one time, equal instants written otherwise, invalid times among them.
+    void epochTimesGiveEachEntitysTime_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("times");
+        const QDateTime local = Start.addMSecs(250);
+        const QDateTime utc = local.toUTC();
+        const QDateTime offset = local.toOffsetFromUtc(3600);
+        QTest::newRow("copies of one time") << QList<QDateTime>{local, local, local};
+        QTest::newRow("one instant, three ways") << QList<QDateTime>{local, utc, offset, local, utc};
+        QTest::newRow("times apart") << QList<QDateTime>{local, local.addMSecs(1), local, local.addSecs(-3600)};
+        QTest::newRow("invalid first, between and last")
+                << QList<QDateTime>{QDateTime(), local, QDateTime(), QDateTime(), utc, QDateTime()};
+        QTest::newRow("an invalid date with a time") << QList<QDateTime>{QDateTime(QDate(), QTime(9, 0)), local};
+    }
+    void epochTimesGiveEachEntitysTime()
+    {
+        QFETCH(QList<QDateTime>, times);
+        MeasurementEntityMultiMap data;
+        QList<qint64> expected;
+        for (qsizetype at = 0; at < times.size(); ++at) {
+            MeasurementEntity e = entity(10 + int(at), QStringLiteral("1"), 0);
+            e.dateTime = times.at(at);
+            data.insert(int(at), e);
+            expected << (times.at(at).isValid() ? times.at(at).toMSecsSinceEpoch() : 0);
+        }
+        QCOMPARE(DataLogger::epochTimes(data), expected);
+    }
+
+    // The first snapshot announces the available configurations; a slot of
+    // that announcement that changes the caller's map, numbers or times
+    // changes nothing of what the snapshot logs.
+    void slotOfTheAnnouncementChangesNothingLogged_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("changed");
+        for (const int kind : {int(DataLogger::Kind_EverySample), int(DataLogger::Kind_Maximum)}) {
+            for (const char *changed : {"nothing", "map", "numbers", "times"})
+                QTest::addRow("kind %d, %s", kind, changed) << kind << QString::fromLatin1(changed);
+        }
+    }
+    void slotOfTheAnnouncementChangesNothingLogged()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, changed);
+        DataLogger plain(kind);
+        DataLogger announcing(kind);
+        for (DataLogger *logger : {&plain, &announcing}) {
+            logger->setAutoAddConfigurations(true);
+            logger->startLogging();
+        }
+        MeasurementEntityMultiMap data = snapshot({entity(10, QStringLiteral("1.5"), 0), entity(11, QStringLiteral("2.5"), 0)});
+        QList<double> numbers = DataLogger::valueNumbers(data);
+        QList<qint64> times = DataLogger::epochTimes(data);
+        plain.updateData(data, numbers, times, false);
+        QObject context;
+        connect(&announcing, &DataLogger::availableConfigurationsChanged, &context, [&] {
+            if (changed == QLatin1String("map"))
+                data = snapshot({entity(11, QStringLiteral("9"), 5000), entity(10, QStringLiteral("8"), 5000)});
+            else if (changed == QLatin1String("numbers"))
+                numbers.fill(9.0);
+            else if (changed == QLatin1String("times"))
+                times.fill(times.first() - 60000);
+        });
+        announcing.updateData(data, numbers, times, false);
+        // A later snapshot shows the first one's start time in its offset.
+        const MeasurementEntityMultiMap later = snapshot({entity(10, QStringLiteral("3"), 1000), entity(11, QStringLiteral("4"), 1000)});
+        for (DataLogger *logger : {&plain, &announcing})
+            logger->updateData(later, DataLogger::valueNumbers(later), DataLogger::epochTimes(later), false);
+
+        const LoggedDataType &expected = plain.loggedData();
+        const LoggedDataType &actual = announcing.loggedData();
+        QCOMPARE(actual.channelCount(), 2);
+        QCOMPARE(actual.offsetsMs(), expected.offsetsMs());
+        QCOMPARE(actual.startDateTime(), expected.startDateTime());
+        for (int channel = 0; channel < 2; ++channel) {
+            QCOMPARE(actual.description(channel), expected.description(channel));
+            for (int row = 0; row < expected.rowCount(); ++row)
+                QCOMPARE(number(actual.value(channel, row)), number(expected.value(channel, row)));
+        }
+    }
+
     void snapshotWithoutMeasuredValuesKeepsConfigurationsToRebuild()
     {
         DataLogger logger(DataLogger::Kind_Maximum);

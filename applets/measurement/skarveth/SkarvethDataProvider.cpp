@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace TamvorinUi {
 
@@ -32,17 +33,36 @@ std::optional<bool> SkarvethDataProvider::deviceDataSelection() const
     return true;
 }
 
+void SkarvethDataProvider::appendSuffix(qsizetype chartedRow, QString &title)
+{
+    if (chartedRow < m_chartedTitles.size()) {
+        const ChartedTitle &known = m_chartedTitles.at(chartedRow);
+        if ((title.size() == known.title.size() && title.constData() == known.title.constData())
+            || title == known.title) {
+            title = known.suffixed;
+            return;
+        }
+    } else {
+        m_chartedTitles.resize(chartedRow + 1);
+    }
+    ChartedTitle &known = m_chartedTitles[chartedRow];
+    known.title = title;
+    title += m_suffix;
+    known.suffixed = title;
+}
+
 void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap &data)
 {
     selectVisibleEntries(data, true);
 
-    setAverageVisibleList(m_graphRowFlags);
-    setMinimumVisibleList(m_graphRowFlags);
-    setMaximumVisibleList(m_graphRowFlags);
-
     // The channels are fixed by the first pass after the flags came: later
     // passes list the charted rows first, so their positions no longer match.
+    // The statistics' lists are set anew below in any case: the flags are
+    // handed to them only for this.
     if (m_graphChannels.isEmpty()) {
+        setAverageVisibleList(m_graphRowFlags);
+        setMinimumVisibleList(m_graphRowFlags);
+        setMaximumVisibleList(m_graphRowFlags);
         int position = 0;
         for (auto it = data.cbegin(); it != data.cend(); ++it, ++position) {
             if (isAverageVisible(position) || isMinimumVisible(position) || isMaximumVisible(position))
@@ -66,17 +86,17 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
     if (!generation || m_suffixGeneration != generation) {
         m_suffix = QLatin1Char(' ') + graphDataSuffix();
         m_suffixGeneration = generation;
+        m_chartedTitles.clear();
     }
-    const QString &suffix = m_suffix;
     // The charted rows are usually first already: then the rows keep their
     // places and keys and only the charted titles change.
     if (numbered && std::is_partitioned(flags.cbegin(), flags.cend(), [](bool charted) { return charted; })) {
         qsizetype at = 0;
-        for (auto it = data.begin(); it != data.end() && flags.at(at); ++it, ++at)
-            it->description.title += suffix;
+        for (auto it = data.begin(), end = data.end(); it != end && flags.at(at); ++it, ++at)
+            appendSuffix(at, it->description.title);
         setAverageVisibleList(flags);
         setMinimumVisibleList(flags);
-        setMaximumVisibleList(flags);
+        setMaximumVisibleList(std::move(flags));
         return;
     }
     std::multimap<int, Tamvorin::MeasurementEntity> source = std::move(data).toStdMultiMap();
@@ -88,8 +108,8 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
         if (!flags.at(index))
             continue;
         auto node = source.extract(current);
+        appendSuffix(key, node.mapped().description.title);
         node.key() = key++;
-        node.mapped().description.title += suffix;
         ordered.insert(ordered.cend(), std::move(node));
     }
     // What is left are the rows that are not charted, in their order.
@@ -102,7 +122,7 @@ void SkarvethDataProvider::processDeviceData(Tamvorin::MeasurementEntityMultiMap
 
     setAverageVisibleList(flags);
     setMinimumVisibleList(flags);
-    setMaximumVisibleList(flags);
+    setMaximumVisibleList(std::move(flags));
     data = Tamvorin::MeasurementEntityMultiMap(std::move(ordered));
 }
 

@@ -39,6 +39,16 @@ private:
     // The title suffix with its space, and the translations it was made under.
     QString m_suffix;
     std::optional<quint64> m_suffixGeneration;
+    // The n-th charted row's title as it came and with the suffix: a row
+    // that comes with the same title again takes the suffixed one made
+    // before instead of a new one. Emptied when the suffix changes.
+    struct ChartedTitle
+    {
+        QString title;
+        QString suffixed;
+    };
+    QList<ChartedTitle> m_chartedTitles;
+    void appendSuffix(qsizetype chartedRow, QString &title);
 };
 
 } // namespace TamvorinUi
