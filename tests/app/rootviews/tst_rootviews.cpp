@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -138,6 +139,7 @@ private slots:
     void init();
     void cleanup();
 
+    void programFontsAreRegisteredBeforeTheWindowIsMade();
     void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings_data();
     void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings();
     void connectionsPageIsMadeAfterTheLoadAndShownWhole_data();
@@ -171,6 +173,25 @@ void tst_RootViews::init()
 void tst_RootViews::cleanup()
 {
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// Registering a font tells every Qt Quick window that the font database
+// changed, and such a window lays out all its texts again before its next
+// frame. The program's own fonts are registered before the view makes its
+// window. This runs first: the fonts are registered once per process.
+void tst_RootViews::programFontsAreRegisteredBeforeTheWindowIsMade()
+{
+    QList<qsizetype> windowsAtRegistration;
+    const QMetaObject::Connection counting =
+            connect(qApp, &QGuiApplication::fontDatabaseChanged, this,
+                    [&]() { windowsAtRegistration.append(QGuiApplication::topLevelWindows().size()); });
+    {
+        TamvorinLinkViewQml view(qApp, TamvorinLinkViewQml::RootUrl);
+        QVERIFY(qobject_cast<QQuickWindow *>(view.rootObject()));
+    }
+    disconnect(counting);
+    // The icon font and the report font, both while no window existed.
+    QCOMPARE(windowsAtRegistration, (QList<qsizetype>{ 0, 0 }));
 }
 
 // Both root views, as rows "edition" and "library" of the column rootUrl.
