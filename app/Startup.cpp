@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "libraries/TamvorinUi/connection/ConnectionControl.h"
+#include "libraries/TamvorinUi/services/ApplicationFonts.h"
 
 #include "core/settings/SettingsValue.h"
 
@@ -92,8 +93,11 @@ void beginFontDatabaseReading()
     // loads the image-format plugins, which the first picture of the window
     // would otherwise load on the application's thread (the plugins are the
     // process's, loaded once under Qt's lock).
+    // The program's own fonts are registered there too, before any window
+    // exists (see ApplicationFonts::registerFonts).
     reading = std::async(std::launch::async, [] {
         QFontDatabase::families();
+        TamvorinUi::ApplicationFonts::registerFonts();
         QImageReader::supportedImageFormats();
     });
 }
@@ -103,6 +107,9 @@ void finishFontDatabaseReading()
     std::future<void> &reading = pendingFontDatabaseReading();
     if (reading.valid())
         reading.get();
+    // Without the reading thread they are registered here, still before the
+    // window is made.
+    TamvorinUi::ApplicationFonts::registerFonts();
 }
 
 void selectGraphicsBackend()

@@ -39,11 +39,14 @@ void finishGraphicsBackendChoice();
 // use of a font (the style's font, while the QML compiles) would otherwise
 // read them there (fontconfig, about 27 M instructions). The same thread
 // loads the image-format plugins (about 7 M instructions of dlopen), which
-// the first picture of the window would load on the application's thread.
-// Call
-// beginFontDatabaseReading() after the application object exists;
-// finishFontDatabaseReading() waits for the reading (nothing if none was
-// begun) and must come before the application object goes.
+// the first picture of the window would load on the application's thread,
+// and registers the program's own fonts (ApplicationFonts), which a window
+// existing already would answer with a second layout of all its texts.
+// Call beginFontDatabaseReading() after the application object exists;
+// finishFontDatabaseReading() waits for the reading (if one was begun),
+// registers the program's fonts if that has not happened yet, and must come
+// before the first window is made (and so before the application object
+// goes).
 void beginFontDatabaseReading();
 void finishFontDatabaseReading();
 

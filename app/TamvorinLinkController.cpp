@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -154,11 +155,34 @@ void TamvorinLinkController::onUiReady()
 
     if (getDisclaimerAccepted()) {
         applyMediaPermissions();
-    } else {
-        emit showDisclaimer();
-        emit showPrivacyPolicy();
+        reportDatabaseState();
+        return;
     }
+    // The legal dialogs do not show in the window's first frame (their enter
+    // transition only begins there), so they are opened right after it: their
+    // creation and the layout of their long texts stay off the way to that
+    // frame, and the next frame shows them whole. The database message still
+    // follows them. Without a window that is still to draw, they open at once.
+    auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view());
+    auto *window = applicationView ? qobject_cast<QQuickWindow *>(applicationView->rootObject()) : nullptr;
+    if (window && !window->isExposed()) {
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this]() {
+                askForTheDisclaimer();
+                reportDatabaseState();
+            },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
+    askForTheDisclaimer();
     reportDatabaseState();
+}
+
+void TamvorinLinkController::askForTheDisclaimer()
+{
+    emit showDisclaimer();
+    emit showPrivacyPolicy();
 }
 
 void TamvorinLinkController::restoreWindowGeometry()

@@ -41,8 +41,10 @@ public:
 
 public slots:
     // Restores the window geometry and the disclaimer state, fills the about
-    // texts and asks for the disclaimer until it has been accepted. Reports a
-    // database that could not be opened or had to be replaced.
+    // texts and asks for the disclaimer (and shows the privacy policy) until
+    // it has been accepted: right after the first frame of the view's window
+    // when that window has not drawn yet, else at once. Reports a database
+    // that could not be opened or had to be replaced, after those dialogs.
     virtual void onUiReady();
     virtual void onDisclaimerAccepted();
     virtual void onUserInteraction(bool userInteraction);
@@ -55,6 +57,7 @@ signals:
 private:
     void restoreWindowGeometry();
     void fillAboutTexts();
+    void askForTheDisclaimer();
     void reportDatabaseState();
 
     DialogSavePathAsker m_saveDialog;

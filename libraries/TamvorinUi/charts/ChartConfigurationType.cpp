@@ -87,13 +87,25 @@ ChartConfigurationType::~ChartConfigurationType() = default;
 
 void ChartConfigurationType::buildGroupIndex()
 {
-    const QMultiMap<int, int> &groups = m_deviceDataTypeGroupMap.map();
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-        m_groupMembers[it.key()].insert(it.value());
-        // Groups come in ascending order, so the first one seen is the lowest.
-        if (!m_groupOfId.contains(it.value()))
-            m_groupOfId.insert(it.value(), it.key());
-    }
+    // Every group map holds the same fixed pairs, so the index is built once
+    // and every configuration (one per applet controller) shares it.
+    struct GroupIndex
+    {
+        QHash<int, int> groupOfId;
+        QHash<int, QSet<int>> groupMembers;
+    };
+    static const GroupIndex index = [groups = m_deviceDataTypeGroupMap.map()]() {
+        GroupIndex built;
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+            built.groupMembers[it.key()].insert(it.value());
+            // Groups come in ascending order, so the first one seen is the lowest.
+            if (!built.groupOfId.contains(it.value()))
+                built.groupOfId.insert(it.value(), it.key());
+        }
+        return built;
+    }();
+    m_groupOfId = index.groupOfId;
+    m_groupMembers = index.groupMembers;
 }
 
 int ChartConfigurationType::quantityGroupOf(int dataTypeId) const

@@ -36,4 +36,10 @@ QString ApplicationFonts::reportFamily()
     return QStringLiteral("Arial");
 }
 
+void ApplicationFonts::registerFonts()
+{
+    iconFamily();
+    reportFamily();
+}
+
 } // namespace TamvorinUi

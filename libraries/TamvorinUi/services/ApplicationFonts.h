@@ -35,6 +35,12 @@ public:
 
     static QString iconFamily();
     static QString reportFamily();
+    // Registers both fonts now, on the calling thread, if that has not
+    // happened yet. Each registration tells every Qt Quick window that the
+    // font database changed, and a window told so lays out all its texts
+    // again before its next frame; registered before the first window
+    // exists, the fonts cost no window a second layout.
+    static void registerFonts();
 
     // Registers a font of the resources without copying it and returns its
     // first family, or an empty text when the resource is missing, stored

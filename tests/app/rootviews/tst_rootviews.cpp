@@ -8,8 +8,10 @@
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -138,10 +141,13 @@ private slots:
     void init();
     void cleanup();
 
+    void programFontsAreRegisteredBeforeTheWindowIsMade();
     void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings_data();
     void rootViewLoadsShowsAndOpensTheStartPageWithoutWarnings();
     void connectionsPageIsMadeAfterTheLoadAndShownWhole_data();
     void connectionsPageIsMadeAfterTheLoadAndShownWhole();
+    void legalDialogsOpenRightAfterTheFirstFrame_data();
+    void legalDialogsOpenRightAfterTheFirstFrame();
     void everyAppletTypeIsListedInExactlyOneRootView();
     void libraryViewOffersSensorModulesAndTheEditionDoesNot();
     void libraryViewSelectsTheSensorModuleFamily();
@@ -171,6 +177,25 @@ void tst_RootViews::init()
 void tst_RootViews::cleanup()
 {
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// Registering a font tells every Qt Quick window that the font database
+// changed, and such a window lays out all its texts again before its next
+// frame. The program's own fonts are registered before the view makes its
+// window. This runs first: the fonts are registered once per process.
+void tst_RootViews::programFontsAreRegisteredBeforeTheWindowIsMade()
+{
+    QList<qsizetype> windowsAtRegistration;
+    const QMetaObject::Connection counting =
+            connect(qApp, &QGuiApplication::fontDatabaseChanged, this,
+                    [&]() { windowsAtRegistration.append(QGuiApplication::topLevelWindows().size()); });
+    {
+        TamvorinLinkViewQml view(qApp, TamvorinLinkViewQml::RootUrl);
+        QVERIFY(qobject_cast<QQuickWindow *>(view.rootObject()));
+    }
+    disconnect(counting);
+    // The icon font and the report font, both while no window existed.
+    QCOMPARE(windowsAtRegistration, (QList<qsizetype>{ 0, 0 }));
 }
 
 // Both root views, as rows "edition" and "library" of the column rootUrl.
@@ -253,6 +278,93 @@ void tst_RootViews::connectionsPageIsMadeAfterTheLoadAndShownWhole()
     QCOMPARE(connections->property("status").toInt(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(currentAppletTitle(window), QStringLiteral("Connections"), 10000);
     QTRY_COMPARE(visibleItems(window->contentItem(), QStringLiteral("connectionCheckBox")).size(), transports);
+}
+
+void tst_RootViews::legalDialogsOpenRightAfterTheFirstFrame_data()
+{
+    QTest::addColumn<QUrl>("rootUrl");
+    QTest::addColumn<bool>("databaseUnreadable");
+    QTest::addColumn<QStringList>("dialogs");
+    const QStringList legal{ QStringLiteral("aboutDialog"), QStringLiteral("privacyDialog") };
+    QTest::newRow("edition") << TamvorinLinkViewQml::RootUrl << false << legal;
+    QTest::newRow("library") << TamvorinLinkViewQml::LibraryRootUrl << false << legal;
+    // The database message still comes after the legal dialogs.
+    QTest::newRow("database unreadable") << TamvorinLinkViewQml::RootUrl << true
+                                         << (legal + QStringList{ QStringLiteral("Database") });
+}
+
+// A profile without an accepted disclaimer: the disclaimer and the privacy
+// policy (and a database message) are not in the window's first frame; they
+// open right after it, in their order, and the next frame shows each legal
+// dialog with its whole text.
+void tst_RootViews::legalDialogsOpenRightAfterTheFirstFrame()
+{
+    QFETCH(QUrl, rootUrl);
+    QFETCH(bool, databaseUnreadable);
+    QFETCH(QStringList, dialogs);
+    QSettings().remove(QStringLiteral("TamvorinLink/disclaimerAccepted"));
+    // A folder where the database file belongs can neither be opened nor replaced.
+    const QString database = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             + QStringLiteral("/db/Tamvorin.db");
+    struct RemoveFolder
+    {
+        QString path;
+        ~RemoveFolder()
+        {
+            if (!path.isEmpty())
+                QDir(path).removeRecursively();
+        }
+    } removeFolder;
+    if (databaseUnreadable) {
+        QFile::remove(database);
+        QVERIFY(QDir().mkpath(database));
+        removeFolder.path = database;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
+    }
+
+    TamvorinLinkViewQml view(qApp, rootUrl);
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    QVERIFY(window);
+    QSignalSpy opened(window, SIGNAL(dialogOpened(QVariant)));
+    const auto dialogAt = [&](qsizetype i) { return qvariant_cast<QObject *>(opened.at(i).at(0)); };
+    const auto legalDialogs = [window]() {
+        return window->findChildren<QObject *>(QStringLiteral("aboutDialog")).size()
+               + window->findChildren<QObject *>(QStringLiteral("privacyDialog")).size();
+    };
+    // Frames come on this thread (software renderer): what each legal
+    // dialog showed in the first frame after both had opened.
+    int frames = 0;
+    qsizetype openedAtFirstFrame = -1;
+    qsizetype legalDialogsAtFirstFrame = -1;
+    QStringList textsShown;
+    connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [&]() {
+                if (++frames == 1) {
+                    openedAtFirstFrame = opened.size();
+                    legalDialogsAtFirstFrame = legalDialogs();
+                }
+                else if (textsShown.isEmpty() && opened.size() >= 2)
+                    textsShown = { dialogAt(0)->property("text").toString(), dialogAt(1)->property("text").toString() };
+            },
+            Qt::DirectConnection);
+
+    QCOMPARE(legalDialogs(), 0);
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), dialogs.size(), 10000);
+    QCOMPARE(openedAtFirstFrame, 0);
+    QCOMPARE(legalDialogsAtFirstFrame, 0);
+    QStringList names;
+    for (qsizetype i = 0; i < opened.size(); ++i) {
+        QObject *dialog = dialogAt(i);
+        QVERIFY(dialog);
+        names << (dialog->objectName().isEmpty() ? dialog->property("title").toString() : dialog->objectName());
+    }
+    QCOMPARE(names, dialogs);
+    QTRY_VERIFY_WITH_TIMEOUT(!textsShown.isEmpty(), 10000);
+    QCOMPARE(textsShown.at(0), view.controller()->getDisclaimer());
+    QCOMPARE(textsShown.at(1), view.controller()->getPrivacyPolicy());
+    QVERIFY(!textsShown.at(1).isEmpty());
 }
 
 void tst_RootViews::everyAppletTypeIsListedInExactlyOneRootView()

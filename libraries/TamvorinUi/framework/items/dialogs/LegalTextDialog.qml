@@ -17,9 +17,10 @@ TvDialogFlickableText {
                                              || _parentHeight < GlobalVars.maxPhoneHeight
 
     // The text is laid out when the window draws its next frame (before that
-    // frame's polish, so the frame shows it): the program opens these dialogs
-    // before its window is shown, and the window takes its size only then;
-    // each width on the way would lay the whole text out again.
+    // frame's polish, so the frame shows it): the dialog takes its width in
+    // steps while it is made (and a window not shown yet takes its size only
+    // when it is shown); each width on the way would lay the whole text out
+    // again.
     property bool _textShown: false
 
     text: _textShown ? dialogText : ""
