@@ -15,6 +15,10 @@
 
 #include <QFile>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -79,6 +83,27 @@ bool libraryLoaded(const char *fileNamePrefix)
     return search.found;
 }
 
+// The shared libraries the process has loaded from below `folder`.
+QStringList librariesLoadedBelow(const QString &folder)
+{
+    struct Search
+    {
+        QString folder;
+        QStringList found;
+    } search { QDir(folder).canonicalPath() + QLatin1Char('/'), {} };
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            auto *search = static_cast<Search *>(data);
+            const QString path = QFileInfo(QString::fromLocal8Bit(info->dlpi_name)).canonicalFilePath();
+            if (path.startsWith(search->folder))
+                search->found.append(path);
+            return 0;
+        },
+        &search);
+    search.found.sort();
+    return search.found;
+}
+
 // What the barcode scanner brings: Qt Multimedia (with its audio chain),
 // zxing-cpp and the scanner's own library.
 const char *const ScannerLibraries[] = { "libQt6Multimedia.so", "libZXing.so", "libtamvorin_ui_barcode.so" };
@@ -89,7 +114,11 @@ class tst_Startup : public QObject
     Q_OBJECT
 
 private slots:
-    // First: the types it checks are registered process-wide by every view.
+    // First: no QML plugin is loaded yet.
+    void qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad();
+    void qmlPluginFilesFollowTheEngineSearch_data();
+    void qmlPluginFilesFollowTheEngineSearch();
+    // The types it checks are registered process-wide by every view.
     void rootViewsCompileWithTheTypesAlone_data();
     void rootViewsCompileWithTheTypesAlone();
     void contextPropertiesExistBeforeTheRootLoads();
@@ -112,6 +141,78 @@ private slots:
     void qrCodeScannerLoadsOnFirstUse();
     void freedMemoryIsReleasedOnceAfterTheFirstFrame();
 };
+
+// The program loads Qt's QML plugins on a thread of its own before the root
+// view compiles: the files it names are exactly those the engine loads for
+// the two root views, by the same paths.
+void tst_Startup::qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad()
+{
+    const QString qmlImportsPath = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    QVERIFY(librariesLoadedBelow(qmlImportsPath).isEmpty());
+    QStringList early = TamvorinApplication::qmlPluginFilesToLoad(qmlImportsPath);
+    for (QString &file : early)
+        file = QFileInfo(file).canonicalFilePath();
+    early.sort();
+    QVERIFY(!early.isEmpty());
+
+    QQmlEngine engine;
+    TamvorinApplication::QmlEngineHolder::instance()->registerTypes(&engine);
+    for (const QUrl &url : {TamvorinLinkViewQml::RootUrl, TamvorinLinkViewQml::LibraryRootUrl}) {
+        QQmlComponent component(&engine, url, QQmlComponent::Asynchronous);
+        QTRY_VERIFY2(!component.isLoading(), qPrintable(url.toString()));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    }
+    QCOMPARE(librariesLoadedBelow(qmlImportsPath), early);
+}
+
+void tst_Startup::qmlPluginFilesFollowTheEngineSearch_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    // Modules held by the first and the second of the folders searched first.
+    QTest::addColumn<QStringList>("inFirstFolder");
+    QTest::addColumn<QStringList>("inSecondFolder");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList all{"A/libaplugin.so", "B/C/libcplugin.so"};
+    QTest::newRow("installed") << all << QStringList() << QStringList() << all;
+    QTest::newRow("one not installed") << QStringList{"B/C/libcplugin.so"} << QStringList() << QStringList()
+                                       << QStringList{"B/C/libcplugin.so"};
+    QTest::newRow("module in the first folder") << all << QStringList{"B/C"} << QStringList()
+                                                << QStringList{"A/libaplugin.so"};
+    QTest::newRow("module in the second folder") << all << QStringList() << QStringList{"A"}
+                                                 << QStringList{"B/C/libcplugin.so"};
+    // The qmldir of another module on the way to the module does not count.
+    QTest::newRow("parent folder only") << all << QStringList() << QStringList{"B"} << all;
+}
+
+// The engine takes a module from the first import path that holds it: the
+// environment's paths and the program's folder come before Qt's modules.
+void tst_Startup::qmlPluginFilesFollowTheEngineSearch()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, inFirstFolder);
+    QFETCH(QStringList, inSecondFolder);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString qmlImportsPath = folder.filePath(QStringLiteral("qml"));
+    const QStringList searchedFirst{folder.filePath(QStringLiteral("first")), folder.filePath(QStringLiteral("second"))};
+    const auto createFile = [](const QString &path) {
+        QFile file(path);
+        return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly);
+    };
+    for (const QString &file : installed)
+        QVERIFY(createFile(qmlImportsPath + QLatin1Char('/') + file));
+    for (const QString &module : inFirstFolder)
+        QVERIFY(createFile(searchedFirst[0] + QLatin1Char('/') + module + QStringLiteral("/qmldir")));
+    for (const QString &module : inSecondFolder)
+        QVERIFY(createFile(searchedFirst[1] + QLatin1Char('/') + module + QStringLiteral("/qmldir")));
+    const QStringList files = TamvorinApplication::qmlPluginFilesToLoad(
+            qmlImportsPath, searchedFirst, {{"A", "libaplugin.so"}, {"B/C", "libcplugin.so"}});
+    QStringList expectedFiles;
+    for (const QString &file : expected)
+        expectedFiles.append(qmlImportsPath + QLatin1Char('/') + file);
+    QCOMPARE(files, expectedFiles);
+}
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
 {
