@@ -65,9 +65,10 @@ std::future<void> &pendingQmlPluginLoading()
     return loading;
 }
 
-// The plugins of Qt's modules that compiling a root view loads (the import
-// log names them): the module's folder below Qt's QML modules and the file
-// the engine resolves the qmldir's plugin entry to.
+// The plugins of Qt's modules that compiling a root view and its
+// "Connections" page loads (the import log names them): the module's folder
+// below Qt's QML modules and the file the engine resolves the qmldir's
+// plugin entry to.
 const QList<QmlPluginFile> &rootViewQmlPlugins()
 {
     static const QList<QmlPluginFile> plugins{

@@ -71,7 +71,8 @@ struct QmlPluginFile
     const char *fileName;
 };
 // The plugin files beginQmlPluginLoading() loads: those of `modules` (by
-// default the plugins of Qt's modules the root views import) found below
+// default the plugins of Qt's modules the root views and their "Connections"
+// page import) found below
 // `qmlImportsPath` (Qt's installed QML modules), except the modules that one
 // of the folders the engine searches first holds (`searchedFirst`: by
 // default the program's folder, its "qml" folder and the folders of

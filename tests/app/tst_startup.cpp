@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QMetaType>
 #include <QQmlComponent>
@@ -121,6 +123,8 @@ private slots:
     // The types it checks are registered process-wide by every view.
     void rootViewsCompileWithTheTypesAlone_data();
     void rootViewsCompileWithTheTypesAlone();
+    void connectionsPageCompilesAfterTheRootView_data();
+    void connectionsPageCompilesAfterTheRootView();
     void contextPropertiesExistBeforeTheRootLoads();
     void registeredTypesAreCreatable();
     void everyRegisteredTypeIsCreatable_data();
@@ -144,7 +148,8 @@ private slots:
 
 // The program loads Qt's QML plugins on a thread of its own before the root
 // view compiles: the files it names are exactly those the engine loads for
-// the two root views, by the same paths.
+// the two root views and their "Connections" page (compiled after the root
+// view), by the same paths.
 void tst_Startup::qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad()
 {
     const QString qmlImportsPath = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
@@ -157,7 +162,8 @@ void tst_Startup::qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad()
 
     QQmlEngine engine;
     TamvorinApplication::QmlEngineHolder::instance()->registerTypes(&engine);
-    for (const QUrl &url : {TamvorinLinkViewQml::RootUrl, TamvorinLinkViewQml::LibraryRootUrl}) {
+    for (const QUrl &url : {TamvorinLinkViewQml::RootUrl, TamvorinLinkViewQml::LibraryRootUrl,
+                            QUrl(QStringLiteral("qrc:/TamvorinUi/Components/StartApplets/ConnectionAppletContent.qml"))}) {
         QQmlComponent component(&engine, url, QQmlComponent::Asynchronous);
         QTRY_VERIFY2(!component.isLoading(), qPrintable(url.toString()));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
@@ -309,6 +315,90 @@ void tst_Startup::rootViewsCompileWithTheTypesAlone()
         QVERIFY2(engine.rootContext()->contextProperty(QString::fromLatin1(name)).isValid(), name);
     QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("projectInterface")).value<QObject *>(),
              static_cast<QObject *>(TamvorinUi::ProjectManagementInterface::getInstance()));
+}
+
+void tst_Startup::connectionsPageCompilesAfterTheRootView_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("edition root view") << TamvorinLinkViewQml::RootUrl;
+    QTest::newRow("library root view") << TamvorinLinkViewQml::LibraryRootUrl;
+}
+
+namespace {
+// The QML documents an engine compiles while the recorder exists, as the
+// engine's import log names them (one implicit import of its own folder per
+// document).
+class CompiledDocuments
+{
+public:
+    CompiledDocuments()
+    {
+        s_documents.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.import.debug=true"));
+        m_previous = qInstallMessageHandler(&CompiledDocuments::record);
+    }
+    ~CompiledDocuments()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.import.debug=false"));
+    }
+    static QStringList documents()
+    {
+        QMutexLocker locker(&s_mutex);
+        return s_documents;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        static const QString marker = QStringLiteral("addImplicitImport: ");
+        if (qstrcmp(context.category, "qt.qml.import") != 0 || !message.startsWith(marker))
+            return;
+        QMutexLocker locker(&s_mutex);
+        s_documents.append(message.mid(marker.size()).section(QLatin1Char(' '), 0, 0));
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_documents;
+    QtMessageHandler m_previous = nullptr;
+};
+} // namespace
+
+// The root view's compilation, which the window waits for, leaves out the
+// "Connections" page (device control, connection control, device
+// information) and the phones' connection drawer: the page's file compiles
+// them once the root view is made.
+void tst_Startup::connectionsPageCompilesAfterTheRootView()
+{
+    QFETCH(QUrl, url);
+    const QStringList pageDocuments{
+        QStringLiteral("qrc:/TamvorinUi/Components/StartApplets/ConnectionAppletContent.qml"),
+        QStringLiteral("qrc:/TamvorinUi/Components/DeviceControl/DeviceControl.qml"),
+        QStringLiteral("qrc:/TamvorinUi/Components/ConnectionControl/ConnectionControl.qml"),
+        QStringLiteral("qrc:/TamvorinUi/Components/DeviceInfo/DeviceDataView.qml"),
+    };
+    const QString drawerDocument(
+            QStringLiteral("qrc:/TamvorinUi/Components/ConnectionDrawer/ConnectionDrawerContent.qml"));
+    QQmlEngine engine;
+    TamvorinApplication::QmlEngineHolder::instance()->registerTypes(&engine);
+    CompiledDocuments compiled;
+    QQmlComponent root(&engine, url, QQmlComponent::Asynchronous);
+    QTRY_VERIFY(!root.isLoading());
+    QVERIFY2(root.isReady(), qPrintable(root.errorString()));
+    const QStringList rootDocuments = compiled.documents();
+    QVERIFY(rootDocuments.contains(url.toString()));
+    QVERIFY(rootDocuments.contains(QStringLiteral("qrc:/TamvorinUi/TvApplication.qml")));
+    for (const QString &document : pageDocuments + QStringList{drawerDocument})
+        QVERIFY2(!rootDocuments.contains(document), qPrintable(document));
+
+    QQmlComponent page(&engine, QUrl(pageDocuments.constFirst()), QQmlComponent::Asynchronous);
+    QTRY_VERIFY(!page.isLoading());
+    QVERIFY2(page.isReady(), qPrintable(page.errorString()));
+    QQmlComponent drawer(&engine, QUrl(drawerDocument), QQmlComponent::Asynchronous);
+    QTRY_VERIFY(!drawer.isLoading());
+    QVERIFY2(drawer.isReady(), qPrintable(drawer.errorString()));
+    const QStringList laterDocuments = compiled.documents();
+    for (const QString &document : pageDocuments + QStringList{drawerDocument})
+        QVERIFY2(laterDocuments.contains(document), qPrintable(document));
 }
 
 void tst_Startup::registeredTypesAreCreatable()

@@ -115,6 +115,10 @@ ApplicationWindow {
     property Component applicationDrawerContentComponent: Component { ApplicationDrawerContent { } }
     property Component applicationDrawerFooterComponent: Component { ApplicationDrawerFooter { } }
     property Component connectionDrawerContentComponent: null
+    // Or the address of its file: then the content is compiled and made
+    // when the drawer first opens, not with the window (the component wins
+    // when both are given).
+    property url connectionDrawerContentSource
     property Component messageDialog: Component { TvDialogFlickableText { } }
     property Component confirmAppletChangeDialogComponent: dialogs.confirmAppletChange
     property Component aboutDialogComponent: dialogs.about
@@ -137,6 +141,10 @@ ApplicationWindow {
             return component
         const address = String(source)
         return address.length > 0 ? Qt.createComponent(address) : null
+    }
+    function _connectionDrawerContentFromSource() {
+        const address = String(connectionDrawerContentSource)
+        return address.length > 0 ? Qt.createComponent(address, Component.Asynchronous) : null
     }
     property Component projectManagementDialogComponent: Component {
         ProjectManagementCollectionDialog {
@@ -614,9 +622,12 @@ ApplicationWindow {
         TvAsyncLoader {
             objectName: "connectionDrawerContentLoader"
             anchors.fill: parent
-            wanted: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
-                    && !!application.connectionDrawerContentComponent
+            wanted: application.connectionDrawerEnabled && connectionDrawer.contentLoaded && !!sourceComponent
+            // Made from the file's address once, when the drawer first opened.
             sourceComponent: application.connectionDrawerContentComponent
+                             ? application.connectionDrawerContentComponent
+                             : connectionDrawer.contentLoaded
+                               ? application._connectionDrawerContentFromSource() : null
         }
 
         Component.onCompleted: {
