@@ -622,7 +622,9 @@ ApplicationWindow {
         TvAsyncLoader {
             objectName: "connectionDrawerContentLoader"
             anchors.fill: parent
-            wanted: application.connectionDrawerEnabled && connectionDrawer.contentLoaded && !!sourceComponent
+            wanted: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
+                    && (!!application.connectionDrawerContentComponent
+                        || String(application.connectionDrawerContentSource).length > 0)
             // Made from the file's address once, when the drawer first opened.
             sourceComponent: application.connectionDrawerContentComponent
                              ? application.connectionDrawerContentComponent
