@@ -57,12 +57,12 @@ void finishFontDatabaseReading();
 // engine resolves it to, so that the engine's plugin loader finds it loaded;
 // nothing else changes: a plugin that is not installed there, or whose
 // module a folder searched before Qt's modules holds, is left to the engine
-// (and its messages). Call beginQmlPluginLoading() after
-// the application object exists; finishQmlPluginLoading() waits for the
-// thread (nothing if none was begun) and must come before the application
-// object goes.
+// (and its messages). Call beginQmlPluginLoading() after the application
+// object exists; finishQmlPluginLoading() waits for the thread (nothing if
+// none was begun) and must come before the application object goes.
 void beginQmlPluginLoading();
 void finishQmlPluginLoading();
+
 // A QML module's plugin: the module's folder below an import path
 // ("QtQuick/Controls") and the plugin's file name in it.
 struct QmlPluginFile
@@ -72,11 +72,10 @@ struct QmlPluginFile
 };
 // The plugin files beginQmlPluginLoading() loads: those of `modules` (by
 // default the plugins of Qt's modules the root views and their "Connections"
-// page import) found below
-// `qmlImportsPath` (Qt's installed QML modules), except the modules that one
-// of the folders the engine searches first holds (`searchedFirst`: by
-// default the program's folder, its "qml" folder and the folders of
-// QML_IMPORT_PATH and QML2_IMPORT_PATH).
+// page import) found below `qmlImportsPath` (Qt's installed QML modules),
+// except the modules that one of the folders the engine searches first holds
+// (`searchedFirst`: by default the program's folder, its "qml" folder and
+// the folders of QML_IMPORT_PATH and QML2_IMPORT_PATH).
 QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath);
 QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath, const QStringList &searchedFirst,
                                  const QList<QmlPluginFile> &modules);
