@@ -9,14 +9,19 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
+#include <QPluginLoader>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -53,6 +58,32 @@ std::future<void> &pendingFontDatabaseReading()
 {
     static std::future<void> reading;
     return reading;
+}
+
+std::future<void> &pendingQmlPluginLoading()
+{
+    static std::future<void> loading;
+    return loading;
+}
+
+// The plugins of Qt's modules that compiling a root view and its
+// "Connections" page loads (the import log names them): the module's folder
+// below Qt's QML modules and the file the engine resolves the qmldir's
+// plugin entry to.
+const QList<QmlPluginFile> &rootViewQmlPlugins()
+{
+    static const QList<QmlPluginFile> plugins{
+        {"QtQml/WorkerScript", "libworkerscriptplugin.so"},
+        {"QtQuick/Controls", "libqtquickcontrols2plugin.so"},
+        {"QtQuick/Controls/Material", "libqtquickcontrols2materialstyleplugin.so"},
+        {"QtQuick/Controls/Basic", "libqtquickcontrols2basicstyleplugin.so"},
+        {"QtQuick/Templates", "libqtquicktemplates2plugin.so"},
+        {"QtQuick/Window", "libquickwindowplugin.so"},
+        {"QtQuick/Controls/Material/impl", "libqtquickcontrols2materialstyleimplplugin.so"},
+        {"QtQuick/Layouts", "libqquicklayoutsplugin.so"},
+        {"QtQuick/Shapes", "libqmlshapesplugin.so"},
+    };
+    return plugins;
 }
 } // namespace
 
@@ -110,6 +141,72 @@ void finishFontDatabaseReading()
     // Without the reading thread they are registered here, still before the
     // window is made.
     TamvorinUi::ApplicationFonts::registerFonts();
+}
+
+QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath)
+{
+    // The folders the engine searches before Qt's own modules (its
+    // resource folders hold no plugins): the program's "qml" folder and its
+    // own folder, the environment's import paths.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList searchedFirst{programFolder + QLatin1String("/qml"), programFolder};
+    for (const char *variable : {"QML_IMPORT_PATH", "QML2_IMPORT_PATH"})
+        searchedFirst += qEnvironmentVariable(variable).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    return qmlPluginFilesToLoad(qmlImportsPath, searchedFirst, rootViewQmlPlugins());
+}
+
+QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath, const QStringList &searchedFirst,
+                                 const QList<QmlPluginFile> &modules)
+{
+    if (qmlImportsPath.isEmpty())
+        return {};
+    QStringList files;
+    for (const QmlPluginFile &module : modules) {
+        const QString directory = QLatin1Char('/') + QLatin1String(module.moduleDirectory);
+        // A copy of the module in a folder searched first is the one the
+        // engine takes.
+        const bool elsewhere = std::any_of(searchedFirst.cbegin(), searchedFirst.cend(), [&](const QString &folder) {
+            return QFileInfo::exists(folder + directory + QLatin1String("/qmldir"));
+        });
+        if (elsewhere)
+            continue;
+        const QString file = qmlImportsPath + directory + QLatin1Char('/') + QLatin1String(module.fileName);
+        if (QFileInfo(file).isFile())
+            files.append(file);
+    }
+    return files;
+}
+
+void beginQmlPluginLoading()
+{
+    std::future<void> &loading = pendingQmlPluginLoading();
+    if (loading.valid())
+        return;
+    // The paths are read here, where the application object already decides
+    // them, not on the thread.
+    const QStringList files = qmlPluginFilesToLoad(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+    if (files.isEmpty())
+        return;
+    loading = std::async(std::launch::async, [files] {
+        for (const QString &file : files) {
+            // Loaded, not instantiated: the engine makes the plugin's object
+            // and registers its types on its own thread, as before. The
+            // loader is kept, so that the library keeps its state in Qt's
+            // library store, where the engine's loader of the same file
+            // finds it; one that fails goes, so that the engine tries afresh
+            // and reports what it finds.
+            auto *loader = new QPluginLoader(file);
+            if (!loader->load())
+                delete loader;
+        }
+    });
+}
+
+void finishQmlPluginLoading()
+{
+    std::future<void> &loading = pendingQmlPluginLoading();
+    if (loading.valid())
+        loading.get();
 }
 
 void selectGraphicsBackend()

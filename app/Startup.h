@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -49,6 +50,38 @@ void finishGraphicsBackendChoice();
 // goes).
 void beginFontDatabaseReading();
 void finishFontDatabaseReading();
+
+// Loads the plugin libraries of Qt's QML modules that the root view imports
+// (the controls and their Material style, templates, window, layouts,
+// shapes, worker script) on a thread of their own, while the program builds
+// its engine and controller. Compiling the root view would otherwise load
+// them on the engine's loader thread in the middle of its work (about 17 M
+// instructions of dlopen and relocation). Each is loaded by the path the
+// engine resolves it to, so that the engine's plugin loader finds it loaded;
+// nothing else changes: a plugin that is not installed there, or whose
+// module a folder searched before Qt's modules holds, is left to the engine
+// (and its messages). Call beginQmlPluginLoading() after the application
+// object exists; finishQmlPluginLoading() waits for the thread (nothing if
+// none was begun) and must come before the application object goes.
+void beginQmlPluginLoading();
+void finishQmlPluginLoading();
+
+// A QML module's plugin: the module's folder below an import path
+// ("QtQuick/Controls") and the plugin's file name in it.
+struct QmlPluginFile
+{
+    const char *moduleDirectory;
+    const char *fileName;
+};
+// The plugin files beginQmlPluginLoading() loads: those of `modules` (by
+// default the plugins of Qt's modules the root views and their "Connections"
+// page import) found below `qmlImportsPath` (Qt's installed QML modules),
+// except the modules that one of the folders the engine searches first holds
+// (`searchedFirst`: by default the program's folder, its "qml" folder and
+// the folders of QML_IMPORT_PATH and QML2_IMPORT_PATH).
+QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath);
+QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath, const QStringList &searchedFirst,
+                                 const QList<QmlPluginFile> &modules);
 
 // Name, display name, version, organisation name and domain: the keys under
 // which the settings and the application data folder are kept.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
 import applets.measurement
 import applets.settings
@@ -79,9 +78,7 @@ TvApplication {
         }
     ]
 
-    connectionDrawerContentComponent: Component {
-        ConnectionDrawerContent { }
-    }
+    connectionDrawerContentSource: "qrc:/TamvorinUi/Components/ConnectionDrawer/ConnectionDrawerContent.qml"
 
     measurementApplets: [
         // The mobile edition's page list carries it; on the desktop it is

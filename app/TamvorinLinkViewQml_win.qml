@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
-import TamvorinUi.Components.ConnectionDrawer
 import TamvorinUi.Components.StartApplets
 import applets.measurement
 import applets.settings
@@ -64,10 +63,9 @@ TvApplication {
     ]
 
     // Phones and tablets find and connect instruments in the drawer; the
-    // desktop does it on the "Connections" start applet.
-    connectionDrawerContentComponent: Component {
-        ConnectionDrawerContent { }
-    }
+    // desktop does it on the "Connections" start applet. (The file is loaded
+    // when the drawer first opens.)
+    connectionDrawerContentSource: "qrc:/TamvorinUi/Components/ConnectionDrawer/ConnectionDrawerContent.qml"
 
     measurementApplets: [
         SkarvethApplet {

@@ -30,7 +30,9 @@ int main(int argc, char *argv[])
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
     // The OpenGL check and the reading of the fonts run while the view builds
     // its controller and compiles its QML; the view waits for both before it
-    // makes its window.
+    // makes its window. Qt's QML plugins are loaded beside them, before the
+    // compilation reaches their imports.
+    TamvorinApplication::beginQmlPluginLoading();
     TamvorinApplication::beginGraphicsBackendChoice();
     TamvorinApplication::beginFontDatabaseReading();
     if (options.demoTransport)
@@ -48,5 +50,6 @@ int main(int argc, char *argv[])
             TamvorinApplication::quitAfterFirstFrame(view.rootObject(), started.elapsed());
         exitCode = QApplication::exec();
     }
+    TamvorinApplication::finishQmlPluginLoading();
     return exitCode;
 }

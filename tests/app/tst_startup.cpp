@@ -15,6 +15,12 @@
 
 #include <QFile>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <QMetaType>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -79,6 +85,27 @@ bool libraryLoaded(const char *fileNamePrefix)
     return search.found;
 }
 
+// The shared libraries the process has loaded from below `folder`.
+QStringList librariesLoadedBelow(const QString &folder)
+{
+    struct Search
+    {
+        QString folder;
+        QStringList found;
+    } search { QDir(folder).canonicalPath() + QLatin1Char('/'), {} };
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            auto *search = static_cast<Search *>(data);
+            const QString path = QFileInfo(QString::fromLocal8Bit(info->dlpi_name)).canonicalFilePath();
+            if (path.startsWith(search->folder))
+                search->found.append(path);
+            return 0;
+        },
+        &search);
+    search.found.sort();
+    return search.found;
+}
+
 // What the barcode scanner brings: Qt Multimedia (with its audio chain),
 // zxing-cpp and the scanner's own library.
 const char *const ScannerLibraries[] = { "libQt6Multimedia.so", "libZXing.so", "libtamvorin_ui_barcode.so" };
@@ -89,9 +116,15 @@ class tst_Startup : public QObject
     Q_OBJECT
 
 private slots:
-    // First: the types it checks are registered process-wide by every view.
+    // First: no QML plugin is loaded yet.
+    void qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad();
+    void qmlPluginFilesFollowTheEngineSearch_data();
+    void qmlPluginFilesFollowTheEngineSearch();
+    // The types it checks are registered process-wide by every view.
     void rootViewsCompileWithTheTypesAlone_data();
     void rootViewsCompileWithTheTypesAlone();
+    void connectionsPageCompilesAfterTheRootView_data();
+    void connectionsPageCompilesAfterTheRootView();
     void contextPropertiesExistBeforeTheRootLoads();
     void registeredTypesAreCreatable();
     void everyRegisteredTypeIsCreatable_data();
@@ -112,6 +145,80 @@ private slots:
     void qrCodeScannerLoadsOnFirstUse();
     void freedMemoryIsReleasedOnceAfterTheFirstFrame();
 };
+
+// The program loads Qt's QML plugins on a thread of its own before the root
+// view compiles: the files it names are exactly those the engine loads for
+// the two root views and their "Connections" page (compiled after the root
+// view), by the same paths.
+void tst_Startup::qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad()
+{
+    const QString qmlImportsPath = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    QVERIFY(librariesLoadedBelow(qmlImportsPath).isEmpty());
+    QStringList early = TamvorinApplication::qmlPluginFilesToLoad(qmlImportsPath);
+    for (QString &file : early)
+        file = QFileInfo(file).canonicalFilePath();
+    early.sort();
+    QVERIFY(!early.isEmpty());
+
+    QQmlEngine engine;
+    TamvorinApplication::QmlEngineHolder::instance()->registerTypes(&engine);
+    for (const QUrl &url : {TamvorinLinkViewQml::RootUrl, TamvorinLinkViewQml::LibraryRootUrl,
+                            QUrl(QStringLiteral("qrc:/TamvorinUi/Components/StartApplets/ConnectionAppletContent.qml"))}) {
+        QQmlComponent component(&engine, url, QQmlComponent::Asynchronous);
+        QTRY_VERIFY2(!component.isLoading(), qPrintable(url.toString()));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    }
+    QCOMPARE(librariesLoadedBelow(qmlImportsPath), early);
+}
+
+void tst_Startup::qmlPluginFilesFollowTheEngineSearch_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    // Modules held by the first and the second of the folders searched first.
+    QTest::addColumn<QStringList>("inFirstFolder");
+    QTest::addColumn<QStringList>("inSecondFolder");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList all{"A/libaplugin.so", "B/C/libcplugin.so"};
+    QTest::newRow("installed") << all << QStringList() << QStringList() << all;
+    QTest::newRow("one not installed") << QStringList{"B/C/libcplugin.so"} << QStringList() << QStringList()
+                                       << QStringList{"B/C/libcplugin.so"};
+    QTest::newRow("module in the first folder") << all << QStringList{"B/C"} << QStringList()
+                                                << QStringList{"A/libaplugin.so"};
+    QTest::newRow("module in the second folder") << all << QStringList() << QStringList{"A"}
+                                                 << QStringList{"B/C/libcplugin.so"};
+    // The qmldir of another module on the way to the module does not count.
+    QTest::newRow("parent folder only") << all << QStringList() << QStringList{"B"} << all;
+}
+
+// The engine takes a module from the first import path that holds it: the
+// environment's paths and the program's folder come before Qt's modules.
+void tst_Startup::qmlPluginFilesFollowTheEngineSearch()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, inFirstFolder);
+    QFETCH(QStringList, inSecondFolder);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString qmlImportsPath = folder.filePath(QStringLiteral("qml"));
+    const QStringList searchedFirst{folder.filePath(QStringLiteral("first")), folder.filePath(QStringLiteral("second"))};
+    const auto createFile = [](const QString &path) {
+        QFile file(path);
+        return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly);
+    };
+    for (const QString &file : installed)
+        QVERIFY(createFile(qmlImportsPath + QLatin1Char('/') + file));
+    for (const QString &module : inFirstFolder)
+        QVERIFY(createFile(searchedFirst[0] + QLatin1Char('/') + module + QStringLiteral("/qmldir")));
+    for (const QString &module : inSecondFolder)
+        QVERIFY(createFile(searchedFirst[1] + QLatin1Char('/') + module + QStringLiteral("/qmldir")));
+    const QStringList files = TamvorinApplication::qmlPluginFilesToLoad(
+            qmlImportsPath, searchedFirst, {{"A", "libaplugin.so"}, {"B/C", "libcplugin.so"}});
+    QStringList expectedFiles;
+    for (const QString &file : expected)
+        expectedFiles.append(qmlImportsPath + QLatin1Char('/') + file);
+    QCOMPARE(files, expectedFiles);
+}
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
 {
@@ -208,6 +315,90 @@ void tst_Startup::rootViewsCompileWithTheTypesAlone()
         QVERIFY2(engine.rootContext()->contextProperty(QString::fromLatin1(name)).isValid(), name);
     QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("projectInterface")).value<QObject *>(),
              static_cast<QObject *>(TamvorinUi::ProjectManagementInterface::getInstance()));
+}
+
+void tst_Startup::connectionsPageCompilesAfterTheRootView_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("edition root view") << TamvorinLinkViewQml::RootUrl;
+    QTest::newRow("library root view") << TamvorinLinkViewQml::LibraryRootUrl;
+}
+
+namespace {
+// The QML documents an engine compiles while the recorder exists, as the
+// engine's import log names them (one implicit import of its own folder per
+// document).
+class CompiledDocuments
+{
+public:
+    CompiledDocuments()
+    {
+        s_documents.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.import.debug=true"));
+        m_previous = qInstallMessageHandler(&CompiledDocuments::record);
+    }
+    ~CompiledDocuments()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.import.debug=false"));
+    }
+    static QStringList documents()
+    {
+        QMutexLocker locker(&s_mutex);
+        return s_documents;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        static const QString marker = QStringLiteral("addImplicitImport: ");
+        if (qstrcmp(context.category, "qt.qml.import") != 0 || !message.startsWith(marker))
+            return;
+        QMutexLocker locker(&s_mutex);
+        s_documents.append(message.mid(marker.size()).section(QLatin1Char(' '), 0, 0));
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_documents;
+    QtMessageHandler m_previous = nullptr;
+};
+} // namespace
+
+// The root view's compilation, which the window waits for, leaves out the
+// "Connections" page (device control, connection control, device
+// information) and the phones' connection drawer: the page's file compiles
+// them once the root view is made.
+void tst_Startup::connectionsPageCompilesAfterTheRootView()
+{
+    QFETCH(QUrl, url);
+    const QStringList pageDocuments{
+        QStringLiteral("qrc:/TamvorinUi/Components/StartApplets/ConnectionAppletContent.qml"),
+        QStringLiteral("qrc:/TamvorinUi/Components/DeviceControl/DeviceControl.qml"),
+        QStringLiteral("qrc:/TamvorinUi/Components/ConnectionControl/ConnectionControl.qml"),
+        QStringLiteral("qrc:/TamvorinUi/Components/DeviceInfo/DeviceDataView.qml"),
+    };
+    const QString drawerDocument(
+            QStringLiteral("qrc:/TamvorinUi/Components/ConnectionDrawer/ConnectionDrawerContent.qml"));
+    QQmlEngine engine;
+    TamvorinApplication::QmlEngineHolder::instance()->registerTypes(&engine);
+    CompiledDocuments compiled;
+    QQmlComponent root(&engine, url, QQmlComponent::Asynchronous);
+    QTRY_VERIFY(!root.isLoading());
+    QVERIFY2(root.isReady(), qPrintable(root.errorString()));
+    const QStringList rootDocuments = compiled.documents();
+    QVERIFY(rootDocuments.contains(url.toString()));
+    QVERIFY(rootDocuments.contains(QStringLiteral("qrc:/TamvorinUi/TvApplication.qml")));
+    for (const QString &document : pageDocuments + QStringList{drawerDocument})
+        QVERIFY2(!rootDocuments.contains(document), qPrintable(document));
+
+    QQmlComponent page(&engine, QUrl(pageDocuments.constFirst()), QQmlComponent::Asynchronous);
+    QTRY_VERIFY(!page.isLoading());
+    QVERIFY2(page.isReady(), qPrintable(page.errorString()));
+    QQmlComponent drawer(&engine, QUrl(drawerDocument), QQmlComponent::Asynchronous);
+    QTRY_VERIFY(!drawer.isLoading());
+    QVERIFY2(drawer.isReady(), qPrintable(drawer.errorString()));
+    const QStringList laterDocuments = compiled.documents();
+    for (const QString &document : pageDocuments + QStringList{drawerDocument})
+        QVERIFY2(laterDocuments.contains(document), qPrintable(document));
 }
 
 void tst_Startup::registeredTypesAreCreatable()

@@ -115,6 +115,10 @@ ApplicationWindow {
     property Component applicationDrawerContentComponent: Component { ApplicationDrawerContent { } }
     property Component applicationDrawerFooterComponent: Component { ApplicationDrawerFooter { } }
     property Component connectionDrawerContentComponent: null
+    // Or the address of its file: then the content is compiled and made
+    // when the drawer first opens, not with the window (the component wins
+    // when both are given).
+    property url connectionDrawerContentSource
     property Component messageDialog: Component { TvDialogFlickableText { } }
     property Component confirmAppletChangeDialogComponent: dialogs.confirmAppletChange
     property Component aboutDialogComponent: dialogs.about
@@ -137,6 +141,10 @@ ApplicationWindow {
             return component
         const address = String(source)
         return address.length > 0 ? Qt.createComponent(address) : null
+    }
+    function _connectionDrawerContentFromSource() {
+        const address = String(connectionDrawerContentSource)
+        return address.length > 0 ? Qt.createComponent(address, Component.Asynchronous) : null
     }
     property Component projectManagementDialogComponent: Component {
         ProjectManagementCollectionDialog {
@@ -615,8 +623,13 @@ ApplicationWindow {
             objectName: "connectionDrawerContentLoader"
             anchors.fill: parent
             wanted: application.connectionDrawerEnabled && connectionDrawer.contentLoaded
-                    && !!application.connectionDrawerContentComponent
+                    && (!!application.connectionDrawerContentComponent
+                        || String(application.connectionDrawerContentSource).length > 0)
+            // Made from the file's address once, when the drawer first opened.
             sourceComponent: application.connectionDrawerContentComponent
+                             ? application.connectionDrawerContentComponent
+                             : connectionDrawer.contentLoaded
+                               ? application._connectionDrawerContentFromSource() : null
         }
 
         Component.onCompleted: {

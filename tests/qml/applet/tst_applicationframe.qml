@@ -18,6 +18,11 @@ Item {
 
     SignalSpy { id: dialogSpy; signalName: "dialogOpened" }
 
+    Component {
+        id: inlineDrawerContent
+        Item { objectName: "inlineDrawerContent" }
+    }
+
     TestCase {
         name: "ApplicationFrame"
         when: windowShown
@@ -85,6 +90,41 @@ Item {
             verify(!view.connectionDrawerEnabled)
             compare(view.connectionDrawer.width, 0)
             verify(!findChild(view.contentItem, "connectionDrawerButton").visible)
+        }
+
+        // The connection drawer's content, given as a component or as the
+        // address of its file (the component wins): a file is compiled and
+        // made only when the drawer first opens.
+        function test_connectionDrawerContentByComponentOrAddress_data() {
+            return [
+                { tag: "address", component: false, source: true, name: "drawerContentStandIn" },
+                { tag: "component", component: true, source: false, name: "inlineDrawerContent" },
+                { tag: "both", component: true, source: true, name: "inlineDrawerContent" }
+            ]
+        }
+
+        function test_connectionDrawerContentByComponentOrAddress(data) {
+            const loader = findChild(view.connectionDrawer, "connectionDrawerContentLoader")
+            verify(loader)
+            if (data.component)
+                view.connectionDrawerContentComponent = inlineDrawerContent
+            if (data.source)
+                view.connectionDrawerContentSource = Qt.resolvedUrl("DrawerContentStandIn.qml")
+            view.connectionDrawerEnabled = true
+            verify(!loader.item)
+            compare(loader.sourceComponent === null, !data.component)
+            view.connectionDrawer.open()
+            tryCompare(view.connectionDrawer, "opened", true)
+            tryVerify(() => loader.item !== null)
+            compare(loader.item.objectName, data.name)
+            compare(loader.status, Loader.Ready)
+            view.connectionDrawer.close()
+            tryCompare(view.connectionDrawer, "visible", false)
+            // Opened again, the drawer keeps its content.
+            const item = loader.item
+            view.connectionDrawer.open()
+            tryCompare(view.connectionDrawer, "opened", true)
+            compare(loader.item, item)
         }
 
         function test_drawerListsTheOfferedApplets() {
