@@ -143,6 +143,9 @@ ChartTestRoot {
         // the charts while it is open, and the window is resized meanwhile:
         // nothing may arrange a section that is gone.
         function test_chartSectionsComeAndGoWhileTheDialogIsOpen() {
+            // A section removed right after it was made must not reach its
+            // chart in the page's delayed set-up step.
+            failOnWarning(/TypeError/)
             var page = createPage()
             page.isSelectionPossible = true
             var dialog = page.chartViewConfigurationDialog

@@ -108,7 +108,9 @@ TvAppletPage {
             chartView = view
         }
         delayedTasks.call(25, function() {
-            if (!view || !graphViewPage || !controller || !chartConfiguration)
+            // A section removed again before this step (its view is going,
+            // its chart already gone) is left alone.
+            if (!view || !view.chart || !graphViewPage || !controller || !chartConfiguration)
                 return
             chartConfiguration.isItemLineValueDisplayVisible = controller.isExternalLoggerUsed
             chartConfiguration.isItemLineValueDisplayInteractive = controller.isExternalLoggerUsed
