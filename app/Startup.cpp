@@ -143,16 +143,23 @@ void finishFontDatabaseReading()
     TamvorinUi::ApplicationFonts::registerFonts();
 }
 
-QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath)
+namespace {
+// The folders the engine searches before Qt's own modules (its resource
+// folders hold no plugins): the program's "qml" folder and its own folder,
+// the environment's import paths.
+QStringList foldersSearchedBeforeQtModules()
 {
-    // The folders the engine searches before Qt's own modules (its
-    // resource folders hold no plugins): the program's "qml" folder and its
-    // own folder, the environment's import paths.
     const QString programFolder = QCoreApplication::applicationDirPath();
     QStringList searchedFirst{programFolder + QLatin1String("/qml"), programFolder};
     for (const char *variable : {"QML_IMPORT_PATH", "QML2_IMPORT_PATH"})
         searchedFirst += qEnvironmentVariable(variable).split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    return qmlPluginFilesToLoad(qmlImportsPath, searchedFirst, rootViewQmlPlugins());
+    return searchedFirst;
+}
+} // namespace
+
+QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath)
+{
+    return qmlPluginFilesToLoad(qmlImportsPath, foldersSearchedBeforeQtModules(), rootViewQmlPlugins());
 }
 
 QStringList qmlPluginFilesToLoad(const QString &qmlImportsPath, const QStringList &searchedFirst,
@@ -182,13 +189,11 @@ void beginQmlPluginLoading()
     std::future<void> &loading = pendingQmlPluginLoading();
     if (loading.valid())
         return;
-    // The paths are read here, where the application object already decides
-    // them, not on the thread.
-    const QStringList files = qmlPluginFilesToLoad(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
-    if (files.isEmpty())
-        return;
-    loading = std::async(std::launch::async, [files] {
-        for (const QString &file : files) {
+    // The folders are read here, where the application object already
+    // decides them; the files are looked for on the thread.
+    loading = std::async(std::launch::async, [qmlImportsPath = QLibraryInfo::path(QLibraryInfo::QmlImportsPath),
+                                              searchedFirst = foldersSearchedBeforeQtModules()] {
+        for (const QString &file : qmlPluginFilesToLoad(qmlImportsPath, searchedFirst, rootViewQmlPlugins())) {
             // Loaded, not instantiated: the engine makes the plugin's object
             // and registers its types on its own thread, as before. The
             // loader is kept, so that the library keeps its state in Qt's

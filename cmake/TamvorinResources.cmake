@@ -60,6 +60,18 @@ function(_tamvorin_read_generated_qrc qrc out)
     set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
 
+# The resource paths of the entries of _tamvorin_read_generated_qrc, each
+# with single slashes, appended to the list <paths_var>.
+function(_tamvorin_append_entry_paths entries_var paths_var)
+    set(paths ${${paths_var}})
+    foreach(entry IN LISTS ${entries_var})
+        string(REGEX REPLACE "\\|.*$" "" path "${entry}")
+        string(REGEX REPLACE "//+" "/" path "${path}")
+        list(APPEND paths "${path}")
+    endforeach()
+    set(${paths_var} "${paths}" PARENT_SCOPE)
+endfunction()
+
 # Whether the resource <name> of <owner>, generated as <qrc>, can go into a
 # merged resource: a .qrc of the usual shape whose files are not made during
 # the build, and not named in <owner>'s TAMVORIN_OWN_RESOURCE_ROOTS.
@@ -102,10 +114,8 @@ function(_tamvorin_merged_resource_target qrcs_var label out paths_out)
     set(files)
     foreach(qrc IN LISTS qrcs)
         _tamvorin_read_generated_qrc("${qrc}" entries)
+        _tamvorin_append_entry_paths(entries paths)
         foreach(entry IN LISTS entries)
-            string(REGEX REPLACE "\\|.*$" "" path "${entry}")
-            string(REGEX REPLACE "//+" "/" path "${path}")
-            list(APPEND paths "${path}")
             string(REGEX REPLACE "^[^|]*\\|" "" file "${entry}")
             list(APPEND files "${file}")
         endforeach()
@@ -223,11 +233,7 @@ function(tamvorin_merge_resources)
         if(own_count EQUAL 1)
             # Stays as Qt made it; its paths are still checked below.
             _tamvorin_read_generated_qrc("${own_qrcs}" entries)
-            foreach(entry IN LISTS entries)
-                string(REGEX REPLACE "\\|.*$" "" path "${entry}")
-                string(REGEX REPLACE "//+" "/" path "${path}")
-                list(APPEND paths "${path}")
-            endforeach()
+            _tamvorin_append_entry_paths(entries paths)
             set(kept_sources ${sources})
             set(own_qrcs)
         endif()

@@ -136,19 +136,19 @@ ApplicationWindow {
     // both are given).
     property url measurementDataCollectionSource
     property url projectManagementCollectionSource
-    function _collectionComponent(component, source) {
+    // The given component, else the one of the file at `source` (none
+    // without an address), compiled in `mode` (Component.PreferSynchronous
+    // when not given).
+    function _componentOrFile(component, source, mode) {
         if (component)
             return component
         const address = String(source)
-        return address.length > 0 ? Qt.createComponent(address) : null
-    }
-    function _connectionDrawerContentFromSource() {
-        const address = String(connectionDrawerContentSource)
-        return address.length > 0 ? Qt.createComponent(address, Component.Asynchronous) : null
+        return address.length > 0 ? Qt.createComponent(address, mode === undefined ? Component.PreferSynchronous : mode)
+                                  : null
     }
     property Component projectManagementDialogComponent: Component {
         ProjectManagementCollectionDialog {
-            collectionComponent: application._collectionComponent(application.projectManagementCollectionComponent,
+            collectionComponent: application._componentOrFile(application.projectManagementCollectionComponent,
                                                                   application.projectManagementCollectionSource)
             currentApplet: application.currentApplet
             storeProjectMeasurement: application.storeProjectMeasurement
@@ -156,7 +156,7 @@ ApplicationWindow {
     }
     property Component measurementCollectionDialog: Component {
         MeasurementCollectionDialog {
-            collectionComponent: application._collectionComponent(application.measurementDataCollectionComponent,
+            collectionComponent: application._componentOrFile(application.measurementDataCollectionComponent,
                                                                   application.measurementDataCollectionSource)
             currentApplet: application.currentApplet
             storeMeasurementCollection: application.storeMeasurementCollection
@@ -626,10 +626,11 @@ ApplicationWindow {
                     && (!!application.connectionDrawerContentComponent
                         || String(application.connectionDrawerContentSource).length > 0)
             // Made from the file's address once, when the drawer first opened.
-            sourceComponent: application.connectionDrawerContentComponent
-                             ? application.connectionDrawerContentComponent
-                             : connectionDrawer.contentLoaded
-                               ? application._connectionDrawerContentFromSource() : null
+            sourceComponent: application.connectionDrawerContentComponent || connectionDrawer.contentLoaded
+                             ? application._componentOrFile(application.connectionDrawerContentComponent,
+                                                            application.connectionDrawerContentSource,
+                                                            Component.Asynchronous)
+                             : null
         }
 
         Component.onCompleted: {
