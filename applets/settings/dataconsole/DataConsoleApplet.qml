@@ -1,4 +1,3 @@
-import QtQuick
 import TamvorinTypes 1.0
 import TamvorinUi
 

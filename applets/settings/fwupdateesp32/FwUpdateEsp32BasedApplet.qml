@@ -1,7 +1,5 @@
-import QtQuick
 import TamvorinTypes 1.0
 import TamvorinUi
-import applets.settings
 
 // The firmware update of an instrument built around an ESP32, flashed over
 // USB: put the instrument into its update mode, connect it, choose an image

@@ -1,6 +1,3 @@
-import QtQuick
-import TamvorinUi
-
 // Firmware update of the M2150 over USB (ESP32 flashing).
 FwUpdateEsp32BasedApplet {
     id: applet

@@ -1,6 +1,3 @@
-import QtQuick
-import TamvorinUi
-
 // Firmware update of the sensor-system device (with its QL23 Logger or QL13
 // Basic interface) over USB (ESP32 flashing).
 FwUpdateEsp32BasedApplet {

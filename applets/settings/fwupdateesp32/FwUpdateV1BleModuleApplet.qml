@@ -1,6 +1,3 @@
-import QtQuick
-import TamvorinUi
-
 // Firmware update of the BLE module of the DORVANTIX V1 over USB (ESP32
 // flashing); the connection step comes first here.
 FwUpdateEsp32BasedApplet {

@@ -1,6 +1,3 @@
-import QtQuick
-import TamvorinUi
-
 // Firmware update of the Zize device over USB (ESP32 flashing); images come
 // from the firmware folder or a file only.
 FwUpdateEsp32BasedApplet {

@@ -1,7 +1,5 @@
-import QtQuick
 import TamvorinTypes 1.0
 import TamvorinUi
-import applets.settings
 
 // Firmware update of the DORVANTIX V1: the instrument connected by USB shows
 // its storage as a drive; a firmware package is unpacked and copied onto it,

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import TamvorinUi
