@@ -39,6 +39,12 @@ private slots:
         QTest::newRow("text") << QVariant(QStringLiteral("COM3")) << QVariant(QStringLiteral("com3"));
         QTest::newRow("empty text") << QVariant(QString()) << QVariant(QStringLiteral(" "));
         QTest::newRow("list") << QVariant(QStringList{"a", "b"}) << QVariant(QStringList{"a"});
+        // Lists of numbers come back as lists of texts.
+        QTest::newRow("list of numbers") << QVariant(QVariantList{0, 1, 2, 3}) << QVariant(QVariantList{0, 1, 3, 2});
+        QTest::newRow("list of numbers, shorter") << QVariant(QVariantList{4, 5}) << QVariant(QVariantList{4, 5, 6});
+        QTest::newRow("list of fractions and switches")
+                << QVariant(QVariantList{0.5, true, -2}) << QVariant(QVariantList{0.5, false, -2});
+        QTest::newRow("list of one number") << QVariant(QVariantList{7}) << QVariant(QVariantList{7, 7});
         QTest::newRow("size") << QVariant(QSize(800, 600)) << QVariant(QSize(600, 800));
         QTest::newRow("point") << QVariant(QPoint(-3, 5)) << QVariant(QPoint(3, 5));
         QTest::newRow("bytes") << QVariant(QByteArray("\x01\x02", 2)) << QVariant(QByteArray("\x01", 1));
