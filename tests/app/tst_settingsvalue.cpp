@@ -79,6 +79,7 @@ private slots:
             QSettings settings(path, QSettings::IniFormat);
             settings.setValue("Window/size", QSize(800, 600));
             settings.setValue("Connections/ConnectionDemo", true);
+            settings.setValue("Tags/order", QVariantList{0, 1, 2});
         }
         const ino_t written = inodeOf(path);
         QVERIFY(written != 0);
@@ -86,6 +87,7 @@ private slots:
             QSettings settings(path, QSettings::IniFormat);
             setSettingsValue(settings, "Window/size", QSize(800, 600));
             setSettingsValue(settings, "Connections/ConnectionDemo", true);
+            setSettingsValue(settings, "Tags/order", QVariantList{0, 1, 2});
         }
         QCOMPARE(inodeOf(path), written);
 
