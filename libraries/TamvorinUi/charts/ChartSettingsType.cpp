@@ -12,7 +12,14 @@ namespace TamvorinUi {
 namespace {
 QString keyPath(int graphIndex, const char *key)
 {
-    return QStringLiteral("Graph%1/").arg(graphIndex) + QLatin1String(key);
+    const QLatin1String name(key);
+    QString path;
+    path.reserve(16 + name.size());
+    path += QLatin1String("Graph");
+    path += QString::number(graphIndex);
+    path += QLatin1Char('/');
+    path += name;
+    return path;
 }
 
 // Entry by entry with ==, so a NaN entry never counts as equal (QList may
