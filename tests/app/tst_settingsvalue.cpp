@@ -1,5 +1,6 @@
 // Settings are written only when they change: a value read back from the
 // settings file (as text) counts as held when it is what would be written.
+#include "core/settings/SettingsReadScope.h"
 #include "core/settings/SettingsValue.h"
 
 #include <QPoint>
@@ -10,6 +11,7 @@
 
 #include <sys/stat.h>
 
+using Tamvorin::SettingsReadScope;
 using Tamvorin::setSettingsValue;
 using Tamvorin::settingsHoldValue;
 
@@ -101,6 +103,48 @@ private slots:
         QCOMPARE(reread.value("Connections/ConnectionDemo").toBool(), false);
         QCOMPARE(reread.value("Connections/New").toInt(), 3);
         QCOMPARE(reread.value("Window/size").toSize(), QSize(800, 600));
+    }
+
+    // Reads through a scope's settings give what a new settings object would:
+    // what other objects of the process set (written to the file or not yet)
+    // and removed. Nested scopes read through the outermost one's.
+    void aReadScopeReadsWhatANewSettingsObjectWould()
+    {
+        QCOMPARE(SettingsReadScope::settings(), nullptr);
+        {
+            QSettings before;
+            before.remove("ReadScope");
+            before.setValue("ReadScope/written", 1);
+        }
+        {
+            const SettingsReadScope scope;
+            QSettings *reader = SettingsReadScope::settings();
+            QVERIFY(reader);
+            {
+                const SettingsReadScope inner;
+                QCOMPARE(SettingsReadScope::settings(), reader);
+            }
+            QCOMPARE(SettingsReadScope::settings(), reader);
+            QCOMPARE(reader->value("ReadScope/written").toInt(), 1);
+            {
+                QSettings writer;
+                writer.setValue("ReadScope/pending", 2);
+                writer.remove("ReadScope/written");
+                QCOMPARE(reader->value("ReadScope/pending").toInt(), 2);
+                QVERIFY(!reader->contains("ReadScope/written"));
+            }
+            QCOMPARE(reader->value("ReadScope/pending").toInt(), 2);
+            QVERIFY(!reader->contains("ReadScope/written"));
+            {
+                QSettings writer;
+                writer.setValue("ReadScope/pending", 3);
+                writer.sync();
+            }
+            QCOMPARE(reader->value("ReadScope/pending").toInt(), 3);
+            QCOMPARE(QSettings().value("ReadScope/pending").toInt(), 3);
+        }
+        QCOMPARE(SettingsReadScope::settings(), nullptr);
+        QSettings().remove("ReadScope");
     }
 };
 
