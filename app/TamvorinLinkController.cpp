@@ -120,8 +120,17 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     connect(TamvorinUi::ProjectManagementInterface::getInstance(),
             &TamvorinUi::ProjectManagementInterface::errorOccurred, this, showDataError);
 
-    if (m_databaseOpened)
-        dataBaseController()->prepareApplicationObjectModels(true);
+    // The object models (customers, locations, orders, ...) are prepared on
+    // a thread of their own; taking them in costs the application's thread a
+    // query and the rebuilding of the sorted customer list. The window's first
+    // frame shows none of them, so with a window to come they are prepared
+    // once it has shown that frame (onUiReady).
+    if (m_databaseOpened) {
+        if (qobject_cast<TamvorinUi::ApplicationViewQml *>(view))
+            m_objectModelsAfterFirstFrame = true;
+        else
+            dataBaseController()->prepareApplicationObjectModels(true);
+    }
 
     if (auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view)) {
         connect(applicationView, &TamvorinUi::ApplicationViewQml::uiReady, this, &TamvorinLinkController::onUiReady);
@@ -142,8 +151,26 @@ void TamvorinLinkController::setServiceMode(bool serviceMode)
     emit serviceModeChanged();
 }
 
+void TamvorinLinkController::prepareObjectModelsAfterFirstFrame()
+{
+    if (!m_objectModelsAfterFirstFrame)
+        return;
+    m_objectModelsAfterFirstFrame = false;
+    auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view());
+    auto *window = applicationView ? qobject_cast<QQuickWindow *>(applicationView->rootObject()) : nullptr;
+    if (window && !window->isExposed()) {
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this]() { dataBaseController()->prepareApplicationObjectModels(true); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
+    dataBaseController()->prepareApplicationObjectModels(true);
+}
+
 void TamvorinLinkController::onUiReady()
 {
+    prepareObjectModelsAfterFirstFrame();
     restoreWindowGeometry();
     {
         QSettings settings;

@@ -45,6 +45,8 @@ public slots:
     // it has been accepted: right after the first frame of the view's window
     // when that window has not drawn yet, else at once. Reports a database
     // that could not be opened or had to be replaced, after those dialogs.
+    // With a view, the database's object models are prepared from here too,
+    // after the window's first frame.
     virtual void onUiReady();
     virtual void onDisclaimerAccepted();
     virtual void onUserInteraction(bool userInteraction);
@@ -59,10 +61,13 @@ private:
     void fillAboutTexts();
     void askForTheDisclaimer();
     void reportDatabaseState();
+    void prepareObjectModelsAfterFirstFrame();
 
     DialogSavePathAsker m_saveDialog;
     bool m_serviceMode = false;
     bool m_databaseOpened = false;
+    // The object models wait for the window's first frame (set with a view).
+    bool m_objectModelsAfterFirstFrame = false;
 };
 
 } // namespace TamvorinApplication

@@ -9,6 +9,7 @@
 #include "libraries/TamvorinUi/services/PendingCreations.h"
 
 #include "core/device/Device.h"
+#include "core/settings/SettingsReadScope.h"
 
 #include <QCoreApplication>
 #include <QQmlAbstractUrlInterceptor>
@@ -98,7 +99,12 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     // compilation begun above, if that has not finished yet.
     finishGraphicsBackendChoice();
     finishFontDatabaseReading();
-    m_engine->load(rootUrl);
+    {
+        // The applet controllers the root view makes read their settings
+        // through one settings object.
+        const Tamvorin::SettingsReadScope settingsReads;
+        m_engine->load(rootUrl);
+    }
     m_rootCompilation.reset();
     if (!m_engine->rootObjects().isEmpty())
         m_rootObject = m_engine->rootObjects().constFirst();

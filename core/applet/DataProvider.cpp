@@ -47,11 +47,23 @@ DataProvider::DataProvider(QObject *parent)
     m_maximumLogger.setAutoAddConfigurations(true);
     m_averageLogger.setAutoAddConfigurations(true);
 
-    const QMultiMap<int, int> &groups = m_quantityGroupMap.map();
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-        if (!m_firstGroupOfId.contains(it.value()))
-            m_firstGroupOfId.insert(it.value(), it.key());
-    }
+    m_firstGroupOfId = firstGroupOfIdIndex(m_quantityGroupMap);
+}
+
+QHash<int, int> DataProvider::firstGroupOfIdIndex(const DeviceDataTypeGroupMap &quantityGroupMap)
+{
+    // The quantity-group map is fixed: its index is built once and every
+    // provider shares it (each applet controller makes a provider at start).
+    static const QHash<int, int> index = [&quantityGroupMap] {
+        QHash<int, int> firstGroupOfId;
+        const QMultiMap<int, int> &groups = quantityGroupMap.map();
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+            if (!firstGroupOfId.contains(it.value()))
+                firstGroupOfId.insert(it.value(), it.key());
+        }
+        return firstGroupOfId;
+    }();
+    return index;
 }
 
 DataProvider::DataProvider(DeviceProvider *deviceProvider, QObject *parent)

@@ -2,10 +2,11 @@
 
 namespace TamvorinUi {
 
+// The expression is compiled when it first looks at a progress line, not with
+// the controller (which the window makes at start, an update run or not).
 FlashToolOutput::FlashToolOutput()
     : m_progress(QStringLiteral("Writing at 0x\\w+\\.\\.\\. \\((\\d{1,3}) %\\)"))
 {
-    m_progress.optimize();
 }
 
 void FlashToolOutput::reset()

@@ -39,28 +39,41 @@ QString LegalTexts::editionText(const QString &folder) const
     return text;
 }
 
+template<typename Read>
+QString LegalTexts::kept(KeptText &kept, Read read)
+{
+    if (!kept.read) {
+        kept.text = read();
+        kept.read = true;
+    }
+    return kept.text;
+}
+
 QString LegalTexts::disclaimer() const
 {
-    return editionText(QStringLiteral("Disclaimer"));
+    return kept(m_disclaimer, [this] { return editionText(QStringLiteral("Disclaimer")); });
 }
 
 QString LegalTexts::privacyPolicy() const
 {
-    return editionText(QStringLiteral("PrivacyPolicy"));
+    return kept(m_privacyPolicy, [this] { return editionText(QStringLiteral("PrivacyPolicy")); });
 }
 
 QString LegalTexts::imprint() const
 {
-    const QString base = MetadataRoot + QStringLiteral("Imprint/Imprint.");
-    QString text = readUtf8(base + m_language + QStringLiteral(".txt"));
-    if (text.isEmpty())
-        text = readUtf8(base + QStringLiteral("en.txt"));
-    return text;
+    return kept(m_imprint, [this] {
+        const QString base = MetadataRoot + QStringLiteral("Imprint/Imprint.");
+        QString text = readUtf8(base + m_language + QStringLiteral(".txt"));
+        if (text.isEmpty())
+            text = readUtf8(base + QStringLiteral("en.txt"));
+        return text;
+    });
 }
 
 QString LegalTexts::acknowledgements() const
 {
-    return readUtf8(MetadataRoot + QStringLiteral("Licenses/ThirdPartyLicenses.txt"));
+    return kept(m_acknowledgements,
+                [] { return readUtf8(MetadataRoot + QStringLiteral("Licenses/ThirdPartyLicenses.txt")); });
 }
 
 } // namespace TamvorinUi

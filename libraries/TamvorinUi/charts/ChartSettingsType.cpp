@@ -3,16 +3,26 @@
 #include "libraries/TamvorinUi/controller/ControllerSettingsGroup.h"
 #include "libraries/TamvorinUi/controller/SignalDebouncer.h"
 
+#include "core/settings/SettingsReadScope.h"
 #include "core/settings/SettingsValue.h"
 
 #include <QSettings>
+
+#include <optional>
 
 namespace TamvorinUi {
 
 namespace {
 QString keyPath(int graphIndex, const char *key)
 {
-    return QStringLiteral("Graph%1/").arg(graphIndex) + QLatin1String(key);
+    const QLatin1String name(key);
+    QString path;
+    path.reserve(16 + name.size());
+    path += QLatin1String("Graph");
+    path += QString::number(graphIndex);
+    path += QLatin1Char('/');
+    path += name;
+    return path;
 }
 
 // Entry by entry with ==, so a NaN entry never counts as equal (QList may
@@ -78,13 +88,26 @@ void ChartSettingsType::setGraphIndex(int graphIndex)
     m_chartAxisRangeMinimumList = {DefaultRangeMinimum, DefaultRangeMinimum};
     m_chartAxisRangeMaximumList = {DefaultRangeMaximum, DefaultRangeMaximum};
 
-    QSettings settings;
-    settings.beginGroup(m_settingsGroup);
     // The values read are written back through the same store object: one
-    // write of the settings file per load instead of one per value.
-    m_loadSettings = &settings;
+    // write of the settings file per load instead of one per value. The
+    // default group is never written: inside a read scope it is read through
+    // the scope's settings, by full key (the setters below may lead to other
+    // reads through them).
+    QSettings *shared = ControllerSettingsGroup::isDefaultGroup(m_settingsGroup)
+                                ? Tamvorin::SettingsReadScope::settings()
+                                : nullptr;
+    std::optional<QSettings> own;
+    QString prefix;
+    if (shared) {
+        prefix = m_settingsGroup + QLatin1Char('/');
+    } else {
+        own.emplace();
+        own->beginGroup(m_settingsGroup);
+        m_loadSettings = &*own;
+    }
+    QSettings &settings = shared ? *shared : *own;
     auto read = [&](const char *key, const QVariant &defaultValue) {
-        return settings.value(keyPath(m_graphIndex, key), defaultValue);
+        return settings.value(prefix + keyPath(m_graphIndex, key), defaultValue);
     };
     setAutoScaleY1(read(KeyAutoScaleY1, true).toBool());
     setrangeMinY1(read(KeyRangeMinY1, DefaultRangeMinimum).toDouble());
@@ -97,7 +120,8 @@ void ChartSettingsType::setGraphIndex(int graphIndex)
     setCurrentMinY2(read(KeyCurrentMinY2, DefaultRangeMinimum).toDouble());
     setCurrentMaxY2(read(KeyCurrentMaxY2, DefaultRangeMaximum).toDouble());
     m_loadSettings = nullptr;
-    settings.endGroup();
+    if (own)
+        own->endGroup();
 
     emit graphIndexChanged(m_graphIndex);
 }

@@ -1,5 +1,6 @@
 #include "ControllerSettingsGroup.h"
 
+#include "core/settings/SettingsReadScope.h"
 #include "core/settings/SettingsValue.h"
 
 #include <QSettings>
@@ -13,6 +14,12 @@ bool ControllerSettingsGroup::isDefaultGroup(const QString &group)
 
 QVariant ControllerSettingsGroup::value(const QString &key, const QVariant &defaultValue) const
 {
+    if (QSettings *reader = Tamvorin::SettingsReadScope::settings()) {
+        reader->beginGroup(m_group);
+        const QVariant result = reader->value(key, defaultValue);
+        reader->endGroup();
+        return result;
+    }
     QSettings settings;
     settings.beginGroup(m_group);
     const QVariant result = settings.value(key, defaultValue);
@@ -24,6 +31,15 @@ bool ControllerSettingsGroup::setValue(const QString &key, const QVariant &value
 {
     if (!isWritable())
         return false;
+    // A value the settings hold already is not written (see setSettingsValue);
+    // inside a read scope that is found out without a settings object of its own.
+    if (QSettings *reader = Tamvorin::SettingsReadScope::settings()) {
+        reader->beginGroup(m_group);
+        const bool held = Tamvorin::settingsHoldValue(*reader, key, value);
+        reader->endGroup();
+        if (held)
+            return true;
+    }
     QSettings settings;
     settings.beginGroup(m_group);
     Tamvorin::setSettingsValue(settings, key, value);

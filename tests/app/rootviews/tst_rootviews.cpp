@@ -6,6 +6,9 @@
 
 #include "libraries/TamvorinUi/connection/ConnectionControlQml.h"
 #include "libraries/TamvorinUi/connection/DeviceControlQml.h"
+#include "libraries/TamvorinUi/project/CustomerInputInterface.h"
+
+#include "core/database/DataBaseController.h"
 
 #include <QApplication>
 #include <QDir>
@@ -148,6 +151,8 @@ private slots:
     void connectionsPageIsMadeAfterTheLoadAndShownWhole();
     void legalDialogsOpenRightAfterTheFirstFrame_data();
     void legalDialogsOpenRightAfterTheFirstFrame();
+    void databaseModelsArePreparedRightAfterTheFirstFrame_data();
+    void databaseModelsArePreparedRightAfterTheFirstFrame();
     void everyAppletTypeIsListedInExactlyOneRootView();
     void libraryViewOffersSensorModulesAndTheEditionDoesNot();
     void libraryViewSelectsTheSensorModuleFamily();
@@ -365,6 +370,47 @@ void tst_RootViews::legalDialogsOpenRightAfterTheFirstFrame()
     QCOMPARE(textsShown.at(0), view.controller()->getDisclaimer());
     QCOMPARE(textsShown.at(1), view.controller()->getPrivacyPolicy());
     QVERIFY(!textsShown.at(1).isEmpty());
+}
+
+void tst_RootViews::databaseModelsArePreparedRightAfterTheFirstFrame_data()
+{
+    addRootViewRows();
+}
+
+// The database's object models (customers, locations, ...) are not taken in
+// on the way to the window's first frame, which shows none of them; they are
+// prepared right after it, once, and the customer list is filled then.
+void tst_RootViews::databaseModelsArePreparedRightAfterTheFirstFrame()
+{
+    QFETCH(QUrl, rootUrl);
+    TamvorinLinkViewQml view(qApp, rootUrl);
+    auto *window = qobject_cast<QQuickWindow *>(view.rootObject());
+    QVERIFY(window);
+    QVERIFY(view.controller()->isDatabaseOpen());
+    Tamvorin::DataBaseController *database = view.controller()->dataBaseController();
+    QSignalSpy prepared(database, &Tamvorin::DataBaseController::prepareApplicationObjectModelsFinished);
+    QSignalSpy customers(TamvorinUi::CustomerInputInterface::getInstance(),
+                         &TamvorinUi::CustomerInputInterface::customersChanged);
+    int frames = 0;
+    qsizetype preparedAtFirstFrame = -1;
+    connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [&]() {
+                if (++frames == 1)
+                    preparedAtFirstFrame = prepared.size();
+            },
+            Qt::DirectConnection);
+
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(prepared.size(), 1, 10000);
+    QCOMPARE(preparedAtFirstFrame, 0);
+    // The test database holds no records: the customer list is filled all the same.
+    QCOMPARE(customers.size(), 1);
+    // Later frames prepare nothing again.
+    window->update();
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= 2, 10000);
+    QTest::qWait(100);
+    QCOMPARE(prepared.size(), 1);
 }
 
 void tst_RootViews::everyAppletTypeIsListedInExactlyOneRootView()
