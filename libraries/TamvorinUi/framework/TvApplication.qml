@@ -119,13 +119,28 @@ ApplicationWindow {
     // when the drawer first opens, not with the window (the component wins
     // when both are given).
     property url connectionDrawerContentSource
-    property Component messageDialog: Component { TvDialogFlickableText { } }
-    property Component confirmAppletChangeDialogComponent: dialogs.confirmAppletChange
-    property Component aboutDialogComponent: dialogs.about
-    property Component privacyDialogComponent: dialogs.privacy
-    property Component extendedModeDialogComponent: dialogs.extendedMode
-    property Component confirmQuitDialogComponent: dialogs.confirmQuit
-    property Component permissionsChangedDialogComponent: dialogs.permissionsChanged
+    // The window's own dialogs, used until an edition gives its own: their
+    // documents are compiled on the QML loader thread once the window has
+    // shown its first frame (none of them is in it), and at once when one is
+    // opened before that (openDialogFromComponent, showProjectManagementDialog;
+    // who creates from one of these components directly makes it ready with
+    // DeferredComponents.ready first). Each dialog is created when it is
+    // opened and destroyed when it closes.
+    function _dialogComponent(file) {
+        return DeferredComponents.create(Qt.resolvedUrl(file), application)
+    }
+    property Component messageDialog: _dialogComponent("TvDialogFlickableText.qml")
+    // Asks before the shown applet is left.
+    property Component confirmAppletChangeDialogComponent: _dialogComponent("items/dialogs/ConfirmAppletChangeDialog.qml")
+    // The disclaimer; accepting it is remembered by the application controller.
+    property Component aboutDialogComponent: _dialogComponent("items/dialogs/AboutDialog.qml")
+    property Component privacyDialogComponent: _dialogComponent("items/dialogs/PrivacyDialog.qml")
+    // The access code of the extended mode.
+    property Component extendedModeDialogComponent: _dialogComponent("items/dialogs/ExtendedModeDialog.qml")
+    property Component confirmQuitDialogComponent: _dialogComponent("items/dialogs/ConfirmQuitDialog.qml")
+    property Component permissionsChangedDialogComponent: _dialogComponent("items/dialogs/PermissionsChangedDialog.qml")
+    // Closing the window while a measurement runs or is not stored.
+    readonly property Component _confirmCloseDialogComponent: _dialogComponent("items/dialogs/ConfirmCloseDialog.qml")
     // The collections behind the tool bar's buttons and the share pages.
     // Their content (module TamvorinUi.Components.Collection, which builds
     // on this one) is set by the root views.
@@ -146,22 +161,46 @@ ApplicationWindow {
         return address.length > 0 ? Qt.createComponent(address, mode === undefined ? Component.PreferSynchronous : mode)
                                   : null
     }
-    property Component projectManagementDialogComponent: Component {
-        ProjectManagementCollectionDialog {
-            collectionComponent: application._componentOrFile(application.projectManagementCollectionComponent,
-                                                                  application.projectManagementCollectionSource)
-            currentApplet: application.currentApplet
-            storeProjectMeasurement: application.storeProjectMeasurement
+    // The window's own collection dialogs take that content and the
+    // window's state (_collectionDialogState).
+    property Component projectManagementDialogComponent: _projectManagementDialogDefault
+    property Component measurementCollectionDialog: _measurementCollectionDialogDefault
+    readonly property Component _projectManagementDialogDefault:
+        _dialogComponent("items/dialogs/ProjectManagementCollectionDialog.qml")
+    readonly property Component _measurementCollectionDialogDefault:
+        _dialogComponent("items/dialogs/MeasurementCollectionDialog.qml")
+
+    // The window's state for a dialog made from one of the window's own
+    // collection dialog components: with `dialog` null the first values of
+    // its state (initial properties), else the state and the collection
+    // content are bound to the dialog. Nothing for other components.
+    function _collectionDialogState(component, dialog) {
+        let values = null
+        if (component === _projectManagementDialogDefault) {
+            values = {
+                currentApplet: () => application.currentApplet,
+                storeProjectMeasurement: () => application.storeProjectMeasurement,
+                collectionComponent: () => application._componentOrFile(application.projectManagementCollectionComponent,
+                                                                          application.projectManagementCollectionSource)
+            }
+        } else if (component === _measurementCollectionDialogDefault) {
+            values = {
+                currentApplet: () => application.currentApplet,
+                storeMeasurementCollection: () => application.storeMeasurementCollection,
+                collectionComponent: () => application._componentOrFile(application.measurementDataCollectionComponent,
+                                                                          application.measurementDataCollectionSource)
+            }
+            if (dialog && dialog.measurementCollectionDialogClosed)
+                dialog.measurementCollectionDialogClosed.connect(function() { application.storeMeasurementCollection = false })
         }
-    }
-    property Component measurementCollectionDialog: Component {
-        MeasurementCollectionDialog {
-            collectionComponent: application._componentOrFile(application.measurementDataCollectionComponent,
-                                                                  application.measurementDataCollectionSource)
-            currentApplet: application.currentApplet
-            storeMeasurementCollection: application.storeMeasurementCollection
-            onMeasurementCollectionDialogClosed: application.storeMeasurementCollection = false
+        const first = {}
+        for (const name in values) {
+            if (dialog)
+                _bind(dialog, name, values[name])
+            else if (name !== "collectionComponent") // made once, by its binding
+                first[name] = values[name]()
         }
+        return first
     }
 
     signal disclaimerAccepted()
@@ -186,11 +225,18 @@ ApplicationWindow {
     function openDialogFromComponent(component, properties) {
         if (!component)
             return null
-        const dialog = component.createObject(application, properties ? properties : {})
+        DeferredComponents.ready(component)
+        const initial = _collectionDialogState(component, null)
+        if (properties) {
+            for (const name in properties)
+                initial[name] = properties[name]
+        }
+        const dialog = component.createObject(application, initial)
         if (!dialog) {
             console.warn("Cannot create dialog:", component.errorString())
             return null
         }
+        _collectionDialogState(component, dialog)
         dialog.closed.connect(function() {
             // A dialog closed by the window's own destruction is gone already.
             try {
@@ -246,8 +292,10 @@ ApplicationWindow {
     }
 
     function showProjectManagementDialog() {
-        if (projectManagementDialogComponent)
+        if (projectManagementDialogComponent) {
+            DeferredComponents.ready(projectManagementDialogComponent)
             projectManagementLoader.active = true
+        }
     }
 
     // The measurement collection over the window; the share page's "Add"
@@ -335,7 +383,7 @@ ApplicationWindow {
         if (quitConfirmed || !_measurementAtRisk())
             return
         close.accepted = false
-        const dialog = openDialogFromComponent(dialogs.confirmCloseWhileMeasuring)
+        const dialog = openDialogFromComponent(_confirmCloseDialogComponent)
         if (dialog) {
             dialog.accepted.connect(function() {
                 application.quitConfirmed = true
@@ -362,6 +410,11 @@ ApplicationWindow {
             activateStartPage()
         if (isConnectionHandlingOpenedOnStartup && !connectionDrawerEnabled)
             activateConnectionPage()
+        DeferredComponents.compileAfterFirstFrame(application, [
+            messageDialog, confirmAppletChangeDialogComponent, aboutDialogComponent, privacyDialogComponent,
+            extendedModeDialogComponent, confirmQuitDialogComponent, permissionsChangedDialogComponent,
+            _confirmCloseDialogComponent, projectManagementDialogComponent, measurementCollectionDialog
+        ])
     }
 
     Connections {
@@ -411,10 +464,6 @@ ApplicationWindow {
     TvUpdateAvailableCheck {
         id: updateCheck
         application: application
-    }
-
-    TvApplicationDialogs {
-        id: dialogs
     }
 
     Page {
@@ -647,6 +696,7 @@ ApplicationWindow {
         asynchronous: true
         sourceComponent: application.projectManagementDialogComponent
         onLoaded: {
+            application._collectionDialogState(sourceComponent, item)
             application._bind(item, "currentApplet", () => application.currentApplet)
             application._bind(item, "storeProjectMeasurement", () => application.storeProjectMeasurement)
             // A dialog made asynchronously may not know its window yet: it
