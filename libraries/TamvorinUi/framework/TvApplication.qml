@@ -171,36 +171,55 @@ ApplicationWindow {
         _dialogComponent("items/dialogs/MeasurementCollectionDialog.qml")
 
     // The window's state for a dialog made from one of the window's own
-    // collection dialog components: with `dialog` null the first values of
-    // its state (initial properties), else the state and the collection
-    // content are bound to the dialog. Nothing for other components.
-    function _collectionDialogState(component, dialog) {
+    // collection dialog components, as functions of its properties (the
+    // first values, then their bindings), without those given by the caller
+    // (`given`); none for other components. The collection content is made
+    // once for the dialog, and again only when the window's content changes.
+    function _collectionDialogState(component, given) {
         let values = null
         if (component === _projectManagementDialogDefault) {
             values = {
+                collectionComponent: _collectionContent(() => application.projectManagementCollectionComponent,
+                                                        () => application.projectManagementCollectionSource),
                 currentApplet: () => application.currentApplet,
-                storeProjectMeasurement: () => application.storeProjectMeasurement,
-                collectionComponent: () => application._componentOrFile(application.projectManagementCollectionComponent,
-                                                                          application.projectManagementCollectionSource)
+                storeProjectMeasurement: () => application.storeProjectMeasurement
             }
         } else if (component === _measurementCollectionDialogDefault) {
             values = {
+                collectionComponent: _collectionContent(() => application.measurementDataCollectionComponent,
+                                                        () => application.measurementDataCollectionSource),
                 currentApplet: () => application.currentApplet,
-                storeMeasurementCollection: () => application.storeMeasurementCollection,
-                collectionComponent: () => application._componentOrFile(application.measurementDataCollectionComponent,
-                                                                          application.measurementDataCollectionSource)
+                storeMeasurementCollection: () => application.storeMeasurementCollection
             }
-            if (dialog && dialog.measurementCollectionDialogClosed)
-                dialog.measurementCollectionDialogClosed.connect(function() { application.storeMeasurementCollection = false })
         }
-        const first = {}
+        const state = {}
         for (const name in values) {
-            if (dialog)
-                _bind(dialog, name, values[name])
-            else if (name !== "collectionComponent") // made once, by its binding
-                first[name] = values[name]()
+            if (!given || !(name in given))
+                state[name] = values[name]
         }
-        return first
+        return state
+    }
+    function _collectionContent(component, source) {
+        let made = null
+        let madeFrom = null
+        return function() {
+            const from = [component(), String(source())]
+            if (!madeFrom || from[0] !== madeFrom[0] || from[1] !== madeFrom[1]) {
+                made = application._componentOrFile(from[0], from[1])
+                madeFrom = from
+            }
+            return made
+        }
+    }
+    function _firstValues(state) {
+        const values = {}
+        for (const name in state)
+            values[name] = state[name]()
+        return values
+    }
+    function _bindState(item, state) {
+        for (const name in state)
+            _bind(item, name, state[name])
     }
 
     signal disclaimerAccepted()
@@ -226,7 +245,8 @@ ApplicationWindow {
         if (!component)
             return null
         DeferredComponents.ready(component)
-        const initial = _collectionDialogState(component, null)
+        const state = _collectionDialogState(component, properties)
+        const initial = _firstValues(state)
         if (properties) {
             for (const name in properties)
                 initial[name] = properties[name]
@@ -236,7 +256,9 @@ ApplicationWindow {
             console.warn("Cannot create dialog:", component.errorString())
             return null
         }
-        _collectionDialogState(component, dialog)
+        _bindState(dialog, state)
+        if (component === _measurementCollectionDialogDefault)
+            dialog.measurementCollectionDialogClosed.connect(function() { application.storeMeasurementCollection = false })
         dialog.closed.connect(function() {
             // A dialog closed by the window's own destruction is gone already.
             try {
@@ -292,10 +314,20 @@ ApplicationWindow {
     }
 
     function showProjectManagementDialog() {
-        if (projectManagementDialogComponent) {
-            DeferredComponents.ready(projectManagementDialogComponent)
-            projectManagementLoader.active = true
+        const component = projectManagementDialogComponent
+        if (!component || projectManagementLoader.active)
+            return
+        DeferredComponents.ready(component)
+        projectManagementLoader.sourceComponent = null
+        projectManagementLoader.source = ""
+        projectManagementLoader.windowState = _collectionDialogState(component)
+        if (component === _projectManagementDialogDefault) {
+            // From its file, with the window's state from the start.
+            projectManagementLoader.setSource(component.url, _firstValues(projectManagementLoader.windowState))
+        } else {
+            projectManagementLoader.sourceComponent = component
         }
+        projectManagementLoader.active = true
     }
 
     // The measurement collection over the window; the share page's "Add"
@@ -692,11 +724,13 @@ ApplicationWindow {
 
     Loader {
         id: projectManagementLoader
+        // The window's state for the dialog (showProjectManagementDialog).
+        property var windowState: ({})
+
         active: false
         asynchronous: true
-        sourceComponent: application.projectManagementDialogComponent
         onLoaded: {
-            application._collectionDialogState(sourceComponent, item)
+            application._bindState(item, windowState)
             application._bind(item, "currentApplet", () => application.currentApplet)
             application._bind(item, "storeProjectMeasurement", () => application.storeProjectMeasurement)
             // A dialog made asynchronously may not know its window yet: it
