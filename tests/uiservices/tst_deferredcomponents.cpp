@@ -96,9 +96,10 @@ void tst_DeferredComponents::readyAtOnceAndWhole()
     QCOMPARE(component->status(), QQmlComponent::Null);
     QCOMPARE(DeferredComponents::deferredSource(component), url);
     if (compiling) {
-        // No window: the compilation starts at once, on the loader thread.
+        // No window: the compilation starts at once, on the loader thread;
+        // the component hears of its end only through the event loop.
         m_deferred->compileAfterFirstFrame(nullptr, {QVariant::fromValue<QObject *>(component)});
-        QVERIFY(component->status() != QQmlComponent::Null);
+        QCOMPARE(component->status(), QQmlComponent::Loading);
     }
     QVERIFY2(m_deferred->ready(component), qPrintable(component->errorString()));
     QCOMPARE(component->status(), QQmlComponent::Ready);
