@@ -118,7 +118,8 @@ private slots:
     {
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("type");
-        for (const char *type : {"ApplicationFonts", "DelayedTaskManager", "FileDownload", "PendingCreations", "VersionFile"})
+        for (const char *type : {"ApplicationFonts", "DeferredComponents", "DelayedTaskManager", "FileDownload", "PendingCreations",
+                                 "VersionFile"})
             QTest::newRow(type) << QStringLiteral("TamvorinUi.Services") << QString::fromLatin1(type);
     }
 

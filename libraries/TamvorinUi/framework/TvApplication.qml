@@ -119,13 +119,28 @@ ApplicationWindow {
     // when the drawer first opens, not with the window (the component wins
     // when both are given).
     property url connectionDrawerContentSource
-    property Component messageDialog: Component { TvDialogFlickableText { } }
-    property Component confirmAppletChangeDialogComponent: dialogs.confirmAppletChange
-    property Component aboutDialogComponent: dialogs.about
-    property Component privacyDialogComponent: dialogs.privacy
-    property Component extendedModeDialogComponent: dialogs.extendedMode
-    property Component confirmQuitDialogComponent: dialogs.confirmQuit
-    property Component permissionsChangedDialogComponent: dialogs.permissionsChanged
+    // The window's own dialogs, used until an edition gives its own: their
+    // documents are compiled on the QML loader thread once the window has
+    // shown its first frame (none of them is in it), and at once when one is
+    // opened before that (openDialogFromComponent, showProjectManagementDialog;
+    // who creates from one of these components directly makes it ready with
+    // DeferredComponents.ready first). Each dialog is created when it is
+    // opened and destroyed when it closes.
+    function _dialogComponent(file) {
+        return DeferredComponents.create(Qt.resolvedUrl(file), application)
+    }
+    property Component messageDialog: _dialogComponent("TvDialogFlickableText.qml")
+    // Asks before the shown applet is left.
+    property Component confirmAppletChangeDialogComponent: _dialogComponent("items/dialogs/ConfirmAppletChangeDialog.qml")
+    // The disclaimer; accepting it is remembered by the application controller.
+    property Component aboutDialogComponent: _dialogComponent("items/dialogs/AboutDialog.qml")
+    property Component privacyDialogComponent: _dialogComponent("items/dialogs/PrivacyDialog.qml")
+    // The access code of the extended mode.
+    property Component extendedModeDialogComponent: _dialogComponent("items/dialogs/ExtendedModeDialog.qml")
+    property Component confirmQuitDialogComponent: _dialogComponent("items/dialogs/ConfirmQuitDialog.qml")
+    property Component permissionsChangedDialogComponent: _dialogComponent("items/dialogs/PermissionsChangedDialog.qml")
+    // Closing the window while a measurement runs or is not stored.
+    readonly property Component _confirmCloseDialogComponent: _dialogComponent("items/dialogs/ConfirmCloseDialog.qml")
     // The collections behind the tool bar's buttons and the share pages.
     // Their content (module TamvorinUi.Components.Collection, which builds
     // on this one) is set by the root views.
@@ -146,22 +161,65 @@ ApplicationWindow {
         return address.length > 0 ? Qt.createComponent(address, mode === undefined ? Component.PreferSynchronous : mode)
                                   : null
     }
-    property Component projectManagementDialogComponent: Component {
-        ProjectManagementCollectionDialog {
-            collectionComponent: application._componentOrFile(application.projectManagementCollectionComponent,
-                                                                  application.projectManagementCollectionSource)
-            currentApplet: application.currentApplet
-            storeProjectMeasurement: application.storeProjectMeasurement
+    // The window's own collection dialogs take that content and the
+    // window's state (_collectionDialogState).
+    property Component projectManagementDialogComponent: _projectManagementDialogDefault
+    property Component measurementCollectionDialog: _measurementCollectionDialogDefault
+    readonly property Component _projectManagementDialogDefault:
+        _dialogComponent("items/dialogs/ProjectManagementCollectionDialog.qml")
+    readonly property Component _measurementCollectionDialogDefault:
+        _dialogComponent("items/dialogs/MeasurementCollectionDialog.qml")
+
+    // The window's state for a dialog made from one of the window's own
+    // collection dialog components, as functions of its properties (the
+    // first values, then their bindings), without those given by the caller
+    // (`given`); none for other components. The collection content is made
+    // once for the dialog, and again only when the window's content changes.
+    function _collectionDialogState(component, given) {
+        let values = null
+        if (component === _projectManagementDialogDefault) {
+            values = {
+                collectionComponent: _collectionContent(() => application.projectManagementCollectionComponent,
+                                                        () => application.projectManagementCollectionSource),
+                currentApplet: () => application.currentApplet,
+                storeProjectMeasurement: () => application.storeProjectMeasurement
+            }
+        } else if (component === _measurementCollectionDialogDefault) {
+            values = {
+                collectionComponent: _collectionContent(() => application.measurementDataCollectionComponent,
+                                                        () => application.measurementDataCollectionSource),
+                currentApplet: () => application.currentApplet,
+                storeMeasurementCollection: () => application.storeMeasurementCollection
+            }
+        }
+        const state = {}
+        for (const name in values) {
+            if (!given || !(name in given))
+                state[name] = values[name]
+        }
+        return state
+    }
+    function _collectionContent(component, source) {
+        let made = null
+        let madeFrom = null
+        return function() {
+            const from = [component(), String(source())]
+            if (!madeFrom || from[0] !== madeFrom[0] || from[1] !== madeFrom[1]) {
+                made = application._componentOrFile(from[0], from[1])
+                madeFrom = from
+            }
+            return made
         }
     }
-    property Component measurementCollectionDialog: Component {
-        MeasurementCollectionDialog {
-            collectionComponent: application._componentOrFile(application.measurementDataCollectionComponent,
-                                                                  application.measurementDataCollectionSource)
-            currentApplet: application.currentApplet
-            storeMeasurementCollection: application.storeMeasurementCollection
-            onMeasurementCollectionDialogClosed: application.storeMeasurementCollection = false
-        }
+    function _firstValues(state) {
+        const values = {}
+        for (const name in state)
+            values[name] = state[name]()
+        return values
+    }
+    function _bindState(item, state) {
+        for (const name in state)
+            _bind(item, name, state[name])
     }
 
     signal disclaimerAccepted()
@@ -186,11 +244,21 @@ ApplicationWindow {
     function openDialogFromComponent(component, properties) {
         if (!component)
             return null
-        const dialog = component.createObject(application, properties ? properties : {})
+        DeferredComponents.ready(component)
+        const state = _collectionDialogState(component, properties)
+        const initial = _firstValues(state)
+        if (properties) {
+            for (const name in properties)
+                initial[name] = properties[name]
+        }
+        const dialog = component.createObject(application, initial)
         if (!dialog) {
             console.warn("Cannot create dialog:", component.errorString())
             return null
         }
+        _bindState(dialog, state)
+        if (component === _measurementCollectionDialogDefault)
+            dialog.measurementCollectionDialogClosed.connect(function() { application.storeMeasurementCollection = false })
         dialog.closed.connect(function() {
             // A dialog closed by the window's own destruction is gone already.
             try {
@@ -246,8 +314,20 @@ ApplicationWindow {
     }
 
     function showProjectManagementDialog() {
-        if (projectManagementDialogComponent)
-            projectManagementLoader.active = true
+        const component = projectManagementDialogComponent
+        if (!component || projectManagementLoader.active)
+            return
+        DeferredComponents.ready(component)
+        projectManagementLoader.sourceComponent = null
+        projectManagementLoader.source = ""
+        projectManagementLoader.windowState = _collectionDialogState(component)
+        if (component === _projectManagementDialogDefault) {
+            // From its file, with the window's state from the start.
+            projectManagementLoader.setSource(component.url, _firstValues(projectManagementLoader.windowState))
+        } else {
+            projectManagementLoader.sourceComponent = component
+        }
+        projectManagementLoader.active = true
     }
 
     // The measurement collection over the window; the share page's "Add"
@@ -335,7 +415,7 @@ ApplicationWindow {
         if (quitConfirmed || !_measurementAtRisk())
             return
         close.accepted = false
-        const dialog = openDialogFromComponent(dialogs.confirmCloseWhileMeasuring)
+        const dialog = openDialogFromComponent(_confirmCloseDialogComponent)
         if (dialog) {
             dialog.accepted.connect(function() {
                 application.quitConfirmed = true
@@ -362,6 +442,11 @@ ApplicationWindow {
             activateStartPage()
         if (isConnectionHandlingOpenedOnStartup && !connectionDrawerEnabled)
             activateConnectionPage()
+        DeferredComponents.compileAfterFirstFrame(application, [
+            messageDialog, confirmAppletChangeDialogComponent, aboutDialogComponent, privacyDialogComponent,
+            extendedModeDialogComponent, confirmQuitDialogComponent, permissionsChangedDialogComponent,
+            _confirmCloseDialogComponent, projectManagementDialogComponent, measurementCollectionDialog
+        ])
     }
 
     Connections {
@@ -411,10 +496,6 @@ ApplicationWindow {
     TvUpdateAvailableCheck {
         id: updateCheck
         application: application
-    }
-
-    TvApplicationDialogs {
-        id: dialogs
     }
 
     Page {
@@ -643,10 +724,13 @@ ApplicationWindow {
 
     Loader {
         id: projectManagementLoader
+        // The window's state for the dialog (showProjectManagementDialog).
+        property var windowState: ({})
+
         active: false
         asynchronous: true
-        sourceComponent: application.projectManagementDialogComponent
         onLoaded: {
+            application._bindState(item, windowState)
             application._bind(item, "currentApplet", () => application.currentApplet)
             application._bind(item, "storeProjectMeasurement", () => application.storeProjectMeasurement)
             // A dialog made asynchronously may not know its window yet: it
