@@ -24,7 +24,6 @@
 #include "applets/settings/fwupdatem7250/FwUpdateM7250AppletController.h"
 #include "applets/settings/fwupdateqorbs/FwUpdateQorbsModuleAppletController.h"
 
-#include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
@@ -72,9 +71,11 @@
 #include "core/measurement/DataObjectModel.h"
 #include "core/measurement/FilterProxyModel.h"
 #include "core/measurement/InspectionType.h"
+#include "core/measurement/LoggedDataType.h"
 #include "core/measurement/MeasLocationType.h"
 #include "core/measurement/MeasurementMetaTypes.h"
 #include "core/measurement/MeasurementType.h"
+#include "core/measurement/MeasurementValueDescription.h"
 #include "core/measurement/OrderType.h"
 #include "core/measurement/SelectableDevice.h"
 
@@ -192,8 +193,13 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     metaType<TamvorinUi::RoomDataModel *>("RoomDataModel*");
     type<TamvorinUi::InspectionDataModel>("InspectionDataModel");
     metaType<TamvorinUi::InspectionDataModel *>("InspectionDataModel*");
-    // ChartViewItem, the painted chart of the graph pages (with the meta types its signals carry):
-    TamvorinUi::registerChartQmlTypes();
+    // The chart pages' types and the meta types the chart item's signals carry,
+    // in the order they always had (the item itself is the module
+    // TamvorinUi.ChartPlot, loaded on the first chart page):
+    TamvorinUi::registerDataViewQmlTypes();
+    TamvorinUi::registerControllerQmlTypes();
+    qRegisterMetaType<Tamvorin::LoggedDataType>("Tamvorin::LoggedDataType");
+    qRegisterMetaType<QList<Tamvorin::MeasurementValueDescription>>();
     // WorkflowState (+ "WorkflowState::WorkflowStateType"), DataViewData, DataViewInterface,
     // EditableDataViewInterface, FilterDataViewInterface, RawDataViewInterface, DeviceDataViewInterface:
     TamvorinUi::registerDataViewQmlTypes();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,6 +22,9 @@ private slots:
     void unknownDatabaseUseEndsWithAMessage();
     void softwareRendererWhereNoOpenGlIsAvailable_data();
     void softwareRendererWhereNoOpenGlIsAvailable();
+    void chartLibrariesAreNotLoadedBeforeMain_data();
+    void chartLibrariesAreNotLoadedBeforeMain();
+    void chartItemLibraryFindsItsSymbolsInTheProgram();
 
 private:
     static QProcessEnvironment environment(const QString &home);
@@ -184,6 +188,69 @@ void tst_ProgramStart::softwareRendererWhereNoOpenGlIsAvailable()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(errors.contains("No OpenGL available: Qt Quick draws with the software renderer."), softwareChosen);
+}
+
+void tst_ProgramStart::chartLibrariesAreNotLoadedBeforeMain_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::addColumn<bool>("beforeMain");
+
+    // The printouts' chart images: Qt Charts comes with the library beside
+    // the program, on the first image.
+    QTest::newRow("Qt Charts") << QByteArray("libQt6Charts.so") << false;
+    QTest::newRow("Qt OpenGL Widgets") << QByteArray("libQt6OpenGLWidgets.so") << false;
+    QTest::newRow("chart image library") << QByteArray("libtamvorin_ui_printoutcharts.so") << false;
+    // The chart item: QCustomPlot (with Qt Print Support) comes with the
+    // module TamvorinUi.ChartPlot, on the first chart page.
+    QTest::newRow("QCustomPlot") << QByteArray("libQCustomPlotQt6.so") << false;
+    QTest::newRow("Qt Print Support") << QByteArray("libQt6PrintSupport.so") << false;
+    QTest::newRow("chart item library") << QByteArray("libtamvorin_ui_chartplot.so") << false;
+    // What the first frame needs is there (the list is complete).
+    QTest::newRow("Qt Quick") << QByteArray("libQt6Quick.so") << true;
+}
+
+// The libraries the dynamic loader maps before main (as ldd lists them).
+void tst_ProgramStart::chartLibrariesAreNotLoadedBeforeMain()
+{
+    QFETCH(QByteArray, library);
+    QFETCH(bool, beforeMain);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TAMVORIN_PROGRAM), {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray loaded = program.readAllStandardOutput();
+    QVERIFY2(loaded.contains("libQt6Core.so"), loaded.constData());
+    QCOMPARE(loaded.contains(library), beforeMain);
+
+    const QString beside = QFileInfo(QStringLiteral(TAMVORIN_PROGRAM)).dir().filePath(
+        QStringLiteral("libtamvorin_ui_printoutcharts.so"));
+    QVERIFY2(QFileInfo::exists(beside), qPrintable(beside));
+}
+
+// The chart item's library (module TamvorinUi.ChartPlot) leaves the program's
+// classes undefined: the program must hold and export every one of them. The
+// dynamic loader binds the library to the program as it would on the first
+// chart page, everything at once, and names what it does not find.
+void tst_ProgramStart::chartItemLibraryFindsItsSymbolsInTheProgram()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TAMVORIN_CHART_ITEM_LIBRARY));
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LD_WARN"), QStringLiteral("yes"));
+    env.insert(QStringLiteral("LD_BIND_NOW"), QStringLiteral("yes"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TAMVORIN_PROGRAM), {});
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray output = program.readAll();
+    QVERIFY2(output.contains("libtamvorin_ui_chartplot.so"), output.constData());
+    QVERIFY2(output.contains("libQCustomPlotQt6.so"), output.constData());
+    QVERIFY2(!output.contains("undefined symbol"), output.constData());
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_ProgramStart)

@@ -129,6 +129,7 @@ private slots:
     void registeredTypesAreCreatable();
     void everyRegisteredTypeIsCreatable_data();
     void everyRegisteredTypeIsCreatable();
+    void chartItemComesWithItsModule();
     void metaTypeNamesResolve_data();
     void metaTypeNamesResolve();
     void inputFormsLoadWithTheProgramTypes_data();
@@ -437,7 +438,6 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "ChartState", "TamvorinUi::ChartState" },
         { "ChartConfigurationType", "TamvorinUi::ChartConfigurationType" },
         { "ChartSettingsType", "TamvorinUi::ChartSettingsType" },
-        { "ChartViewItem", "TamvorinUi::ChartViewItem" },
         { "DataViewData", "TamvorinUi::DataViewData" },
         { "DataViewInterface", "TamvorinUi::DataViewInterface" },
         { "EditableDataViewInterface", "TamvorinUi::EditableDataViewInterface" },
@@ -485,6 +485,22 @@ void tst_Startup::everyRegisteredTypeIsCreatable()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(QByteArray(object->metaObject()->className()), className);
+}
+
+// The chart item is the module TamvorinUi.ChartPlot, whose plugin brings the
+// plotting library: the program's engine makes the item from it, and its
+// library takes the program's classes from the program.
+void tst_Startup::chartItemComesWithItsModule()
+{
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QQmlComponent component(view.engine());
+    component.setData("import TamvorinUi.ChartPlot\nChartViewItem {}\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(QByteArray(object->metaObject()->className()), QByteArray("TamvorinUi::ChartViewItem"));
+    QVERIFY(object->metaObject()->inherits(&QQuickItem::staticMetaObject));
+    for (const char *library : { "libQCustomPlotQt6.so", "libtamvorin_ui_chartplot.so" })
+        QVERIFY2(libraryLoaded(library), library);
 }
 
 // The input forms that the device-line applets host, in the program's engine

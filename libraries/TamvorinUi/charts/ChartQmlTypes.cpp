@@ -9,6 +9,7 @@
 #include "core/measurement/MeasurementValueDescription.h"
 
 #include <QtQml/qqml.h>
+#include <QtQml/qqmlmoduleregistration.h>
 
 namespace TamvorinUi {
 
@@ -24,7 +25,12 @@ void registerChartQmlTypes()
     qRegisterMetaType<Tamvorin::LoggedDataType>("Tamvorin::LoggedDataType");
     qRegisterMetaType<QList<Tamvorin::MeasurementValueDescription>>();
     qRegisterMetaType<ChartViewItem *>();
-    qmlRegisterType<ChartViewItem>("TamvorinTypes", 1, 0, "ChartViewItem");
+    // The module of the chart item (see CMakeLists.txt), registered on its
+    // first import as its library would: the engine then does not load the
+    // module's (optional) plugin.
+    static const QQmlModuleRegistration chartPlotModule("TamvorinUi.ChartPlot", [] {
+        qmlRegisterType<ChartViewItem>("TamvorinUi.ChartPlot", 1, 0, "ChartViewItem");
+    });
 }
 
 } // namespace TamvorinUi

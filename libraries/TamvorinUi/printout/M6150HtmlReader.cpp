@@ -1,6 +1,6 @@
 #include "M6150HtmlReader.h"
 
-#include "LineChartGenerator.h"
+#include "LineChartImage.h"
 
 #include "core/measurement/Units.h"
 
@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QLineSeries>
 #include <QPointF>
 #include <QTextDocument>
 #include <QUrl>
@@ -249,23 +248,19 @@ void M6150HtmlReader::renderCharts()
         return;
     const Script script = readScript();
     for (int i = 0; i < script.channels.size(); ++i) {
-        const QList<QList<QPointF>> segments = lineSegments(script.channels.at(i), script.offset);
-        QList<QLineSeries *> series;
-        series.reserve(segments.size());
-        for (const QList<QPointF> &points : segments) {
-            auto *line = new QLineSeries();
-            line->append(points);
-            series.append(line);
-        }
         const AxisTitles titles = axisTitles(i + 1);
-        LineChartGenerator generator;
-        generator.setSeries(series);
-        generator.setXAxisTitle(titles.x);
-        generator.setYAxisTitle(titles.y);
-        generator.resize(ChartWidth, ChartHeight);
-        generator.setXAxisTicks(11, 3);
-        generator.setYAxisTicks(11, 3);
-        m_charts.append(generator.grabImage());
+        LineChartImageRequest request;
+        request.segments = lineSegments(script.channels.at(i), script.offset);
+        request.xAxisTitle = titles.x;
+        request.yAxisTitle = titles.y;
+        request.size = QSize(ChartWidth, ChartHeight);
+        request.tickCount = 11;
+        request.minorTickCount = 3;
+        const QPixmap image = drawLineChartImage(request);
+        // Without the chart library there are no images (the warning says why).
+        if (image.isNull())
+            return;
+        m_charts.append(image);
     }
 }
 

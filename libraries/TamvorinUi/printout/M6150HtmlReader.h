@@ -18,7 +18,9 @@ namespace TamvorinUi {
 // data block hidden in HTML comments (ready to be parsed as a "DATA1" reply),
 // and the recorded series of its chart script with their units. On request it
 // also draws every series as a 1000 by 600 chart image and builds a printable
-// document with the images in place of the script.
+// document with the images in place of the script. The images come from the
+// chart library loaded on the first one (LineChartImage.h); without it the
+// document has no images and a warning says why.
 //
 // Samples outside (-900000, 900000), among them the instrument's missing-value
 // marker 999999, are gaps: NaN in the series, a break in the chart line.

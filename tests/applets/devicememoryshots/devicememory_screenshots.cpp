@@ -26,6 +26,7 @@
 #include "applets/settings/customerdb/CustomerDbSkarvethAppletController.h"
 
 #include "libraries/TamvorinUi/charts/ChartConfigurationType.h"
+#include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 #include "libraries/TamvorinUi/charts/ChartViewItem.h"
 #include "libraries/TamvorinUi/charts/CustomPlotDerived.h"
 #include "libraries/TamvorinUi/charts/VerticalQCPItemLine.h"
@@ -112,6 +113,8 @@ int main(int argc, char *argv[])
     if (!TamvorinTest::makeScreenshotFolder(application, "devicememory screenshots", &output))
         return 1;
     TamvorinTest::settleAsReturningUser();
+    // The chart item of this program's own chart library, which it reads.
+    TamvorinUi::registerChartQmlTypes();
 
     MemoryCardFixture card;
     MemoryCardFixture::Printout leak = recorded(QStringLiteral("M0001.HTM"), 5,

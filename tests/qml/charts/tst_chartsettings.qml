@@ -3,6 +3,7 @@ import QtTest
 import TamvorinUi
 import TamvorinUi.Components.Charts
 import TamvorinTypes 1.0
+import TamvorinUi.ChartPlot
 
 ChartTestRoot {
     id: root

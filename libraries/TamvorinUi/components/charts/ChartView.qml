@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import TamvorinUi
 import TamvorinTypes 1.0
+import TamvorinUi.ChartPlot
 
 // One chart of an applet in a titled section: binds its chart item to the
 // applet controller ("appletController" of the enclosing applet), starts and
