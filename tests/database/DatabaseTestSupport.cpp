@@ -10,9 +10,13 @@ namespace DatabaseTest {
 
 QStringList sqlite(const QString &databaseFile, const QString &sql, bool *ok)
 {
+    // Like the program's own connections, the shell waits for a lock another
+    // connection holds (the program may still be writing on one of its
+    // threads) instead of failing at once with "database is locked".
     QProcess process;
     process.start(QStringLiteral("sqlite3"), { QStringLiteral("-batch"), QStringLiteral("-bail"),
-                                               QStringLiteral("-noheader"), databaseFile, sql });
+                                               QStringLiteral("-noheader"), QStringLiteral("-cmd"),
+                                               QStringLiteral(".timeout 10000"), databaseFile, sql });
     const bool finished = process.waitForFinished(30000);
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     const bool success = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
