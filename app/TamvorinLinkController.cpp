@@ -156,16 +156,19 @@ void TamvorinLinkController::prepareObjectModelsAfterFirstFrame()
     if (!m_objectModelsAfterFirstFrame)
         return;
     m_objectModelsAfterFirstFrame = false;
+    afterFirstFrame([this]() { dataBaseController()->prepareApplicationObjectModels(true); });
+}
+
+void TamvorinLinkController::afterFirstFrame(const std::function<void()> &work)
+{
     auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view());
     auto *window = applicationView ? qobject_cast<QQuickWindow *>(applicationView->rootObject()) : nullptr;
     if (window && !window->isExposed()) {
-        connect(
-            window, &QQuickWindow::frameSwapped, this,
-            [this]() { dataBaseController()->prepareApplicationObjectModels(true); },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        connect(window, &QQuickWindow::frameSwapped, this, work,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         return;
     }
-    dataBaseController()->prepareApplicationObjectModels(true);
+    work();
 }
 
 void TamvorinLinkController::onUiReady()
@@ -190,20 +193,10 @@ void TamvorinLinkController::onUiReady()
     // creation and the layout of their long texts stay off the way to that
     // frame, and the next frame shows them whole. The database message still
     // follows them. Without a window that is still to draw, they open at once.
-    auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view());
-    auto *window = applicationView ? qobject_cast<QQuickWindow *>(applicationView->rootObject()) : nullptr;
-    if (window && !window->isExposed()) {
-        connect(
-            window, &QQuickWindow::frameSwapped, this,
-            [this]() {
-                askForTheDisclaimer();
-                reportDatabaseState();
-            },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-        return;
-    }
-    askForTheDisclaimer();
-    reportDatabaseState();
+    afterFirstFrame([this]() {
+        askForTheDisclaimer();
+        reportDatabaseState();
+    });
 }
 
 void TamvorinLinkController::askForTheDisclaimer()

@@ -3,6 +3,8 @@
 #include "DialogSavePathAsker.h"
 #include "libraries/TamvorinUi/application/ApplicationController.h"
 
+#include <functional>
+
 namespace TamvorinApplication {
 
 // The application controller of the edition "Tamvorin link" (QML:
@@ -62,6 +64,9 @@ private:
     void askForTheDisclaimer();
     void reportDatabaseState();
     void prepareObjectModelsAfterFirstFrame();
+    // Runs `work` right after the window's first frame, or at once without a
+    // window that is still to draw.
+    void afterFirstFrame(const std::function<void()> &work);
 
     DialogSavePathAsker m_saveDialog;
     bool m_serviceMode = false;

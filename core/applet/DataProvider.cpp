@@ -46,24 +46,6 @@ DataProvider::DataProvider(QObject *parent)
     m_minimumLogger.setAutoAddConfigurations(true);
     m_maximumLogger.setAutoAddConfigurations(true);
     m_averageLogger.setAutoAddConfigurations(true);
-
-    m_firstGroupOfId = firstGroupOfIdIndex(m_quantityGroupMap);
-}
-
-QHash<int, int> DataProvider::firstGroupOfIdIndex(const DeviceDataTypeGroupMap &quantityGroupMap)
-{
-    // The quantity-group map is fixed: its index is built once and every
-    // provider shares it (each applet controller makes a provider at start).
-    static const QHash<int, int> index = [&quantityGroupMap] {
-        QHash<int, int> firstGroupOfId;
-        const QMultiMap<int, int> &groups = quantityGroupMap.map();
-        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-            if (!firstGroupOfId.contains(it.value()))
-                firstGroupOfId.insert(it.value(), it.key());
-        }
-        return firstGroupOfId;
-    }();
-    return index;
 }
 
 DataProvider::DataProvider(DeviceProvider *deviceProvider, QObject *parent)
@@ -392,7 +374,7 @@ void DataProvider::selectEntries(MeasurementEntityMultiMap &data, const Measurem
             description.name.clear();
         } else if (productTest) {
             if (description.name == pressureName
-                && m_firstGroupOfId.value(description.id, -1) == PressureQuantityGroup
+                && DeviceDataTypeGroupMap::lowestGroupById().value(description.id, -1) == PressureQuantityGroup
                 && std::find(DraftQorbsIds.cbegin(), DraftQorbsIds.cend(), int(description.qorbsId))
                         != DraftQorbsIds.cend()) {
                 description.name = QCoreApplication::translate(DeviceDataTypeContext,

@@ -250,9 +250,6 @@ private:
     int m_maskingPasses = ZeroPointMaskingPasses;
     bool m_incrementRequested = false;
     DeviceDataTypeGroupMap m_quantityGroupMap;
-    // Data type id -> the group of its first entry in the quantity-group map.
-    QHash<int, int> m_firstGroupOfId;
-    static QHash<int, int> firstGroupOfIdIndex(const DeviceDataTypeGroupMap &quantityGroupMap);
     bool m_rawValueTableEnabled = false;
     QList<QStringList> m_rawValueTable;
     UserEditHash m_userEdits;

@@ -140,6 +140,11 @@ DeviceDataTypeGroupMap::~DeviceDataTypeGroupMap()
         s_current = nullptr;
 }
 
+const QHash<int, int> &DeviceDataTypeGroupMap::lowestGroupById()
+{
+    return groupTables().lowestGroupById;
+}
+
 QList<int> DeviceDataTypeGroupMap::values(DeviceDataTypeGroup group) const
 {
     return m_map.values(group);
@@ -151,7 +156,7 @@ DeviceDataTypeGroup DeviceDataTypeGroupMap::groupOf(DeviceDataType id)
     // from them answers for the current one.
     if (!s_current)
         return DeviceDataTypeGroupNone;
-    return groupTables().lowestGroupById.value(id, DeviceDataTypeGroupNone);
+    return lowestGroupById().value(id, DeviceDataTypeGroupNone);
 }
 
 } // namespace Tamvorin

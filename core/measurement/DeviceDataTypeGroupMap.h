@@ -2,6 +2,7 @@
 
 #include "DeviceDataType.h"
 
+#include <QHash>
 #include <QList>
 #include <QMultiMap>
 
@@ -31,6 +32,10 @@ public:
     // The lowest group that lists the id; DeviceDataTypeGroupNone when none
     // does or when no instance is current.
     static DeviceDataTypeGroup groupOf(DeviceDataType id);
+
+    // The lowest group of every id the fixed pairs list (the same for every
+    // instance), built once.
+    static const QHash<int, int> &lowestGroupById();
 
 private:
     QMultiMap<int, int> m_map;

@@ -89,28 +89,18 @@ void ChartConfigurationType::buildGroupIndex()
 {
     // Every group map holds the same fixed pairs, so the index is built once
     // and every configuration (one per applet controller) shares it.
-    struct GroupIndex
-    {
-        QHash<int, int> groupOfId;
-        QHash<int, QSet<int>> groupMembers;
-    };
-    static const GroupIndex index = [groups = m_deviceDataTypeGroupMap.map()]() {
-        GroupIndex built;
-        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-            built.groupMembers[it.key()].insert(it.value());
-            // Groups come in ascending order, so the first one seen is the lowest.
-            if (!built.groupOfId.contains(it.value()))
-                built.groupOfId.insert(it.value(), it.key());
-        }
+    static const QHash<int, QSet<int>> groupMembers = [groups = m_deviceDataTypeGroupMap.map()]() {
+        QHash<int, QSet<int>> built;
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+            built[it.key()].insert(it.value());
         return built;
     }();
-    m_groupOfId = index.groupOfId;
-    m_groupMembers = index.groupMembers;
+    m_groupMembers = groupMembers;
 }
 
 int ChartConfigurationType::quantityGroupOf(int dataTypeId) const
 {
-    return m_groupOfId.value(dataTypeId, Tamvorin::DeviceDataTypeGroupNone);
+    return Tamvorin::DeviceDataTypeGroupMap::lowestGroupById().value(dataTypeId, Tamvorin::DeviceDataTypeGroupNone);
 }
 
 bool ChartConfigurationType::isInQuantityGroup(int dataTypeId, int group) const

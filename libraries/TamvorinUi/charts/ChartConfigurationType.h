@@ -260,8 +260,7 @@ private:
     QList<int> m_storedGraphY2Selections;
     QPointer<ChartConfigurationDataCollection> m_appliedCollection;
     Tamvorin::DeviceDataTypeGroupMap m_deviceDataTypeGroupMap;
-    // Data type id -> its lowest group, and group -> its data type ids.
-    QHash<int, int> m_groupOfId;
+    // Group -> its data type ids (an id's lowest group comes from the map).
     QHash<int, QSet<int>> m_groupMembers;
     ChartSettingsType *m_chartSettings = nullptr;
     QList<ChartSettingsType *> m_chartSettingsList;
