@@ -604,8 +604,11 @@ ApplicationWindow {
         rightMargin: 0
         interactive: GlobalVars.isDesktopMode || GlobalVars.isTabletMode
         modal: GlobalVars.isDesktopMode || GlobalVars.isTabletMode ? application.overlapMode : true
-        // A drawer that covers the applet goes away with a click beside it or Escape.
-        closePolicy: modal ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+        // A drawer that covers the applet goes away with a click beside it or
+        // Escape. (The policies are named through Drawer, whose document is
+        // compiled with the window: through Popup, the first frame would wait
+        // for the style's Popup document, which nothing else in it uses.)
+        closePolicy: modal ? Drawer.CloseOnEscape | Drawer.CloseOnPressOutside : Drawer.NoAutoClose
         onAboutToShow: contentWanted = true
         onOpened: contentLoaded = true
         onMinifyChanged: {
