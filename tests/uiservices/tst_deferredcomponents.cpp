@@ -1,15 +1,19 @@
 #include "TestEnvironment.h"
 
 #include "libraries/TamvorinUi/services/DeferredComponents.h"
+#include "libraries/TamvorinUi/services/DeferredObject.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopedPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using TamvorinUi::DeferredComponents;
+using TamvorinUi::DeferredObject;
 
 // Components whose documents are compiled after a window's first frame: a
 // dialog asked for before its compilation (or while it runs) is ready at
@@ -26,6 +30,9 @@ private slots:
     void readyAtOnceAndWhole();
     void compiledOnceTheWindowShowedItsFirstFrame();
     void othersAreLeftAlone();
+    void objectMadeOnFirstRead_data();
+    void objectMadeOnFirstRead();
+    void objectThatCannotBeMade();
 
 private:
     QUrl write(const QString &name, const QByteArray &text);
@@ -151,6 +158,73 @@ void tst_DeferredComponents::othersAreLeftAlone()
     QVERIFY(!m_deferred->ready(nullptr));
     QVERIFY(!m_deferred->create(QUrl(), m_owner));
     QVERIFY(DeferredComponents::deferredSource(&inline_).isEmpty());
+}
+
+void tst_DeferredComponents::objectMadeOnFirstRead_data()
+{
+    QTest::addColumn<QString>("compilation");
+    QTest::newRow("not compiled yet") << QStringLiteral("none");
+    QTest::newRow("still compiling") << QStringLiteral("running");
+    QTest::newRow("compiled") << QStringLiteral("done");
+}
+
+void tst_DeferredComponents::objectMadeOnFirstRead()
+{
+    QFETCH(QString, compilation);
+    // The note records what it had when it completed: its first values are
+    // there before that.
+    const QUrl url = write(QStringLiteral("Note.qml"),
+                           "import QtQuick\nItem { property string text\n  property string textAtCompletion\n"
+                           "  Component.onCompleted: textAtCompletion = text }\n");
+    QQmlComponent *component = m_deferred->create(url, m_owner);
+    if (compilation == QLatin1String("running")) {
+        m_deferred->compileAfterFirstFrame(nullptr, {QVariant::fromValue<QObject *>(component)});
+        QCOMPARE(component->status(), QQmlComponent::Loading);
+    } else if (compilation == QLatin1String("done")) {
+        QVERIFY(m_deferred->ready(component));
+    }
+    QQuickItem owner;
+    DeferredObject holder;
+    QQmlEngine::setContextForObject(&holder, m_engine->rootContext());
+    holder.setComponent(component);
+    holder.setOwner(&owner);
+    holder.setProperties({{QStringLiteral("text"), QStringLiteral("saved")}});
+    QSignalSpy madeSpy(&holder, &DeferredObject::madeChanged);
+    // Nothing exists before the first read.
+    QVERIFY(!holder.isMade());
+    QVERIFY(owner.childItems().isEmpty());
+    QVERIFY(owner.children().isEmpty());
+
+    QObject *note = holder.property("object").value<QObject *>();
+    QVERIFY2(note, qPrintable(component->errorString()));
+    QCOMPARE(note->property("textAtCompletion").toString(), QStringLiteral("saved"));
+    QCOMPARE(note->parent(), &owner);
+    QCOMPARE(qobject_cast<QQuickItem *>(note)->parentItem(), &owner);
+    QCOMPARE(QQmlEngine::objectOwnership(note), QQmlEngine::CppOwnership);
+    QVERIFY(holder.isMade());
+    // The same object ever after; "made" is told once, after the read.
+    QCOMPARE(holder.object(), note);
+    QCOMPARE(owner.childItems().size(), 1);
+    QCOMPARE(madeSpy.count(), 0);
+    QTRY_COMPARE(madeSpy.count(), 1);
+    QCOMPARE(holder.object(), note);
+    QCOMPARE(madeSpy.count(), 1);
+}
+
+void tst_DeferredComponents::objectThatCannotBeMade()
+{
+    // No component: nothing, quietly.
+    DeferredObject empty;
+    QVERIFY(!empty.object());
+    // A document that does not exist: nothing, told once.
+    const QUrl none = QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("None.qml")));
+    DeferredObject holder;
+    QQmlEngine::setContextForObject(&holder, m_engine->rootContext());
+    holder.setComponent(m_deferred->create(none, m_owner));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("DeferredObject: cannot make .*None\\.qml")));
+    QVERIFY(!holder.object());
+    QVERIFY(!holder.object());
+    QVERIFY(!holder.isMade());
 }
 
 TAMVORIN_TEST_GUI_MAIN(tst_DeferredComponents)

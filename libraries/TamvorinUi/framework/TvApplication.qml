@@ -78,7 +78,11 @@ ApplicationWindow {
     property string privacyPolicy: _applicationController ? _applicationController.privacyPolicy : ""
     property string acknowledgments: _applicationController ? _applicationController.acknowledgements : ""
 
-    property alias updateAvailableCheck: updateCheck
+    // The update check and the toast are not in the first frame, and many
+    // runs never use them: each is made the first time it is asked for
+    // (through these properties, showInfo, the root view's start of the
+    // check), from its document compiled after the first frame.
+    readonly property alias updateAvailableCheck: updateCheckHolder.object
     readonly property var titleLabel: headerLoader.item ? headerLoader.item.titleLabel : null
     // Menus of the tool bar: those of the shown applet.
     property var shareMenu: null
@@ -87,7 +91,7 @@ ApplicationWindow {
     property alias connectionDrawer: connectionDrawer
     readonly property var applicationDrawerContent: drawerContentLoader.item
     readonly property alias stackView: stackView
-    readonly property alias toast: toast
+    readonly property alias toast: toastHolder.object
     readonly property alias busyIndicator: busyIndicator
     readonly property alias delayedTaskManager: delayedTaskManager
     // The project-management dialog while it exists (between
@@ -230,7 +234,7 @@ ApplicationWindow {
     // Messages and dialogs
 
     function showInfo(text) {
-        toast.show(text)
+        application.toast.show(text)
     }
 
     function showMessage(title, text) {
@@ -445,7 +449,8 @@ ApplicationWindow {
         DeferredComponents.compileAfterFirstFrame(application, [
             messageDialog, confirmAppletChangeDialogComponent, aboutDialogComponent, privacyDialogComponent,
             extendedModeDialogComponent, confirmQuitDialogComponent, permissionsChangedDialogComponent,
-            _confirmCloseDialogComponent, projectManagementDialogComponent, measurementCollectionDialog
+            _confirmCloseDialogComponent, projectManagementDialogComponent, measurementCollectionDialog,
+            updateCheckHolder.component, toastHolder.component
         ])
     }
 
@@ -493,9 +498,11 @@ ApplicationWindow {
         id: delayedTaskManager
     }
 
-    TvUpdateAvailableCheck {
-        id: updateCheck
-        application: application
+    DeferredObject {
+        id: updateCheckHolder
+        component: application._dialogComponent("TvUpdateAvailableCheck.qml")
+        owner: application.contentItem
+        properties: ({ application: application })
     }
 
     Page {
@@ -597,8 +604,11 @@ ApplicationWindow {
         rightMargin: 0
         interactive: GlobalVars.isDesktopMode || GlobalVars.isTabletMode
         modal: GlobalVars.isDesktopMode || GlobalVars.isTabletMode ? application.overlapMode : true
-        // A drawer that covers the applet goes away with a click beside it or Escape.
-        closePolicy: modal ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+        // A drawer that covers the applet goes away with a click beside it or
+        // Escape. (The policies are named through Drawer, whose document is
+        // compiled with the window: through Popup, the first frame would wait
+        // for the style's Popup document, which nothing else in it uses.)
+        closePolicy: modal ? Drawer.CloseOnEscape | Drawer.CloseOnPressOutside : Drawer.NoAutoClose
         onAboutToShow: contentWanted = true
         onOpened: contentLoaded = true
         onMinifyChanged: {
@@ -749,9 +759,11 @@ ApplicationWindow {
         }
     }
 
-    TvToast {
-        id: toast
-        objectName: "applicationToast"
+    DeferredObject {
+        id: toastHolder
+        component: application._dialogComponent("TvToast.qml")
+        owner: application.contentItem
+        properties: ({ objectName: "applicationToast" })
     }
 
     // Binds a property of a replaceable part when the part has it.

@@ -69,6 +69,11 @@ void DeferredComponents::compileAfterFirstFrame(QObject *window, const QVariantL
 
 bool DeferredComponents::ready(QQmlComponent *component)
 {
+    return prepare(component);
+}
+
+bool DeferredComponents::prepare(QQmlComponent *component)
+{
     if (!component)
         return false;
     if (component->status() == QQmlComponent::Null) {

@@ -50,6 +50,9 @@ public:
     // The document of a component made by create() (empty for others).
     static QUrl deferredSource(const QQmlComponent *component);
 
+    // ready() for C++ callers.
+    static bool prepare(QQmlComponent *component);
+
 private:
     static void compile(const QVector<QPointer<QQmlComponent>> &components);
 };

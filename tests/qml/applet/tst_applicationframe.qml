@@ -5,7 +5,8 @@ import TamvorinUi
 
 // The application window of the test root view: columns and drawers by
 // width, the back key, messages, the disclaimer, the extended mode, the busy
-// indicator and the delayed tasks.
+// indicator and the delayed tasks; the toast and the update check, made on
+// first use, are there whole whenever they are first asked for.
 Item {
     id: testRoot
     width: 200
@@ -242,6 +243,57 @@ Item {
             compare(received, ["soon", 42])
             ignoreWarning("callDelayedTask: Invalid callback function provided")
             view.callDelayedTask(10, "not a function")
+        }
+    }
+
+    TestCase {
+        name: "DeferredParts"
+        when: windowShown
+
+        // Asked for at once after the window was made (before its first
+        // frame, its documents not compiled yet), or once its first frame
+        // was shown (their compilation started then); through showInfo, the
+        // toast's property or the update check's property.
+        function test_askedForBeforeOrAfterTheFirstFrame_data() {
+            const rows = []
+            for (const when of ["at once", "after the first frame"]) {
+                for (const ask of ["showInfo", "toast", "updateAvailableCheck"])
+                    rows.push({ tag: ask + " " + when, ask: ask, later: when !== "at once" })
+            }
+            return rows
+        }
+
+        function test_askedForBeforeOrAfterTheFirstFrame(data) {
+            const view = createTemporaryObject(rootViewComponent, testRoot)
+            verify(view)
+            if (data.later)
+                waitForRendering(view.contentItem)
+            if (data.ask === "showInfo") {
+                view.showInfo("Saved")
+                compare(view.toast.text, "Saved")
+                verify(view.toast.visible)
+                verify(view.toast.closeTimer.running)
+            } else if (data.ask === "toast") {
+                compare(view.toast.text, "")
+                verify(!view.toast.visible)
+            }
+            if (data.ask === "updateAvailableCheck") {
+                const check = view.updateAvailableCheck
+                verify(check)
+                verify(check.application === view)
+                verify(!check.running)
+                verify(String(check.destination).endsWith("/version.txt"))
+                verify(view.updateAvailableCheck === check)
+            } else {
+                const toast = view.toast
+                compare(toast.objectName, "applicationToast")
+                verify(toast.parent === view.contentItem)
+                verify(view.toast === toast)
+                // One toast: the next message takes its place.
+                view.showInfo("Stored")
+                verify(view.toast === toast)
+                compare(toast.text, "Stored")
+            }
         }
     }
 }
