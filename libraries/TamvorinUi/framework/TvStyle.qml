@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import TamvorinUi
 
 // The theme of the control set: colours of the light and dark theme, the
 // Material-design text themes and the metrics of cards, buttons and fields.
