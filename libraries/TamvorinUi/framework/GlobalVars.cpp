@@ -63,6 +63,15 @@ GlobalVars::GlobalVars(QQmlEngine *engine, QObject *parent)
 
 GlobalVars::~GlobalVars() = default;
 
+bool GlobalVars::_mobileSystem()
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
 GlobalVars *GlobalVars::create(QQmlEngine *engine, QJSEngine *)
 {
     return new GlobalVars(engine);

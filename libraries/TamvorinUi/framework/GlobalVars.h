@@ -187,14 +187,8 @@ public:
     ~GlobalVars() override;
     static GlobalVars *create(QQmlEngine *engine, QJSEngine *);
 
-    static constexpr bool _mobileSystem()
-    {
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-        return true;
-#else
-        return false;
-#endif
-    }
+    // Android or iOS
+    static bool _mobileSystem();
     bool _landscape() const;
     bool _portrait() const;
     bool isDesktopMode() const { return m_desktopMode; }
@@ -260,21 +254,21 @@ public:
     int appMediumSpacing() const { return m_desktopMode ? 4 : 6; }
     int appLargeSpacing() const { return m_desktopMode ? 8 : 12; }
     int appExtraLargeSpacing() const { return m_desktopMode ? 16 : 24; }
-    QColor colorSkyBlue() const { return QColor(QStringLiteral("#0086E6")); }
-    QColor colorSteelBlue() const { return QColor(QStringLiteral("#232C3F")); }
-    QColor colorBlackGrey() const { return QColor(QStringLiteral("#2B2B2B")); }
-    QColor colorSignalViolet() const { return QColor(QStringLiteral("#B514C9")); }
-    QColor colorShadow() const { return QColor(QStringLiteral("#80000000")); }
-    QColor colorChromeLow() const { return QColor(QStringLiteral("#FFF2F2F2")); }
-    QColor colorChromeMedium() const { return QColor(QStringLiteral("#FFE6E6E6")); }
-    QColor colorChromeHigh() const { return QColor(QStringLiteral("#FFCCCCCC")); }
-    QColor colorChromeDisabledLow() const { return QColor(QStringLiteral("#FF7A7A7A")); }
-    QColor colorListLow() const { return QColor(QStringLiteral("#19000000")); }
-    QColor colorAltMediumLow() const { return QColor(QStringLiteral("#66FFFFFF")); }
-    QColor colorBaseLow() const { return QColor(QStringLiteral("#33000000")); }
-    QColor colorListMedium() const { return colorBaseLow(); }
-    QColor colorBaseMediumLow() const { return QColor(QStringLiteral("#66000000")); }
-    QColor colorCobalt() const { return QColor(QStringLiteral("#FF3E65FF")); }
+    static QColor colorSkyBlue() { return QColor(QStringLiteral("#0086E6")); }
+    static QColor colorSteelBlue() { return QColor(QStringLiteral("#232C3F")); }
+    static QColor colorBlackGrey() { return QColor(QStringLiteral("#2B2B2B")); }
+    static QColor colorSignalViolet() { return QColor(QStringLiteral("#B514C9")); }
+    static QColor colorShadow() { return QColor(QStringLiteral("#80000000")); }
+    static QColor colorChromeLow() { return QColor(QStringLiteral("#FFF2F2F2")); }
+    static QColor colorChromeMedium() { return QColor(QStringLiteral("#FFE6E6E6")); }
+    static QColor colorChromeHigh() { return QColor(QStringLiteral("#FFCCCCCC")); }
+    static QColor colorChromeDisabledLow() { return QColor(QStringLiteral("#FF7A7A7A")); }
+    static QColor colorListLow() { return QColor(QStringLiteral("#19000000")); }
+    static QColor colorAltMediumLow() { return QColor(QStringLiteral("#66FFFFFF")); }
+    static QColor colorBaseLow() { return QColor(QStringLiteral("#33000000")); }
+    static QColor colorListMedium() { return colorBaseLow(); }
+    static QColor colorBaseMediumLow() { return QColor(QStringLiteral("#66000000")); }
+    static QColor colorCobalt() { return QColor(QStringLiteral("#FF3E65FF")); }
     int elevation0() const { return 0; }
     int elevation1() const { return 1; }
     int elevation2() const { return 2; }
