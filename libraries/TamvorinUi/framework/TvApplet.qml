@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // One applet: its pages, shown one at a time with a tab bar in the footer
 // (tab mode) or as a sequence in a stack view with arrows (stack mode), the

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Root of every applet file: what the application needs to know of an applet
 // before it exists (title, icons, whether it is offered, its controller), and

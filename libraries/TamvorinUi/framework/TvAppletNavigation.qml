@@ -1,6 +1,7 @@
 import QtQuick
 import TamvorinUi.Services
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Changes the applet the application window shows: finds the loader of a
 // request, asks for confirmation when the shown applet wants it, hides the

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // A page of an applet whose content scrolls when it is taller than the page.
 // title, iconSource, showMeasurementState and tabBarIconState make its tab.

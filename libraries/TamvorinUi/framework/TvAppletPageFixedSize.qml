@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // A page of an applet that does not scroll: its content fills it.
 Page {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // A page of an applet that explains a step: an image with a caption and the
 // way back to the first page.

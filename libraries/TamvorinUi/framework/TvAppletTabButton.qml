@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import "items/applet/MeasurementTime.js" as MeasurementTime
+import TamvorinUi
 
 // Tab of one applet page in the applet's footer: the page's title, its icon
 // or both. On pages that follow a measurement it shows a small title above

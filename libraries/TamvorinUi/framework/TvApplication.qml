@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls.Material
 import TamvorinUi.Services
+import TamvorinUi
 
 // The main window of every edition: tool bar, applet drawer on the left,
 // connection drawer on the right, the stack view with the shown applet,

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Check box whose long texts wrap instead of being elided.
 CheckBox {

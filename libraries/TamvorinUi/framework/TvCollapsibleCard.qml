@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Common base of TvSection and TvSubSection: a titled card with an inner page
 // (for header and footer), an elevated background and the collapse states.

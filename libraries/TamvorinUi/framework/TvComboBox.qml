@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import TamvorinUi
 
 // Drop-down list. The current entry is drawn in the accent colour in the open
 // list; an editable combo box is an underlined text field in which the user

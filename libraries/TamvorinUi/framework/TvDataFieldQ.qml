@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // One measured or computed value: an outlined, read-only field with the
 // value's name as title, the value and its unit as text and the row's info

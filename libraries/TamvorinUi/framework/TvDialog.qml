@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Base of the dialog family: margins from the parent's size, the library's
 // button row and the application's modal flag. The members place themselves

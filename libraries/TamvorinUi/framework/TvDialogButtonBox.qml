@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Button row of the dialogs, aligned right, of library buttons; hidden while
 // it holds no button. Dialogs with buttons of their own set standardButtons

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Fixed-content dialog that takes nearly the whole window (all of it on
 // mobile systems).

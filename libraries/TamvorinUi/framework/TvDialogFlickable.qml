@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Dialog whose content scrolls when it is taller than the room between the
 // margins. The content item (declared inside) sets the content size by its

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Scrolling dialog that takes nearly the whole window (all of it on mobile
 // systems).

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Range slider whose whole range can be dragged by the bar between the two
 // handles, keeping the width of the range.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // A data field whose title or value the user may correct: a pencil at the
 // right opens a dialog with the two texts. While the edit lasts the applet is

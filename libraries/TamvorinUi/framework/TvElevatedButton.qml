@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import TamvorinUi
 
 // The push button of the whole user interface. Its text and fill follow fixed
 // rules; the primary action of a page or dialog is highlighted in violet.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // A surface floating above the page: a pane in the theme's background colour
 // with rounded corners and the shadow of its elevation. It has no size of its

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Scrolling container of pages and dialogs: clipped, with a scroll bar on the
 // desktop (shown while the content is taller than pageHeight) and a scroll

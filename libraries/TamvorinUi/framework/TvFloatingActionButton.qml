@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import TamvorinUi
 
 // Round action button of 72 pixels, or 48 when mini (accept and reject of
 // the applet frame, camera capture, month arrows of the date picker).

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // The frame around a control that has the keyboard focus by Tab or the
 // arrow keys (not by a click), so that a user at the keyboard sees where

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Framed group with a title. A title always sits inline, in the frame's top
 // line, which is interrupted behind it; without a title the frame is closed

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Shown over an applet while its instrument does not suit it: the list of
 // suitable instruments and the ways out (another applet, the connections).

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import TamvorinUi
 
 // List row of the library: an optional icon (on a round of roundColor), the
 // text and a secondary text below it, a ripple and an optional separator.

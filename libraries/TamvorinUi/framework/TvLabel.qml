@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // The label of the control set: body text in the theme's text colour.
 Label {

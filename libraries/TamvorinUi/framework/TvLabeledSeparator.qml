@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import TamvorinUi
 
 // Separates groups of inputs: a demi-bold label followed by a line that
 // fills the rest of the width.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 MenuItem {
     font: TvStyle.textTheme.body2

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Searchable selection list of records (customers, locations, inspections,
 // the customer entries of an instrument). Each row shows up to three labelled

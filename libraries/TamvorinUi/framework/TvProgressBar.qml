@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Progress bar in the highlight colour of the library.
 ProgressBar {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import TamvorinUi
 
 // Scroll bar that is always shown and draggable on the desktop; on mobile
 // systems neither (they scroll by flicking). Shown while the content does not

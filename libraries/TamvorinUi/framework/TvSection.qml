@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Titled card that structures the pages: title bar, optional header and
 // footer (as a rule tool bars), content below; collapsible on request.

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // The section as the pages show it: rounded corners of 6, the title bar tinted
 // with the accent colour and a thin accent border while expanded.

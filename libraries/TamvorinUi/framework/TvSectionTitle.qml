@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Title bar of sections and subsections: the centred title over a tinted
 // fill, a divider under it while expanded, a chevron while collapsible, and a

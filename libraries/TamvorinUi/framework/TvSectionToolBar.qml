@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Grid of the buttons of a section header or footer: every child gets the
 // same width, and as many columns as fit the parent are used.

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Grid of small buttons or icon buttons: like TvSectionToolBar with narrower
 // minimum widths, and the widths follow the parent's width at once.

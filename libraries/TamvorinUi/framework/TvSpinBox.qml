@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import TamvorinUi
 
 // Numeric input between two limits: minus button at the left, plus button at
 // the right, the value centred between them, an underline that thickens on

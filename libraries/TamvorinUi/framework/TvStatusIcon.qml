@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Small state icon of the icon font: none, success, working (a turning
 // hourglass), warning and error.

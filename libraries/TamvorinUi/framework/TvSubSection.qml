@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // Smaller titled card that groups fields inside a section, dialog or wizard
 // page; collapses like a section. At elevation 0 its whole background (fill

@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // The subsection as the pages declare it: rounded corners of 6, no borders.
 TvSubSection {

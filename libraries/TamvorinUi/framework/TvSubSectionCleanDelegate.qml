@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import TamvorinUi
 
 // Subsection as the delegate of a list of choices: its title is a clickable
 // row that emits clicked() and shows the current choice highlighted; the list

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Switch whose long texts wrap instead of being elided.
 Switch {

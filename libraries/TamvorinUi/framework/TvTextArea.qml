@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Text area; fontMetrics lets callers size it in lines of text.
 TextArea {

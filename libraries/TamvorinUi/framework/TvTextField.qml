@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import TamvorinUi
 
 // Text field with a title above the text, an info text below it, an underline
 // with a focus line, trailing content at the right and an optional check of

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // A text field under a check box that carries the title, with a hidden button
 // at its right that callers show to offer a date picker.

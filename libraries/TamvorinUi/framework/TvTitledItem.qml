@@ -1,4 +1,5 @@
 import QtQuick
+import TamvorinUi
 
 // A title above one control, without frame and padding: the container of the
 // titled combo box, spin box and checkable items. The content is the item's

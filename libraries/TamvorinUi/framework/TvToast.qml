@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Short message near the bottom of its parent that closes itself after three
 // seconds, on a click or on Escape. The side margins keep it between the tool

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Vertical list of the library with the scroll bar of the desktop or the
 // scroll indicator of mobile systems and fixed highlight timings.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
+import TamvorinUi
 
 // Several sections as a guided sequence. In wizard mode one section at a time
 // under a row of numbered steps, each with "Back" and "Continue" ("Finish" on

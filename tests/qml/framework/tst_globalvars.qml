@@ -128,6 +128,32 @@ TestCase {
         fuzzyCompare(c.b, GlobalVars.colorSignalViolet.b, 0.01)
     }
 
+    // Callers hand over colours and colour texts (TvStyle's text colours):
+    // a text has no hue, saturation or lightness of its own, so the result
+    // is Qt.hsla of nothing, as script makes it.
+    function test_setColorAlphaOfValuesAndTexts_data() {
+        return [
+            { tag: "colour", colour: GlobalVars.colorCobalt, alpha: 0.12 },
+            { tag: "shadow", colour: GlobalVars.colorShadow, alpha: 0.6 },
+            { tag: "text", colour: "#14000000", alpha: 0.5 },
+            { tag: "text of a colour", colour: "#DE000000", alpha: 0.3 }
+        ]
+    }
+
+    function test_setColorAlphaOfValuesAndTexts(data) {
+        const c = data.colour
+        const expected = Qt.hsla(c.hslHue, c.hslSaturation, c.hslLightness, data.alpha)
+        compare(String(GlobalVars.setColorAlpha(c, data.alpha)), String(expected))
+    }
+
+    // The mobile systems decide the layout by the screen; the desktop takes
+    // the desktop layout on any screen.
+    function test_screenValues() {
+        compare(GlobalVars._mobileSystem, false)
+        compare(GlobalVars._landscape, Screen.width > Screen.height)
+        compare(GlobalVars._portrait, Screen.width < Screen.height)
+    }
+
     function test_millimetreConversionsRoundToWholeUnits() {
         const pixelsPerMm = Screen.pixelDensity / Screen.devicePixelRatio
         compare(GlobalVars.pixelsFromMm(10), Math.round(10 * pixelsPerMm))
