@@ -214,6 +214,14 @@ void finishQmlPluginLoading()
         loading.get();
 }
 
+void answerQmlLoader()
+{
+    // The loader thread posts its requests to this thread as events of the
+    // plain user type; only those are delivered here (the program posts none
+    // of that type itself).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+
 void selectGraphicsBackend()
 {
     beginGraphicsBackendChoice();

@@ -66,6 +66,14 @@ void finishFontDatabaseReading();
 void beginQmlPluginLoading();
 void finishQmlPluginLoading();
 
+// Answers, on the application's thread, what the QML engine's loader thread
+// waits for there: each QML plugin's set-up for the engine while the root
+// view's imports are read, and the documents it has finished. The set-up of
+// the application calls it between its steps, so that the root view's
+// compilation goes on beside them instead of stopping at its first plugin
+// until the engine is first waited for (when the root view is loaded).
+void answerQmlLoader();
+
 // A QML module's plugin: the module's folder below an import path
 // ("QtQuick/Controls") and the plugin's file name in it.
 struct QmlPluginFile

@@ -52,6 +52,7 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     , m_controller(application, this)
 {
     m_controller.setQmlEngine(m_engine.get());
+    answerQmlLoader();
     // The edition's device line leaves the sensor modules out; the library's
     // applets are made for them.
     if (rootUrl == LibraryRootUrl)
@@ -68,6 +69,7 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
             m_controller.connectionProvider(), m_controller.deviceProvider(), m_connectionControl.get(),
             selectableDeviceTypes);
     m_statusView = std::make_unique<TamvorinUi::StatusViewQml>(m_controller.connectionProvider());
+    answerQmlLoader();
 
     QmlEngineHolder::instance()->setContextProperties(m_engine.get());
     QmlEngineHolder::instance()->setAppPathContextProperty(m_engine.get());

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -120,6 +121,7 @@ private slots:
     void qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad();
     void qmlPluginFilesFollowTheEngineSearch_data();
     void qmlPluginFilesFollowTheEngineSearch();
+    void compilationGoesOnWhileTheApplicationSetsUp();
     // The types it checks are registered process-wide by every view.
     void rootViewsCompileWithTheTypesAlone_data();
     void rootViewsCompileWithTheTypesAlone();
@@ -219,6 +221,35 @@ void tst_Startup::qmlPluginFilesFollowTheEngineSearch()
     for (const QString &file : expected)
         expectedFiles.append(qmlImportsPath + QLatin1Char('/') + file);
     QCOMPARE(files, expectedFiles);
+}
+
+// The compilation of a document needs the application's thread for each QML
+// plugin it imports (the plugin's set-up for the engine) and for the finished
+// document. While the program sets itself up it runs no event loop: answering
+// between its steps lets the compilation finish all the same.
+void tst_Startup::compilationGoesOnWhileTheApplicationSetsUp()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Imports.qml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nItem {}\n");
+    }
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(path), QQmlComponent::Asynchronous);
+    // Unanswered, the compilation waits for this thread.
+    QThread::msleep(200);
+    QVERIFY(component.isLoading());
+    QDeadlineTimer deadline(10000);
+    while (component.isLoading() && !deadline.hasExpired()) {
+        TamvorinApplication::answerQmlLoader();
+        QThread::msleep(1);
+    }
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    std::unique_ptr<QObject> item(component.create());
+    QVERIFY(item);
 }
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
