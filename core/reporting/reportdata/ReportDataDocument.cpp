@@ -217,8 +217,8 @@ bool sameButTheOrderOfAttributes(const QByteArray &written, const QByteArray &fi
     qsizetype i = 0;
     qsizetype j = 0;
     const qsizetype size = written.size();
-    // Copies the part of `written` up to and including `marker` (from `from`
-    // on) and checks that the file has it at the same place.
+    // Whether the file holds the bytes of `written` from here up to and
+    // including the next `marker` (looked for from `from` on); both move past them.
     const auto sameUpTo = [&](const char *marker, qsizetype from) {
         const qsizetype found = written.indexOf(marker, from);
         if (found < 0)
