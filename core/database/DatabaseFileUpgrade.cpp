@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 
+#include <optional>
+
+#include <sqlite3.h>
+
 
 namespace Tamvorin {
 
@@ -131,6 +135,75 @@ bool replaceFile(const QString &from, const QString &to)
 }
 
 
+// The version of the shipped database as databaseVersion() reads it from a
+// copy, read from the resource's bytes in memory: no file is written. None
+// when SQLite cannot take the bytes (the caller falls back to a copy).
+std::optional<int> shippedVersionInMemory()
+{
+    QFile resource(DatabaseFileUpgrade::templateResource());
+    if (!resource.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = resource.readAll();
+    if (bytes.isEmpty())
+        return std::nullopt;
+
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    // Read-only: SQLite reads the bytes in place and never grows or frees them.
+    if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(),
+                            bytes.size(), SQLITE_DESERIALIZE_READONLY)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    // The first value of the first row, as text; none when the statement fails.
+    const auto firstValue = [db](const char *sql, bool *hasRow) -> std::optional<QString> {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return std::nullopt;
+        }
+        const int step = sqlite3_step(statement);
+        QString text;
+        *hasRow = step == SQLITE_ROW;
+        if (*hasRow) {
+            const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+            text = QString::fromUtf8(chars, sqlite3_column_bytes(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        if (step != SQLITE_ROW && step != SQLITE_DONE)
+            return std::nullopt;
+        return text;
+    };
+
+    // The checks of inspect(), in its order: tables, soundness, the version.
+    std::optional<int> version;
+    bool hasRow = false;
+    const std::optional<QString> tables =
+        firstValue("SELECT count(*) FROM sqlite_master WHERE type = 'table'", &hasRow);
+    if (tables && hasRow) {
+        version = 0;
+        if (tables->toInt() > 0) {
+            bool checkRow = false;
+            const std::optional<QString> check = firstValue("PRAGMA quick_check", &checkRow);
+            if (!check || !checkRow || *check != QLatin1String("ok")) {
+                sqlite3_close(db);
+                return 0;
+            }
+        }
+        bool versionRow = false;
+        const std::optional<QString> stored =
+            firstValue("SELECT dbVersion FROM appSettings ORDER BY rowid LIMIT 1", &versionRow);
+        if (stored && versionRow)
+            version = stored->toInt();
+    }
+    sqlite3_close(db);
+    return version;
+}
+
 } // namespace
 
 QString DatabaseFileUpgrade::templateResource()
@@ -148,6 +221,9 @@ int DatabaseFileUpgrade::databaseVersion(const QString &filePath)
 int DatabaseFileUpgrade::shippedVersion()
 {
     static const int version = [] {
+        const std::optional<int> inMemory = shippedVersionInMemory();
+        if (inMemory)
+            return *inMemory;
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("shipped.db"));
         if (!dir.isValid() || !FileHelper::copyFromResources(templateResource(), copy))
@@ -330,15 +406,16 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
         return result;
     }
 
-    if (!FileHelper::copyFromResources(templateResource(), temp)) {
-        result.usable = true;
-        return result;
-    }
-    const int templateVersion = databaseVersion(temp);
+    const int templateVersion = shippedVersion();
     // A file of the current version that lacks a table or column the program
     // writes (put together elsewhere) is brought to the schema the same way; a
-    // newer file is left to the program that wrote it.
+    // newer file is left to the program that wrote it. Only then is the
+    // template copied beside it.
     if (state.version < templateVersion || (state.version == templateVersion && !state.schemaComplete)) {
+        if (!FileHelper::copyFromResources(templateResource(), temp)) {
+            result.usable = true;
+            return result;
+        }
         DatabaseMergeResult merge;
         mergeDatabase(filePath, temp, &merge);
         const bool hotJournal = QFile::exists(filePath + QStringLiteral("-journal"));
@@ -361,8 +438,8 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
             return result;
         }
         result.upgraded = true;
+        FileHelper::removeDatabaseFile(temp);
     }
-    FileHelper::removeDatabaseFile(temp);
     result.usable = true;
     return result;
 }

@@ -18,6 +18,7 @@
 #include <QtDebug>
 #include <QtEndian>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -118,16 +119,6 @@ QString fileVersion(ReportDataFileAccess *reportData, const QString &filePath)
     return reportData ? reportData->readFileVersion(filePath) : FileHelper::readFileVersion(filePath);
 }
 
-// Copies never overwrite, so a refresh removes the old copy first.
-bool replaceFromResources(const ShippedFile &file)
-{
-    if (!QFile::exists(file.resource))
-        return true;
-    const QString target = targetOf(file);
-    QFile::remove(target);
-    return FileHelper::copyFromResources(file.resource, target);
-}
-
 // Whether both files can be read and hold the same bytes.
 bool sameContent(const QString &first, const QString &second)
 {
@@ -136,6 +127,42 @@ bool sameContent(const QString &first, const QString &second)
     if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
         return false;
     return a.readAll() == b.readAll();
+}
+
+// Whether `target` is what a copy from the resources leaves: a file of its
+// own (no link, no second name) with exactly the copy's permissions (no
+// set-id or sticky bits) and the resource's bytes.
+bool isPristineCopy(const QString &resource, const QString &target)
+{
+#ifdef Q_OS_WIN
+    const std::filesystem::path path(target.toStdWString());
+#else
+    const std::filesystem::path path(QFile::encodeName(target).toStdString());
+#endif
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const fs::file_status status = fs::symlink_status(path, code);
+    if (code || status.type() != fs::file_type::regular
+        || status.permissions() != (fs::perms::owner_read | fs::perms::owner_write))
+        return false;
+    const std::uintmax_t links = fs::hard_link_count(path, code);
+    if (code || links != 1)
+        return false;
+    return sameContent(resource, target);
+}
+
+// Copies never overwrite, so a refresh removes the old copy first. A copy
+// that holds the shipped bytes already stays as it is: removing and writing
+// it again (synced to the disk) would give the same file.
+bool replaceFromResources(const ShippedFile &file)
+{
+    if (!QFile::exists(file.resource))
+        return true;
+    const QString target = targetOf(file);
+    if (isPristineCopy(file.resource, target))
+        return true;
+    QFile::remove(target);
+    return FileHelper::copyFromResources(file.resource, target);
 }
 
 // A shipped file that the user may have edited is replaced only when the

@@ -11,7 +11,7 @@ struct ShippedFile
 {
     enum class Folder { Images, Database, Templates };
     enum class Rule {
-        ReplaceAtStart,            // removed and copied again at every start
+        ReplaceAtStart,            // copied again at every start unless it holds the shipped bytes
         ReplaceWhenVersionDiffers, // replaced when its FILE_VERSION text differs
         ServiceValues,             // as above, carrying the service company over
         ApplicationDatabase,       // installed or upgraded by the database layer

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 using namespace Tamvorin;
@@ -126,6 +128,50 @@ private slots:
         DataBaseController db;
         QVERIFY(db.installOrUpgradeDatabase(m_file));
         QCOMPARE(hashOf(m_file), before);
+        QCOMPARE(otherFiles(), QStringList());
+    }
+
+    void theShippedVersionIsTheVersionOfACopy()
+    {
+        QVERIFY(DatabaseTest::copyShippedDatabase(m_file));
+        QCOMPARE(DatabaseFileUpgrade::shippedVersion(), DatabaseFileUpgrade::databaseVersion(m_file));
+        QCOMPARE(DatabaseFileUpgrade::shippedVersion(), 6);
+    }
+
+    // The template is copied beside the file only when the file is upgraded:
+    // otherwise nothing in the folder is created or removed.
+    void onlyAnUpgradeWritesBesideTheFile_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("upgraded");
+        QTest::newRow("older") << 5 << true;
+        QTest::newRow("same") << 6 << false;
+        QTest::newRow("newer") << 7 << false;
+    }
+
+    void onlyAnUpgradeWritesBesideTheFile()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, upgraded);
+        namespace fs = std::filesystem;
+        if (version == 5) {
+            QVERIFY(DatabaseTest::createFromScript(m_file, QStringLiteral("database/Tamvorin_v5.sql")));
+        } else {
+            QVERIFY(DatabaseTest::copyShippedDatabase(m_file));
+            bool ok = false;
+            sqlite(m_file, QStringLiteral("UPDATE appSettings SET dbVersion = %1").arg(version), &ok);
+            QVERIFY(ok);
+        }
+        const fs::path folder(QFile::encodeName(m_dir->path()).toStdString());
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+        fs::last_write_time(folder, old);
+
+        const DatabaseInstallResult result = DatabaseFileUpgrade::installOrUpgrade(m_file);
+        QVERIFY(result.usable);
+        QCOMPARE(result.upgraded, upgraded);
+        QCOMPARE(result.previousVersion, version);
+        QCOMPARE(DatabaseFileUpgrade::databaseVersion(m_file), upgraded ? 6 : version);
+        QCOMPARE(fs::last_write_time(folder) != old, upgraded);
         QCOMPARE(otherFiles(), QStringList());
     }
 

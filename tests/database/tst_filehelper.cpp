@@ -12,7 +12,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
 #include <sys/resource.h>
 
 using namespace Tamvorin;
@@ -429,6 +432,66 @@ private slots:
         QVERIFY(writeAll(objectValues, "edited"));
         FileHelper::installObjectValues();
         QCOMPARE(readAll(objectValues), readAll(QStringLiteral(":/core/database/db/ObjectValues.xml")));
+    }
+
+    // A copy that is exactly what the copy from the resources leaves stays as
+    // it is (not removed and written again); any other ends up as a fresh copy.
+    void filesReplacedAtEveryStartAreWrittenOnlyWhenTheyDiffer_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("as installed") << "none" << true;
+        QTest::newRow("edited") << "edit" << false;
+        QTest::newRow("a byte more") << "append" << false;
+        QTest::newRow("missing") << "remove" << false;
+        QTest::newRow("read-only, same bytes") << "read-only" << false;
+        QTest::newRow("readable by all, same bytes") << "readable" << false;
+        QTest::newRow("a link to the same bytes") << "link" << false;
+        QTest::newRow("a second name, same bytes") << "hard link" << false;
+    }
+
+    void filesReplacedAtEveryStartAreWrittenOnlyWhenTheyDiffer()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        namespace fs = std::filesystem;
+        FileHelper::initApplicationData(nullptr, nullptr);
+        const QString shipped = QStringLiteral(":/core/database/db/ObjectValues.xml");
+        const QString target = FileHelper::databasePath() + QStringLiteral("/ObjectValues.xml");
+        const fs::path file(QFile::encodeName(target).toStdString());
+        const fs::path other(QFile::encodeName(path(QStringLiteral("other.xml"))).toStdString());
+        fs::remove(other);
+
+        if (change == QLatin1String("edit")) {
+            QVERIFY(writeAll(target, "edited"));
+        } else if (change == QLatin1String("append")) {
+            QVERIFY(writeAll(target, readAll(shipped) + ' '));
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(target));
+        } else if (change == QLatin1String("read-only")) {
+            fs::permissions(file, fs::perms::owner_read);
+        } else if (change == QLatin1String("readable")) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                      | fs::perms::others_read);
+        } else if (change == QLatin1String("link")) {
+            fs::copy_file(file, other);
+            fs::remove(file);
+            fs::create_symlink(other, file);
+        } else if (change == QLatin1String("hard link")) {
+            fs::create_hard_link(file, other);
+        }
+        // An old time: a file written again carries the time of the start.
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+        if (fs::exists(file))
+            fs::last_write_time(file, old);
+
+        FileHelper::initApplicationData(nullptr, nullptr);
+        QCOMPARE(readAll(target), readAll(shipped));
+        QVERIFY(fs::is_regular_file(fs::symlink_status(file)));
+        QCOMPARE(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        QCOMPARE(fs::last_write_time(file) == old, kept);
+        QCOMPARE(fs::hard_link_count(file), std::uintmax_t(1));
+        fs::remove(other);
     }
 
     void versionedFilesKeepTheirEditsUntilTheVersionChanges()

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 using namespace TamvorinUi;
@@ -386,6 +388,68 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("ShowFeatureDisclaimer")).toBool(), shown);
         QCOMPARE(settings.value(QStringLiteral("ShowFeatureDisclaimerTimeout")).toLongLong(),
                  (shown ? now : stamp).toSecsSinceEpoch());
+    }
+
+    // A start whose settings come out as they were stored leaves the
+    // settings file as it is; one that changes them writes them.
+    void aStartWritesTheSettingsOnlyWhenTheyChange_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("shown, stamped") << true << true << 3 << false;
+        QTest::newRow("hidden, 29 days") << true << false << 29 << false;
+        QTest::newRow("hidden, 30 days") << true << false << 30 << true;
+        QTest::newRow("nothing stored") << false << true << 0 << true;
+    }
+
+    void aStartWritesTheSettingsOnlyWhenTheyChange()
+    {
+        QFETCH(bool, stored);
+        QFETCH(bool, shown);
+        QFETCH(int, ageDays);
+        QFETCH(bool, written);
+        namespace fs = std::filesystem;
+        const QDateTime now(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC);
+        QString fileName;
+        {
+            QSettings settings;
+            fileName = settings.fileName();
+            settings.remove(QStringLiteral("ProjectManagement"));
+            // Something else in the file, so that it exists in every row.
+            settings.setValue(QStringLiteral("Other/kept"), 1);
+            if (stored) {
+                settings.beginGroup(QStringLiteral("ProjectManagement"));
+                settings.setValue(QStringLiteral("ShowFeatureDisclaimer"), shown);
+                settings.setValue(QStringLiteral("ShowFeatureDisclaimerTimeout"),
+                                  now.addDays(-ageDays).toSecsSinceEpoch());
+                settings.setValue(QStringLiteral("pmAutoStart"), true);
+            }
+        }
+        const fs::path file(QFile::encodeName(fileName).toStdString());
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+        fs::last_write_time(file, old);
+        const QByteArray before = [&fileName] {
+            QFile f(fileName);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        const FixedClock clock(now);
+        CustomerInputInterface customers;
+        ProjectManagementInterface p(&customers, nullptr, &clock);
+        const bool shownAfter = !stored || shown || ageDays >= 30;
+        QCOMPARE(p.showFeatureDisclaimer(), shownAfter);
+        QCOMPARE(fs::last_write_time(file) != old, written);
+        QFile after(fileName);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll() != before, written);
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("ProjectManagement"));
+        QCOMPARE(settings.value(QStringLiteral("ShowFeatureDisclaimer")).toBool(), shownAfter);
+        QCOMPARE(settings.value(QStringLiteral("ShowFeatureDisclaimerTimeout")).toLongLong(),
+                 p.showFeatureDisclaimerTimeout().toSecsSinceEpoch());
+        QCOMPARE(settings.value(QStringLiteral("pmAutoStart")).toBool(), true);
     }
 
     void settingsStartShownAndAreWrittenOnChange()

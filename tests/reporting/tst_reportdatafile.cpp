@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 using namespace Tamvorin;
@@ -481,6 +483,76 @@ private slots:
         QCOMPARE(parameterTexts(file), (QStringList{ " ", "y" }));
         QCOMPARE(XmlLint::rows(file, QStringLiteral("//row")), QList<QStringList>{ { " " } });
         QCOMPARE(m_controller.readParameterValues(file, { "BLANK" }), QStringList{ " " });
+    }
+
+    // A save that would write the bytes the file holds already leaves the
+    // file alone; a changed document, and a file that cannot be written
+    // over, go the way they always went.
+    void aSaveWritesOnlyChangedBytes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cleared again") << "none" << false;
+        QTest::newRow("attributes the other way round") << "swap" << false;
+        QTest::newRow("the other way round, a blank more") << "swap, blank" << true;
+        QTest::newRow("the other way round, another value") << "swap, value" << true;
+        QTest::newRow("a text changed") << "text" << true;
+        QTest::newRow("read-only, unchanged") << "read-only" << false;
+    }
+
+    void aSaveWritesOnlyChangedBytes()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, written);
+        namespace fs = std::filesystem;
+        const QString file = copyOf(DataTemplateResource, path(QStringLiteral("cleared.xml")));
+        // The first clear writes the file in the program's own layout.
+        m_controller.updateParameters(file, nullptr, DataKind_Clear, QString());
+        const QByteArray cleared = readAll(file);
+        QVERIFY(cleared != readAll(DataTemplateResource));
+
+        if (change.startsWith(QLatin1String("swap"))) {
+            // The writer lists the two attributes of a parameter in either order.
+            QString text = QString::fromUtf8(cleared);
+            text.replace(QRegularExpression(QStringLiteral("<d (\\w+=\"[^\"]*\") (\\w+=\"[^\"]*\")>")),
+                         QStringLiteral("<d \\2 \\1>"));
+            if (change.endsWith(QLatin1String("blank")))
+                text.replace(text.indexOf(QLatin1String("<d ")), 3, QStringLiteral("<d  "));
+            QVERIFY(text.toUtf8() != cleared);
+            QVERIFY(writeAll(file, text.toUtf8()));
+        }
+        const QByteArray before = readAll(file);
+        const fs::path native(QFile::encodeName(file).toStdString());
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+        fs::last_write_time(native, old);
+        if (change == QLatin1String("read-only"))
+            fs::permissions(native, fs::perms::owner_read);
+        // A file its user cannot write over is refused as before (the super
+        // user can write over it).
+        const bool saved = QFileInfo(file).isWritable();
+        if (!saved)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("could not be saved, the previous file is kept")));
+        ReportDataDocument document(file);
+        QVERIFY(document.isValid());
+        // As a clear does: every parameter gets its text again (an empty one
+        // is written as an element with an end tag, as it was read).
+        for (const QDomElement &parameter : document.parameters())
+            ReportDataDocument::setElementText(parameter, parameter.text());
+        if (change == QLatin1String("text"))
+            ReportDataDocument::setElementText(document.parameters().at(2), QStringLiteral("Title"));
+        if (change.endsWith(QLatin1String("value")))
+            document.parameters()[2].setAttribute(QStringLiteral("type"), QStringLiteral("strong"));
+        QCOMPARE(document.save(), saved);
+
+        QCOMPARE(fs::last_write_time(native) != old, written);
+        QCOMPARE(readAll(file) != before, written);
+        if (change == QLatin1String("text"))
+            QCOMPARE(parameterTexts(file).at(2), QStringLiteral("Title"));
+        if (change.endsWith(QLatin1String("value")))
+            QCOMPARE(XmlLint::attributes(file, ParameterIds, QStringLiteral("type")).at(2), QStringLiteral("strong"));
+        fs::permissions(native, fs::perms::owner_read | fs::perms::owner_write);
+        QVERIFY(QFile::remove(file));
     }
 
     // The temporary file of a name of 250 characters gets a name too long

@@ -1,12 +1,14 @@
 #include "ReportDataDocument.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ReportDataLogging.h"
 
 #include <QDir>
 #include <QDomImplementation>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
@@ -161,6 +163,110 @@ QString readerError(const QXmlStreamReader &reader)
         .arg(reader.errorString())
         .arg(reader.lineNumber())
         .arg(reader.columnNumber());
+}
+
+// The attributes of the start tag at `at` ("<name a=\"1\" b=\"2\">" or
+// "<name .../>", the form the writer gives them: one blank before each,
+// values in double quotes), each with its blank; `end` is where the tag
+// ends, `head` its "<name" and `tail` its ">" or "/>". False for anything
+// else.
+bool splitStartTag(const QByteArray &bytes, qsizetype at, QByteArray *head, QList<QByteArray> *attributes,
+                   QByteArray *tail, qsizetype *end)
+{
+    const qsizetype size = bytes.size();
+    qsizetype p = at + 1;
+    while (p < size && bytes.at(p) != ' ' && bytes.at(p) != '>' && bytes.at(p) != '/' && bytes.at(p) != '"'
+           && bytes.at(p) != '=' && bytes.at(p) != '<')
+        ++p;
+    if (p == at + 1 || p >= size)
+        return false;
+    *head = bytes.mid(at, p - at);
+    attributes->clear();
+    while (p < size && bytes.at(p) == ' ') {
+        const qsizetype start = p++;
+        const qsizetype nameStart = p;
+        while (p < size && bytes.at(p) != '=' && bytes.at(p) != ' ' && bytes.at(p) != '"' && bytes.at(p) != '>'
+               && bytes.at(p) != '/' && bytes.at(p) != '<')
+            ++p;
+        if (p == nameStart || p + 1 >= size || bytes.at(p) != '=' || bytes.at(p + 1) != '"')
+            return false;
+        const qsizetype close = bytes.indexOf('"', p + 2);
+        if (close < 0)
+            return false;
+        p = close + 1;
+        attributes->append(bytes.mid(start, p - start));
+    }
+    if (p < size && bytes.at(p) == '>')
+        *tail = QByteArrayLiteral(">");
+    else if (p + 1 < size && bytes.at(p) == '/' && bytes.at(p + 1) == '>')
+        *tail = QByteArrayLiteral("/>");
+    else
+        return false;
+    *end = p + tail->size();
+    return true;
+}
+
+// Whether `file` holds the bytes `written` but for the order of the
+// attributes inside start tags: the document lists an element's attributes
+// in an order of its own that changes from run to run, so a file written
+// before may hold the same document with its attributes the other way round.
+// `written` is the document's own output; everything else must be the same
+// byte for byte.
+bool sameButTheOrderOfAttributes(const QByteArray &written, const QByteArray &file)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    const qsizetype size = written.size();
+    // Whether the file holds the bytes of `written` from here up to and
+    // including the next `marker` (looked for from `from` on); both move past them.
+    const auto sameUpTo = [&](const char *marker, qsizetype from) {
+        const qsizetype found = written.indexOf(marker, from);
+        if (found < 0)
+            return false;
+        const qsizetype length = found + qsizetype(qstrlen(marker)) - i;
+        if (file.size() - j < length || std::memcmp(written.constData() + i, file.constData() + j, length) != 0)
+            return false;
+        i += length;
+        j += length;
+        return true;
+    };
+    while (i < size) {
+        if (written.at(i) != '<') {
+            if (j >= file.size() || file.at(j) != written.at(i))
+                return false;
+            ++i;
+            ++j;
+            continue;
+        }
+        const QByteArrayView rest = QByteArrayView(written).sliced(i);
+        bool same = false;
+        if (rest.startsWith("<!--"))
+            same = sameUpTo("-->", i + 4);
+        else if (rest.startsWith("<![CDATA["))
+            same = sameUpTo("]]>", i + 9);
+        else if (rest.startsWith("<?"))
+            same = sameUpTo("?>", i + 2);
+        else if (rest.startsWith("<!") || rest.startsWith("</"))
+            same = sameUpTo(">", i + 2);
+        else {
+            QByteArray head, tail, fileHead, fileTail;
+            QList<QByteArray> attributes, fileAttributes;
+            qsizetype end = 0;
+            qsizetype fileEnd = 0;
+            if (!splitStartTag(written, i, &head, &attributes, &tail, &end)
+                || !splitStartTag(file, j, &fileHead, &fileAttributes, &fileTail, &fileEnd) || head != fileHead
+                || tail != fileTail || attributes.size() != fileAttributes.size())
+                return false;
+            std::sort(attributes.begin(), attributes.end());
+            std::sort(fileAttributes.begin(), fileAttributes.end());
+            same = attributes == fileAttributes;
+            i = end;
+            j = fileEnd;
+        }
+        if (!same)
+            return false;
+    }
+    return j == file.size();
 }
 
 } // namespace
@@ -478,15 +584,27 @@ bool ReportDataDocument::save()
 {
     if (!m_valid)
         return false;
-    QString error;
-    const auto write = [this, &error]() -> bool {
-        // Serialised first: the document ends every line with a flush, which
-        // on the file itself would be one write call per line.
-        QByteArray bytes;
-        {
-            QTextStream stream(&bytes, QIODevice::WriteOnly);
-            m_document.save(stream, 1, QDomNode::EncodingFromDocument);
+    // Serialised first: the document ends every line with a flush, which
+    // on the file itself would be one write call per line.
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        m_document.save(stream, 1, QDomNode::EncodingFromDocument);
+    }
+    // A file that holds these bytes already, or the same document with its
+    // attributes in another order, is not written again (a cleared template
+    // is saved cleared at every start); one that could not be written over
+    // is still refused below, as before.
+    if (QFileInfo(m_filePath).isWritable()) {
+        QFile current(m_filePath);
+        if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size()) {
+            const QByteArray held = current.readAll();
+            if (held == bytes || sameButTheOrderOfAttributes(bytes, held))
+                return true;
         }
+    }
+    QString error;
+    const auto write = [this, &bytes, &error]() -> bool {
         QSaveFile file(m_filePath);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
             error = file.errorString();

@@ -56,7 +56,9 @@ public:
     // file complete: indented by one space per level, in the encoding its
     // declaration names (UTF-8 without one). The writing runs on the global
     // thread pool and the caller waits for it. Refused for a document that is
-    // not valid; a failed write keeps the old file and is logged. Returns success.
+    // not valid; a failed write keeps the old file and is logged. A writable
+    // file that holds exactly the new bytes already is left untouched (not
+    // written, not synced). Returns success.
     bool save();
 
     // Test seam: called when the new content is complete in the temporary

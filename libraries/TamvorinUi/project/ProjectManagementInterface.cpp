@@ -420,18 +420,31 @@ void ProjectManagementInterface::readSettings()
     const bool show = settings.value(DisclaimerKey, true).toBool();
     const QVariant stamp = settings.value(DisclaimerTimeoutKey);
     const bool autoStart = settings.value(AutoStartKey, true).toBool();
-    settings.endGroup();
 
-    setShowFeatureDisclaimer(show);
     // Seconds since 1970 in 64 bits: a 32-bit read would break in 2038.
     bool valid = false;
     const qint64 seconds = stamp.toLongLong(&valid);
-    setShowFeatureDisclaimerTimeout(valid ? QDateTime::fromSecsSinceEpoch(seconds) : m_clock->now());
-    setPmAutoStart(autoStart);
+    const QDateTime now = m_clock->now();
+    QDateTime timeout = valid ? QDateTime::fromSecsSinceEpoch(seconds) : now;
+    // A hidden notice shows again after its days; showing it starts them anew.
+    const bool expired = !show && std::llabs(timeout.daysTo(now)) >= DisclaimerDays;
+    if (expired)
+        timeout = now;
 
-    if (!m_showFeatureDisclaimer
-        && std::llabs(m_showFeatureDisclaimerTimeout.daysTo(m_clock->now())) >= DisclaimerDays)
-        setShowFeatureDisclaimer(true);
+    // The values are taken in before anything is written, and what the
+    // setters would leave in the file is written once, through one settings
+    // object, only where it differs: an unchanged start leaves the file
+    // untouched. Nothing is connected yet, so no change is signalled.
+    m_showFeatureDisclaimer = show || expired;
+    m_showFeatureDisclaimerTimeout = timeout;
+    m_pmAutoStart = autoStart;
+    if (m_showFeatureDisclaimer)
+        Tamvorin::setSettingsValue(settings, DisclaimerKey, true);
+    if (m_showFeatureDisclaimer || timeout.isValid())
+        Tamvorin::setSettingsValue(settings, DisclaimerTimeoutKey, qint64(timeout.toSecsSinceEpoch()));
+    if (autoStart)
+        Tamvorin::setSettingsValue(settings, AutoStartKey, true);
+    settings.endGroup();
 }
 
 void ProjectManagementInterface::setShowFeatureDisclaimer(bool show)
