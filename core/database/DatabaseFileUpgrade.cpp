@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -66,17 +67,12 @@ struct FileState
     bool schemaComplete = false; // every table and column of the program's schema is there
 };
 
-FileState inspect(const QString &filePath)
+// The state of an open database: its tables, their soundness, its version
+// and whether the program's schema is complete.
+FileState inspectOpen(QSqlDatabase &database)
 {
     FileState state;
-    // Opened for writing so that SQLite rolls back what an interrupted
-    // write left in the journal before anything is read.
-    ScopedConnection connection(QStringLiteral("tamvorin_versionCheck"), filePath, false);
-    if (!connection.open()) {
-        state.openFailed = true;
-        return state;
-    }
-    QSqlQuery query(connection.database());
+    QSqlQuery query(database);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) || !query.next()) {
         state.unreadable = DatabaseConnection::isUnreadableFileError(query.lastError());
         state.openFailed = !state.unreadable;
@@ -85,14 +81,27 @@ FileState inspect(const QString &filePath)
     state.tableCount = query.value(0).toInt();
     // Damaged pages do not stop the file from opening; they show only when the
     // rows on them are read or written.
-    if (state.tableCount > 0 && !DatabaseFileUpgrade::passesQuickCheck(connection.database())) {
+    if (state.tableCount > 0 && !DatabaseFileUpgrade::passesQuickCheck(database)) {
         state.unreadable = true;
         return state;
     }
     if (query.exec(QStringLiteral("SELECT dbVersion FROM appSettings ORDER BY rowid LIMIT 1")) && query.next())
         state.version = query.value(0).toInt();
-    state.schemaComplete = DatabaseFileUpgrade::schemaGaps(connection.database()).isEmpty();
+    state.schemaComplete = DatabaseFileUpgrade::schemaGaps(database).isEmpty();
     return state;
+}
+
+FileState inspect(const QString &filePath)
+{
+    // Opened for writing so that SQLite rolls back what an interrupted
+    // write left in the journal before anything is read.
+    ScopedConnection connection(QStringLiteral("tamvorin_versionCheck"), filePath, false);
+    if (!connection.open()) {
+        FileState state;
+        state.openFailed = true;
+        return state;
+    }
+    return inspectOpen(connection.database());
 }
 
 QStringList tableNames(QSqlDatabase &database, bool *ok)
@@ -146,62 +155,20 @@ std::optional<int> shippedVersionInMemory()
     QByteArray bytes = resource.readAll();
     if (bytes.isEmpty())
         return std::nullopt;
-
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
+    ScopedConnection connection(QStringLiteral("tamvorin_shippedVersion"), QStringLiteral(":memory:"), false);
+    if (!connection.open())
         return std::nullopt;
-    }
-    // Read-only: SQLite reads the bytes in place and never grows or frees them.
-    if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(),
-                            bytes.size(), SQLITE_DESERIALIZE_READONLY)
-        != SQLITE_OK) {
-        sqlite3_close(db);
+    const QVariant handle = connection.database().driver()->handle();
+    sqlite3 *db = qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(handle.constData())
+                                                                : nullptr;
+    // Read-only: SQLite reads the bytes in place and never grows or frees
+    // them; they outlive the connection.
+    if (!db
+        || sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(),
+                               bytes.size(), SQLITE_DESERIALIZE_READONLY)
+               != SQLITE_OK)
         return std::nullopt;
-    }
-    // The first value of the first row, as text; none when the statement fails.
-    const auto firstValue = [db](const char *sql, bool *hasRow) -> std::optional<QString> {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            return std::nullopt;
-        }
-        const int step = sqlite3_step(statement);
-        QString text;
-        *hasRow = step == SQLITE_ROW;
-        if (*hasRow) {
-            const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-            text = QString::fromUtf8(chars, sqlite3_column_bytes(statement, 0));
-        }
-        sqlite3_finalize(statement);
-        if (step != SQLITE_ROW && step != SQLITE_DONE)
-            return std::nullopt;
-        return text;
-    };
-
-    // The checks of inspect(), in its order: tables, soundness, the version.
-    std::optional<int> version;
-    bool hasRow = false;
-    const std::optional<QString> tables =
-        firstValue("SELECT count(*) FROM sqlite_master WHERE type = 'table'", &hasRow);
-    if (tables && hasRow) {
-        version = 0;
-        if (tables->toInt() > 0) {
-            bool checkRow = false;
-            const std::optional<QString> check = firstValue("PRAGMA quick_check", &checkRow);
-            if (!check || !checkRow || *check != QLatin1String("ok")) {
-                sqlite3_close(db);
-                return 0;
-            }
-        }
-        bool versionRow = false;
-        const std::optional<QString> stored =
-            firstValue("SELECT dbVersion FROM appSettings ORDER BY rowid LIMIT 1", &versionRow);
-        if (stored && versionRow)
-            version = stored->toInt();
-    }
-    sqlite3_close(db);
-    return version;
+    return inspectOpen(connection.database()).version;
 }
 
 } // namespace
