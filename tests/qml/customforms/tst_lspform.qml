@@ -145,6 +145,10 @@ Item {
             compare(lastCall(), ["Yes", 3])
             verify(item("dimensionEField").visible)
             verify(item("dimensionYeField").visible)
+            // The column places the fields "Yes" shows when it is next
+            // polished; until then they lie over the chain buttons, where a
+            // click on "No" would land on them (a user sees the placed form).
+            waitForItemPolished(item("dimensionEField").parent.parent)
             typeInto(item("dimensionEField"), "300")
             mouseClick(item("chainNoButton"))
             compare(lastCall(), ["No", 3])
