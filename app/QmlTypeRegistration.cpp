@@ -277,6 +277,19 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
 
     // [pending: update check] the download type of the application frame, if it is a C++ type.
 
+    // Qt's modules are found in Qt's QML folder. The copies of their qmldir
+    // files in Qt's resources (the default import path
+    // "qrc:/qt-project.org/imports") serve only a static Qt: with a shared Qt
+    // the engine reads such a copy first, finds no plugin beside it and goes
+    // on to Qt's folder, and every module name is looked up in that path too,
+    // each look-up walking all resource roots. The documents of Qt's modules
+    // stay the compiled ones in the resources (their qmldir files in Qt's
+    // folder prefer them).
+#ifndef QT_STATIC
+    QStringList importPaths = engine->importPathList();
+    importPaths.removeAll(QStringLiteral("qrc:/qt-project.org/imports"));
+    engine->setImportPathList(importPaths);
+#endif
     // The modules with a plugin of their own (TamvorinUi.Scanner, the barcode
     // scanner on Qt Multimedia and zxing-cpp) lie in "qml" beside the program;
     // the engine loads a plugin on its module's first import. Every other

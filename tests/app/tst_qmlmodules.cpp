@@ -1,12 +1,14 @@
 // The QML modules of the UI library and of the applets, as the program links
 // them (tamvorin_app): every "import <uri>" resolves from the resources, the
-// C++ types of a module are registered once a document imports it, and no
+// C++ types of a module are registered once a document imports it, no
 // module brings a static plugin of its own (unless the build asks for
-// plugins, TAMVORIN_QML_STATIC_PLUGINS).
+// plugins, TAMVORIN_QML_STATIC_PLUGINS), and Qt's modules import from Qt's
+// QML folder while their documents come from the resources.
 #include "TestEnvironment.h"
 #include "app/QmlEngineHolder.h"
 
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -121,6 +123,46 @@ private slots:
         for (const char *type : {"ApplicationFonts", "DeferredComponents", "DelayedTaskManager", "FileDownload", "PendingCreations",
                                  "VersionFile"})
             QTest::newRow(type) << QStringLiteral("TamvorinUi.Services") << QString::fromLatin1(type);
+    }
+
+    void qtModulesImportFromQtFolder_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("object");
+        // The Qt modules the program's documents import, each with an object
+        // whose type is a document of that module or one of its C++ types.
+        QTest::newRow("QtQuick") << QStringLiteral("QtQuick") << QStringLiteral("Item {}");
+        QTest::newRow("QtQuick.Controls") << QStringLiteral("QtQuick.Controls") << QStringLiteral("Label {}");
+        QTest::newRow("QtQuick.Controls.Material")
+            << QStringLiteral("QtQuick.Controls.Material") << QStringLiteral("Pane { Label {} }");
+        QTest::newRow("QtQuick.Controls.Material.impl")
+            << QStringLiteral("QtQuick.Controls.Material.impl") << QStringLiteral("Item { BoxShadow {} }");
+        QTest::newRow("QtQuick.Controls.impl") << QStringLiteral("QtQuick.Controls.impl") << QStringLiteral("IconLabel {}");
+        QTest::newRow("QtQuick.Templates") << QStringLiteral("QtQuick.Templates") << QStringLiteral("Control {}");
+        QTest::newRow("QtQuick.Layouts") << QStringLiteral("QtQuick.Layouts") << QStringLiteral("RowLayout {}");
+        QTest::newRow("QtQuick.Window") << QStringLiteral("QtQuick.Window") << QStringLiteral("Item {}");
+        QTest::newRow("QtQuick.Shapes") << QStringLiteral("QtQuick.Shapes") << QStringLiteral("Shape {}");
+        QTest::newRow("QtQml.Models") << QStringLiteral("QtQml.Models") << QStringLiteral("ListModel {}");
+    }
+
+    // The engine finds Qt's modules in Qt's QML folder, not through the
+    // copies of their qmldir files in Qt's resources (that import path is
+    // left out for a shared Qt); the documents of a module (Material's Pane
+    // and Label, BoxShadow) still load and are made.
+    void qtModulesImportFromQtFolder()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, object);
+        const QStringList paths = m_engine->importPathList();
+        QVERIFY2(!paths.contains(QStringLiteral("qrc:/qt-project.org/imports")), qPrintable(paths.join(u' ')));
+        QVERIFY2(paths.contains(QLibraryInfo::path(QLibraryInfo::QmlImportsPath)), qPrintable(paths.join(u' ')));
+
+        QQmlComponent component(m_engine.get());
+        component.setData(QStringLiteral("import QtQuick\nimport %1\n%2\n").arg(uri, object).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/tst_qmlmodules/QtModule.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> created(component.create());
+        QVERIFY(created);
     }
 
     // The module's type registration, linked from its library, registers the
