@@ -108,12 +108,16 @@ QObject *GlobalVars::reportFontMetrics()
 
 QUrl GlobalVars::picturesPath() const
 {
-    if (!m_engine)
-        return {};
-    const QVariant controller = m_engine->rootContext()->contextProperty(QStringLiteral("ApplicationController"));
-    if (QObject *object = controller.value<QObject *>())
+    if (QObject *object = applicationController())
         return object->property("picturesPath").toUrl();
     return {};
+}
+
+QObject *GlobalVars::applicationController() const
+{
+    if (!m_engine)
+        return nullptr;
+    return m_engine->rootContext()->contextProperty(QStringLiteral("ApplicationController")).value<QObject *>();
 }
 
 QJSValue GlobalVars::callHelper(Helper helper, const QJSValueList &arguments)
