@@ -108,16 +108,12 @@ QObject *GlobalVars::reportFontMetrics()
 
 QUrl GlobalVars::picturesPath() const
 {
-    if (QObject *object = applicationController())
+    if (!m_engine)
+        return {};
+    const QVariant controller = m_engine->rootContext()->contextProperty(QStringLiteral("ApplicationController"));
+    if (QObject *object = controller.value<QObject *>())
         return object->property("picturesPath").toUrl();
     return {};
-}
-
-QObject *GlobalVars::applicationController() const
-{
-    if (!m_engine)
-        return nullptr;
-    return m_engine->rootContext()->contextProperty(QStringLiteral("ApplicationController")).value<QObject *>();
 }
 
 QJSValue GlobalVars::callHelper(Helper helper, const QJSValueList &arguments)

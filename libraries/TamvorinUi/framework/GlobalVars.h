@@ -181,11 +181,6 @@ class GlobalVars : public QObject
     // property of the program and is missing where the controls run alone.
     // Read from it each time.
     Q_PROPERTY(QUrl picturesPath READ picturesPath NOTIFY picturesPathChanged)
-    // The application controller (the program's context property
-    // "ApplicationController"), null where the controls run without one. A
-    // typed name the QML compiler can read, instead of the context lookup
-    // "typeof ApplicationController" each applet loader made when created.
-    Q_PROPERTY(QObject *applicationController READ applicationController CONSTANT)
 
 public:
     explicit GlobalVars(QQmlEngine *engine, QObject *parent = nullptr);
@@ -309,7 +304,6 @@ public:
     GlobalVarsIconFont *fontAwesome() const { return m_iconFont; }
     QObject *reportFontMetrics();
     QUrl picturesPath() const;
-    QObject *applicationController() const;
 
     // The same colour with its alpha (0..1) replaced.
     Q_INVOKABLE QJSValue setColorAlpha(const QJSValue &color, const QJSValue &alpha);

@@ -21,9 +21,12 @@ Loader {
     // applet file creates its own.
     property var appletController: null
 
-    // The application controller; null where the loader is used outside the
-    // application.
-    readonly property var _applicationController: GlobalVars.applicationController
+    // The application controller and the window's switches, by plain name;
+    // absent where the loader is used outside the application.
+    readonly property var _applicationController: typeof ApplicationController !== "undefined"
+                                                  ? ApplicationController : null
+    readonly property bool _skipDeviceSelection: typeof skipDeviceSelectionStartApplet !== "undefined"
+                                                 && skipDeviceSelectionStartApplet
 
     readonly property bool isAppletLoaderVisible: {
         const app = _applicationController
@@ -34,9 +37,7 @@ Loader {
             return !!controller && (!controller.isConnected || !controller.hasDeviceData
                                     || controller.isCompatible)
         }
-        // The window's switch, by plain name (absent outside the application);
-        // looked up only here, where the start applets choose the instrument.
-        if (typeof skipDeviceSelectionStartApplet !== "undefined" && skipDeviceSelectionStartApplet)
+        if (_skipDeviceSelection)
             return true
         if (!controller)
             return false

@@ -36,7 +36,8 @@ ToolBar {
     // as "no applet", "no measurements".
     readonly property var _window: ApplicationWindow.window
     readonly property var _currentApplet: _window && _window.currentApplet ? _window.currentApplet : null
-    readonly property var _applicationController: GlobalVars.applicationController
+    readonly property var _applicationController: typeof ApplicationController !== "undefined"
+                                                  ? ApplicationController : null
     // The program's stored-measurement and project interfaces (context
     // properties); set by hand where the bar is used without them.
     property var measurementData: typeof measurementInterface !== "undefined" ? measurementInterface : null
