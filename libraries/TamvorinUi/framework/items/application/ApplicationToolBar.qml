@@ -23,8 +23,9 @@ ToolBar {
     property var shareMenu: null
 
     readonly property alias appDrawerButton: appDrawerButton
-    // The applet's buttons exist from the first frame after the bar's (see
-    // appletButtons below); null before.
+    // The applet's buttons exist once the window has shown the bar's first
+    // frame, or earlier when one of them is shown (see appletButtons below);
+    // null until then.
     readonly property Item toolButtonContextMenu: appletButtons.item ? appletButtons.item.contextButton : null
     readonly property Item toolButtonShareMenu: appletButtons.item ? appletButtons.item.shareButton : null
     readonly property Item toolButtonProjectManagement: appletButtons.item ? appletButtons.item.projectButton : null
