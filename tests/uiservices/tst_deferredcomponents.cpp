@@ -33,6 +33,8 @@ private slots:
     void objectMadeOnFirstRead_data();
     void objectMadeOnFirstRead();
     void objectThatCannotBeMade();
+    void callAfterNextFrame_data();
+    void callAfterNextFrame();
 
 private:
     QUrl write(const QString &name, const QByteArray &text);
@@ -225,6 +227,73 @@ void tst_DeferredComponents::objectThatCannotBeMade()
     QVERIFY(!holder.object());
     QVERIFY(!holder.object());
     QVERIFY(!holder.isMade());
+}
+
+void tst_DeferredComponents::callAfterNextFrame_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("ownerStays");
+    QTest::addColumn<int>("callsAtOnce");
+    QTest::addColumn<int>("callsAfterFrames");
+    QTest::newRow("no window: at once") << QStringLiteral("none") << true << 1 << 1;
+    QTest::newRow("a window not shown yet: after its first frame, once") << QStringLiteral("hidden") << true << 0 << 1;
+    QTest::newRow("a shown window: after its next frame, once") << QStringLiteral("shown") << true << 0 << 1;
+    QTest::newRow("the owner gone before the frame: never") << QStringLiteral("hidden") << false << 0 << 0;
+}
+
+void tst_DeferredComponents::callAfterNextFrame()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, ownerStays);
+    QFETCH(int, callsAtOnce);
+    QFETCH(int, callsAfterFrames);
+    // The counter counts the window's frames (told before the callback was
+    // asked for) and the callback's calls, and notes the frames at its first.
+    QQmlComponent counterComponent(m_engine);
+    counterComponent.setData("import QtQuick\nQtObject { property int swapped: 0\n property int calls: 0\n"
+                             " property int swappedAtFirstCall: -1 }",
+                             QUrl(QStringLiteral("file:///counter.qml")));
+    QScopedPointer<QObject> counter(counterComponent.create());
+    QVERIFY(counter);
+    QScopedPointer<QObject> owner(new QObject);
+    QQuickWindow quickWindow;
+    quickWindow.resize(120, 80);
+    QSignalSpy frames(&quickWindow, &QQuickWindow::frameSwapped);
+    if (window == QLatin1String("shown")) {
+        quickWindow.show();
+        QTRY_VERIFY(frames.count() > 0);
+    }
+    QObject::connect(&quickWindow, &QQuickWindow::frameSwapped, counter.data(),
+                     [&counter]() { counter->setProperty("swapped", counter->property("swapped").toInt() + 1); });
+    const QJSValue callback =
+        m_engine->evaluate(QStringLiteral("(function(c) { return function() {"
+                                          " if (c.calls === 0) c.swappedAtFirstCall = c.swapped; c.calls += 1 } })"))
+            .call({m_engine->newQObject(counter.data())});
+    QVERIFY(callback.isCallable());
+
+    m_deferred->callAfterNextFrame(window == QLatin1String("none") ? nullptr : &quickWindow, owner.data(), callback);
+    QCOMPARE(counter->property("calls").toInt(), callsAtOnce);
+    if (!ownerStays)
+        owner.reset();
+    QTest::qWait(50);
+    if (window == QLatin1String("hidden")) {
+        // Nothing before the window shows a frame.
+        QCOMPARE(counter->property("calls").toInt(), callsAtOnce);
+        quickWindow.show();
+    }
+    if (window != QLatin1String("none")) {
+        // A few frames: the call is made once, after the first of them.
+        for (int i = 0; i < 3; ++i) {
+            const int before = counter->property("swapped").toInt();
+            quickWindow.update();
+            QTRY_VERIFY(counter->property("swapped").toInt() > before);
+        }
+    }
+    QTRY_COMPARE(counter->property("calls").toInt(), callsAfterFrames);
+    QTest::qWait(50);
+    QCOMPARE(counter->property("calls").toInt(), callsAfterFrames);
+    if (callsAfterFrames > 0 && window != QLatin1String("none"))
+        QCOMPARE(counter->property("swappedAtFirstCall").toInt(), 1);
 }
 
 TAMVORIN_TEST_GUI_MAIN(tst_DeferredComponents)

@@ -67,6 +67,31 @@ void DeferredComponents::compileAfterFirstFrame(QObject *window, const QVariantL
         Qt::SingleShotConnection);
 }
 
+void DeferredComponents::callAfterNextFrame(QObject *window, QObject *owner, const QJSValue &callback)
+{
+    if (!callback.isCallable())
+        return;
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow) {
+        QJSValue(callback).call();
+        return;
+    }
+    // The frame is waited for from its start (afterAnimating, on the
+    // window's thread): whoever waits for the same frame already is told
+    // first. frameSwapped may come from the render thread: the owner as
+    // context object queues the call to its own thread (and drops it with
+    // the owner).
+    QObject *context = owner ? owner : quickWindow;
+    QObject::connect(
+        quickWindow, &QQuickWindow::afterAnimating, context,
+        [quickWindow, context, callback]() {
+            QObject::connect(
+                quickWindow, &QQuickWindow::frameSwapped, context, [callback]() { QJSValue(callback).call(); },
+                Qt::SingleShotConnection);
+        },
+        Qt::SingleShotConnection);
+}
+
 bool DeferredComponents::ready(QQmlComponent *component)
 {
     return prepare(component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -41,6 +42,12 @@ public:
     // are not compiled yet, once `window` has shown its first frame (at once
     // when it has shown one already, or is no window). Others are left alone.
     Q_INVOKABLE void compileAfterFirstFrame(QObject *window, const QVariantList &components);
+
+    // Calls `callback` once `window` has shown the next frame it begins, on
+    // the thread of `owner`, unless `owner` is gone by then; at once when
+    // `window` is no window. For parts that a window's first frame does not
+    // show: they are made right after it instead of before it.
+    Q_INVOKABLE void callAfterNextFrame(QObject *window, QObject *owner, const QJSValue &callback);
 
     // Whether `component` can make objects now; one made by create() that is
     // not compiled yet, or any that is still compiling from a file, is

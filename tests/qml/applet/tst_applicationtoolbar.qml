@@ -46,6 +46,20 @@ Item {
         }
     }
 
+    // A window whose applet offers its menus before the window's first frame.
+    Component {
+        id: windowWithMenusComponent
+        StubWindow {
+            property alias toolBar: menusToolBar
+            ApplicationToolBar {
+                id: menusToolBar
+                width: parent.width
+                contextMenu: QtObject { function open() { } }
+                shareMenu: QtObject { function open() { } }
+            }
+        }
+    }
+
     // A menu stand-in: notes that it was opened.
     Component {
         id: menuComponent
@@ -206,6 +220,23 @@ Item {
             mouseClick(toolBar.toolButtonShareMenu)
             compare(context.openCount, 1)
             compare(share.openCount, 1)
+        }
+
+        // The applet's buttons are made after the window's first frame, but a
+        // button shown before it is there at once, in its place.
+        function test_buttonsShownBeforeTheFirstFrameAreThereAtOnce() {
+            const menusWindow = createTemporaryObject(windowWithMenusComponent, testRoot)
+            const bar = menusWindow.toolBar
+            verify(bar.toolButtonContextMenu)
+            verify(bar.toolButtonContextMenu.visible)
+            verify(bar.toolButtonShareMenu.visible)
+            compare(bar.toolButtonContextMenu.icon.source, TvIcons.source("dots-vertical"))
+            compare(bar.toolButtonShareMenu.icon.source, TvIcons.source("share-variant"))
+            verify(!bar.toolButtonCollections.visible)
+            verify(!bar.toolButtonProjectManagement.visible)
+            waitForRendering(bar)
+            verify(bar.toolButtonContextMenu.x < bar.toolButtonShareMenu.x)
+            compare(bar.toolButtonsRow.width, 2 * GlobalVars.toolBarButtonWidth)
         }
 
         function test_buttonRowIsAsWideAsItsButtons() {

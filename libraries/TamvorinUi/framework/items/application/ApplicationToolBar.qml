@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
+import TamvorinUi.Services
 import TamvorinUi
 
 // The window's header: the applet drawer button, the title of the shown
@@ -22,10 +23,13 @@ ToolBar {
     property var shareMenu: null
 
     readonly property alias appDrawerButton: appDrawerButton
-    readonly property alias toolButtonContextMenu: contextButton
-    readonly property alias toolButtonShareMenu: shareButton
-    readonly property alias toolButtonProjectManagement: projectButton
-    readonly property alias toolButtonCollections: collectionsButton
+    // The applet's buttons exist once the window has shown the bar's first
+    // frame, or earlier when one of them is shown (see appletButtons below);
+    // null until then.
+    readonly property Item toolButtonContextMenu: appletButtons.item ? appletButtons.item.contextButton : null
+    readonly property Item toolButtonShareMenu: appletButtons.item ? appletButtons.item.shareButton : null
+    readonly property Item toolButtonProjectManagement: appletButtons.item ? appletButtons.item.projectButton : null
+    readonly property Item toolButtonCollections: appletButtons.item ? appletButtons.item.collectionsButton : null
     readonly property alias titleLabel: title
     readonly property alias toolButtonsRow: buttonsRow
 
@@ -65,6 +69,11 @@ ToolBar {
     readonly property string collectionCountIcon: _collectionCount < 10
                                                   ? TvIcons.source("numeric-" + _collectionCount)
                                                   : TvIcons.source("numeric-9-plus")
+
+    // Set once the window has shown the bar's first frame.
+    property bool _appletButtonsWanted: false
+    Component.onCompleted: DeferredComponents.callAfterNextFrame(Window.window, toolBar,
+                                                                 () => { toolBar._appletButtonsWanted = true })
 
     function _toggle(drawer) {
         if (!drawer)
@@ -150,80 +159,100 @@ ToolBar {
             Layout.preferredWidth: toolBar.buttonsRowWidth
             Layout.minimumWidth: toolBar.buttonsRowMinimumWidth
 
-            ToolButton {
-                id: contextButton
-                objectName: "contextMenuButton"
-                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("TamvorinUi::Application", "More actions")
-                width: GlobalVars.toolBarButtonWidth
-                visible: toolBar.showContextMenu
-                icon.source: toolBar.showContextMenu ? TvIcons.source("dots-vertical") : ""
-                onClicked: toolBar._openMenu(toolBar.contextMenu, contextButton)
-            }
+            // The applet's buttons, hidden in the first frame of most windows
+            // (no applet is shown yet): made once that frame is shown, or at
+            // once when one of them is to be shown earlier; kept from then on.
+            Loader {
+                id: appletButtons
+                objectName: "appletToolButtonsLoader"
+                active: toolBar._appletButtonsWanted || toolBar.showContextMenu || toolBar.showShareMenu
+                        || toolBar.showProjectManagement || toolBar.showCollections
+                onLoaded: toolBar._appletButtonsWanted = true
 
-            ToolButton {
-                id: shareButton
-                objectName: "shareMenuButton"
-                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("TamvorinUi::Application", "Share")
-                width: GlobalVars.toolBarButtonWidth
-                visible: toolBar.showShareMenu
-                icon.source: toolBar.showShareMenu ? TvIcons.source("share-variant") : ""
-                onClicked: toolBar._openMenu(toolBar.shareMenu, shareButton)
-            }
+                sourceComponent: Row {
+                    readonly property alias contextButton: contextButton
+                    readonly property alias shareButton: shareButton
+                    readonly property alias projectButton: projectButton
+                    readonly property alias collectionsButton: collectionsButton
 
-            ToolButton {
-                id: projectButton
-                objectName: "projectManagementButton"
-                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("TamvorinUi::Application", "Project management")
-                width: GlobalVars.toolBarButtonWidth
-                visible: toolBar.showProjectManagement
-                highlighted: true
-                icon.source: toolBar.showProjectManagement ? TvIcons.source("office-building-marker") : ""
-                onClicked: {
-                    if (typeof toolBar.showProjectManagementDialog === "function")
-                        toolBar.showProjectManagementDialog()
-                }
-            }
+                    spacing: 0
 
-            ToolButton {
-                id: collectionsButton
-                objectName: "collectionsButton"
-                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("TamvorinUi::Application", "Stored measurements")
-                width: GlobalVars.toolBarButtonWidth
-                visible: toolBar.showCollections
-                icon.source: toolBar.showCollections ? TvIcons.source("share-all") : ""
-                onClicked: toolBar._openCollections()
+                    ToolButton {
+                        id: contextButton
+                        objectName: "contextMenuButton"
+                        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTranslate("TamvorinUi::Application", "More actions")
+                        width: GlobalVars.toolBarButtonWidth
+                        visible: toolBar.showContextMenu
+                        icon.source: toolBar.showContextMenu ? TvIcons.source("dots-vertical") : ""
+                        onClicked: toolBar._openMenu(toolBar.contextMenu, contextButton)
+                    }
 
-                // Number of stored measurements, nine and more as "9+".
-                Rectangle {
-                    objectName: "collectionsBadge"
-                    z: 1
-                    width: GlobalVars.width20
-                    height: width
-                    radius: width / 2
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.rightMargin: width / 4
-                    anchors.bottomMargin: width / 4
-                    color: Qt.rgba(TvStyle.accentColor.r, TvStyle.accentColor.g, TvStyle.accentColor.b, 0.66)
-                    visible: collectionsButton.visible
+                    ToolButton {
+                        id: shareButton
+                        objectName: "shareMenuButton"
+                        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTranslate("TamvorinUi::Application", "Share")
+                        width: GlobalVars.toolBarButtonWidth
+                        visible: toolBar.showShareMenu
+                        icon.source: toolBar.showShareMenu ? TvIcons.source("share-variant") : ""
+                        onClicked: toolBar._openMenu(toolBar.shareMenu, shareButton)
+                    }
 
-                    IconImage {
-                        objectName: "collectionsBadgeIcon"
-                        anchors.centerIn: parent
-                        width: GlobalVars.width20
-                        height: width
-                        sourceSize.width: width
-                        sourceSize.height: height
-                        source: toolBar.showCollections ? toolBar.collectionCountIcon : ""
-                        color: "white"
+                    ToolButton {
+                        id: projectButton
+                        objectName: "projectManagementButton"
+                        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTranslate("TamvorinUi::Application", "Project management")
+                        width: GlobalVars.toolBarButtonWidth
+                        visible: toolBar.showProjectManagement
+                        highlighted: true
+                        icon.source: toolBar.showProjectManagement ? TvIcons.source("office-building-marker") : ""
+                        onClicked: {
+                            if (typeof toolBar.showProjectManagementDialog === "function")
+                                toolBar.showProjectManagementDialog()
+                        }
+                    }
+
+                    ToolButton {
+                        id: collectionsButton
+                        objectName: "collectionsButton"
+                        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTranslate("TamvorinUi::Application", "Stored measurements")
+                        width: GlobalVars.toolBarButtonWidth
+                        visible: toolBar.showCollections
+                        icon.source: toolBar.showCollections ? TvIcons.source("share-all") : ""
+                        onClicked: toolBar._openCollections()
+
+                        // Number of stored measurements, nine and more as "9+".
+                        Rectangle {
+                            objectName: "collectionsBadge"
+                            z: 1
+                            width: GlobalVars.width20
+                            height: width
+                            radius: width / 2
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.rightMargin: width / 4
+                            anchors.bottomMargin: width / 4
+                            color: Qt.rgba(TvStyle.accentColor.r, TvStyle.accentColor.g, TvStyle.accentColor.b, 0.66)
+                            visible: collectionsButton.visible
+
+                            IconImage {
+                                objectName: "collectionsBadgeIcon"
+                                anchors.centerIn: parent
+                                width: GlobalVars.width20
+                                height: width
+                                sourceSize.width: width
+                                sourceSize.height: height
+                                source: toolBar.showCollections ? toolBar.collectionCountIcon : ""
+                                color: "white"
+                            }
+                        }
                     }
                 }
             }
