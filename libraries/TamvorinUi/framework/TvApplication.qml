@@ -595,8 +595,12 @@ ApplicationWindow {
         // open (a window too narrow for the drawer at start may never need
         // them); the content shows once the drawer has opened, as before.
         // Their documents are compiled at once then if the compilation after
-        // the first frame has not finished them yet.
+        // the first frame has not finished them yet; only where the drawer
+        // opens by itself at start, the content's documents are compiled in
+        // the background and the content is made once they are, still long
+        // before it shows (the footer shows at once: it is made at once).
         property bool contentWanted: false
+        property bool _contentInBackground: false
         readonly property int minifiedWidth: GlobalVars.iconButtonWidthSmall + 2 * GlobalVars.appLargeSpacing
 
         edge: Qt.LeftEdge
@@ -660,8 +664,9 @@ ApplicationWindow {
                                                                                      : parent.bottom
             visible: applicationDrawer.contentLoaded
             active: applicationDrawer.contentWanted
-            sourceComponent: applicationDrawer.contentWanted ? application._readyComponent(application.applicationDrawerContentComponent)
-                                                             : null
+            sourceComponent: !applicationDrawer.contentWanted ? null
+                             : applicationDrawer._contentInBackground ? application.applicationDrawerContentComponent
+                             : application._readyComponent(application.applicationDrawerContentComponent)
             onLoaded: {
                 application._bind(item, "pageHeight", () => drawerContentLoader.height)
                 application._bind(item, "minifyDrawer", () => applicationDrawer.minify)
@@ -676,9 +681,13 @@ ApplicationWindow {
         // Decided once the window has its restored size, which the controller
         // sets after the root view was created.
         Component.onCompleted: Qt.callLater(function() {
-            if (application.isApplicationDrawerOpenedOnStartup && !application.overlapMode)
+            if (application.isApplicationDrawerOpenedOnStartup && !application.overlapMode) {
+                if (!applicationDrawer.contentWanted) {
+                    DeferredComponents.compileAfterFirstFrame(null, [application.applicationDrawerContentComponent])
+                    applicationDrawer._contentInBackground = true
+                }
                 applicationDrawer.open()
-            else
+            } else
                 applicationDrawer.close()
         })
     }

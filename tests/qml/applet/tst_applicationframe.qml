@@ -293,6 +293,12 @@ Item {
             const view = createTemporaryObject(rootViewComponent, testRoot, properties)
             verify(view)
             const drawer = view.applicationDrawer
+            // The content shows once the drawer has opened: it is there by then.
+            let contentWhenOpened = null
+            drawer.openedChanged.connect(function() {
+                if (drawer.opened && !contentWhenOpened)
+                    contentWhenOpened = view.applicationDrawerContent
+            })
             if (data.when === "at start") {
                 tryCompare(drawer, "opened", true)
             } else {
@@ -323,6 +329,7 @@ Item {
             verify(!content.minifyDrawer)
             if (data.when !== "at once") {
                 tryCompare(drawer, "opened", true)
+                verify(contentWhenOpened === content)
                 verify(content.visible)
             }
         }
