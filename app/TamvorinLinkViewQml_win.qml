@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import TamvorinTypes 1.0
 import TamvorinUi
 import TamvorinUi.Components.StartApplets

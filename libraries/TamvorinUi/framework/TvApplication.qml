@@ -117,8 +117,10 @@ ApplicationWindow {
     // Replaceable parts: the edition's own tool bar, drawer contents and
     // dialogs take the place of the defaults.
     property Component toolBarComponent: Component { ApplicationToolBar { } }
-    property Component applicationDrawerContentComponent: Component { ApplicationDrawerContent { } }
-    property Component applicationDrawerFooterComponent: Component { ApplicationDrawerFooter { } }
+    // The applet drawer's defaults are compiled like the dialogs below: after
+    // the first frame, or at once when the drawer begins to open before that.
+    property Component applicationDrawerContentComponent: _dialogComponent("items/application/ApplicationDrawerContent.qml")
+    property Component applicationDrawerFooterComponent: _dialogComponent("items/application/ApplicationDrawerFooter.qml")
     property Component connectionDrawerContentComponent: null
     // Or the address of its file: then the content is compiled and made
     // when the drawer first opens, not with the window (the component wins
@@ -451,7 +453,8 @@ ApplicationWindow {
             messageDialog, confirmAppletChangeDialogComponent, aboutDialogComponent, privacyDialogComponent,
             extendedModeDialogComponent, confirmQuitDialogComponent, permissionsChangedDialogComponent,
             _confirmCloseDialogComponent, projectManagementDialogComponent, measurementCollectionDialog,
-            updateCheckHolder.component, toastHolder.component
+            updateCheckHolder.component, toastHolder.component,
+            applicationDrawerContentComponent, applicationDrawerFooterComponent
         ])
     }
 
@@ -591,7 +594,13 @@ ApplicationWindow {
         // The content and the footer are made when the drawer first begins to
         // open (a window too narrow for the drawer at start may never need
         // them); the content shows once the drawer has opened, as before.
+        // Their documents are compiled at once then if the compilation after
+        // the first frame has not finished them yet; only where the drawer
+        // opens by itself at start, the content's documents are compiled in
+        // the background and the content is made once they are, still long
+        // before it shows (the footer shows at once: it is made at once).
         property bool contentWanted: false
+        property bool _contentInBackground: false
         readonly property int minifiedWidth: GlobalVars.iconButtonWidthSmall + 2 * GlobalVars.appLargeSpacing
 
         edge: Qt.LeftEdge
@@ -634,7 +643,8 @@ ApplicationWindow {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             active: applicationDrawer.contentWanted
-            sourceComponent: application.applicationDrawerFooterComponent
+            sourceComponent: applicationDrawer.contentWanted ? application._readyComponent(application.applicationDrawerFooterComponent)
+                                                             : null
             onLoaded: {
                 application._bind(item, "isHomeAppletUsed", () => application._homeAppletUsed)
                 application._bind(item, "minify", () => applicationDrawer.minify)
@@ -654,7 +664,9 @@ ApplicationWindow {
                                                                                      : parent.bottom
             visible: applicationDrawer.contentLoaded
             active: applicationDrawer.contentWanted
-            sourceComponent: application.applicationDrawerContentComponent
+            sourceComponent: !applicationDrawer.contentWanted ? null
+                             : applicationDrawer._contentInBackground ? application.applicationDrawerContentComponent
+                             : application._readyComponent(application.applicationDrawerContentComponent)
             onLoaded: {
                 application._bind(item, "pageHeight", () => drawerContentLoader.height)
                 application._bind(item, "minifyDrawer", () => applicationDrawer.minify)
@@ -669,9 +681,13 @@ ApplicationWindow {
         // Decided once the window has its restored size, which the controller
         // sets after the root view was created.
         Component.onCompleted: Qt.callLater(function() {
-            if (application.isApplicationDrawerOpenedOnStartup && !application.overlapMode)
+            if (application.isApplicationDrawerOpenedOnStartup && !application.overlapMode) {
+                if (!applicationDrawer.contentWanted) {
+                    DeferredComponents.compileAfterFirstFrame(null, [application.applicationDrawerContentComponent])
+                    applicationDrawer._contentInBackground = true
+                }
                 applicationDrawer.open()
-            else
+            } else
                 applicationDrawer.close()
         })
     }
@@ -765,6 +781,13 @@ ApplicationWindow {
         component: application._dialogComponent("TvToast.qml")
         owner: application.contentItem
         properties: ({ objectName: "applicationToast" })
+    }
+
+    // The component, compiled first when it is a deferred one not compiled
+    // yet (or still compiling).
+    function _readyComponent(component) {
+        DeferredComponents.ready(component)
+        return component
     }
 
     // Binds a property of a replaceable part when the part has it.

@@ -246,9 +246,93 @@ Item {
         }
     }
 
+    Component {
+        id: ownDrawerContent
+        Item {
+            objectName: "ownDrawerContent"
+            property bool minifyDrawer: false
+            // Where the window marks the shown applet.
+            property int currentIndex: -1
+            property int settingsCurrentIndex: -1
+            property int startCurrentIndex: -1
+        }
+    }
+
+    Component {
+        id: ownDrawerFooter
+        Item {
+            objectName: "ownDrawerFooter"
+            property bool minify: false
+        }
+    }
+
     TestCase {
         name: "DeferredParts"
         when: windowShown
+
+        // The applet drawer's content and footer, the window's own or an
+        // edition's, are there as soon as the drawer begins to open: opened
+        // at once after the window was made (before its first frame), after
+        // the first frame (their documents compiling then) or once they are
+        // compiled; and on a wide window, where the drawer opens by itself.
+        function test_drawerPartsThereWhenFirstOpened_data() {
+            const rows = []
+            for (const parts of ["default", "own"]) {
+                for (const when of ["at once", "after the first frame", "after compiling", "at start"])
+                    rows.push({ tag: parts + " " + when, own: parts === "own", when: when })
+            }
+            return rows
+        }
+
+        function test_drawerPartsThereWhenFirstOpened(data) {
+            const properties = { width: data.when === "at start" ? 1280 : 640 }
+            if (data.own) {
+                properties.applicationDrawerContentComponent = ownDrawerContent
+                properties.applicationDrawerFooterComponent = ownDrawerFooter
+            }
+            const view = createTemporaryObject(rootViewComponent, testRoot, properties)
+            verify(view)
+            const drawer = view.applicationDrawer
+            // The content shows once the drawer has opened: it is there by then.
+            let contentWhenOpened = null
+            drawer.openedChanged.connect(function() {
+                if (drawer.opened && !contentWhenOpened)
+                    contentWhenOpened = view.applicationDrawerContent
+            })
+            if (data.when === "at start") {
+                tryCompare(drawer, "opened", true)
+            } else {
+                if (data.when !== "at once")
+                    waitForRendering(view.contentItem)
+                if (data.when === "after compiling") {
+                    tryCompare(view.applicationDrawerContentComponent, "status", Component.Ready)
+                    tryCompare(view.applicationDrawerFooterComponent, "status", Component.Ready)
+                }
+                verify(!view.applicationDrawerContent)
+                drawer.open()
+            }
+            const content = view.applicationDrawerContent
+            verify(content)
+            const footer = findChild(drawer.contentItem, data.own ? "ownDrawerFooter" : "minifyDrawerButton")
+            verify(footer)
+            if (data.own) {
+                compare(content.objectName, "ownDrawerContent")
+            } else {
+                // The two offered measurement applets of the test root view.
+                compare(content.count, 2)
+            }
+            // Both follow the drawer from the start.
+            drawer.minify = true
+            verify(content.minifyDrawer)
+            verify(data.own ? footer.minify : footer.highlighted)
+            drawer.minify = false
+            verify(!content.minifyDrawer)
+            if (data.when !== "at once") {
+                tryCompare(drawer, "opened", true)
+                verify(contentWhenOpened === content)
+                verify(content.visible)
+            }
+        }
 
         // Asked for at once after the window was made (before its first
         // frame, its documents not compiled yet), or once its first frame
