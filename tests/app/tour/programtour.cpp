@@ -778,12 +778,15 @@ int main(int argc, char *argv[])
     }
 
     // A fresh profile at a small window; the demo instruments are offered;
-    // "Open folder" starts a stand-in that notes the folder it was given.
+    // "Open folder" starts a stand-in that notes the folder it was given (in
+    // a file of its own first, renamed when written: the tour reads the note
+    // as soon as it exists).
     const QString standIn = QDir::home().filePath(QStringLiteral("file-manager.sh"));
     {
         QFile script(standIn);
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$HOME/opened-folder.txt\"\n");
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$HOME/opened-folder.part\"\n"
+                     "mv \"$HOME/opened-folder.part\" \"$HOME/opened-folder.txt\"\n");
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         QSettings settings;
