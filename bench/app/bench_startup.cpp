@@ -204,8 +204,10 @@ void compare(benchmark::State &state, bool xvfb, bool memory, int rounds)
     }
 }
 
-void BM_StartToFirstFrame_Offscreen(benchmark::State &state) { compare(state, false, false, 7); }
-void BM_StartToFirstFrame_Xvfb(benchmark::State &state) { compare(state, true, false, 7); }
+// A single start swings by 10-20 ms with the machine's load: the medians of
+// 15 starts each make a ratio that repeats from run to run.
+void BM_StartToFirstFrame_Offscreen(benchmark::State &state) { compare(state, false, false, 15); }
+void BM_StartToFirstFrame_Xvfb(benchmark::State &state) { compare(state, true, false, 15); }
 void BM_IdleMemory_Offscreen(benchmark::State &state) { compare(state, false, true, 3); }
 void BM_IdleMemory_Xvfb(benchmark::State &state) { compare(state, true, true, 3); }
 
