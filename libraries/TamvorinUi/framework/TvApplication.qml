@@ -683,6 +683,7 @@ ApplicationWindow {
         Component.onCompleted: Qt.callLater(function() {
             if (application.isApplicationDrawerOpenedOnStartup && !application.overlapMode) {
                 if (!applicationDrawer.contentWanted) {
+                    // No window given: the loader thread starts on it now.
                     DeferredComponents.compileAfterFirstFrame(null, [application.applicationDrawerContentComponent])
                     applicationDrawer._contentInBackground = true
                 }
