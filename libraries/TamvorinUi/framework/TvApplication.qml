@@ -675,9 +675,6 @@ ApplicationWindow {
                 application._bind(item, "measurementApplets", () => application.measurementApplets)
                 application._bind(item, "settingsApplets", () => application.settingsApplets)
                 navigation.markShownApplet()
-                // The start-up content is there: a component set later is
-                // made ready first again.
-                applicationDrawer._contentInBackground = false
             }
         }
 
