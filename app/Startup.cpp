@@ -22,12 +22,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <thread>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace TamvorinApplication {
@@ -334,9 +339,150 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs)
     });
 }
 
+#if defined(__GLIBC__)
+namespace {
+// A sanitizer brings its own allocator; glibc's settings do not reach it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool GlibcAllocates = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool GlibcAllocates = false;
+#else
+constexpr bool GlibcAllocates = true;
+#endif
+#else
+constexpr bool GlibcAllocates = true;
+#endif
+
+constexpr std::uintptr_t HugePageBytes = std::uintptr_t(2) << 20;
+// glibc reserves each heap of a thread's arena as 64 MB at an address aligned
+// to that size, with the arena's bookkeeping at its start.
+constexpr std::uintptr_t ThreadHeapBytes = std::uintptr_t(64) << 20;
+constexpr int StartupHeapStepBytes = 32 << 20;
+constexpr int DefaultHeapStepBytes = 128 << 10; // glibc's own top pad
+constexpr int LargestHeapBlockBytes = 4 << 20;
+constexpr std::size_t ProbeBytes = 64 << 10;
+
+std::uintptr_t address(const void *pointer)
+{
+    return reinterpret_cast<std::uintptr_t>(pointer);
+}
+
+std::uintptr_t alignedUp(std::uintptr_t value)
+{
+    return (value + HugePageBytes - 1) & ~(HugePageBytes - 1);
+}
+
+// The blocks that fill a heap up to its first whole huge page, from the start
+// to the first frame.
+void *&mainHeapFill()
+{
+    static void *fill = nullptr;
+    return fill;
+}
+
+void *&threadHeapFill()
+{
+    static void *fill = nullptr;
+    return fill;
+}
+
+// Fills the free space of the heap that `next` (a block just freed at the
+// start of the heap's free space) lies in, up to `boundary`, if that is near.
+void *fillUpTo(std::uintptr_t next, std::uintptr_t boundary)
+{
+    if (next >= boundary || boundary - next > HugePageBytes + ProbeBytes)
+        return nullptr;
+    return std::malloc(boundary - next - 4 * sizeof(std::size_t));
+}
+} // namespace
+#endif
+
+bool prepareHeapForStartup()
+{
+#if defined(__GLIBC__)
+    if (!GlibcAllocates)
+        return false;
+    // Blocks up to 4 MB (window and picture buffers among them) come from the
+    // heap instead of a mapping of their own each, and the heap grows in
+    // 32 MB steps until the first frame.
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlockBytes);
+    mallopt(M_TOP_PAD, StartupHeapStepBytes);
+    // The first step is taken now, and its whole 2 MB stretches are offered
+    // to the system as huge pages: the start writes to a few thousand fresh
+    // pages, and on virtual machines each first write to a small page costs
+    // a trap into the host (about 10 µs there). Where the system keeps huge
+    // pages only on request, this is that request; where it has none, the
+    // advice changes nothing.
+    char *const before = static_cast<char *>(sbrk(0));
+    void *blocks[64];
+    int count = 0;
+    while (count < 64 && static_cast<char *>(sbrk(0)) == before)
+        blocks[count++] = std::malloc(ProbeBytes);
+    const auto after = address(sbrk(0));
+    const std::uintptr_t firstWhole = alignedUp(address(before));
+    const bool grown = after != address(before) && after != std::uintptr_t(-1);
+    if (grown && after > firstWhole)
+        madvise(reinterpret_cast<void *>(firstWhole), after - firstWhole, MADV_HUGEPAGE);
+    for (int i = 0; i < count; ++i)
+        std::free(blocks[i]);
+    if (!grown || mainHeapFill())
+        return grown;
+    // The heap hands out its free space from the lowest address: the part
+    // below the first whole huge page is filled, so that the start's blocks
+    // lie on huge pages.
+    void *const probe = std::malloc(ProbeBytes);
+    const std::uintptr_t next = address(probe);
+    std::free(probe);
+    mainHeapFill() = fillUpTo(next, firstWhole);
+    return true;
+#else
+    return false;
+#endif
+}
+
+quintptr prepareHeapForNextThread()
+{
+#if defined(__GLIBC__)
+    if (!GlibcAllocates || threadHeapFill())
+        return 0;
+    // The QML engine's loader thread compiles the root view while the
+    // application's thread waits, and writes to a few megabytes of fresh
+    // pages of its own heap meanwhile. A thread's heap comes from an arena
+    // that a thread which has ended left behind, if there is one: this
+    // short-lived thread leaves one behind whose heap is prepared like the
+    // application's (above). Should another thread take it, nothing is lost.
+    std::uintptr_t prepared = 0;
+    std::thread([&prepared] {
+        void *const probe = std::malloc(ProbeBytes);
+        const std::uintptr_t at = address(probe);
+        std::free(probe);
+        // The application's heap lies below the mappings; a thread heap's
+        // bookkeeping takes a few kilobytes at its start.
+        const std::uintptr_t base = at & ~(ThreadHeapBytes - 1);
+        if (at <= address(sbrk(0)) || at - base > ProbeBytes)
+            return;
+        madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes, MADV_HUGEPAGE);
+        void *const next = std::malloc(ProbeBytes);
+        const std::uintptr_t nextAt = address(next);
+        std::free(next);
+        threadHeapFill() = fillUpTo(nextAt, base + HugePageBytes);
+        prepared = base;
+    }).join();
+    return prepared;
+#else
+    return 0;
+#endif
+}
+
 void trimFreeHeapMemory()
 {
 #if defined(__GLIBC__)
+    if (GlibcAllocates) {
+        std::free(std::exchange(mainHeapFill(), nullptr));
+        std::free(std::exchange(threadHeapFill(), nullptr));
+        mallopt(M_TOP_PAD, DefaultHeapStepBytes);
+    }
     malloc_trim(0);
 #endif
 }

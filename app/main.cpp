@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    TamvorinApplication::prepareHeapForStartup();
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
         TamvorinApplication::chooseDemoTransport();
 
     int exitCode = 0;
+    TamvorinApplication::prepareHeapForNextThread();
     {
         using View = TamvorinApplication::TamvorinLinkViewQml;
         View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);
