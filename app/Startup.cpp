@@ -28,6 +28,7 @@
 #include <future>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -381,10 +382,10 @@ void *&mainHeapFill()
     return fill;
 }
 
-void *&threadHeapFill()
+std::vector<void *> &threadHeapFills()
 {
-    static void *fill = nullptr;
-    return fill;
+    static std::vector<void *> fills;
+    return fills;
 }
 
 // Fills the free space of the heap that `next` (a block just freed at the
@@ -441,38 +442,65 @@ bool prepareHeapForStartup()
 #endif
 }
 
-quintptr prepareHeapForNextThread()
+QList<quintptr> prepareHeapsForThreads(int count)
 {
+    QList<quintptr> heaps;
 #if defined(__GLIBC__)
-    if (!GlibcAllocates || threadHeapFill())
-        return 0;
-    // The QML engine's loader thread compiles the root view while the
-    // application's thread waits, and writes to a few megabytes of fresh
-    // pages of its own heap meanwhile. A thread's heap comes from an arena
-    // that a thread which has ended left behind, if there is one: this
-    // short-lived thread leaves one behind whose heap is prepared like the
-    // application's (above). Should another thread take it, nothing is lost.
-    std::uintptr_t prepared = 0;
-    std::thread([&prepared] {
-        void *const probe = std::malloc(ProbeBytes);
-        const std::uintptr_t at = address(probe);
-        std::free(probe);
-        // The application's heap lies below the mappings; a thread heap's
-        // bookkeeping takes a few kilobytes at its start.
-        const std::uintptr_t base = at & ~(ThreadHeapBytes - 1);
-        if (at <= address(sbrk(0)) || at - base > ProbeBytes)
-            return;
-        madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes, MADV_HUGEPAGE);
-        void *const next = std::malloc(ProbeBytes);
-        const std::uintptr_t nextAt = address(next);
-        std::free(next);
-        threadHeapFill() = fillUpTo(nextAt, base + HugePageBytes);
-        prepared = base;
-    }).join();
-    return prepared;
+    if (!GlibcAllocates || count <= 0)
+        return heaps;
+    // Each thread allocates from an arena of its own, taken over from a
+    // thread that has ended or made anew, with a heap of its own. The QML
+    // engine's loader thread compiles the root view while the application's
+    // thread waits, and the threads of the start read fonts and load
+    // plugins meanwhile: each writes to a few megabytes of fresh pages. These
+    // short-lived threads make their arenas at the same time (so that each
+    // makes a new one), ready their heaps like the application's and leave
+    // them behind for the threads that start next.
+    std::vector<quintptr> prepared(std::size_t(count), 0);
+    std::vector<void *> fills(std::size_t(count), nullptr);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::future<void>> ready;
+    std::vector<std::thread> helpers;
+    for (int i = 0; i < count; ++i) {
+        std::promise<void> done;
+        ready.push_back(done.get_future());
+        helpers.emplace_back([&prepared, &fills, i, done = std::move(done), released]() mutable {
+            void *const probe = std::malloc(ProbeBytes);
+            const std::uintptr_t at = address(probe);
+            std::free(probe);
+            // The application's heap lies below the mappings; a new thread
+            // heap holds only its bookkeeping (a few kilobytes) before the
+            // probe. A heap taken over from an ended thread stays as it is.
+            const std::uintptr_t base = at & ~(ThreadHeapBytes - 1);
+            if (at > address(sbrk(0)) && at - base <= ProbeBytes) {
+                madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes,
+                        MADV_HUGEPAGE);
+                void *const next = std::malloc(ProbeBytes);
+                const std::uintptr_t nextAt = address(next);
+                std::free(next);
+                fills[std::size_t(i)] = fillUpTo(nextAt, base + HugePageBytes);
+                prepared[std::size_t(i)] = base;
+            }
+            done.set_value();
+            released.wait();
+        });
+    }
+    for (std::future<void> &helper : ready)
+        helper.wait();
+    release.set_value();
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (prepared[i])
+            heaps.append(prepared[i]);
+        if (fills[i])
+            threadHeapFills().push_back(fills[i]);
+    }
 #else
-    return 0;
+    Q_UNUSED(count)
 #endif
+    return heaps;
 }
 
 void trimFreeHeapMemory()
@@ -480,7 +508,8 @@ void trimFreeHeapMemory()
 #if defined(__GLIBC__)
     if (GlibcAllocates) {
         std::free(std::exchange(mainHeapFill(), nullptr));
-        std::free(std::exchange(threadHeapFill(), nullptr));
+        for (void *fill : std::exchange(threadHeapFills(), {}))
+            std::free(fill);
         mallopt(M_TOP_PAD, DefaultHeapStepBytes);
     }
     malloc_trim(0);

@@ -147,10 +147,11 @@ void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void(
 // main; false where the heap is not glibc's (or did not grow).
 bool prepareHeapForStartup();
 
-// Leaves a heap prepared likewise behind for the next thread that starts (the
-// QML engine's loader thread): called right before the engine is made. Returns
-// the 64 MB-aligned address of that heap, 0 if none was prepared.
-quintptr prepareHeapForNextThread();
+// Leaves `count` thread heaps prepared likewise behind for the threads that
+// start next (those of the start and the QML engine's loader thread): called
+// right after prepareHeapForStartup(). Returns the 64 MB-aligned addresses of
+// the heaps it prepared (none where the heap is not glibc's).
+QList<quintptr> prepareHeapsForThreads(int count);
 
 // Returns the free pages of every heap of the C library to the system, where
 // the C library can (glibc), and ends the start's large heap steps; elsewhere

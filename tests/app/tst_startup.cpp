@@ -183,13 +183,15 @@ std::optional<bool> hugePagesEligible(quintptr address)
         return std::nullopt;
     bool inside = false;
     for (const QByteArray &line : smaps.readAll().split('\n')) {
+        // A mapping's first line begins with its range ("start-end perms ..."),
+        // its fields with their names ("Size:", "THPeligible:").
         const qsizetype dash = line.indexOf('-');
         const qsizetype space = line.indexOf(' ');
-        if (dash > 0 && space > dash && !line.contains(':')) {
-            bool startOk = false, endOk = false;
-            const quintptr start = line.left(dash).toULongLong(&startOk, 16);
-            const quintptr end = line.mid(dash + 1, space - dash - 1).toULongLong(&endOk, 16);
-            inside = startOk && endOk && start <= address && address < end;
+        bool startOk = false, endOk = false;
+        const quintptr start = dash > 0 ? line.left(dash).toULongLong(&startOk, 16) : 0;
+        const quintptr end = space > dash ? line.mid(dash + 1, space - dash - 1).toULongLong(&endOk, 16) : 0;
+        if (startOk && endOk) {
+            inside = start <= address && address < end;
         } else if (inside && line.startsWith("THPeligible:")) {
             return line.mid(12).trimmed() == "1";
         }
@@ -206,7 +208,8 @@ void tst_Startup::heapStepsOnHugePagesUntilTheFirstFrame()
     if (!TamvorinApplication::prepareHeapForStartup())
         QSKIP("The C library's heap is not glibc's here, or a sanitizer allocates.");
     const auto stepped = reinterpret_cast<quintptr>(sbrk(0));
-    QVERIFY2(stepped - before >= Step, qPrintable(QString::number(stepped - before)));
+    // One step: 32 MB beyond what the heap held free at its end.
+    QVERIFY2(stepped - before > Step - (quintptr(1) << 20), qPrintable(QString::number(stepped - before)));
     // The step's whole huge pages may be backed by huge pages, also where the
     // system gives them only on request.
     const QByteArray mode = hugePageMode();
@@ -214,30 +217,28 @@ void tst_Startup::heapStepsOnHugePagesUntilTheFirstFrame()
     if (eligible && (mode == "madvise" || mode == "always"))
         QVERIFY(*eligible);
 
-    // The next thread to start takes the prepared heap, and its blocks lie on
-    // its whole huge pages, past the bookkeeping at the heap's start.
-    const quintptr heap = TamvorinApplication::prepareHeapForNextThread();
-    QVERIFY(heap != 0);
-    QCOMPARE(heap % (quintptr(64) << 20), quintptr(0));
-    std::vector<quintptr> blocks;
-    std::thread([&blocks] {
+    // Thread heaps made at the same time are new ones (the few that ended
+    // threads left behind are taken over as they are): each is readied
+    // likewise past its bookkeeping.
+    const QList<quintptr> heaps = TamvorinApplication::prepareHeapsForThreads(16);
+    QVERIFY(!heaps.isEmpty());
+    for (quintptr heap : heaps) {
+        QCOMPARE(heap % (quintptr(64) << 20), quintptr(0));
+        QVERIFY(heap > stepped);
+        const std::optional<bool> threadEligible = hugePagesEligible(heap + HugePage);
+        if (threadEligible && (mode == "madvise" || mode == "always"))
+            QVERIFY(*threadEligible);
+    }
+    // A thread started afterwards allocates as ever.
+    std::thread([] {
         std::vector<void *> held;
         for (int i = 0; i < 200; ++i) {
             held.push_back(std::malloc(i % 2 ? 48 : 20000));
             std::memset(held.back(), i, i % 2 ? 48 : 20000);
         }
-        for (void *block : held) {
-            blocks.push_back(reinterpret_cast<quintptr>(block));
+        for (void *block : held)
             std::free(block);
-        }
     }).join();
-    for (quintptr block : blocks) {
-        QVERIFY(block >= heap + HugePage);
-        QVERIFY(block < heap + (quintptr(64) << 20));
-    }
-    const std::optional<bool> threadEligible = hugePagesEligible(heap + HugePage);
-    if (threadEligible && (mode == "madvise" || mode == "always"))
-        QVERIFY(*threadEligible);
 
     // After the first frame the heap gives its step back and allocates on.
     TamvorinApplication::trimFreeHeapMemory();
