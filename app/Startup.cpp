@@ -361,7 +361,9 @@ constexpr std::uintptr_t HugePageBytes = std::uintptr_t(2) << 20;
 constexpr std::uintptr_t ThreadHeapBytes = std::uintptr_t(64) << 20;
 constexpr int StartupHeapStepBytes = 32 << 20;
 constexpr int DefaultHeapStepBytes = 128 << 10; // glibc's own top pad
-constexpr int LargestHeapBlockBytes = 4 << 20;
+// The highest threshold that glibc's own adjustment reaches: blocks below it
+// come from the heap, larger ones get mappings of their own.
+constexpr int LargestHeapBlockBytes = 32 << 20;
 constexpr std::size_t ProbeBytes = 64 << 10;
 
 std::uintptr_t address(const void *pointer)
@@ -404,9 +406,10 @@ bool prepareHeapForStartup()
 #if defined(__GLIBC__)
     if (!GlibcAllocates)
         return false;
-    // Blocks up to 4 MB (window and picture buffers among them) come from the
-    // heap instead of a mapping of their own each, and the heap grows in
-    // 32 MB steps until the first frame.
+    // Blocks up to 32 MB (window and picture buffers among them) come from
+    // the heap from the start instead of a mapping of their own each (glibc
+    // raises its threshold that far only as such blocks are freed), and the
+    // heap grows in 32 MB steps until the first frame.
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlockBytes);
     mallopt(M_TOP_PAD, StartupHeapStepBytes);
     // The first step is taken now, and its whole 2 MB stretches are offered

@@ -141,7 +141,7 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs);
 // without a window.
 void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void()> release = {});
 
-// Readies the C library's heap (glibc) for the start: blocks up to 4 MB from
+// Readies the C library's heap (glibc) for the start: blocks up to 32 MB from
 // the heap, growth in 32 MB steps until trimFreeHeapMemory(), the first step
 // taken at once on huge pages where the system offers them. Called first in
 // main; false where the heap is not glibc's (or did not grow).
