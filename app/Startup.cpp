@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -391,12 +392,14 @@ std::vector<void *> &threadHeapFills()
 }
 
 // Fills the free space of the heap that `next` (a block just freed at the
-// start of the heap's free space) lies in, up to `boundary`, if that is near.
+// start of the heap's free space) lies in, up to `boundary`, if that is near:
+// the block after the fill begins at the boundary (glibc keeps a block's size
+// in the word before it, and blocks on 16-byte steps).
 void *fillUpTo(std::uintptr_t next, std::uintptr_t boundary)
 {
     if (next >= boundary || boundary - next > HugePageBytes + ProbeBytes)
         return nullptr;
-    return std::malloc(boundary - next - 4 * sizeof(std::size_t));
+    return std::malloc(boundary - next - sizeof(std::size_t));
 }
 } // namespace
 #endif
@@ -445,65 +448,76 @@ bool prepareHeapForStartup()
 #endif
 }
 
-QList<quintptr> prepareHeapsForThreads(int count)
+quintptr prepareHeapForNextThread(int helpers)
 {
-    QList<quintptr> heaps;
 #if defined(__GLIBC__)
-    if (!GlibcAllocates || count <= 0)
-        return heaps;
-    // Each thread allocates from an arena of its own, taken over from a
-    // thread that has ended or made anew, with a heap of its own. The QML
-    // engine's loader thread compiles the root view while the application's
-    // thread waits, and the threads of the start read fonts and load
-    // plugins meanwhile: each writes to a few megabytes of fresh pages. These
-    // short-lived threads make their arenas at the same time (so that each
-    // makes a new one), ready their heaps like the application's and leave
-    // them behind for the threads that start next.
-    std::vector<quintptr> prepared(std::size_t(count), 0);
-    std::vector<void *> fills(std::size_t(count), nullptr);
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::vector<std::future<void>> ready;
-    std::vector<std::thread> helpers;
-    for (int i = 0; i < count; ++i) {
-        std::promise<void> done;
+    if (!GlibcAllocates || helpers <= 0)
+        return 0;
+    // A thread allocates from an arena of its own, with heaps of its own: one
+    // that an ended thread left behind (the one that ended last) or a new
+    // one. The QML engine's loader thread compiles the root view while the
+    // application's thread waits, and writes to a few megabytes of fresh
+    // pages of its heap meanwhile. These short-lived threads take their
+    // arenas at the same time, so that those left behind are taken and the
+    // rest are new; one new heap is readied like the application's, and its
+    // thread ends last, so that the next thread to start takes it. (Only
+    // one: a heap on huge pages holds more memory for a thread that keeps
+    // what it allocates, like the fonts' reading.)
+    std::uintptr_t prepared = 0;
+    void *fill = nullptr;
+    std::atomic<bool> claimed{false};
+    std::promise<void> releaseOthers, releasePrepared;
+    const std::shared_future<void> othersReleased = releaseOthers.get_future().share();
+    const std::shared_future<void> preparedReleased = releasePrepared.get_future().share();
+    std::vector<std::future<bool>> ready;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i) {
+        std::promise<bool> done;
         ready.push_back(done.get_future());
-        helpers.emplace_back([&prepared, &fills, i, done = std::move(done), released]() mutable {
+        threads.emplace_back([&prepared, &fill, &claimed, done = std::move(done), othersReleased,
+                              preparedReleased]() mutable {
             void *const probe = std::malloc(ProbeBytes);
             const std::uintptr_t at = address(probe);
             std::free(probe);
             // The application's heap lies below the mappings; a new thread
             // heap holds only its bookkeeping (a few kilobytes) before the
-            // probe. A heap taken over from an ended thread stays as it is.
+            // probe.
             const std::uintptr_t base = at & ~(ThreadHeapBytes - 1);
-            if (at > address(sbrk(0)) && at - base <= ProbeBytes) {
+            const bool fresh = at > address(sbrk(0)) && at - base <= ProbeBytes;
+            const bool readies = fresh && !claimed.exchange(true);
+            if (readies) {
                 madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes,
                         MADV_HUGEPAGE);
                 void *const next = std::malloc(ProbeBytes);
                 const std::uintptr_t nextAt = address(next);
                 std::free(next);
-                fills[std::size_t(i)] = fillUpTo(nextAt, base + HugePageBytes);
-                prepared[std::size_t(i)] = base;
+                fill = fillUpTo(nextAt, base + HugePageBytes);
+                prepared = base;
             }
-            done.set_value();
-            released.wait();
+            done.set_value(readies);
+            (readies ? preparedReleased : othersReleased).wait();
         });
     }
-    for (std::future<void> &helper : ready)
-        helper.wait();
-    release.set_value();
-    for (std::thread &helper : helpers)
-        helper.join();
-    for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (prepared[i])
-            heaps.append(prepared[i]);
-        if (fills[i])
-            threadHeapFills().push_back(fills[i]);
+    std::vector<bool> readied;
+    for (std::future<bool> &helper : ready)
+        readied.push_back(helper.get());
+    releaseOthers.set_value();
+    for (std::size_t i = 0; i < threads.size(); ++i) {
+        if (!readied[i])
+            threads[i].join();
     }
+    releasePrepared.set_value();
+    for (std::thread &thread : threads) {
+        if (thread.joinable())
+            thread.join();
+    }
+    if (fill)
+        threadHeapFills().push_back(fill);
+    return prepared;
 #else
-    Q_UNUSED(count)
+    Q_UNUSED(helpers)
+    return 0;
 #endif
-    return heaps;
 }
 
 void trimFreeHeapMemory()

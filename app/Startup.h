@@ -147,11 +147,12 @@ void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void(
 // main; false where the heap is not glibc's (or did not grow).
 bool prepareHeapForStartup();
 
-// Leaves `count` thread heaps prepared likewise behind for the threads that
-// start next (those of the start and the QML engine's loader thread): called
-// right after prepareHeapForStartup(). Returns the 64 MB-aligned addresses of
-// the heaps it prepared (none where the heap is not glibc's).
-QList<quintptr> prepareHeapsForThreads(int count);
+// Leaves a thread heap readied likewise behind for the next thread to start
+// (the QML engine's loader thread): `helpers` short-lived threads take the
+// arenas that ended threads left behind and make new ones, one of whose
+// heaps they ready. Called right before the engine is made. Returns the
+// 64 MB-aligned address of that heap, 0 if none was readied.
+quintptr prepareHeapForNextThread(int helpers = 4);
 
 // Returns the free pages of every heap of the C library to the system, where
 // the C library can (glibc), and ends the start's large heap steps; elsewhere

@@ -25,11 +25,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Heaps for the threads of the start: those of the plugins, the OpenGL
-    // check and the fonts below, the QML loader's, and the window system's
-    // and Qt's own that come up with them.
     TamvorinApplication::prepareHeapForStartup();
-    TamvorinApplication::prepareHeapsForThreads(6);
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
@@ -44,6 +40,9 @@ int main(int argc, char *argv[])
         TamvorinApplication::chooseDemoTransport();
 
     int exitCode = 0;
+    // A heap for the QML engine's loader thread; the threads begun above may
+    // have left theirs behind by now.
+    TamvorinApplication::prepareHeapForNextThread();
     {
         using View = TamvorinApplication::TamvorinLinkViewQml;
         View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);

@@ -217,28 +217,32 @@ void tst_Startup::heapStepsOnHugePagesUntilTheFirstFrame()
     if (eligible && (mode == "madvise" || mode == "always"))
         QVERIFY(*eligible);
 
-    // Thread heaps made at the same time are new ones (the few that ended
-    // threads left behind are taken over as they are): each is readied
-    // likewise past its bookkeeping.
-    const QList<quintptr> heaps = TamvorinApplication::prepareHeapsForThreads(16);
-    QVERIFY(!heaps.isEmpty());
-    for (quintptr heap : heaps) {
-        QCOMPARE(heap % (quintptr(64) << 20), quintptr(0));
-        QVERIFY(heap > stepped);
-        const std::optional<bool> threadEligible = hugePagesEligible(heap + HugePage);
-        if (threadEligible && (mode == "madvise" || mode == "always"))
-            QVERIFY(*threadEligible);
-    }
-    // A thread started afterwards allocates as ever.
-    std::thread([] {
+    // Of the thread heaps taken at the same time, the new ones are made
+    // past the few that ended threads left behind; one is readied likewise
+    // past its bookkeeping, and the next thread to start takes it.
+    const quintptr heap = TamvorinApplication::prepareHeapForNextThread(16);
+    QVERIFY(heap != 0);
+    QCOMPARE(heap % (quintptr(64) << 20), quintptr(0));
+    QVERIFY(heap > stepped);
+    const std::optional<bool> threadEligible = hugePagesEligible(heap + HugePage);
+    if (threadEligible && (mode == "madvise" || mode == "always"))
+        QVERIFY(*threadEligible);
+    std::vector<quintptr> blocks;
+    std::thread([&blocks] {
         std::vector<void *> held;
         for (int i = 0; i < 200; ++i) {
             held.push_back(std::malloc(i % 2 ? 48 : 20000));
             std::memset(held.back(), i, i % 2 ? 48 : 20000);
         }
-        for (void *block : held)
+        for (void *block : held) {
+            blocks.push_back(reinterpret_cast<quintptr>(block));
             std::free(block);
+        }
     }).join();
+    for (quintptr block : blocks) {
+        QVERIFY2(block >= heap + HugePage, qPrintable(QStringLiteral("%1 %2").arg(block, 0, 16).arg(heap, 0, 16)));
+        QVERIFY(block < heap + (quintptr(64) << 20));
+    }
 
     // After the first frame the heap gives its step back and allocates on.
     TamvorinApplication::trimFreeHeapMemory();
