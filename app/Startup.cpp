@@ -22,12 +22,19 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace TamvorinApplication {
@@ -334,9 +341,194 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs)
     });
 }
 
+#if defined(__GLIBC__)
+namespace {
+// A sanitizer brings its own allocator; glibc's settings do not reach it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool GlibcAllocates = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool GlibcAllocates = false;
+#else
+constexpr bool GlibcAllocates = true;
+#endif
+#else
+constexpr bool GlibcAllocates = true;
+#endif
+
+constexpr std::uintptr_t HugePageBytes = std::uintptr_t(2) << 20;
+// glibc reserves each heap of a thread's arena as 64 MB at an address aligned
+// to that size, with the arena's bookkeeping at its start.
+constexpr std::uintptr_t ThreadHeapBytes = std::uintptr_t(64) << 20;
+constexpr int StartupHeapStepBytes = 32 << 20;
+constexpr int DefaultHeapStepBytes = 128 << 10; // glibc's own top pad
+// The highest threshold that glibc's own adjustment reaches: blocks below it
+// come from the heap, larger ones get mappings of their own.
+constexpr int LargestHeapBlockBytes = 32 << 20;
+constexpr std::size_t ProbeBytes = 64 << 10;
+
+std::uintptr_t address(const void *pointer)
+{
+    return reinterpret_cast<std::uintptr_t>(pointer);
+}
+
+std::uintptr_t alignedUp(std::uintptr_t value)
+{
+    return (value + HugePageBytes - 1) & ~(HugePageBytes - 1);
+}
+
+// The blocks that fill a heap up to its first whole huge page, from the start
+// to the first frame.
+void *&mainHeapFill()
+{
+    static void *fill = nullptr;
+    return fill;
+}
+
+std::vector<void *> &threadHeapFills()
+{
+    static std::vector<void *> fills;
+    return fills;
+}
+
+// Fills the free space of the heap that `next` (a block just freed at the
+// start of the heap's free space) lies in, up to `boundary`, if that is near:
+// the block after the fill begins at the boundary (glibc keeps a block's size
+// in the word before it, and blocks on 16-byte steps).
+void *fillUpTo(std::uintptr_t next, std::uintptr_t boundary)
+{
+    if (next >= boundary || boundary - next > HugePageBytes + ProbeBytes)
+        return nullptr;
+    return std::malloc(boundary - next - sizeof(std::size_t));
+}
+} // namespace
+#endif
+
+bool prepareHeapForStartup()
+{
+#if defined(__GLIBC__)
+    if (!GlibcAllocates)
+        return false;
+    // Blocks up to 32 MB (window and picture buffers among them) come from
+    // the heap from the start instead of a mapping of their own each (glibc
+    // raises its threshold that far only as such blocks are freed), and the
+    // heap grows in 32 MB steps until the first frame.
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlockBytes);
+    mallopt(M_TOP_PAD, StartupHeapStepBytes);
+    // The first step is taken now, and its whole 2 MB stretches are offered
+    // to the system as huge pages: the start writes to a few thousand fresh
+    // pages, and on virtual machines each first write to a small page costs
+    // a trap into the host (about 10 µs there). Where the system keeps huge
+    // pages only on request, this is that request; where it has none, the
+    // advice changes nothing.
+    char *const before = static_cast<char *>(sbrk(0));
+    void *blocks[64];
+    int count = 0;
+    while (count < 64 && static_cast<char *>(sbrk(0)) == before)
+        blocks[count++] = std::malloc(ProbeBytes);
+    const auto after = address(sbrk(0));
+    const std::uintptr_t firstWhole = alignedUp(address(before));
+    const bool grown = after != address(before) && after != std::uintptr_t(-1);
+    if (grown && after > firstWhole)
+        madvise(reinterpret_cast<void *>(firstWhole), after - firstWhole, MADV_HUGEPAGE);
+    for (int i = 0; i < count; ++i)
+        std::free(blocks[i]);
+    if (!grown || mainHeapFill())
+        return grown;
+    // The heap hands out its free space from the lowest address: the part
+    // below the first whole huge page is filled, so that the start's blocks
+    // lie on huge pages.
+    void *const probe = std::malloc(ProbeBytes);
+    const std::uintptr_t next = address(probe);
+    std::free(probe);
+    mainHeapFill() = fillUpTo(next, firstWhole);
+    return true;
+#else
+    return false;
+#endif
+}
+
+quintptr prepareHeapForNextThread(int helpers)
+{
+#if defined(__GLIBC__)
+    if (!GlibcAllocates || helpers <= 0)
+        return 0;
+    // A thread allocates from an arena of its own, with heaps of its own: one
+    // that an ended thread left behind (the one that ended last) or a new
+    // one. The QML engine's loader thread compiles the root view while the
+    // application's thread waits, and writes to a few megabytes of fresh
+    // pages of its heap meanwhile. These short-lived threads take their
+    // arenas at the same time, so that those left behind are taken and the
+    // rest are new; one new heap is readied like the application's, and its
+    // thread ends last, so that the next thread to start takes it. (Only
+    // one: a heap on huge pages holds more memory for a thread that keeps
+    // what it allocates, like the fonts' reading.)
+    std::uintptr_t prepared = 0;
+    void *fill = nullptr;
+    std::atomic<bool> claimed{false};
+    std::promise<void> releaseOthers, releasePrepared;
+    const std::shared_future<void> othersReleased = releaseOthers.get_future().share();
+    const std::shared_future<void> preparedReleased = releasePrepared.get_future().share();
+    std::vector<std::future<bool>> ready;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i) {
+        std::promise<bool> done;
+        ready.push_back(done.get_future());
+        threads.emplace_back([&prepared, &fill, &claimed, done = std::move(done), othersReleased,
+                              preparedReleased]() mutable {
+            void *const probe = std::malloc(ProbeBytes);
+            const std::uintptr_t at = address(probe);
+            std::free(probe);
+            // The application's heap lies below the mappings; a new thread
+            // heap holds only its bookkeeping (a few kilobytes) before the
+            // probe.
+            const std::uintptr_t base = at & ~(ThreadHeapBytes - 1);
+            const bool fresh = at > address(sbrk(0)) && at - base <= ProbeBytes;
+            const bool readies = fresh && !claimed.exchange(true);
+            if (readies) {
+                madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes,
+                        MADV_HUGEPAGE);
+                void *const next = std::malloc(ProbeBytes);
+                const std::uintptr_t nextAt = address(next);
+                std::free(next);
+                fill = fillUpTo(nextAt, base + HugePageBytes);
+                prepared = base;
+            }
+            done.set_value(readies);
+            (readies ? preparedReleased : othersReleased).wait();
+        });
+    }
+    std::vector<bool> readied;
+    for (std::future<bool> &helper : ready)
+        readied.push_back(helper.get());
+    releaseOthers.set_value();
+    for (std::size_t i = 0; i < threads.size(); ++i) {
+        if (!readied[i])
+            threads[i].join();
+    }
+    releasePrepared.set_value();
+    for (std::thread &thread : threads) {
+        if (thread.joinable())
+            thread.join();
+    }
+    if (fill)
+        threadHeapFills().push_back(fill);
+    return prepared;
+#else
+    Q_UNUSED(helpers)
+    return 0;
+#endif
+}
+
 void trimFreeHeapMemory()
 {
 #if defined(__GLIBC__)
+    if (GlibcAllocates) {
+        std::free(std::exchange(mainHeapFill(), nullptr));
+        for (void *fill : std::exchange(threadHeapFills(), {}))
+            std::free(fill);
+        mallopt(M_TOP_PAD, DefaultHeapStepBytes);
+    }
     malloc_trim(0);
 #endif
 }

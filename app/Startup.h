@@ -141,8 +141,22 @@ void quitAfterFirstFrame(QObject *root, qint64 startedMs);
 // without a window.
 void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void()> release = {});
 
+// Readies the C library's heap (glibc) for the start: blocks up to 32 MB from
+// the heap, growth in 32 MB steps until trimFreeHeapMemory(), the first step
+// taken at once on huge pages where the system offers them. Called first in
+// main; false where the heap is not glibc's (or did not grow).
+bool prepareHeapForStartup();
+
+// Leaves a thread heap readied likewise behind for the next thread to start
+// (the QML engine's loader thread): `helpers` short-lived threads take the
+// arenas that ended threads left behind and make new ones, one of whose
+// heaps they ready. Called right before the engine is made. Returns the
+// 64 MB-aligned address of that heap, 0 if none was readied.
+quintptr prepareHeapForNextThread(int helpers = 4);
+
 // Returns the free pages of every heap of the C library to the system, where
-// the C library can (glibc); elsewhere it does nothing.
+// the C library can (glibc), and ends the start's large heap steps; elsewhere
+// it does nothing.
 void trimFreeHeapMemory();
 
 // Stores the Demo transport as chosen in the connection choices.

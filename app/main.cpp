@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    TamvorinApplication::prepareHeapForStartup();
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
@@ -39,6 +40,9 @@ int main(int argc, char *argv[])
         TamvorinApplication::chooseDemoTransport();
 
     int exitCode = 0;
+    // A heap for the QML engine's loader thread; the threads begun above may
+    // have left theirs behind by now.
+    TamvorinApplication::prepareHeapForNextThread();
     {
         using View = TamvorinApplication::TamvorinLinkViewQml;
         View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);
