@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -469,34 +470,38 @@ quintptr prepareHeapForNextThread(int helpers)
     std::promise<void> releaseOthers, releasePrepared;
     const std::shared_future<void> othersReleased = releaseOthers.get_future().share();
     const std::shared_future<void> preparedReleased = releasePrepared.get_future().share();
+    const auto takeArena = [&prepared, &fill, &claimed, othersReleased,
+                            preparedReleased](std::promise<bool> done) {
+        void *const probe = std::malloc(ProbeBytes);
+        const std::uintptr_t at = address(probe);
+        std::free(probe);
+        // The application's heap lies below the mappings; a new thread heap
+        // holds only its bookkeeping (a few kilobytes) before the probe.
+        const std::uintptr_t base = at & ~(ThreadHeapBytes - 1);
+        const bool fresh = at > address(sbrk(0)) && at - base <= ProbeBytes;
+        const bool readies = fresh && !claimed.exchange(true);
+        if (readies) {
+            madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes, MADV_HUGEPAGE);
+            void *const next = std::malloc(ProbeBytes);
+            const std::uintptr_t nextAt = address(next);
+            std::free(next);
+            fill = fillUpTo(nextAt, base + HugePageBytes);
+            prepared = base;
+        }
+        done.set_value(readies);
+        (readies ? preparedReleased : othersReleased).wait();
+    };
     std::vector<std::future<bool>> ready;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers; ++i) {
         std::promise<bool> done;
-        ready.push_back(done.get_future());
-        threads.emplace_back([&prepared, &fill, &claimed, done = std::move(done), othersReleased,
-                              preparedReleased]() mutable {
-            void *const probe = std::malloc(ProbeBytes);
-            const std::uintptr_t at = address(probe);
-            std::free(probe);
-            // The application's heap lies below the mappings; a new thread
-            // heap holds only its bookkeeping (a few kilobytes) before the
-            // probe.
-            const std::uintptr_t base = at & ~(ThreadHeapBytes - 1);
-            const bool fresh = at > address(sbrk(0)) && at - base <= ProbeBytes;
-            const bool readies = fresh && !claimed.exchange(true);
-            if (readies) {
-                madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes,
-                        MADV_HUGEPAGE);
-                void *const next = std::malloc(ProbeBytes);
-                const std::uintptr_t nextAt = address(next);
-                std::free(next);
-                fill = fillUpTo(nextAt, base + HugePageBytes);
-                prepared = base;
-            }
-            done.set_value(readies);
-            (readies ? preparedReleased : othersReleased).wait();
-        });
+        std::future<bool> readies = done.get_future();
+        try {
+            threads.emplace_back(takeArena, std::move(done));
+        } catch (const std::system_error &) {
+            break; // no more threads now: the start goes on with those there are
+        }
+        ready.push_back(std::move(readies));
     }
     std::vector<bool> readied;
     for (std::future<bool> &helper : ready)
