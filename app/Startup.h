@@ -143,8 +143,9 @@ void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void(
 
 // Readies the C library's heap (glibc) for the start: blocks up to 32 MB from
 // the heap, growth in 32 MB steps until trimFreeHeapMemory(), the first step
-// taken at once on huge pages where the system offers them. Called first in
-// main; false where the heap is not glibc's (or did not grow).
+// taken at once on huge pages where the system offers them. Called in main
+// before the application object is made; false where the heap is not glibc's
+// (or did not grow).
 bool prepareHeapForStartup();
 
 // Leaves a thread heap readied likewise behind for the next thread to start
