@@ -378,29 +378,27 @@ std::uintptr_t alignedUp(std::uintptr_t value)
     return (value + HugePageBytes - 1) & ~(HugePageBytes - 1);
 }
 
-// The blocks that fill a heap up to its first whole huge page, from the start
-// to the first frame.
-void *&mainHeapFill()
-{
-    static void *fill = nullptr;
-    return fill;
-}
-
-std::vector<void *> &threadHeapFills()
+// The blocks that fill the heaps up to their first whole huge pages, from the
+// start to the first frame.
+std::vector<void *> &heapFills()
 {
     static std::vector<void *> fills;
     return fills;
 }
 
-// Fills the free space of the heap that `next` (a block just freed at the
-// start of the heap's free space) lies in, up to `boundary`, if that is near:
-// the block after the fill begins at the boundary (glibc keeps a block's size
-// in the word before it, and blocks on 16-byte steps).
-void *fillUpTo(std::uintptr_t next, std::uintptr_t boundary)
+// Fills the free space of the calling thread's heap up to `boundary`, if that
+// is near: the heap hands out its free space from the lowest address, so the
+// next blocks begin at the boundary (glibc keeps a block's size in the word
+// before it, and blocks on 16-byte steps).
+void fillHeapUpTo(std::uintptr_t boundary)
 {
-    if (next >= boundary || boundary - next > HugePageBytes + ProbeBytes)
-        return nullptr;
-    return std::malloc(boundary - next - sizeof(std::size_t));
+    void *const probe = std::malloc(ProbeBytes);
+    const std::uintptr_t next = address(probe);
+    std::free(probe);
+    if (!probe || next >= boundary || boundary - next > HugePageBytes + ProbeBytes)
+        return;
+    if (void *const fill = std::malloc(boundary - next - sizeof(std::size_t)))
+        heapFills().push_back(fill);
 }
 } // namespace
 #endif
@@ -434,15 +432,11 @@ bool prepareHeapForStartup()
         madvise(reinterpret_cast<void *>(firstWhole), after - firstWhole, MADV_HUGEPAGE);
     for (int i = 0; i < count; ++i)
         std::free(blocks[i]);
-    if (!grown || mainHeapFill())
-        return grown;
-    // The heap hands out its free space from the lowest address: the part
-    // below the first whole huge page is filled, so that the start's blocks
-    // lie on huge pages.
-    void *const probe = std::malloc(ProbeBytes);
-    const std::uintptr_t next = address(probe);
-    std::free(probe);
-    mainHeapFill() = fillUpTo(next, firstWhole);
+    if (!grown)
+        return false;
+    // The part below the first whole huge page is filled, so that the start's
+    // blocks lie on huge pages.
+    fillHeapUpTo(firstWhole);
     return true;
 #else
     return false;
@@ -465,12 +459,11 @@ quintptr prepareHeapForNextThread(int helpers)
     // one: a heap on huge pages holds more memory for a thread that keeps
     // what it allocates, like the fonts' reading.)
     std::uintptr_t prepared = 0;
-    void *fill = nullptr;
     std::atomic<bool> claimed{false};
     std::promise<void> releaseOthers, releasePrepared;
     const std::shared_future<void> othersReleased = releaseOthers.get_future().share();
     const std::shared_future<void> preparedReleased = releasePrepared.get_future().share();
-    const auto takeArena = [&prepared, &fill, &claimed, othersReleased,
+    const auto takeArena = [&prepared, &claimed, othersReleased,
                             preparedReleased](std::promise<bool> done) {
         void *const probe = std::malloc(ProbeBytes);
         const std::uintptr_t at = address(probe);
@@ -482,10 +475,7 @@ quintptr prepareHeapForNextThread(int helpers)
         const bool readies = fresh && !claimed.exchange(true);
         if (readies) {
             madvise(reinterpret_cast<void *>(base + HugePageBytes), ThreadHeapBytes - HugePageBytes, MADV_HUGEPAGE);
-            void *const next = std::malloc(ProbeBytes);
-            const std::uintptr_t nextAt = address(next);
-            std::free(next);
-            fill = fillUpTo(nextAt, base + HugePageBytes);
+            fillHeapUpTo(base + HugePageBytes);
             prepared = base;
         }
         done.set_value(readies);
@@ -516,8 +506,6 @@ quintptr prepareHeapForNextThread(int helpers)
         if (thread.joinable())
             thread.join();
     }
-    if (fill)
-        threadHeapFills().push_back(fill);
     return prepared;
 #else
     Q_UNUSED(helpers)
@@ -529,8 +517,7 @@ void trimFreeHeapMemory()
 {
 #if defined(__GLIBC__)
     if (GlibcAllocates) {
-        std::free(std::exchange(mainHeapFill(), nullptr));
-        for (void *fill : std::exchange(threadHeapFills(), {}))
+        for (void *fill : std::exchange(heapFills(), {}))
             std::free(fill);
         mallopt(M_TOP_PAD, DefaultHeapStepBytes);
     }
