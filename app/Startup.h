@@ -4,12 +4,10 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QCoreApplication;
 class QObject;
-class QQuickWindow;
 
 namespace TamvorinApplication {
 
@@ -65,14 +63,6 @@ void finishFontDatabaseReading();
 // none was begun) and must come before the application object goes.
 void beginQmlPluginLoading();
 void finishQmlPluginLoading();
-
-// Answers, on the application's thread, what the QML engine's loader thread
-// waits for there: each QML plugin's set-up for the engine while the root
-// view's imports are read, and the documents it has finished. The set-up of
-// the application calls it between its steps, so that the root view's
-// compilation goes on beside them instead of stopping at its first plugin
-// until the engine is first waited for (when the root view is loaded).
-void answerQmlLoader();
 
 // A QML module's plugin: the module's folder below an import path
 // ("QtQuick/Controls") and the plugin's file name in it.
@@ -131,34 +121,6 @@ StartupOptions parseStartupOptions(const QStringList &arguments);
 // view ends the loop with -1 then), and with exit code 2 when no frame
 // comes within a minute. `startedMs` is the time already spent since start.
 void quitAfterFirstFrame(QObject *root, qint64 startedMs);
-
-// Gives the heap memory that the start has freed back to the system, once,
-// on the GUI thread right after the first frame of `window` (behind the
-// other handlers of that frame): compiling the QML files and the first
-// frame's shaders frees much more than the window keeps, and the C library
-// holds freed memory inside its heaps until asked.
-// `release` replaces the trimming of the heaps (tests). Nothing happens
-// without a window.
-void releaseFreedMemoryAfterFirstFrame(QQuickWindow *window, std::function<void()> release = {});
-
-// Readies the C library's heap (glibc) for the start: blocks up to 32 MB from
-// the heap, growth in 32 MB steps until trimFreeHeapMemory(), the first step
-// taken at once on huge pages where the system offers them. Called in main
-// before the application object is made; false where the heap is not glibc's
-// (or did not grow).
-bool prepareHeapForStartup();
-
-// Leaves a thread heap readied likewise behind for the next thread to start
-// (the QML engine's loader thread): `helpers` short-lived threads take the
-// arenas that ended threads left behind and make new ones, one of whose
-// heaps they ready. Called right before the engine is made. Returns the
-// 64 MB-aligned address of that heap, 0 if none was readied.
-quintptr prepareHeapForNextThread(int helpers = 4);
-
-// Returns the free pages of every heap of the C library to the system, where
-// the C library can (glibc), and ends the start's large heap steps; elsewhere
-// it does nothing.
-void trimFreeHeapMemory();
 
 // Stores the Demo transport as chosen in the connection choices.
 void chooseDemoTransport();

@@ -1,7 +1,5 @@
 #include "TamvorinLinkController.h"
 
-#include "Startup.h"
-
 #include "QmlEngineHolder.h"
 #include "RirExportConverter.h"
 
@@ -76,9 +74,6 @@ QList<QRect> availableScreenGeometries()
 TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *view)
     : TamvorinUi::ApplicationController(application, view, ProductFileName)
 {
-    // The root view compiles on the engine's loader thread meanwhile; what it
-    // needs of this thread is answered after each step of the set-up.
-    answerQmlLoader();
     setExcludedConnectionTypes({});
     setSelectableDeviceTypes({ Tamvorin::SelectableDevice::DeviceType_QorbsDevice_BT,
                                Tamvorin::SelectableDevice::DeviceType_QorbsDevice_USB,
@@ -87,7 +82,6 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     setSelectedDevice(Tamvorin::SelectableDevice::DeviceType_Skarveth);
     setIsHomeAppletUsed(true);
     prepareApplicationData(false);
-    answerQmlLoader();
     setSavePathAsker(&m_saveDialog);
 
     if (markerFileExists(ServiceMarkerFile)) {
@@ -100,25 +94,18 @@ TamvorinLinkController::TamvorinLinkController(QObject *application, QObject *vi
     // start) and upgrades an older one; a failure is reported once the user
     // interface is ready.
     m_databaseOpened = dataBaseController()->openDatabase(Tamvorin::FileHelper::databasePath() + DatabaseFileName);
-    answerQmlLoader();
 
     // The device-line applets, created by the root view, export RIR and WinChim through it.
     RirExportConverter::registerWithAppletControllers();
 
     QmlEngineHolder *holder = QmlEngineHolder::instance();
     holder->initServiceCompanyInputInterface(getApplicationDataPath(), reportXmlDataController());
-    answerQmlLoader();
     holder->initCustomerInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
-    answerQmlLoader();
     holder->initLocationInputInterface(getApplicationDataPath(), dataBaseController(), reportXmlDataController());
-    answerQmlLoader();
     holder->initDataBaseActionsInterface(dataBaseController(), reportXmlDataController());
-    answerQmlLoader();
     holder->initMeasurementInterfaces(getApplicationDataPath(), dataBaseController(), reportXmlDataController(),
                                       deviceProvider(), deviceDataProvider());
-    answerQmlLoader();
     holder->initProjectManagementInterface(dataBaseController());
-    answerQmlLoader();
     // What the master-data objects could not store or delete is shown,
     // whichever page asked for it.
     auto showDataError = [this](const QString &message) {

@@ -52,7 +52,6 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     , m_controller(application, this)
 {
     m_controller.setQmlEngine(m_engine.get());
-    answerQmlLoader();
     // The edition's device line leaves the sensor modules out; the library's
     // applets are made for them.
     if (rootUrl == LibraryRootUrl)
@@ -69,7 +68,6 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
             m_controller.connectionProvider(), m_controller.deviceProvider(), m_connectionControl.get(),
             selectableDeviceTypes);
     m_statusView = std::make_unique<TamvorinUi::StatusViewQml>(m_controller.connectionProvider());
-    answerQmlLoader();
 
     QmlEngineHolder::instance()->setContextProperties(m_engine.get());
     QmlEngineHolder::instance()->setAppPathContextProperty(m_engine.get());
@@ -98,7 +96,9 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     // The graphics check and the reading of the fonts begun in main (if any)
     // have finished on their own threads meanwhile; the check's choice must
     // be made before the window exists. Loading the root view waits for its
-    // compilation begun above, if that has not finished yet.
+    // compilation begun above, if that has not finished yet, and answers
+    // there what the compilation needs of this thread (each QML plugin's
+    // set-up for the engine).
     finishGraphicsBackendChoice();
     finishFontDatabaseReading();
     {

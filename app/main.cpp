@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QQuickWindow>
 
 int main(int argc, char *argv[])
 {
@@ -25,7 +24,6 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    TamvorinApplication::prepareHeapForStartup();
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
     const TamvorinApplication::StartupOptions options = TamvorinApplication::parseStartupOptions(application);
@@ -40,16 +38,12 @@ int main(int argc, char *argv[])
         TamvorinApplication::chooseDemoTransport();
 
     int exitCode = 0;
-    // A heap for the QML engine's loader thread; the threads begun above may
-    // have left theirs behind by now.
-    TamvorinApplication::prepareHeapForNextThread();
     {
         using View = TamvorinApplication::TamvorinLinkViewQml;
         View view(&application, options.libraryView ? View::LibraryRootUrl : View::RootUrl);
         if (options.dbUsageMode)
             view.controller()->setDbUsageMode(*options.dbUsageMode);
         view.show();
-        TamvorinApplication::releaseFreedMemoryAfterFirstFrame(qobject_cast<QQuickWindow *>(view.rootObject()));
         if (options.quitAfterFirstFrame)
             TamvorinApplication::quitAfterFirstFrame(view.rootObject(), started.elapsed());
         exitCode = QApplication::exec();

@@ -2,7 +2,8 @@
 // Demo transport and the edition's root view, from starting the process to
 // the first frame of its window, and its memory (resident set) 3 s after
 // that frame. The reference is the smallest Qt Quick Controls window in the
-// Material style (minimal_window.cpp), started alternately with the program
+// Material style at the program's default size (minimal_window.cpp; neither
+// tunes nor trims the C library's heap), started alternately with the program
 // in the same run, on the offscreen platform and, where Xvfb is installed,
 // on a virtual X display. Both print "first frame N ms" on standard output;
 // the clock runs from the start of the process to that line.
@@ -194,13 +195,17 @@ void compare(benchmark::State &state, bool xvfb, bool memory, int rounds)
         state.SetIterationTime(median(program) / (memory ? 1e6 : 1e3));
     }
     const std::string where = xvfb ? " (Xvfb)" : " (offscreen)";
+    // Aims: idle memory at most 30 MB over the minimal window; the first
+    // frame within 1.2 times the minimal window's on a virtual X display
+    // (1.5 offscreen, where the minimal window's start is shorter and
+    // the program's own work weighs more).
     if (memory) {
         TamvorinBench::tableRow(state, "idle RSS 3 s after the first frame" + where, median(program),
-                                median(reference), "MB", TamvorinBench::Goal::DifferenceAtMost, 60);
+                                median(reference), "MB", TamvorinBench::Goal::DifferenceAtMost, 30);
     } else {
         state.counters["from_main_ms"] = median(inProgram);
         TamvorinBench::tableRow(state, "start to first frame" + where, median(program), median(reference), "ms",
-                                TamvorinBench::Goal::RatioAtMost, 1.5);
+                                TamvorinBench::Goal::RatioAtMost, xvfb ? 1.2 : 1.5);
     }
 }
 

@@ -15,7 +15,6 @@
 
 #include <QFile>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -40,19 +39,11 @@
 #include "libraries/TamvorinUi/project/ProjectManagementInterface.h"
 #include "libraries/TamvorinUi/project/ServiceCompanyInputInterface.h"
 #include <QQuickWindow>
-#include <QSignalSpy>
-#include <QThread>
 #include <QTimer>
 
 #include <link.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <optional>
-#include <thread>
-#include <vector>
 
 using TamvorinApplication::TamvorinLinkViewQml;
 using Tamvorin::SelectableDevice;
@@ -125,11 +116,8 @@ class tst_Startup : public QObject
 private slots:
     // First: no QML plugin is loaded yet.
     void qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad();
-    // Early too: few threads have come and gone.
-    void heapStepsOnHugePagesUntilTheFirstFrame();
     void qmlPluginFilesFollowTheEngineSearch_data();
     void qmlPluginFilesFollowTheEngineSearch();
-    void compilationGoesOnWhileTheApplicationSetsUp();
     // The types it checks are registered process-wide by every view.
     void rootViewsCompileWithTheTypesAlone_data();
     void rootViewsCompileWithTheTypesAlone();
@@ -154,104 +142,12 @@ private slots:
     void realRootViewStartsOnTheConnectionsAndOffersTheStartPage();
     void qrCodeScannerLoadsOnFirstUse_data();
     void qrCodeScannerLoadsOnFirstUse();
-    void freedMemoryIsReleasedOnceAfterTheFirstFrame();
 };
 
 // The program loads Qt's QML plugins on a thread of its own before the root
 // view compiles: the files it names are exactly those the engine loads for
 // the two root views and their "Connections" page (compiled after the root
 // view), by the same paths.
-namespace {
-// The system's setting for transparent huge pages ("always", "madvise" or
-// "never"), empty where it has none.
-QByteArray hugePageMode()
-{
-    QFile file(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray line = file.readAll();
-    const qsizetype open = line.indexOf('['), close = line.indexOf(']');
-    return open >= 0 && close > open ? line.mid(open + 1, close - open - 1) : QByteArray();
-}
-
-// Whether the mapping that holds `address` may take huge pages, from
-// /proc/self/smaps; nullopt where the field is missing.
-std::optional<bool> hugePagesEligible(quintptr address)
-{
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    bool inside = false;
-    for (const QByteArray &line : smaps.readAll().split('\n')) {
-        // A mapping's first line begins with its range ("start-end perms ..."),
-        // its fields with their names ("Size:", "THPeligible:").
-        const qsizetype dash = line.indexOf('-');
-        const qsizetype space = line.indexOf(' ');
-        bool startOk = false, endOk = false;
-        const quintptr start = dash > 0 ? line.left(dash).toULongLong(&startOk, 16) : 0;
-        const quintptr end = space > dash ? line.mid(dash + 1, space - dash - 1).toULongLong(&endOk, 16) : 0;
-        if (startOk && endOk) {
-            inside = start <= address && address < end;
-        } else if (inside && line.startsWith("THPeligible:")) {
-            return line.mid(12).trimmed() == "1";
-        }
-    }
-    return std::nullopt;
-}
-} // namespace
-
-void tst_Startup::heapStepsOnHugePagesUntilTheFirstFrame()
-{
-    constexpr quintptr Step = quintptr(32) << 20;
-    constexpr quintptr HugePage = quintptr(2) << 20;
-    const auto before = reinterpret_cast<quintptr>(sbrk(0));
-    if (!TamvorinApplication::prepareHeapForStartup())
-        QSKIP("The C library's heap is not glibc's here, or a sanitizer allocates.");
-    const auto stepped = reinterpret_cast<quintptr>(sbrk(0));
-    // One step: 32 MB beyond what the heap held free at its end.
-    QVERIFY2(stepped - before > Step - (quintptr(1) << 20), qPrintable(QString::number(stepped - before)));
-    // The step's whole huge pages may be backed by huge pages, also where the
-    // system gives them only on request.
-    const QByteArray mode = hugePageMode();
-    const std::optional<bool> eligible = hugePagesEligible(stepped - HugePage);
-    if (eligible && (mode == "madvise" || mode == "always"))
-        QVERIFY(*eligible);
-
-    // Of the thread heaps taken at the same time, the new ones are made
-    // past the few that ended threads left behind; one is readied likewise
-    // past its bookkeeping, and the next thread to start takes it.
-    const quintptr heap = TamvorinApplication::prepareHeapForNextThread(16);
-    QVERIFY(heap != 0);
-    QCOMPARE(heap % (quintptr(64) << 20), quintptr(0));
-    QVERIFY(heap > stepped);
-    const std::optional<bool> threadEligible = hugePagesEligible(heap + HugePage);
-    if (threadEligible && (mode == "madvise" || mode == "always"))
-        QVERIFY(*threadEligible);
-    std::vector<quintptr> blocks;
-    std::thread([&blocks] {
-        std::vector<void *> held;
-        for (int i = 0; i < 200; ++i) {
-            held.push_back(std::malloc(i % 2 ? 48 : 20000));
-            std::memset(held.back(), i, i % 2 ? 48 : 20000);
-        }
-        for (void *block : held) {
-            blocks.push_back(reinterpret_cast<quintptr>(block));
-            std::free(block);
-        }
-    }).join();
-    for (quintptr block : blocks) {
-        QVERIFY2(block >= heap + HugePage, qPrintable(QStringLiteral("%1 %2").arg(block, 0, 16).arg(heap, 0, 16)));
-        QVERIFY(block < heap + (quintptr(64) << 20));
-    }
-
-    // After the first frame the heap gives its step back and allocates on.
-    TamvorinApplication::trimFreeHeapMemory();
-    QVERIFY(reinterpret_cast<quintptr>(sbrk(0)) < stepped);
-    void *const later = std::malloc(1000);
-    QVERIFY(later);
-    std::free(later);
-}
-
 void tst_Startup::qmlPluginsLoadedEarlyAreThoseTheRootViewsLoad()
 {
     const QString qmlImportsPath = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
@@ -320,35 +216,6 @@ void tst_Startup::qmlPluginFilesFollowTheEngineSearch()
     for (const QString &file : expected)
         expectedFiles.append(qmlImportsPath + QLatin1Char('/') + file);
     QCOMPARE(files, expectedFiles);
-}
-
-// The compilation of a document needs the application's thread for each QML
-// plugin it imports (the plugin's set-up for the engine) and for the finished
-// document. While the program sets itself up it runs no event loop: answering
-// between its steps lets the compilation finish all the same.
-void tst_Startup::compilationGoesOnWhileTheApplicationSetsUp()
-{
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("Imports.qml"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nItem {}\n");
-    }
-    QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl::fromLocalFile(path), QQmlComponent::Asynchronous);
-    // Unanswered, the compilation waits for this thread.
-    QThread::msleep(200);
-    QVERIFY(component.isLoading());
-    QDeadlineTimer deadline(10000);
-    while (component.isLoading() && !deadline.hasExpired()) {
-        TamvorinApplication::answerQmlLoader();
-        QThread::msleep(1);
-    }
-    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    std::unique_ptr<QObject> item(component.create());
-    QVERIFY(item);
 }
 
 void tst_Startup::contextPropertiesExistBeforeTheRootLoads()
@@ -881,39 +748,6 @@ void tst_Startup::qrCodeScannerLoadsOnFirstUse()
     QVERIFY(scanner->property("forwardVideoSink").value<QObject *>());
     QCOMPARE(scanner->property("forwardVideoSink").value<QObject *>(),
              item->property("videoOutput").value<QObject *>()->property("videoSink").value<QObject *>());
-}
-
-void tst_Startup::freedMemoryIsReleasedOnceAfterTheFirstFrame()
-{
-    TamvorinApplication::releaseFreedMemoryAfterFirstFrame(nullptr, [] { QFAIL("no window, no release"); });
-
-    QQuickWindow window;
-    window.resize(120, 80);
-    window.setColor(Qt::darkCyan);
-    int releases = 0;
-    bool onGuiThread = false;
-    TamvorinApplication::releaseFreedMemoryAfterFirstFrame(&window, [&] {
-        ++releases;
-        onGuiThread = QThread::currentThread() == qApp->thread();
-    });
-    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-    QCoreApplication::processEvents();
-    QCOMPARE(releases, 0);
-
-    window.show();
-    QTRY_COMPARE(releases, 1);
-    QVERIFY(onGuiThread);
-    // Later frames release nothing more.
-    for (int more = 0; more < 3; ++more) {
-        const qsizetype before = frames.count();
-        window.setColor(more % 2 ? Qt::darkCyan : Qt::darkMagenta);
-        window.update();
-        QTRY_VERIFY(frames.count() > before);
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(releases, 1);
-    // The trim itself only gives back free pages; the program runs on.
-    TamvorinApplication::trimFreeHeapMemory();
 }
 
 TAMVORIN_TEST_WIDGETS_MAIN(tst_Startup)

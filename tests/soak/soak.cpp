@@ -138,8 +138,6 @@ private:
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(recordMessages);
-    // The program's heap at start, so that the walk runs on it as users do.
-    TamvorinApplication::prepareHeapForStartup();
     QApplication application(argc, argv);
     TamvorinApplication::setApplicationIdentity();
 
@@ -193,7 +191,6 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     QStringList summary;
-    TamvorinApplication::prepareHeapForNextThread();
     {
         TamvorinApplication::TamvorinLinkViewQml view(&application, rootUrl);
         view.controller()->setDbUsageMode(dbUsageMode);
@@ -207,7 +204,6 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "FAILED: the root view %s is no window\n", qPrintable(rootUrl.toString()));
             return 1;
         }
-        TamvorinApplication::releaseFreedMemoryAfterFirstFrame(window);
         QObject::connect(window, &QQuickWindow::frameSwapped, [&watchdog]() { watchdog.touchFrame(); });
         // A window that has nothing new to show draws nothing: ask for a frame
         // when none came for a second. A window that draws anyway needs no
