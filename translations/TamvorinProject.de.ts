@@ -2294,6 +2294,14 @@ Falsches Passwort!</translation>
             <source>Show Connection Menu</source>
             <translation>Verbindungsmenü anzeigen</translation>
         </message>
+        <message>
+            <source>No instrument connected</source>
+            <translation>Kein Messgerät verbunden</translation>
+        </message>
+        <message>
+            <source>Connect an instrument on the Connections page.</source>
+            <translation>Verbinden Sie ein Messgerät auf der Seite „Verbindungen“.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerBase</name>

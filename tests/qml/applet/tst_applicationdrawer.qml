@@ -142,7 +142,7 @@ Item {
             window.measurements[1].enabled = true
             verify(waiting.available)
             compare(waiting.unavailableReason, "")
-            verify(!waiting.ToolTip.visible)
+            tryVerify(function() { return !waiting.ToolTip.visible })
             mouseClick(waiting)
             compare(window.calls, ["application 1"])
             compare(window.infos, ["Disconnect the analyser first"])

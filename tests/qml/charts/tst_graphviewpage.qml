@@ -185,6 +185,41 @@ ChartTestRoot {
             compare(page.chartViewList[0].width, page.chartViewList[1].width)
         }
 
+        // The axis sections of the configuration dialog, found by their
+        // chart index.
+        function axisSections(item, found) {
+            if (item.configIndex !== undefined && item.currentChartSettings !== undefined)
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                axisSections(item.children[i], found)
+            return found
+        }
+
+        // Each chart's section shows that chart and its settings, also after
+        // a later chart was made: "Configuration y-axis 1" of graph 1 never
+        // switches on the values of graph 2.
+        function test_axisSectionsFollowTheirOwnChart() {
+            var page = createPage()
+            page.isSelectionPossible = true
+            var dialog = page.chartViewConfigurationDialog
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            dialog.dialogContent.addGraph()
+            tryCompare(page, "chartViewCount", 2)
+            tryVerify(function() { return page.chartViewList[1] && page.chartViewList[1].chart.chartSettings })
+            wait(100)
+            var configuration = root.appletController.chartConfiguration
+            var sections = axisSections(dialog.dialogContent, [])
+            compare(sections.length, 2)
+            for (var i = 0; i < sections.length; ++i) {
+                var index = sections[i].configIndex
+                compare(sections[i].currentChartItem, page.chartViewList[index].chart, "chart of section " + index)
+                compare(sections[i].currentChartSettings, configuration.chartSettingsList[index],
+                        "settings of section " + index)
+            }
+            verify(sections[0].currentChartSettings !== sections[1].currentChartSettings)
+        }
+
         function test_axisChoiceTexts_data() {
             return [
                 { tag: "with unit", name: "O2", unit: "Vol. %", text: "O2 [Vol. %]" },
