@@ -158,6 +158,7 @@ private:
     void pdfReportIsNamed();
     void editDialogSays();
     QString toastText() const;
+    bool toWorkflowState(QObject *controller, int state);
     bool toolTipShown() const;
     void dismissMessage(const QString &containing);
 
@@ -772,6 +773,22 @@ bool Tour::toolTipShown() const
     return false;
 }
 
+// Start, Stop and Reset on the graph page until the measurement is in that
+// step (1 settings, 3 measuring, 4 finished).
+bool Tour::toWorkflowState(QObject *controller, int state)
+{
+    const auto reached = [controller, state]() { return controller->property("workflowState").toInt() == state; };
+    for (int i = 0; i < 4 && !reached(); ++i) {
+        QQuickItem *button = nullptr;
+        waitFor([&]() { return (button = find(QStringLiteral("startGraphButton"))) && button->isEnabled(); }, 10000);
+        const int before = controller->property("workflowState").toInt();
+        click(button);
+        waitFor([&]() { return controller->property("workflowState").toInt() != before; }, 5000);
+        settle(300);
+    }
+    return reached();
+}
+
 void Tour::dismissMessage(const QString &containing)
 {
     for (QQuickItem *popupItem : openPopupItems(m_window)) {
@@ -830,6 +847,7 @@ void Tour::graphSettingsSay()
     if (!controller)
         return;
     page(1);
+    toWorkflowState(controller, 1);
     controller->setProperty("isGraphAdvancedModeActive", true);
     const auto openSettings = [this]() {
         click(find(QStringLiteral("graphSettingsButton")));
@@ -839,6 +857,10 @@ void Tour::graphSettingsSay()
     check(openSettings(), QStringLiteral("the graph settings open"));
     settle(600);
     QQuickItem *tune = find(QStringLiteral("axisSettingsButtonY1"));
+    // The pointer comes from beside the button, as a user's would.
+    if (tune)
+        QTest::mouseMove(m_window, centreOf(tune) - QPoint(int(tune->width()), 0));
+    settle(200);
     hover(tune);
     check(tune && waitFor([this]() { return toolTipShown(); }, 3000),
           QStringLiteral("the icon-only button beside \"Autoscaling\" shows a tool tip"));
@@ -887,11 +909,7 @@ void Tour::graphSettingsSay()
     settle(800);
 
     // Recording: the choice is greyed and says why.
-    QQuickItem *start = find(QStringLiteral("startGraphButton"));
-    waitFor([start]() { return start && start->isEnabled(); }, 10000);
-    click(start);
-    check(waitFor([controller]() { return controller->property("workflowState").toInt() == 3; }, 5000),
-          QStringLiteral("the measurement starts"));
+    check(toWorkflowState(controller, 3), QStringLiteral("the measurement starts"));
     settle(2000);
     check(openSettings(), QStringLiteral("the graph settings open while recording"));
     settle(600);
@@ -907,8 +925,7 @@ void Tour::graphSettingsSay()
     germanTextsOnly(QStringLiteral("the graph settings while recording"));
     answer(QStringLiteral("chartViewConfigurationDialog"), true);
     settle(500);
-    click(find(QStringLiteral("startGraphButton"))); // Stop
-    waitFor([controller]() { return controller->property("workflowState").toInt() == 4; }, 5000);
+    toWorkflowState(controller, 4);
     controller->setProperty("isGraphAdvancedModeActive", false);
 }
 
@@ -919,6 +936,8 @@ void Tour::pdfReportIsNamed()
     QObject *controller = controllerOfApplet();
     if (!controller)
         return;
+    page(1);
+    toWorkflowState(controller, 4);
     page(2);
     const QStringList offered = controller->property("availableExportFormatNames").toStringList();
     QQuickItem *format = find(QStringLiteral("exportFormatBox"));
@@ -968,8 +987,7 @@ void Tour::pdfReportIsNamed()
     dismissMessage(failure);
     settings.setValue(QStringLiteral("FileManager/Program"), fileManager);
     page(1);
-    click(find(QStringLiteral("startGraphButton"))); // Reset
-    waitFor([controller]() { return controller->property("workflowState").toInt() == 1; }, 5000);
+    toWorkflowState(controller, 1);
     settle(500);
 }
 

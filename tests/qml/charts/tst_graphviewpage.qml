@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import TamvorinUi
 import TamvorinUi.Components.Charts
@@ -218,6 +219,41 @@ ChartTestRoot {
                         "settings of section " + index)
             }
             verify(sections[0].currentChartSettings !== sections[1].currentChartSettings)
+            // The icon-only button to the axis settings names itself.
+            var tune = findChild(sections[0], "axisSettingsButtonY1")
+            compare(tune.ToolTip.text, "Axis settings: values shown and range")
+            verify(tune.hoverEnabled)
+        }
+
+        // Outside the settings step the axis choice is greyed and says why.
+        function test_greyedAxisChoiceSaysWhy() {
+            var page = createPage()
+            page.currentPageIndex = 0
+            page.isSelectionPossible = true
+            var controller = root.appletController
+            controller.isVisible = true
+            controller.incrementCurrentWorkflowState()
+            compare(controller.workflowState, WorkflowState.Settings)
+            feeder.offerChannels(controller, 2)
+            var dialog = page.chartViewConfigurationDialog
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var chooser = findChild(dialog.dialogContent, "channelChooserY1")
+            var reason = findChild(dialog.dialogContent, "channelChooserReasonY1")
+            tryVerify(function() { return chooser.enabled })
+            verify(!reason.visible)
+            dialog.close()
+            feeder.selectChannels(controller, 0, 1)
+            tryCompare(page.chartView.chart, "chartState", ChartState.CHART_STATE_READY)
+            findChild(page, "startGraphButton").clicked()
+            compare(controller.workflowState, WorkflowState.Measurement)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            verify(!chooser.enabled)
+            verify(reason.visible)
+            compare(reason.text, "The values are fixed while a measurement is recorded and after it. "
+                                 + "\"Reset\" on the graph page lets you choose them again.")
+            dialog.close()
         }
 
         function test_axisChoiceTexts_data() {

@@ -217,6 +217,8 @@ TvVerticalListView {
                     flat: true
                     icon.source: TvIcons.source("tune-variant")
                     Accessible.name: ToolTip.text
+                    // The row does not follow the pointer; its tune button does, for its tool tip.
+                    hoverEnabled: true
                     ToolTip.visible: (hovered || visualFocus) && Window.window !== null
                     ToolTip.delay: 500
                     ToolTip.text: qsTranslate("TamvorinUi::ChartView", "Axis settings: values shown and range")
