@@ -26,6 +26,11 @@ TvApplication {
     // the Windows rule (its program path is a setting of the remote control).
     readonly property bool remoteDisplayPlatform: Qt.platform.os === "windows" || Qt.platform.os === "linux"
 
+    // The applets that read the analyser over a connection of their own
+    // wait while it is connected for live data; the drawer says so.
+    readonly property string needsTheAnalyserDisconnected:
+        qsTranslate("TamvorinUi::Application", "Disconnect the analyser on the Connections page first")
+
     skipDeviceSelectionStartApplet: true
 
     // The contents of the collection dialogs (their database functions stay
@@ -86,6 +91,7 @@ TvApplication {
             currentVisible: GlobalVars.isDesktopMode
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
             enabled: !skarVethApplet.appletController.isConnected
+            unavailableReason: root.needsTheAnalyserDisconnected
             Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
         },
         DeviceMemorySkarvethApplet {
@@ -93,6 +99,7 @@ TvApplication {
             currentVisible: GlobalVars.isDesktopMode
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
             enabled: !skarVethApplet.appletController.isConnected
+            unavailableReason: root.needsTheAnalyserDisconnected
             Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
         },
         CustomerDbSkarvethApplet {
@@ -100,6 +107,7 @@ TvApplication {
             currentVisible: GlobalVars.isDesktopMode
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
             enabled: !skarVethApplet.appletController.isConnected
+            unavailableReason: root.needsTheAnalyserDisconnected
             Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
         },
         DeviceSettingsSkarvethApplet {
@@ -117,18 +125,21 @@ TvApplication {
             objectName: "fwUpdateDorvantixV1AppletLoader"
             currentVisible: GlobalVars.isDesktopMode
             enabled: !skarVethApplet.appletController.isConnected
+            unavailableReason: root.needsTheAnalyserDisconnected
             Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
         },
         FwUpdateV1BleModuleApplet {
             objectName: "fwUpdateV1BleModuleAppletLoader"
             currentVisible: GlobalVars.isDesktopMode && ApplicationController.serviceMode
             enabled: !skarVethApplet.appletController.isConnected
+            unavailableReason: root.needsTheAnalyserDisconnected
             Component.onCompleted: appletController.compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
         },
         FwUpdateM2150Applet {
             objectName: "fwUpdateM2150AppletLoader"
             currentVisible: GlobalVars.isDesktopMode && ApplicationController.serviceMode
             enabled: !skarVethApplet.appletController.isConnected
+            unavailableReason: root.needsTheAnalyserDisconnected
         },
         ContactDataApplet {
             objectName: "contactDataAppletLoader"

@@ -2294,6 +2294,14 @@ Falsches Passwort!</translation>
             <source>Show Connection Menu</source>
             <translation>Verbindungsmenü anzeigen</translation>
         </message>
+        <message>
+            <source>No instrument connected</source>
+            <translation>Kein Messgerät verbunden</translation>
+        </message>
+        <message>
+            <source>Connect an instrument on the Connections page.</source>
+            <translation>Verbinden Sie ein Messgerät auf der Seite „Verbindungen“.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::AppletControllerBase</name>
@@ -2360,6 +2368,14 @@ Falsches Passwort!</translation>
         <message>
             <source>The PDF report could not be created.</source>
             <translation>Der PDF-Bericht konnte nicht erstellt werden.</translation>
+        </message>
+        <message>
+            <source>The PDF report was saved, but it could not be opened: %1</source>
+            <translation>Der PDF-Bericht wurde gespeichert, konnte aber nicht geöffnet werden: %1</translation>
+        </message>
+        <message>
+            <source>the desktop has no program for PDF files.</source>
+            <translation>Auf dem Desktop ist kein Programm für PDF-Dateien eingerichtet.</translation>
         </message>
     </context>
     <context>
@@ -2637,6 +2653,14 @@ Falsches Passwort!</translation>
             <source>Tungsten</source>
             <translation>Glühlampe</translation>
         </message>
+        <message>
+            <source>Not available at the moment</source>
+            <translation>Zurzeit nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Disconnect the analyser on the Connections page first</source>
+            <translation>Trennen Sie zuerst das Messgerät auf der Seite „Verbindungen“</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::ChartView</name>
@@ -2815,6 +2839,18 @@ Falsches Passwort!</translation>
         <message>
             <source>Show two graphs on the page</source>
             <translation>Zwei Diagramme auf der Seite zeigen</translation>
+        </message>
+        <message>
+            <source>The values are fixed while a measurement is recorded and after it. "Reset" on the graph page lets you choose them again.</source>
+            <translation>Während einer Aufzeichnung und danach bleiben die Werte fest. Mit „Zurücksetzen“ auf der Diagrammseite lassen sie sich wieder wählen.</translation>
+        </message>
+        <message>
+            <source>Axis settings: values shown and range</source>
+            <translation>Achseneinstellungen: angezeigte Werte und Bereich</translation>
+        </message>
+        <message>
+            <source>The interval cannot change while a measurement is recorded.</source>
+            <translation>Während einer Aufzeichnung lässt sich das Intervall nicht ändern.</translation>
         </message>
     </context>
     <context>
@@ -3433,6 +3469,10 @@ Falsches Passwort!</translation>
         <message>
             <source>Filename</source>
             <translation>Dateiname</translation>
+        </message>
+        <message>
+            <source>Cannot be changed here</source>
+            <translation>Hier nicht änderbar</translation>
         </message>
     </context>
     <context>
@@ -6020,6 +6060,14 @@ Falsches Passwort!</translation>
         <message>
             <source>No report was created: reports are made from a measurement applet.</source>
             <translation>Es wurde kein Bericht erstellt: Berichte werden aus einem Mess-Applet erstellt.</translation>
+        </message>
+        <message>
+            <source>There is no report %1.</source>
+            <translation>Es gibt keinen Bericht %1.</translation>
+        </message>
+        <message>
+            <source>the desktop has no program for PDF files.</source>
+            <translation>Auf dem Desktop ist kein Programm für PDF-Dateien eingerichtet.</translation>
         </message>
     </context>
     <context>

@@ -274,13 +274,21 @@ private slots:
             QVERIFY(writeFile(reportsFolder() + QLatin1Char('/') + QLatin1String(file), "%PDF-1.4"));
         OpenRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-        s.application.openPdfReport(name, subject);
+        const bool shown = s.application.openPdfReport(name, subject);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
         const QList<QUrl> expected = opened.isEmpty()
             ? QList<QUrl>()
             : QList<QUrl>{QUrl::fromLocalFile(reportsFolder() + QLatin1Char('/') + opened)};
         QCOMPARE(recorder.opened, expected);
+        // A report that is not there is said so, with the path looked at.
+        QCOMPARE(shown, !opened.isEmpty());
+        QCOMPARE(s.application.lastPdfReportError().isEmpty(), shown);
+        if (!shown)
+            QVERIFY(s.application.lastPdfReportError().contains(QDir::toNativeSeparators(reportsFolder())));
+        else
+            QCOMPARE(s.application.pdfReportPath(subject.isEmpty() ? name : subject),
+                     reportsFolder() + QLatin1Char('/') + opened);
     }
 };
 

@@ -58,8 +58,13 @@ public:
     QString getApplicationDataPath() const override { return dataPath; }
     bool createPdfReport(QVariant appletControllerVariant, QString reportTitle, QString pdfFileName,
                          bool enableTableLayout, bool standartReportTitle, bool extendedReport) override;
-    void openPdfReport(QString pdfFileName, QString subject) override { opened << pdfFileName + "|" + subject; }
-    QString lastPdfReportError() const override { return pdfAvailable ? QString() : pdfError; }
+    bool openPdfReport(QString pdfFileName, QString subject) override
+    {
+        opened << pdfFileName + "|" + subject;
+        return viewerOpens;
+    }
+    QString pdfReportPath(const QString &pdfFileName) const override { return dataPath + "/reports/" + pdfFileName; }
+    QString lastPdfReportError() const override { return pdfAvailable && viewerOpens ? QString() : pdfError; }
     TamvorinUi::FileShareService *fileShareService() override { return withShareService ? &share : nullptr; }
     bool pdfReportsAvailable() const override { return pdfAvailable; }
 
@@ -67,6 +72,8 @@ public:
     int adminType = 0;
     QString dataPath;
     bool pdfAvailable = true;
+    // Whether the desktop opens a report (pdfError gives the reason when not).
+    bool viewerOpens = true;
     // The reason a failed report gives (pdfAvailable false).
     QString pdfError;
     bool withShareService = true;

@@ -297,6 +297,38 @@ private slots:
         QCOMPARE(rig.application.reportControllers, QList<QObject *>{rig.controller.get()});
         QCOMPARE(rig.application.opened, QStringList{"20240301_090005_report.pdf|"});
         QCOMPARE(rig.controller->exportErrorText(), QStringLiteral("kept"));
+        // The share page names the report and offers its folder, as for CSV.
+        QCOMPARE(rig.controller->lastExportPath(), rig.dataPath(QStringLiteral("reports/20240301_090005_report.pdf")));
+    }
+
+    // A report the desktop cannot show is still made and named; the export
+    // ends with a warning that says so.
+    void pdfReportTheDesktopCannotShowIsNamedAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("reason given")
+                << QStringLiteral("There is no report /r/x.pdf.")
+                << QStringLiteral("The PDF report was saved, but it could not be opened: There is no report /r/x.pdf.");
+        QTest::newRow("no reason")
+                << QString()
+                << QStringLiteral("The PDF report was saved, but it could not be opened: "
+                                  "the desktop has no program for PDF files.");
+    }
+
+    void pdfReportTheDesktopCannotShowIsNamedAndSaysWhy()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        ExportRig rig;
+        rig.scheduler.advance(5000);
+        rig.application.viewerOpens = false;
+        rig.application.pdfError = reason;
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("PDF")),
+                 int(AppletControllerBase::ShareMadeButNotShown));
+        QCOMPARE(rig.application.opened, QStringList{"20240301_090005_report.pdf|"});
+        QCOMPARE(rig.controller->exportErrorText(), shown);
+        QCOMPARE(rig.controller->lastExportPath(), rig.dataPath(QStringLiteral("reports/20240301_090005_report.pdf")));
     }
 
     void pdfExportIsNamedAfterTheStartOfTheRecording()

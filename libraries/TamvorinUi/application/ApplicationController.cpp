@@ -25,6 +25,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -143,18 +144,27 @@ Tamvorin::ReportRenderer *ApplicationController::reportRenderer()
     return m_reportRenderer.get();
 }
 
-void ApplicationController::openPdfReport(QString pdfFileName, QString subject)
+QString ApplicationController::pdfReportPath(const QString &pdfFileName) const
 {
-    // Both come from the caller: a name inside the reports folder, never a path.
-    const QString name = Tamvorin::PdfReportRun::fileName(subject.isEmpty() ? pdfFileName : subject);
+    // A name inside the reports folder, never a path of the caller's.
     const QString reports = m_reportsPath.isEmpty() ? Tamvorin::FileHelper::reportsPath() : m_reportsPath;
-    const QString path = reports + QLatin1Char('/') + name;
-    if (!QFileInfo::exists(path)) {
-        qWarning().noquote() << "No report to open at" << path;
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        qWarning().noquote() << "The desktop could not open the report" << path;
+    return reports + QLatin1Char('/') + Tamvorin::PdfReportRun::fileName(pdfFileName);
+}
+
+bool ApplicationController::openPdfReport(QString pdfFileName, QString subject)
+{
+    m_pdfReportError.clear();
+    const QString path = pdfReportPath(subject.isEmpty() ? pdfFileName : subject);
+    if (!QFileInfo::exists(path))
+        m_pdfReportError = tr("There is no report %1.").arg(QDir::toNativeSeparators(path));
+    // The desktop's viewer (tests put a handler of the "file" scheme in its place).
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        m_pdfReportError = tr("the desktop has no program for PDF files.");
+    if (m_pdfReportError.isEmpty())
+        return true;
+    // The caller tells the user; the log keeps it too.
+    qInfo().noquote() << "The report was not opened:" << m_pdfReportError;
+    return false;
 }
 
 bool ApplicationController::failPdfReport(const QString &reason)

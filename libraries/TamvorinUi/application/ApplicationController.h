@@ -124,7 +124,8 @@ public:
     // subject when one is given, else the file name, else "report"; always as
     // a file name inside that folder, ".pdf" appended when it lacks it. A file
     // that is not there is not handed to the viewer.
-    Q_INVOKABLE virtual void openPdfReport(QString pdfFileName = QString(), QString subject = QString()) override;
+    Q_INVOKABLE virtual bool openPdfReport(QString pdfFileName = QString(), QString subject = QString()) override;
+    QString pdfReportPath(const QString &pdfFileName) const override;
     // Writes the report data of the applet's measurement (and, for the
     // extended report, of every collected measurement) and renders the
     // generic report, or the header and one body per collected measurement,

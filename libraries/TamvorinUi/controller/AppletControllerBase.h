@@ -140,6 +140,8 @@ public:
         ShareFormatNotImplemented = 1, // also: the export cannot be done (see exportErrorText)
         ShareWithoutMeasurementData = 2,
         ShareFileNotWritten = 3,
+        // The file was made, but the desktop could not show it (a warning).
+        ShareMadeButNotShown = ShareWithoutMeasurementData,
     };
     Q_ENUM(ShareResult)
 

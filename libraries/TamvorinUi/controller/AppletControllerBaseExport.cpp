@@ -183,7 +183,15 @@ int AppletControllerBase::sharePdf(const QString &measurementName, const QString
         reportExportProblem(reason.isEmpty() ? tr("The PDF report could not be created.") : reason);
         return ShareFileNotWritten;
     }
-    application->openPdfReport(target, QString());
+    // The report is named on the share page with the way to its folder,
+    // whether or not the desktop can show it.
+    setLastExportPath(application->pdfReportPath(target));
+    if (!application->openPdfReport(target, QString())) {
+        const QString reason = application->lastPdfReportError();
+        setExportErrorText(tr("The PDF report was saved, but it could not be opened: %1")
+                                   .arg(reason.isEmpty() ? tr("the desktop has no program for PDF files.") : reason));
+        return ShareMadeButNotShown;
+    }
     return ShareDone;
 }
 

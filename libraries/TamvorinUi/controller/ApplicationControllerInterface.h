@@ -32,11 +32,15 @@ public:
                                  bool enableTableLayout, bool standartReportTitle, bool extendedReport) = 0;
     // Whether createPdfReport can make reports in this program at all.
     virtual bool pdfReportsAvailable() const = 0;
-    // Why the last createPdfReport failed, in the user's language; empty when
-    // it succeeded or no reason is known.
+    // Why the last createPdfReport or openPdfReport failed, in the user's
+    // language; empty when it succeeded or no reason is known.
     virtual QString lastPdfReportError() const { return QString(); }
-    // Shows or shares a report file.
-    virtual void openPdfReport(QString pdfFileName, QString subject) = 0;
+    // Shows a report file in the desktop's viewer. Returns false (the reason
+    // in lastPdfReportError) when there is no such report or the desktop
+    // could not open it.
+    virtual bool openPdfReport(QString pdfFileName, QString subject) = 0;
+    // Where createPdfReport puts the report of that file name.
+    virtual QString pdfReportPath(const QString &pdfFileName) const = 0;
     // The application's share service (not owned by the caller); null when there is none.
     virtual FileShareService *fileShareService() = 0;
 

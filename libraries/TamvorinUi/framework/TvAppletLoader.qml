@@ -17,6 +17,9 @@ Loader {
     // Whether the applet is offered in the drawer, on the start page and in
     // the list of compatible applets; editions add conditions of their own.
     property bool currentVisible: isAppletLoaderVisible
+    // Why the applet cannot be opened while the loader is disabled; the
+    // applet drawer tells it as a tool tip and when the row is clicked.
+    property string unavailableReason: qsTranslate("TamvorinUi::Application", "Not available at the moment")
     // The applet's controller (an AppletControllerBase or a subclass); each
     // applet file creates its own.
     property var appletController: null

@@ -19,7 +19,12 @@ T.TextField {
 
     property string statusState: dataInput ? dataInput.status : "none"
     property bool valuealarm: dataInput ? dataInput.valuealarm : false
-    property bool hold: dataInput ? dataInput.hold : false
+    // Values held only while an edit lasts (the applet's editable data mode)
+    // keep their colours: the fields behind the edit dialog do not turn to
+    // the hold colour.
+    readonly property bool _heldForEdit: typeof appletController !== "undefined" && !!appletController
+                                         && appletController.useEditableDataMode === true
+    property bool hold: dataInput ? dataInput.hold && !_heldForEdit : false
 
     // Colours, by the first state that holds: disabled, error or value alarm,
     // warning, success, hold, normal. The alarm colours the field like an

@@ -46,6 +46,7 @@ TvDataFieldQ {
     readonly property bool titleInError: titleEditable && newTitle.trim().length === 0
     readonly property bool valueInError: valueEditable && _valueHasUnit && !valueField.acceptableInput
     readonly property bool inputInvalid: titleInError || valueInError
+    readonly property string _notEditableText: qsTranslate("TamvorinUi::Framework", "Cannot be changed here")
 
     trailingVisible: large || (editable && !inEditMode)
     trailingContent: pencilOffered ? editButtonComponent : statusIconComponent
@@ -137,6 +138,8 @@ TvDataFieldQ {
         title: qsTranslate("TamvorinUi::Framework", "Edit data field")
         standardButtons: okCancelButtons
         visible: false
+        // Escape cancels the edit as "Cancel" does.
+        closePolicy: Popup.CloseOnEscape
         implicitWidth: Math.min(1.5 * 320 - GlobalVars.space48, _parentWidth - GlobalVars.space48)
 
         // Invalid input is never committed: OK is offered only for valid
@@ -181,6 +184,9 @@ TvDataFieldQ {
                 text: control.newTitle
                 placeholderText: control.dataInput ? control.dataInput.title : ""
                 readOnly: !control.titleEditable
+                // A text that cannot be changed here looks so and says so.
+                enabled: control.titleEditable
+                infotext: control.titleEditable ? "" : control._notEditableText
                 selectByMouse: control.titleEditable
                 ownErrorCheck: true
                 inputError: control.titleInError
@@ -200,6 +206,9 @@ TvDataFieldQ {
                 text: control.newValue
                 placeholderText: control.dataInput ? control.dataInput.unittext : ""
                 readOnly: !control.valueEditable
+                // A text that cannot be changed here looks so and says so.
+                enabled: control.valueEditable
+                infotext: control.valueEditable ? "" : control._notEditableText
                 selectByMouse: control.valueEditable
                 inputMethodHints: control._valueIsNumeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
                 validator: control._valueIsNumeric ? numberValidator : null

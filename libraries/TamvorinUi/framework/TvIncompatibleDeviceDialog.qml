@@ -20,7 +20,20 @@ TvDialogFlickableFull {
     readonly property var _connectionDrawer: typeof connectionDrawer !== "undefined" ? connectionDrawer : null
     readonly property bool _overlapMode: typeof overlapMode !== "undefined" && overlapMode
 
-    title: qsTranslate("TamvorinUi::Applet", "Incompatible measurement device")
+    // Without an instrument there is nothing incompatible: the dialog says
+    // that none is connected, and a list that restricts nothing is left out.
+    readonly property bool _connected: !!controller && controller.isConnected === true
+    readonly property bool _restricted: {
+        const names = controller && controller.compatibleDeviceNames ? controller.compatibleDeviceNames : []
+        if (names.length !== 1)
+            return names.length > 0
+        const name = String(names[0])
+        return name !== qsTranslate("TamvorinUi::AppletControllerBase", "No Restrictions")
+               && name !== qsTranslate("TamvorinUi::QrCodeAppletController", "No Restrictions")
+    }
+
+    title: _connected ? qsTranslate("TamvorinUi::Applet", "Incompatible measurement device")
+                      : qsTranslate("TamvorinUi::Applet", "No instrument connected")
     modal: false
     closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.NoButton
@@ -52,10 +65,12 @@ TvDialogFlickableFull {
             objectName: "incompatibleDeviceText"
             width: parent.width
             wrapMode: Text.WordWrap
-            text: qsTranslate("TamvorinUi::Applet",
-                              "The currently connected measurement device is incompatible with this applet.")
-                  + "\n\n"
-                  + qsTranslate("TamvorinUi::Applet", "Please connect with a compatible measurement device.")
+            text: dialog._connected
+                  ? qsTranslate("TamvorinUi::Applet",
+                                "The currently connected measurement device is incompatible with this applet.")
+                    + "\n\n"
+                    + qsTranslate("TamvorinUi::Applet", "Please connect with a compatible measurement device.")
+                  : qsTranslate("TamvorinUi::Applet", "Connect an instrument on the Connections page.")
         }
 
         // The list view lives in the status-view module, which builds on this
@@ -63,7 +78,7 @@ TvDialogFlickableFull {
         Loader {
             objectName: "compatibleDevicesLoader"
             width: parent.width
-            active: dialog.visible
+            active: dialog.visible && dialog._restricted
             source: "qrc:/TamvorinUi/Components/AppletStatusView/CompatibleDevicesView.qml"
             onLoaded: item.controller = Qt.binding(() => dialog.controller)
         }

@@ -23,6 +23,9 @@ ItemDelegate {
     property bool drawSeparator: false
     property bool forceDrawSeparator: false
     readonly property int lines: secondaryText.length > 0 ? 2 : 1
+    // Drawn as disabled; a dimmed row that stays enabled still takes the
+    // pointer (to tell why it cannot be chosen).
+    property bool dimmed: !enabled
 
     font: textFont
     padding: GlobalVars.space12
@@ -75,7 +78,7 @@ ItemDelegate {
                 text: control.text
                 font: control.font
                 wrapMode: control.textWrapMode
-                color: !control.enabled ? TvStyle.disabledTextColor()
+                color: control.dimmed ? TvStyle.disabledTextColor()
                      : control.highlighted ? TvStyle.accentColor : TvStyle.primaryTextColor()
                 visible: text.length > 0
             }
@@ -85,7 +88,7 @@ ItemDelegate {
                 text: control.secondaryText
                 font: control.secondaryTextFont
                 wrapMode: control.textWrapMode
-                color: control.enabled ? TvStyle.secondaryTextColor() : TvStyle.disabledTextColor()
+                color: !control.dimmed ? TvStyle.secondaryTextColor() : TvStyle.disabledTextColor()
                 visible: text.length > 0
             }
         }
@@ -102,7 +105,7 @@ ItemDelegate {
             height: parent.height
             pressed: control.pressed
             anchor: control
-            active: control.enabled && (control.down || control.visualFocus || control.hovered)
+            active: !control.dimmed && (control.down || control.visualFocus || control.hovered)
             color: TvStyle.rippleColor(TvStyle.RippleBackground.Primary)
         }
 

@@ -17,6 +17,7 @@
 
 #include "QuickWindowDriver.h"
 #include "SoakItems.h"
+#include "ViewerStandIn.h"
 
 #include "app/Startup.h"
 #include "app/TamvorinLinkController.h"
@@ -43,6 +44,7 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -109,8 +111,9 @@ class Tour
 {
 public:
     Tour(TamvorinApplication::TamvorinLinkViewQml &view, QQuickWindow *window, const QDir &output,
-         const QString &prefix, const QSet<QString> &englishTexts)
-        : m_view(view), m_window(window), m_output(output), m_prefix(prefix), m_englishTexts(englishTexts)
+         const QString &prefix, const QSet<QString> &englishTexts, TamvorinTest::ViewerStandIn *viewer)
+        : m_view(view), m_window(window), m_output(output), m_prefix(prefix), m_englishTexts(englishTexts),
+          m_viewer(viewer)
     {
     }
 
@@ -147,12 +150,24 @@ private:
     void liveDataApplet();
     void keyboardAndToolTips();
     void crashRoads();
+    // What the window says of itself: why a drawer row is greyed, why the
+    // axis choice is greyed while recording, which values an axis shows,
+    // where a PDF report went, and the edit dialog of a data field.
+    void drawerSaysWhy();
+    void graphSettingsSay();
+    void pdfReportIsNamed();
+    void editDialogSays();
+    QString toastText() const;
+    bool toWorkflowState(QObject *controller, int state);
+    bool toolTipShown() const;
+    void dismissMessage(const QString &containing);
 
     TamvorinApplication::TamvorinLinkViewQml &m_view;
     QQuickWindow *m_window;
     QDir m_output;
     QString m_prefix;
     QSet<QString> m_englishTexts;
+    TamvorinTest::ViewerStandIn *m_viewer;
 };
 
 QQuickItem *Tour::find(const QString &name, const std::function<bool(QQuickItem *)> &accept) const
@@ -744,13 +759,300 @@ void Tour::crashRoads()
     check(edits == 20, QStringLiteral("\"Edit data field\", wait, Cancel: %1 of 20 times").arg(edits));
 }
 
+QString Tour::toastText() const
+{
+    QObject *toast = m_window->findChild<QObject *>(QStringLiteral("applicationToast"));
+    return toast && toast->property("visible").toBool() ? toast->property("text").toString() : QString();
+}
+
+bool Tour::toolTipShown() const
+{
+    for (QQuickItem *p : itemsOfClass(root(), "QQuickPopupItem"))
+        if (p->isVisible() && inherits(p->parent(), "QQuickToolTip"))
+            return true;
+    return false;
+}
+
+// Start, Stop and Reset on the graph page until the measurement is in that
+// step (1 settings, 3 measuring, 4 finished).
+bool Tour::toWorkflowState(QObject *controller, int state)
+{
+    const auto reached = [controller, state]() { return controller->property("workflowState").toInt() == state; };
+    for (int i = 0; i < 4 && !reached(); ++i) {
+        QQuickItem *button = nullptr;
+        waitFor([&]() { return (button = find(QStringLiteral("startGraphButton"))) && button->isEnabled(); }, 10000);
+        const int before = controller->property("workflowState").toInt();
+        click(button);
+        waitFor([&]() { return controller->property("workflowState").toInt() != before; }, 5000);
+        settle(300);
+    }
+    return reached();
+}
+
+void Tour::dismissMessage(const QString &containing)
+{
+    for (QQuickItem *popupItem : openPopupItems(m_window)) {
+        QObject *popup = popupItem->parent();
+        if (popup && popup->property("text").toString().contains(containing))
+            QMetaObject::invokeMethod(popup, "accept");
+    }
+    settle(600);
+}
+
+// With the analyser connected for live data, the applets that read it over a
+// connection of their own are greyed in the drawer: a tool tip and a click
+// say why.
+void Tour::drawerSaysWhy()
+{
+    QObject *drawer = m_window->property("applicationDrawer").value<QObject *>();
+    if (!drawer)
+        return;
+    click(find(QStringLiteral("applicationDrawerButton")));
+    waitFor([drawer]() { return drawer->property("opened").toBool(); }, 3000);
+    settle(500);
+    QQuickItem *greyed = nullptr;
+    for (QQuickItem *item : itemsOfClass(root(), "QQuickItem")) {
+        if (item->objectName().startsWith(QLatin1String("drawerMeasurementEntry")) && isReachable(item)
+            && !item->property("available").toBool()) {
+            greyed = item;
+            break;
+        }
+    }
+    const QString reason = QCoreApplication::translate("TamvorinUi::Application",
+                                                       "Disconnect the analyser on the Connections page first");
+    check(greyed && greyed->property("unavailableReason").toString() == reason,
+          QStringLiteral("a greyed drawer row has its reason: %1")
+                  .arg(greyed ? greyed->property("unavailableReason").toString() : QStringLiteral("no greyed row")));
+    if (!greyed)
+        return;
+    hover(greyed);
+    check(waitFor([this]() { return toolTipShown(); }, 3000), QStringLiteral("the greyed row's tool tip shows"));
+    shot(QStringLiteral("tour_23_greyed_applet_tooltip"));
+    germanTextsOnly(QStringLiteral("the greyed row's tool tip"));
+    click(greyed);
+    check(waitFor([&]() { return toastText() == reason; }, 3000),
+          QStringLiteral("a click on the greyed row says why: \"%1\"").arg(toastText()));
+    shot(QStringLiteral("tour_24_greyed_applet_clicked"));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(m_window->width() - 60, m_window->height() / 2));
+    waitFor([drawer]() { return drawer->property("position").toDouble() < 0.01; }, 3000);
+    settle(300);
+}
+
+// The graph settings: the icon-only button names itself, the axis dialog
+// switches on what the chart draws, and the greyed axis choice of a
+// recording says why.
+void Tour::graphSettingsSay()
+{
+    QObject *controller = controllerOfApplet();
+    if (!controller)
+        return;
+    page(1);
+    toWorkflowState(controller, 1);
+    controller->setProperty("isGraphAdvancedModeActive", true);
+    const auto openSettings = [this]() {
+        click(find(QStringLiteral("graphSettingsButton")));
+        return waitFor([this]() { return dialogNamed(QStringLiteral("chartViewConfigurationDialog")) != nullptr; },
+                       3000);
+    };
+    check(openSettings(), QStringLiteral("the graph settings open"));
+    settle(600);
+    QQuickItem *tune = find(QStringLiteral("axisSettingsButtonY1"));
+    // The pointer comes from beside the button, as a user's would.
+    if (tune)
+        QTest::mouseMove(m_window, centreOf(tune) - QPoint(int(tune->width()), 0));
+    settle(200);
+    hover(tune);
+    check(tune && waitFor([this]() { return toolTipShown(); }, 3000),
+          QStringLiteral("the icon-only button beside \"Autoscaling\" shows a tool tip"));
+    shot(QStringLiteral("tour_25_axis_settings_tooltip"));
+    germanTextsOnly(QStringLiteral("the graph settings"));
+
+    // The first chart's y-axis: its switches are the chart's values.
+    QList<QQuickItem *> charts;
+    for (QQuickItem *item : itemsOfClass(root(), "QQuickItem")) {
+        if (item->property("graphHeight").isValid() && item->property("chart").isValid() && item->isVisible())
+            charts << item;
+    }
+    std::sort(charts.begin(), charts.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+    });
+    click(tune);
+    const bool axisDialog = waitFor([this]() { return dialogNamed(QStringLiteral("axisSettingsDialog")) != nullptr; },
+                                    3000);
+    check(axisDialog, QStringLiteral("the axis settings open"));
+    if (axisDialog && !charts.isEmpty()) {
+        settle(500);
+        QObject *chart = charts.first()->property("chart").value<QObject *>();
+        const QStringList drawn = chart ? chart->property("selectedConfigurationNamesY1").toStringList() : QStringList();
+        QQuickItem *dialog = dialogNamed(QStringLiteral("axisSettingsDialog"));
+        QStringList on;
+        QStringList mismatched;
+        for (QQuickItem *item : itemsOfClass(dialog, "QQuickItem")) {
+            if (!item->objectName().startsWith(QLatin1String("valueSwitchY1_")) || !item->isVisible())
+                continue;
+            const int index = item->objectName().mid(14).toInt();
+            const bool shownOnChart = index < drawn.size() && !drawn.at(index).isEmpty();
+            if (item->property("checked").toBool())
+                on << item->property("text").toString();
+            if (item->property("checked").toBool() != shownOnChart)
+                mismatched << item->property("text").toString();
+        }
+        check(mismatched.isEmpty(), QStringLiteral("\"Configuration y-axis 1\" switches on what graph 1 draws "
+                                                   "(on: %1; drawn: %2; differing: %3)")
+                                        .arg(on.join(QStringLiteral(", ")), drawn.join(QStringLiteral(", ")),
+                                             mismatched.join(QStringLiteral(", "))));
+        shot(QStringLiteral("tour_26_axis_settings_match_graph"));
+        germanTextsOnly(QStringLiteral("the axis settings"));
+    }
+    answer(QStringLiteral("axisSettingsDialog"), true);
+    answer(QStringLiteral("chartViewConfigurationDialog"), true);
+    settle(800);
+
+    // Recording: the choice is greyed and says why.
+    check(toWorkflowState(controller, 3), QStringLiteral("the measurement starts"));
+    settle(2000);
+    check(openSettings(), QStringLiteral("the graph settings open while recording"));
+    settle(600);
+    QQuickItem *chooser = find(QStringLiteral("channelChooserY1"));
+    QQuickItem *reason = find(QStringLiteral("channelChooserReasonY1"));
+    QQuickItem *interval = find(QStringLiteral("intervalDisabledReason"));
+    check(chooser && !chooser->isEnabled() && reason && !reason->property("text").toString().isEmpty()
+              && interval && !interval->property("text").toString().isEmpty(),
+          QStringLiteral("the greyed axis choice and interval say why: %1 / %2")
+                  .arg(reason ? reason->property("text").toString() : QStringLiteral("no reason"),
+                       interval ? interval->property("text").toString() : QStringLiteral("no reason")));
+    shot(QStringLiteral("tour_27_greyed_choice_says_why"));
+    germanTextsOnly(QStringLiteral("the graph settings while recording"));
+    answer(QStringLiteral("chartViewConfigurationDialog"), true);
+    settle(500);
+    toWorkflowState(controller, 4);
+    controller->setProperty("isGraphAdvancedModeActive", false);
+}
+
+// A PDF report is named on the share page with the way to its folder, as a
+// CSV file is; a folder the desktop cannot show is said so.
+void Tour::pdfReportIsNamed()
+{
+    QObject *controller = controllerOfApplet();
+    if (!controller)
+        return;
+    page(1);
+    toWorkflowState(controller, 4);
+    page(2);
+    const QStringList offered = controller->property("availableExportFormatNames").toStringList();
+    QQuickItem *format = find(QStringLiteral("exportFormatBox"));
+    if (format) {
+        TamvorinTest::waitUntilSteady(format, 5000);
+        QMetaObject::invokeMethod(format, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("PDF")))));
+    }
+    waitFor([controller]() { return controller->property("currentExportFormatName").toString() == QLatin1String("PDF"); },
+            5000);
+    settle(300);
+    const int openedBefore = m_viewer ? m_viewer->opened.size() : 0;
+    QQuickItem *share = find(QStringLiteral("shareButton"));
+    TamvorinTest::waitUntilSteady(share, 5000);
+    click(share);
+    // A PDF-name question, where the applet asks one, takes the proposed name.
+    if (waitFor([this]() { return dialogNamed(QStringLiteral("pdfNameDialog")) != nullptr; }, 1500))
+        answer(QStringLiteral("pdfNameDialog"), true);
+    check(waitFor([controller]() { return controller->property("lastExportPath").toString().endsWith(QLatin1String(".pdf")); },
+                  30000),
+          QStringLiteral("the PDF report is named: %1").arg(controller->property("lastExportPath").toString()));
+    const QString path = controller->property("lastExportPath").toString();
+    check(QFileInfo::exists(path), QStringLiteral("the named PDF report exists"));
+    check(m_viewer && m_viewer->opened.size() == openedBefore + 1
+              && m_viewer->opened.last() == QUrl::fromLocalFile(path),
+          QStringLiteral("the report is handed to the desktop's viewer"));
+    QQuickItem *label = find(QStringLiteral("exportPathLabel"));
+    check(label && label->property("text").toString().contains(path) && find(QStringLiteral("openFolderButton")),
+          QStringLiteral("the share page shows the report's path and \"Open folder\""));
+    shot(QStringLiteral("tour_28_pdf_saved"));
+    germanTextsOnly(QStringLiteral("the share page after the PDF report"));
+
+    // A file manager that cannot be started is said so.
+    QSettings settings;
+    const QVariant fileManager = settings.value(QStringLiteral("FileManager/Program"));
+    settings.setValue(QStringLiteral("FileManager/Program"), QDir::home().filePath(QStringLiteral("no-file-manager")));
+    click(find(QStringLiteral("openFolderButton")));
+    const QString failure = QStringLiteral("no-file-manager");
+    check(waitFor([&]() {
+              for (QQuickItem *popupItem : openPopupItems(m_window))
+                  if (popupItem->parent() && popupItem->parent()->property("text").toString().contains(failure))
+                      return true;
+              return false;
+          }, 3000),
+          QStringLiteral("a folder that cannot be shown is said so"));
+    shot(QStringLiteral("tour_29_folder_not_opened"));
+    germanTextsOnly(QStringLiteral("the message of the folder not shown"));
+    dismissMessage(failure);
+    settings.setValue(QStringLiteral("FileManager/Program"), fileManager);
+    page(1);
+    toWorkflowState(controller, 1);
+    settle(500);
+}
+
+// "Edit data field": the text that cannot be changed looks so, the fields
+// behind keep their colours and Escape closes the dialog as Cancel does.
+void Tour::editDialogSays()
+{
+    QObject *controller = controllerOfApplet();
+    if (!controller)
+        return;
+    page(0);
+    settle(1000);
+    QQuickItem *pencil = nullptr;
+    waitFor([&]() {
+        pencil = find(QStringLiteral("pencilButton"));
+        return pencil && pencil->isEnabled();
+    }, 10000);
+    click(pencil);
+    const bool open = waitFor([this]() { return dialogNamed(QStringLiteral("editDialog")) != nullptr; }, 10000);
+    check(open, QStringLiteral("\"Edit data field\" opens"));
+    if (!open)
+        return;
+    settle(800);
+    QQuickItem *dialog = dialogNamed(QStringLiteral("editDialog"));
+    bool readOnlyLooksSo = true;
+    for (const char *name : {"titleField", "valueField"}) {
+        QQuickItem *field = nullptr;
+        for (QQuickItem *item : itemsOfClass(dialog, "QQuickItem"))
+            if (item->objectName() == QLatin1String(name))
+                field = item;
+        if (field && field->property("readOnly").toBool())
+            readOnlyLooksSo = readOnlyLooksSo && !field->isEnabled()
+                              && !field->property("shownHelperText").toString().isEmpty();
+    }
+    check(readOnlyLooksSo, QStringLiteral("the text that cannot be changed is greyed and says so"));
+    QStringList blue;
+    for (QQuickItem *field : itemsOfClass(root(), "QQuickItem")) {
+        const QString name = field->objectName();
+        if ((name == QLatin1String("editableDataViewField") || name == QLatin1String("dataViewField")) && field->isVisible()
+            && field->property("colorState").toString() == QLatin1String("hold"))
+            blue << field->property("title").toString();
+    }
+    check(blue.isEmpty(), QStringLiteral("the fields behind the edit dialog keep their colours%1")
+                                  .arg(blue.isEmpty() ? QString() : QStringLiteral(": ") + blue.join(QStringLiteral(", "))));
+    shot(QStringLiteral("tour_30_edit_dialog"));
+    germanTextsOnly(QStringLiteral("the edit dialog"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    check(waitFor([this]() { return !dialogNamed(QStringLiteral("editDialog")); }, 3000),
+          QStringLiteral("Escape closes \"Edit data field\""));
+    check(waitFor([controller]() { return !controller->property("useEditableDataMode").toBool(); }, 3000),
+          QStringLiteral("Escape ends the edit as Cancel does"));
+    settle(500);
+}
+
 void Tour::run()
 {
     drawerAtStart();
     transportChoice();
     deviceInformationAndStartPage();
+    drawerSaysWhy();
     liveDataApplet();
+    graphSettingsSay();
+    pdfReportIsNamed();
     keyboardAndToolTips();
+    editDialogSays();
     crashRoads();
 }
 
@@ -808,7 +1110,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         waitFor([window]() { return window->isExposed(); }, 10000);
-        Tour tour(view, window, output, prefix, englishTexts);
+        // The desktop's viewer: reports are noted, no program is started.
+        TamvorinTest::ViewerStandIn viewer;
+        Tour tour(view, window, output, prefix, englishTexts, &viewer);
         tour.run();
         QMetaObject::invokeMethod(window, "close");
         settle(300);

@@ -29,7 +29,12 @@ Item {
                     appletIconSource: TvIcons.source("eye")
                     appletIconSourceHighlighted: TvIcons.source("check")
                 },
-                TvAppletLoader { title: "Data logger"; currentVisible: true; enabled: false },
+                TvAppletLoader {
+                    title: "Data logger"
+                    currentVisible: true
+                    enabled: false
+                    unavailableReason: "Disconnect the analyser first"
+                },
                 TvAppletLoader { title: "Remote control"; currentVisible: false }
             ]
             property list<Loader> settings: [
@@ -109,14 +114,47 @@ Item {
 
         function test_disabledEntryShowsTheLinkBadgeAndIgnoresClicks() {
             const waiting = measurementEntry(1)
-            verify(!waiting.enabled)
+            verify(!waiting.available)
+            verify(waiting.dimmed)
+            verify(Qt.colorEqual(findChild(waiting, "itemText").color, TvStyle.disabledTextColor()))
             verify(findChild(waiting, "linkBadge").visible)
             verify(!findChild(measurementEntry(0), "linkBadge").visible)
             mouseClick(waiting)
             compare(window.calls, [])
             // Start entries are offered whatever their loader says.
-            verify(startEntry(1).enabled)
+            verify(startEntry(1).available)
+            verify(!startEntry(1).dimmed)
             verify(!findChild(startEntry(1), "linkBadge").visible)
+        }
+
+        // A greyed row says why, as a tool tip and on a click; an available
+        // row says nothing of the kind.
+        function test_disabledEntryTellsWhy() {
+            const waiting = measurementEntry(1)
+            compare(waiting.unavailableReason, "Disconnect the analyser first")
+            compare(waiting.ToolTip.text, "Disconnect the analyser first")
+            mouseMove(waiting)
+            tryCompare(waiting.ToolTip, "visible", true)
+            mouseClick(waiting)
+            compare(window.infos, ["Disconnect the analyser first"])
+            compare(window.calls, [])
+            // Available again: chosen as any row, no reason.
+            window.measurements[1].enabled = true
+            verify(waiting.available)
+            compare(waiting.unavailableReason, "")
+            tryVerify(function() { return !waiting.ToolTip.visible })
+            mouseClick(waiting)
+            compare(window.calls, ["application 1"])
+            compare(window.infos, ["Disconnect the analyser first"])
+        }
+
+        // A loader without a reason of its own gives the general one.
+        function test_disabledEntryWithoutReasonOfItsOwn() {
+            window.settings[0].enabled = false
+            compare(settingsEntry(0).unavailableReason, "Not available at the moment")
+            mouseClick(settingsEntry(0))
+            compare(window.infos, ["Not available at the moment"])
+            compare(window.calls, [])
         }
 
         function test_clickAsksTheWindow_data() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import TamvorinUi
 import TamvorinUi.Components.Charts
@@ -183,6 +184,76 @@ ChartTestRoot {
             tryVerify(function() { return page.chartViewList[1] && page.chartViewList[1].graphHeight > 0 })
             compare(page.chartViewList[0].graphHeight, page.chartViewList[1].graphHeight)
             compare(page.chartViewList[0].width, page.chartViewList[1].width)
+        }
+
+        // The axis sections of the configuration dialog, found by their
+        // chart index.
+        function axisSections(item, found) {
+            if (item.configIndex !== undefined && item.currentChartSettings !== undefined)
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                axisSections(item.children[i], found)
+            return found
+        }
+
+        // Each chart's section shows that chart and its settings, also after
+        // a later chart was made: "Configuration y-axis 1" of graph 1 never
+        // switches on the values of graph 2.
+        function test_axisSectionsFollowTheirOwnChart() {
+            var page = createPage()
+            page.isSelectionPossible = true
+            var dialog = page.chartViewConfigurationDialog
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            dialog.dialogContent.addGraph()
+            tryCompare(page, "chartViewCount", 2)
+            tryVerify(function() { return page.chartViewList[1] && page.chartViewList[1].chart.chartSettings })
+            wait(100)
+            var configuration = root.appletController.chartConfiguration
+            var sections = axisSections(dialog.dialogContent, [])
+            compare(sections.length, 2)
+            for (var i = 0; i < sections.length; ++i) {
+                var index = sections[i].configIndex
+                compare(sections[i].currentChartItem, page.chartViewList[index].chart, "chart of section " + index)
+                compare(sections[i].currentChartSettings, configuration.chartSettingsList[index],
+                        "settings of section " + index)
+            }
+            verify(sections[0].currentChartSettings !== sections[1].currentChartSettings)
+            // The icon-only button to the axis settings names itself.
+            var tune = findChild(sections[0], "axisSettingsButtonY1")
+            compare(tune.ToolTip.text, "Axis settings: values shown and range")
+            verify(tune.hoverEnabled)
+        }
+
+        // Outside the settings step the axis choice is greyed and says why.
+        function test_greyedAxisChoiceSaysWhy() {
+            var page = createPage()
+            page.currentPageIndex = 0
+            page.isSelectionPossible = true
+            var controller = root.appletController
+            controller.isVisible = true
+            controller.incrementCurrentWorkflowState()
+            compare(controller.workflowState, WorkflowState.Settings)
+            feeder.offerChannels(controller, 2)
+            var dialog = page.chartViewConfigurationDialog
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var chooser = findChild(dialog.dialogContent, "channelChooserY1")
+            var reason = findChild(dialog.dialogContent, "channelChooserReasonY1")
+            tryVerify(function() { return chooser.enabled })
+            verify(!reason.visible)
+            dialog.close()
+            feeder.selectChannels(controller, 0, 1)
+            tryCompare(page.chartView.chart, "chartState", ChartState.CHART_STATE_READY)
+            findChild(page, "startGraphButton").clicked()
+            compare(controller.workflowState, WorkflowState.Measurement)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            verify(!chooser.enabled)
+            verify(reason.visible)
+            compare(reason.text, "The values are fixed while a measurement is recorded and after it. "
+                                 + "\"Reset\" on the graph page lets you choose them again.")
+            dialog.close()
         }
 
         function test_axisChoiceTexts_data() {

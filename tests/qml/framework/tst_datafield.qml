@@ -476,6 +476,65 @@ Item {
             finishEdit()
         }
 
+        // Escape leaves the dialog as "Cancel" does, also with the focus in
+        // the text being typed.
+        function test_escapeCancelsTheEdit() {
+            const field = makeField({ editable: true, valueEditable: true })
+            startEdit(field)
+            verify(findChild(field.editDialog, "valueField").activeFocus)
+            keyClick(Qt.Key_9)
+            keyClick(Qt.Key_Escape)
+            tryCompare(field.editDialog, "visible", false)
+            compare(field.dataInput.valuetext, "182.4")
+            compare(field.dataInput.cancelEditCalls, 1)
+            compare(field.dataInput.commitEditCalls, 0)
+            compare(cancelledSpy.count, 1)
+            finishEdit()
+        }
+
+        function test_textThatCannotBeChangedLooksAndSaysSo_data() {
+            return [
+                { tag: "value only", row: { valueEditable: true }, title: false, value: true },
+                { tag: "title only", row: { titleEditable: true }, title: true, value: false },
+                { tag: "both", row: { titleEditable: true, valueEditable: true }, title: true, value: true }
+            ]
+        }
+
+        function test_textThatCannotBeChangedLooksAndSaysSo(data) {
+            const row = data.row
+            row.editable = true
+            const field = makeField(row)
+            startEdit(field)
+            const fields = { title: findChild(field.editDialog, "titleField"),
+                             value: findChild(field.editDialog, "valueField") }
+            for (const name of ["title", "value"]) {
+                const editable = data[name]
+                compare(fields[name].enabled, editable, name)
+                compare(fields[name].readOnly, !editable, name)
+                compare(fields[name].shownHelperText, editable ? "" : "Cannot be changed here", name)
+                verify(Qt.colorEqual(fields[name].color,
+                                     editable ? TvStyle.primaryTextColor() : TvStyle.disabledTextColor()), name)
+            }
+            field.editDialog.reject()
+            tryCompare(field.editDialog, "visible", false)
+            finishEdit()
+        }
+
+        // The values are held while an edit lasts; the fields keep their
+        // colours then (only a hold of the user's shows in blue).
+        function test_valuesHeldForAnEditKeepTheirColours() {
+            const field = makeField({ hold: true })
+            compare(field.colorState, "hold")
+            root.appletController.useEditableDataMode = true
+            compare(field.colorState, "normal")
+            verify(Qt.colorEqual(field.borderColor, TvStyle.dividersColor()))
+            field.dataInput.status = "success"
+            compare(field.colorState, "success")
+            field.dataInput.status = "none"
+            root.appletController.useEditableDataMode = false
+            compare(field.colorState, "hold")
+        }
+
         function test_cancelEditFromOutside() {
             const field = makeField({ editable: true, valueEditable: true })
             field.newValue = "1"

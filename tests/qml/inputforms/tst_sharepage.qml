@@ -63,7 +63,18 @@ Item {
         function incrementCurrentWorkflowState(success) {
             workflowState = TvEnums.workflowSettings
         }
-        function openLastExportFolder() { return true }
+        // Whether "Open folder" can show the folder; the reason when not.
+        property bool folderOpens: true
+        property string folderError: ""
+        property int foldersOpened: 0
+        function openLastExportFolder() {
+            if (!folderOpens) {
+                exportErrorText = folderError
+                return false
+            }
+            ++foldersOpened
+            return true
+        }
     }
     property QtObject currentApplet: QtObject {
         property string title: "Abgasmessung"
@@ -114,6 +125,10 @@ Item {
             c.shareEnabledDuringExport = []
             c.isCustomerSignatureRequested = false
             c.tellsDuringExport = false
+            c.lastExportPath = ""
+            c.folderOpens = true
+            c.folderError = ""
+            c.foldersOpened = 0
             c.workflowState = TvEnums.workflowPostMeasurement
             ExportService.exportInProgress = false
             host.page = createTemporaryObject(pageComponent, host)
@@ -129,6 +144,27 @@ Item {
             if (ExportService.sharePage === host.page)
                 ExportService.sharePage = null
             host.page = null
+        }
+
+        // The exported file (a PDF report as a CSV file) is named with the
+        // way to its folder; a folder the desktop cannot show is said so.
+        function test_exportedFileIsNamedAndItsFolderOpened() {
+            const label = findChild(host.page, "exportPathLabel")
+            const button = findChild(host.page, "openFolderButton")
+            verify(!label.visible)
+            verify(!button.visible)
+            host.appletController.lastExportPath = "/home/t/reports/20240301_090005_report.pdf"
+            verify(label.visible)
+            compare(label.text, "Saved as /home/t/reports/20240301_090005_report.pdf")
+            verify(button.visible)
+            button.clicked()
+            compare(host.appletController.foldersOpened, 1)
+            compare(host.messages, [])
+            host.appletController.folderOpens = false
+            host.appletController.folderError = "The file manager \"xdg-open\" could not be started."
+            button.clicked()
+            compare(host.messages, [{ title: "Open folder",
+                                      text: "The file manager \"xdg-open\" could not be started." }])
         }
 
         function choose(format) {

@@ -12,6 +12,8 @@ ColumnLayout {
     property int interval: 1
     property int maxVisibleValues: 28800
     property bool intervalEnabled: true
+    // Shown under the greyed interval: why it cannot be changed now.
+    property string intervalDisabledReason
     property bool intervalVisible: true
     property bool durationVisible: true
     property bool valuesVisible: true
@@ -56,6 +58,14 @@ ColumnLayout {
                     { text: qsTranslate("TamvorinUi::ChartView", "10 minutes"), value: 600 }
                 ]
                 onActivated: function(index) { timing.intervalChosen(ChartFormat.intervals[index]) }
+            }
+            TvLabel {
+                objectName: "intervalDisabledReason"
+                Layout.fillWidth: true
+                visible: !timing.intervalEnabled && text.length > 0
+                wrapMode: Text.WordWrap
+                color: TvStyle.secondaryTextColor()
+                text: timing.intervalDisabledReason
             }
             TvTextField {
                 objectName: "durationField"

@@ -10,12 +10,16 @@ import TamvorinTypes 1.0
 TvVerticalListView {
     id: axisConfigurationRoot
 
-    // Delayed calls that are dropped with this item.
-    ChartDelayedTasks { id: delayedTasks }
-
     property int configIndex: 0
-    property var currentChartItem: null
-    property var currentChartSettings: appletController ? appletController.chartSettings : null
+    // The chart of this section (graph configIndex + 1) and its settings, so
+    // that the switches and ranges shown are the ones the chart draws.
+    readonly property var _graphPage: typeof graphViewPage !== "undefined" ? graphViewPage : null
+    readonly property var _ownView: _graphPage && _graphPage.chartViewList && configIndex < _graphPage.chartViewList.length
+                                    ? _graphPage.chartViewList[configIndex] : null
+    property var currentChartItem: _ownView ? _ownView.chart : null
+    property var currentChartSettings: _ownView && _ownView.chart && _ownView.chart.chartSettings
+                                       ? _ownView.chart.chartSettings
+                                       : (appletController ? appletController.chartSettings : null)
     property var currentChartConfiguration: appletController ? appletController.chartConfiguration : null
     property bool autoScale: axisSettings.autoScale
     property var axisNames: [qsTranslate("TamvorinUi::ChartView", "Y-axis") + " " + 1,
@@ -25,6 +29,13 @@ TvVerticalListView {
     readonly property bool externalLogger: appletController ? appletController.isExternalLoggerUsed : false
     readonly property bool selectionPossible: typeof isSelectionPossible !== "undefined" ? isSelectionPossible : true
     readonly property int columns: typeof appletColumns !== "undefined" ? appletColumns : 2
+    // The values of the axes are chosen before a recording (an external
+    // logger's at any time); during and after one they stay as recorded.
+    readonly property bool choiceOpen: !!appletController
+                                       && (appletController.workflowState === WorkflowState.Settings || externalLogger)
+    readonly property string choiceClosedReason:
+        qsTranslate("TamvorinUi::ChartView",
+                    "The values are fixed while a measurement is recorded and after it. \"Reset\" on the graph page lets you choose them again.")
 
     signal updateAxisConfiguration(var y1AxisSelections, var y2AxisSelections)
 
@@ -87,22 +98,6 @@ TvVerticalListView {
         }
     }
 
-    Connections {
-        target: typeof graphViewPage !== "undefined" ? graphViewPage : null
-        ignoreUnknownSignals: true
-        function onChartViewCreated(chartIndex) {
-            delayedTasks.call(16, function() {
-                if (typeof graphViewPage === "undefined" || !graphViewPage || !graphViewPage.chartViewList)
-                    return
-                var view = graphViewPage.chartViewList[chartIndex]
-                if (!view)
-                    return
-                axisConfigurationRoot.currentChartItem = view.chart
-                axisConfigurationRoot.currentChartSettings = view.chart.chartSettings
-            })
-        }
-    }
-
     width: parent ? parent.width : implicitWidth
     height: contentHeight
     implicitHeight: contentHeight
@@ -158,10 +153,20 @@ TvVerticalListView {
                     visible: axisConfigurationRoot.selectionPossible
                     outlined: true
                     text: axisDelegate.displayText()
-                    enabled: axisDelegate.names.length > 0 && !axisDelegate.headerOnly && !!appletController
-                             && (appletController.workflowState === WorkflowState.Settings
-                                 || axisConfigurationRoot.externalLogger)
+                    enabled: axisDelegate.names.length > 0 && !axisDelegate.headerOnly
+                             && axisConfigurationRoot.choiceOpen
                     onClicked: chooserDialog.open()
+                }
+                // A greyed chooser says why: the values of a recording are fixed.
+                TvLabel {
+                    objectName: "channelChooserReason" + axisDelegate.suffix
+                    Layout.columnSpan: axisConfigurationRoot.columns * 2
+                    Layout.fillWidth: true
+                    visible: axisConfigurationRoot.selectionPossible && axisDelegate.names.length > 0
+                             && !axisDelegate.headerOnly && !axisConfigurationRoot.choiceOpen
+                    wrapMode: Text.WordWrap
+                    color: TvStyle.secondaryTextColor()
+                    text: axisConfigurationRoot.choiceClosedReason
                 }
                 TvTextField {
                     objectName: "currentMinimumField" + axisDelegate.suffix
@@ -211,6 +216,12 @@ TvVerticalListView {
                     visible: axisDelegate.advanced
                     flat: true
                     icon.source: TvIcons.source("tune-variant")
+                    Accessible.name: ToolTip.text
+                    // The row does not follow the pointer; its tune button does, for its tool tip.
+                    hoverEnabled: true
+                    ToolTip.visible: (hovered || visualFocus) && Window.window !== null
+                    ToolTip.delay: 500
+                    ToolTip.text: qsTranslate("TamvorinUi::ChartView", "Axis settings: values shown and range")
                     onClicked: {
                         axisSettings.showAxisSettings = axisDelegate.suffix
                         axisSettingsDialog.open()
@@ -315,14 +326,12 @@ TvVerticalListView {
         objectName: "axisSettingsDialog"
         title: qsTranslate("TamvorinUi::ChartView", "Configure graph views")
         closePolicy: Popup.CloseOnEscape
-        onAboutToShow: {
-            axisSettings.currentChartItem = axisConfigurationRoot.currentChartItem
-            axisSettings.setBoundsInItems(false, false)
-        }
+        onAboutToShow: axisSettings.setBoundsInItems(false, false)
         onAccepted: axisSettings.showAxisSettings = "both"
 
         ChartViewAxisSettings {
             id: axisSettings
+            currentChartItem: axisConfigurationRoot.currentChartItem
             currentChartSettings: axisConfigurationRoot.currentChartSettings
             currentChartConfiguration: axisConfigurationRoot.currentChartConfiguration
         }

@@ -9,9 +9,8 @@ import "ChartFormat.js" as ChartFormat
 ColumnLayout {
     id: axisSettingsRoot
 
-    // Delayed calls that are dropped with this item.
-    ChartDelayedTasks { id: delayedTasks }
-
+    // The chart whose axes are shown, and its settings: given by the host
+    // (the section of one chart), never the chart made last on the page.
     property var currentChartItem: null
     property var currentChartSettings: appletController ? appletController.chartSettings : null
     property var currentChartConfiguration: appletController ? appletController.chartConfiguration : null
@@ -34,22 +33,6 @@ ColumnLayout {
     }
 
     onVisibleChanged: if (visible) setBoundsInItems(false, false)
-
-    Connections {
-        target: typeof graphViewPage !== "undefined" ? graphViewPage : null
-        ignoreUnknownSignals: true
-        function onChartViewCreated(chartIndex) {
-            delayedTasks.call(16, function() {
-                if (typeof graphViewPage === "undefined" || !graphViewPage || !graphViewPage.chartViewList)
-                    return
-                var view = graphViewPage.chartViewList[chartIndex]
-                if (!view)
-                    return
-                axisSettingsRoot.currentChartItem = view.chart
-                axisSettingsRoot.currentChartSettings = view.chart.chartSettings
-            })
-        }
-    }
 
     width: parent ? parent.width : implicitWidth
     spacing: GlobalVars.appLargeSpacing

@@ -115,6 +115,8 @@ TvSubSectionClean {
             maxVisibleValues: generalRoot.maxVisibleValues
             intervalVisible: generalRoot.advancedModeActive && !generalRoot.externalLogger
             intervalEnabled: !appletController || !ChartFormat.isRunningWorkflow(appletController.workflowState)
+            intervalDisabledReason: qsTranslate("TamvorinUi::ChartView",
+                                                "The interval cannot change while a measurement is recorded.")
             durationVisible: !generalRoot.externalLogger
             valuesVisible: !generalRoot.advancedModeActive && !generalRoot.externalLogger
             onIntervalChosen: function(seconds) { generalRoot.interval = seconds }

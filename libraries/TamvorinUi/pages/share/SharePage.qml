@@ -407,7 +407,12 @@ TvAppletPage {
                     visible: page.lastExportPath.length > 0
                     text: qsTranslate("Applet::Skarveth", "Open folder")
                     icon.source: TvIcons.source("folder-open")
-                    onClicked: page._controller.openLastExportFolder()
+                    // A folder the desktop cannot show is said so plainly.
+                    onClicked: {
+                        if (!page._controller.openLastExportFolder())
+                            page.showPageMessage(qsTranslate("Applet::Skarveth", "Open folder"),
+                                                 page._controller.exportErrorText)
+                    }
                 }
             }
         }

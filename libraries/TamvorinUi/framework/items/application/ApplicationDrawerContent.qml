@@ -5,10 +5,11 @@ import TamvorinUi
 
 // The applet list of the applet drawer: the start applets above, the
 // measurement applets (the list's own rows), the settings applets below.
-// A row shows an applet while its loader offers it; a disabled row carries a
-// link badge (its applet waits until the instrument is disconnected). The
-// window writes the three highlight indexes after an applet was shown; a
-// click only asks the window for the change.
+// A row shows an applet while its loader offers it; a row of a disabled
+// loader is drawn greyed with a link badge (its applet waits until the
+// instrument is disconnected) and tells the loader's reason as a tool tip and
+// on a click. The window writes the three highlight indexes after an applet
+// was shown; a click only asks the window for the change.
 TvVerticalListView {
     id: content
 
@@ -56,6 +57,12 @@ TvVerticalListView {
         const close = closeOutsideDesktop ? (!GlobalVars.isDesktopMode || overlap) : (GlobalVars.isPhoneMode || overlap)
         if (close)
             drawer.close()
+    }
+
+    // A click on a row that cannot be chosen says why.
+    function explainUnavailable(loader) {
+        if (_window && loader)
+            _window.showInfo(loader.unavailableReason)
     }
 
     function activateStartEntry(index) {
@@ -107,14 +114,29 @@ TvVerticalListView {
 
         required property var loader
         property bool isHighlighted: false
-        // Start rows are always enabled; the others follow their loader.
+        // Start rows are always available; the others follow their loader.
         property bool followsLoaderEnabled: true
+        readonly property bool available: !followsLoaderEnabled || !loader || loader.enabled
+        readonly property string unavailableReason: available ? "" : loader.unavailableReason
+
+        // A click on an available row.
+        signal chosen()
 
         objectName: "drawerEntry"
         width: content.width
         visible: !!loader && loader.currentVisible === true
         height: visible ? implicitHeight : 0
-        enabled: !followsLoaderEnabled || !loader || loader.enabled
+        dimmed: !available
+        onClicked: {
+            if (available)
+                chosen()
+            else
+                content.explainUnavailable(loader)
+        }
+        ToolTip.visible: !available && hovered && Window.window !== null
+        ToolTip.delay: 500
+        ToolTip.text: unavailableReason
+        Accessible.description: unavailableReason
         leftPadding: content.entryLeftPadding
         rightPadding: content.entryRightPadding
         text: content.minifyDrawer || !loader ? "" : loader.title
@@ -151,7 +173,7 @@ TvVerticalListView {
         Rectangle {
             objectName: "linkBadge"
             z: 1
-            visible: !entry.enabled
+            visible: !entry.available
             width: content.badgeSize
             height: width
             radius: width / 2
@@ -187,7 +209,7 @@ TvVerticalListView {
                 loader: modelData
                 followsLoaderEnabled: false
                 isHighlighted: content.startCurrentIndex === index
-                onClicked: content.activateStartEntry(index)
+                onChosen: content.activateStartEntry(index)
             }
         }
 
@@ -204,7 +226,7 @@ TvVerticalListView {
         objectName: "drawerMeasurementEntry" + index
         loader: modelData
         isHighlighted: content.currentIndex === index
-        onClicked: content.activateMeasurementEntry(index)
+        onChosen: content.activateMeasurementEntry(index)
     }
 
     footer: Column {
@@ -228,7 +250,7 @@ TvVerticalListView {
                 objectName: "drawerSettingsEntry" + index
                 loader: modelData
                 isHighlighted: content.settingsCurrentIndex === index
-                onClicked: content.activateSettingsEntry(index)
+                onChosen: content.activateSettingsEntry(index)
             }
         }
     }
