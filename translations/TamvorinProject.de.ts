@@ -4073,6 +4073,14 @@ Falsches Passwort!</translation>
     <context>
         <name>Tamvorin::WebSocketServer</name>
         <message>
+            <source>Client does not read, connection closed: %1</source>
+            <translation>Client liest nicht, Verbindung geschlossen: %1</translation>
+        </message>
+        <message>
+            <source>Client idle, connection closed: %1</source>
+            <translation>Client inaktiv, Verbindung geschlossen: %1</translation>
+        </message>
+        <message>
             <source>Server</source>
             <translation>Server</translation>
         </message>
