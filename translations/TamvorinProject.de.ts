@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>Tamvorin::FileWrite</name>
+        <message>
+            <source>the disk is full</source>
+            <translation>der Datenträger ist voll</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::About</name>
         <message>
             <source>Extended mode enabled!</source>
@@ -265,6 +272,10 @@ Falsches Passwort!</translation>
     </context>
     <context>
         <name>Applet::DeviceMemorySkarvethApplet</name>
+        <message>
+            <source>The settling time "%1" of the measurement is not a time of minutes and seconds; it is not marked.</source>
+            <translation>Die Beruhigungszeit „%1“ der Messung ist keine Zeit aus Minuten und Sekunden; sie wird nicht markiert.</translation>
+        </message>
         <message>
             <source>A copy is running already.</source>
             <translation>Es läuft bereits eine Kopie.</translation>
@@ -2298,6 +2309,10 @@ Falsches Passwort!</translation>
     <context>
         <name>TamvorinUi::AppletControllerBase</name>
         <message>
+            <source>The CSV file could not be written to %1: %2.</source>
+            <translation>Die CSV-Datei konnte nicht nach %1 geschrieben werden: %2.</translation>
+        </message>
+        <message>
             <source>No Restrictions</source>
             <translation>Keine Einschränkungen</translation>
         </message>
@@ -4182,6 +4197,10 @@ Falsches Passwort!</translation>
     <context>
         <name>Applet::DataLogger</name>
         <message>
+            <source>The log interval of the file (%1 s) is not valid; the chart shows the values %2 s apart.</source>
+            <translation>Das Aufzeichnungsintervall der Datei (%1 s) ist ungültig; das Diagramm zeigt die Werte im Abstand von %2 s.</translation>
+        </message>
+        <message>
             <source>Reading description</source>
             <translation>Beschreibung wird gelesen</translation>
         </message>
@@ -4395,6 +4414,10 @@ Falsches Passwort!</translation>
     </context>
     <context>
         <name>Tamvorin::LoggedDataImportTask</name>
+        <message>
+            <source>The file %1 ends early; only its readable part is shown.</source>
+            <translation>Die Datei %1 endet vorzeitig; nur ihr lesbarer Teil wird gezeigt.</translation>
+        </message>
         <message>
             <source>Can't read file %1.</source>
             <translation>Datei %1 kann nicht gelesen werden.</translation>
@@ -4972,6 +4995,10 @@ Falsches Passwort!</translation>
     </context>
     <context>
         <name>TamvorinUi::MeasurementDataController</name>
+        <message>
+            <source>The measurement could not be saved in the database: the disk of the database is full.</source>
+            <translation>Die Messung konnte nicht in der Datenbank gespeichert werden: Der Datenträger der Datenbank ist voll.</translation>
+        </message>
         <message>
             <source>The measurement could not be saved: there is no database.</source>
             <translation>Die Messung konnte nicht gespeichert werden: Es ist keine Datenbank vorhanden.</translation>
