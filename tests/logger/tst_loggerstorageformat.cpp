@@ -286,6 +286,27 @@ private slots:
         QVERIFY(!readLoggedFileEnd(path + ".missing").opened);
     }
 
+    // "-1" went into the applet's interval text and chart.
+    void negativeIntervalOfALoggedFileCountsAsNone()
+    {
+        LoggerStorageFixture storage;
+        LoggerStorageFixture::LoggedFile file;
+        file.rowCount = 3;
+        file.interval = 5;
+        file.channels.append(LoggerStorageFixture::Channel{ "16", "Temperature" });
+        const QString path = storage.writeLoggedFile(file);
+        QFile logged(path);
+        QVERIFY(logged.open(QIODevice::ReadOnly));
+        QByteArray bytes = logged.readAll();
+        logged.close();
+        QVERIFY(bytes.contains("<Intervall>5 s"));
+        bytes.replace("<Intervall>5 s", "<Intervall>-1 s");
+        QVERIFY(logged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(logged.write(bytes), bytes.size());
+        logged.close();
+        QCOMPARE(readLoggedFileEnd(path).interval, 0);
+    }
+
     void linkFileIsReplacedWholeWithCrLf()
     {
         LoggerStorageFixture storage(LoggerStorageFixture::LineEnd::Lf);

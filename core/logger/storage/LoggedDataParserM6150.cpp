@@ -292,6 +292,7 @@ void LoggedDataParserM6150::onLogfileImported(quint64 import, bool success, cons
     m_availableConfigurations = parsed.availableConfigurations;
     m_loggedData = parsed.loggedData;
     m_errorText.clear();
+    m_importWarning = parsed.warning;
     setDeviceDataSortedById(parsed.deviceDataSortedById);
     emit parsedStorageFileDataChanged();
     emit importFromLogfileFinished(true, message);
@@ -308,6 +309,7 @@ void LoggedDataParserM6150::clearParsedData()
     m_serialNumber.clear();
     m_qorbsSerial.clear();
     m_errorText.clear();
+    m_importWarning.clear();
     m_applicationId = QorbsIdInvalid;
     m_startDate = QDate();
     m_startTime = QTime();

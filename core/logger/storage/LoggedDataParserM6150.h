@@ -108,6 +108,8 @@ public:
     const QList<MeasurementValueDescription> &availableConfigurations() const { return m_availableConfigurations; }
     const LoggedDataType &loggedData() const { return m_loggedData; }
     QString errorText() const { return m_errorText; }
+    // What the user is to know of a file that was read (it ends early); empty else.
+    QString importWarning() const { return m_importWarning; }
 
     // Seams: the local storage root ("local_harddrive"; by default the
     // application data folder + "/LOGGER"), the drives searched for a logger,
@@ -171,6 +173,7 @@ private:
     QList<MeasurementValueDescription> m_availableConfigurations;
     LoggedDataType m_loggedData;
     QString m_errorText;
+    QString m_importWarning;
     QPointer<LoggedDataImportTask> m_importTask;
     // Counts log-file imports; the result of an import that a later one replaced is not taken.
     quint64 m_importNumber = 0;
