@@ -3026,6 +3026,10 @@ Falsches Passwort!</translation>
     <context>
         <name>TamvorinUi::DbActionsPage</name>
         <message>
+            <source>%1 cannot be written: %2.</source>
+            <translation>%1 kann nicht geschrieben werden: %2.</translation>
+        </message>
+        <message>
             <source>Do you really want to overwrite current database?</source>
             <translation>Möchten Sie die aktuelle Datenbank wirklich überschreiben?</translation>
         </message>
