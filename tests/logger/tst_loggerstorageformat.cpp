@@ -295,15 +295,7 @@ private slots:
         file.interval = 5;
         file.channels.append(LoggerStorageFixture::Channel{ "16", "Temperature" });
         const QString path = storage.writeLoggedFile(file);
-        QFile logged(path);
-        QVERIFY(logged.open(QIODevice::ReadOnly));
-        QByteArray bytes = logged.readAll();
-        logged.close();
-        QVERIFY(bytes.contains("<Intervall>5 s"));
-        bytes.replace("<Intervall>5 s", "<Intervall>-1 s");
-        QVERIFY(logged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(logged.write(bytes), bytes.size());
-        logged.close();
+        QVERIFY(LoggerStorageFixture::replaceInFile(path, "<Intervall>5 s", "<Intervall>-1 s"));
         QCOMPARE(readLoggedFileEnd(path).interval, 0);
     }
 
