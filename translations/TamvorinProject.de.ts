@@ -4419,6 +4419,10 @@ Falsches Passwort!</translation>
     <context>
         <name>Tamvorin::LoggedDataImportTask</name>
         <message>
+            <source>The link file of %1 ends early; the log processes after its end are not listed.</source>
+            <translation>Die Linkdatei von %1 endet vorzeitig; die Aufzeichnungsvorgänge nach ihrem Ende werden nicht aufgeführt.</translation>
+        </message>
+        <message>
             <source>The file %1 ends early; only its readable part is shown.</source>
             <translation>Die Datei %1 endet vorzeitig; nur ihr lesbarer Teil wird gezeigt.</translation>
         </message>

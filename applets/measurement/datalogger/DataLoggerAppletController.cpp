@@ -317,6 +317,8 @@ void DataLoggerAppletController::onImportFromStorageContentStarted()
 void DataLoggerAppletController::onImportFromStorageContentFinished()
 {
     setLoggedDataLoadingInProgress(false);
+    if (!m_parser->storageWarning().isEmpty())
+        emit errorOccured(m_parser->storageWarning());
 }
 
 // --- log processes ------------------------------------------------------------------
