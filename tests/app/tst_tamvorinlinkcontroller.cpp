@@ -201,6 +201,8 @@ void tst_TamvorinLinkController::oversizedStoredWindowIsCutToTheScreen()
         c.onUiReady();
         QCOMPARE(c.width(), qMin(800, screenSize().width()));
         QCOMPARE(c.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        // Whole on the screen: its lower part lay below it.
+        QCOMPARE(c.posY(), QGuiApplication::primaryScreen()->availableGeometry().top());
         c.onAboutToQuit();
     }
     // The cut size is what is stored again.
