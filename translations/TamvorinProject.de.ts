@@ -2251,6 +2251,18 @@ Falsches Passwort!</translation>
     <context>
         <name>TamvorinApplication::TamvorinLinkController</name>
         <message>
+            <source>Data folder</source>
+            <translation>Datenordner</translation>
+        </message>
+        <message>
+            <source>The data folder of the program cannot be written.</source>
+            <translation>Der Datenordner des Programms kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Measurements, customers, settings and exports cannot be saved until it can be written.</source>
+            <translation>Messungen, Kunden, Einstellungen und Exporte können erst gespeichert werden, wenn er beschrieben werden kann.</translation>
+        </message>
+        <message>
             <source>Companion program for the portable measuring instruments of Quelvaris: live values, data logger, instrument memory, instrument settings and firmware updates.</source>
             <translation>Begleitprogramm für die tragbaren Messgeräte von Quelvaris: Live-Werte, Datenlogger, Gerätespeicher, Geräteeinstellungen und Firmware-Aktualisierungen.</translation>
         </message>
