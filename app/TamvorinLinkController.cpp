@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTimer>
 
 namespace TamvorinApplication {
@@ -60,6 +61,16 @@ QSize primaryAvailableVirtualSize()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     return screens.isEmpty() ? QSize() : screens.constFirst()->availableVirtualSize();
+}
+
+// Why no file can be made in the folder (a read-only medium or mount); empty
+// when one can. Asked at start, so that the user learns it before a save fails.
+QString folderWriteProblem(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.write-check-XXXXXX"));
+    if (probe.open())
+        return QString();
+    return probe.errorString();
 }
 
 QList<QRect> availableScreenGeometries()
@@ -246,7 +257,14 @@ void TamvorinLinkController::reportDatabaseState()
     QString text;
     QString informative;
     QString details;
-    if (!m_databaseOpened) {
+    const QString dataFolder = getApplicationDataPath();
+    const QString writeProblem = dataFolder.isEmpty() ? QString() : folderWriteProblem(dataFolder);
+    if (!writeProblem.isEmpty()) {
+        title = tr("Data folder");
+        text = tr("The data folder of the program cannot be written.");
+        informative = tr("Measurements, customers, settings and exports cannot be saved until it can be written.");
+        details = dataFolder + QLatin1Char('\n') + writeProblem;
+    } else if (!m_databaseOpened) {
         title = tr("Database");
         text = tr("The database could not be opened.");
         informative = tr("Customers, locations and measurements can neither be shown nor stored until the "

@@ -33,6 +33,12 @@ const QByteArray Answers[] = {
     QByteArray("\x00\x05" "1;2\r\n########", 15),
 };
 
+// The longest operation (command mode, then the search or the connection)
+// runs out within 25 s of silence; the drain below allows 600 s. More queued
+// operations than fit would end the drain with work left: a failure of the
+// budget, not of the connection. So the input queues no more than fit.
+constexpr int MaxQueuedCommands = 16;
+
 void driveUsbDongle(TamvorinFuzz::Input &input)
 {
     ManualScheduler scheduler;
@@ -40,7 +46,10 @@ void driveUsbDongle(TamvorinFuzz::Input &input)
     ConnectionDongle connection(dongle);
     connection.setScheduler(&scheduler);
     for (int step = 0; step < 64 && !input.atEnd(); ++step) {
-        switch (input.number(11)) {
+        const int operation = input.number(11);
+        if (operation <= 6 && connection.queuedCommandCount() >= MaxQueuedCommands)
+            continue; // cases 0 to 6 queue a command
+        switch (operation) {
         case 0:
             connection.queueReset();
             break;

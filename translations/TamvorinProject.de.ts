@@ -397,6 +397,10 @@ Falsches Passwort!</translation>
             <source>"%1" is no local copy.</source>
             <translation>„%1“ ist keine lokale Kopie.</translation>
         </message>
+        <message>
+            <source>The settling time "%1" of the measurement is not a time of minutes and seconds; it is not marked.</source>
+            <translation>Die Beruhigungszeit „%1“ der Messung ist keine Zeit aus Minuten und Sekunden; sie wird nicht markiert.</translation>
+        </message>
     </context>
     <context>
         <name>Applet::GenericData</name>
@@ -2263,6 +2267,18 @@ Falsches Passwort!</translation>
             <source>The previous file was kept at %1.</source>
             <translation>Die bisherige Datei wurde unter %1 aufbewahrt.</translation>
         </message>
+        <message>
+            <source>Data folder</source>
+            <translation>Datenordner</translation>
+        </message>
+        <message>
+            <source>The data folder of the program cannot be written.</source>
+            <translation>Der Datenordner des Programms kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Measurements, customers, settings and exports cannot be saved until it can be written.</source>
+            <translation>Messungen, Kunden, Einstellungen und Exporte können erst gespeichert werden, wenn er beschrieben werden kann.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::Applet</name>
@@ -2376,6 +2392,10 @@ Falsches Passwort!</translation>
         <message>
             <source>the desktop has no program for PDF files.</source>
             <translation>Auf dem Desktop ist kein Programm für PDF-Dateien eingerichtet.</translation>
+        </message>
+        <message>
+            <source>The CSV file could not be written to %1: %2.</source>
+            <translation>Die CSV-Datei konnte nicht nach %1 geschrieben werden: %2.</translation>
         </message>
     </context>
     <context>
@@ -3241,6 +3261,10 @@ Falsches Passwort!</translation>
         <message>
             <source>%1 is not a database of this program: it lacks %2.</source>
             <translation>%1 ist keine Datenbank dieses Programms: es fehlt %2.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written: %2.</source>
+            <translation>%1 kann nicht geschrieben werden: %2.</translation>
         </message>
     </context>
     <context>
@@ -4156,6 +4180,14 @@ Falsches Passwort!</translation>
             <source>Resume accepting clients: %1</source>
             <translation>Clients werden wieder angenommen: %1</translation>
         </message>
+        <message>
+            <source>Client does not read, connection closed: %1</source>
+            <translation>Client liest nicht, Verbindung geschlossen: %1</translation>
+        </message>
+        <message>
+            <source>Client idle, connection closed: %1</source>
+            <translation>Client inaktiv, Verbindung geschlossen: %1</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::DataConverterModel</name>
@@ -4424,6 +4456,10 @@ Falsches Passwort!</translation>
             <source>to %1</source>
             <translation>bis %1</translation>
         </message>
+        <message>
+            <source>The log interval of the file (%1 s) is not valid; the chart shows the values %2 s apart.</source>
+            <translation>Das Aufzeichnungsintervall der Datei (%1 s) ist ungültig; das Diagramm zeigt die Werte im Abstand von %2 s.</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::LoggedDataImportTask</name>
@@ -4438,6 +4474,14 @@ Falsches Passwort!</translation>
         <message>
             <source>File %1 has unknown file format.</source>
             <translation>Datei %1 hat ein unbekanntes Dateiformat.</translation>
+        </message>
+        <message>
+            <source>The link file of %1 ends early; the log processes after its end are not listed.</source>
+            <translation>Die Linkdatei von %1 endet vorzeitig; die Aufzeichnungsvorgänge nach ihrem Ende werden nicht aufgeführt.</translation>
+        </message>
+        <message>
+            <source>The file %1 ends early; only its readable part is shown.</source>
+            <translation>Die Datei %1 endet vorzeitig; nur ihr lesbarer Teil wird gezeigt.</translation>
         </message>
     </context>
     <context>
@@ -5031,6 +5075,10 @@ Falsches Passwort!</translation>
         <message>
             <source>The measurement could not be saved: its report could not be prepared (%1).</source>
             <translation>Die Messung konnte nicht gespeichert werden: Ihr Bericht konnte nicht vorbereitet werden (%1).</translation>
+        </message>
+        <message>
+            <source>The measurement could not be saved in the database: the disk of the database is full.</source>
+            <translation>Die Messung konnte nicht in der Datenbank gespeichert werden: Der Datenträger der Datenbank ist voll.</translation>
         </message>
     </context>
     <context>
@@ -7224,6 +7272,13 @@ BLE-Modul</translation>
         <message>
             <source>Applet Manager</source>
             <translation>Applet-Verwaltung</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::FileWrite</name>
+        <message>
+            <source>the disk is full</source>
+            <translation>der Datenträger ist voll</translation>
         </message>
     </context>
 </TS>

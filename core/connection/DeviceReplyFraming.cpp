@@ -116,15 +116,46 @@ QByteArray deviceReplyPayload(const QByteArray &collected, quint16 payloadLength
     return collected.mid(2, payloadLength);
 }
 
+namespace {
+// The screen an analyser sends for a "DISP_" command: a bitmap file.
+bool isScreenBitmap(const QByteArray &payload, ValueListShape shape)
+{
+    return shape == ValueListShape::NotText && payload.startsWith("BM");
+}
+
+// The "DATA1" reply of every generation names the instrument's model in a
+// value line: "80;" for generations 1 and 2, "241;" for the others.
+bool namesAnalyserModel(const QByteArray &payload)
+{
+    bool lineStart = true;
+    for (qsizetype i = 0; i < payload.size(); ++i) {
+        const char c = payload.at(i);
+        if (c == '\n' || c == '\r') {
+            lineStart = true;
+        } else if (lineStart && c != ' ' && c != '\t') {
+            const QByteArrayView line = QByteArrayView(payload).sliced(i);
+            if (line.startsWith("80;") || line.startsWith("241;"))
+                return true;
+            lineStart = false;
+        }
+    }
+    return false;
+}
+} // namespace
+
 bool isReplyOfCommand(const QByteArray &payload, const QByteArray &writtenCommand)
 {
-    if (writtenCommand == QByteArrayLiteral("DATA1")) {
-        const ValueListShape shape = valueListShape(payload);
-        return shape == ValueListShape::SomeValueLines || shape == ValueListShape::OnlyValueLines;
-    }
+    const ValueListShape shape = valueListShape(payload);
+    const bool valueList = shape == ValueListShape::SomeValueLines || shape == ValueListShape::OnlyValueLines;
+    if (writtenCommand == QByteArrayLiteral("DATA1"))
+        return valueList;
+    // The screen is never text with value lines: such text is a measurement.
     if (writtenCommand.contains("DISP_"))
-        return valueListShape(payload) != ValueListShape::OnlyValueLines;
-    return true;
+        return !valueList;
+    // Settings packages and the free commands of the console answer with text
+    // of their own; the measurement and the screen the instrument is polled
+    // for are the late replies of those polls.
+    return !isScreenBitmap(payload, shape) && !(valueList && namesAnalyserModel(payload));
 }
 
 namespace {
@@ -143,8 +174,10 @@ constexpr std::array<bool, 256> notableValueLineBytes = [] {
 DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &writtenCommand)
 {
     DeviceReplyCheck check;
-    if (!selectsGeneration(writtenCommand))
+    if (!selectsGeneration(writtenCommand)) {
+        check.ofCommand = isReplyOfCommand(reply, writtenCommand);
         return check;
+    }
     const bool data1 = writtenCommand == QByteArrayLiteral("DATA1");
 
     // The walk of valueListShape, with the lines classified as their bytes
@@ -158,7 +191,6 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
     enum class Line { Blanks, Digits, Value, Other };
     Line line = Line::Blanks;
     int valueLines = 0;
-    int otherLines = 0;
     bool generation1 = false;
     bool generation2 = false;
     bool text = true;
@@ -187,8 +219,6 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
         if (c == '\n' || c == '\r') {
             if (line == Line::Value)
                 ++valueLines;
-            else if (line != Line::Blanks)
-                ++otherLines;
             line = Line::Blanks;
             // The LF of a CR LF would end a line of nothing: it is passed over.
             if (c == '\r' && i + 1 < end && data[i + 1] == '\n')
@@ -229,8 +259,7 @@ DeviceReplyCheck checkDeviceReply(const QByteArray &reply, const QByteArray &wri
     }
     check.format = generation1 ? DeviceReplyFormat_Generation1
                                : (generation2 ? DeviceReplyFormat_Generation2 : DeviceReplyFormat_Generation3);
-    const bool onlyValueLines = valueLines > 0 && otherLines == 0;
-    check.ofCommand = data1 ? valueLines > 0 : !onlyValueLines;
+    check.ofCommand = data1 ? valueLines > 0 : valueLines == 0;
     return check;
 }
 

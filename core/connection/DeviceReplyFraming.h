@@ -29,8 +29,10 @@ QByteArray deviceReplyPayload(const QByteArray &collected, quint16 payloadLength
 
 // Whether a reply payload can be the answer to the command. A "DATA1" reply is
 // text made of "identifier;value" lines; a reply to a "DISP_" command is the
-// screen and never such a value list. Replies to other commands are not judged.
-// Bytes that fail are the reply of an earlier command that came late, or noise.
+// screen and holds no such line. Any other command (settings packages, the
+// console's free commands) takes neither the screen bitmap nor a "DATA1" reply,
+// known by its model line. Bytes that fail are the reply of an earlier command
+// that came late, or noise.
 bool isReplyOfCommand(const QByteArray &payload, const QByteArray &writtenCommand);
 
 // deviceReplyFormat and isReplyOfCommand of one reply, found in one walk over

@@ -423,8 +423,11 @@ bool DataBaseController::writeRow(DatabaseConnection &c, const DatabaseTable &ta
     for (int i = 0; i < insert.slotColumns.size(); ++i)
         q->bindValue(i, values.value(insert.slotColumns.at(i)));
     const bool ok = q->exec();
-    if (!ok)
+    if (!ok) {
         qWarning() << "Database: saving into" << table.name << "failed:" << q->lastError().text();
+        // The caller tells the user why (a full disk among others).
+        c.setLastError(q->lastError());
+    }
     q->finish();
     return ok;
 }

@@ -179,4 +179,11 @@ bool DatabaseConnection::isUnreadableFileError(const QSqlError &error)
     return ok && (code == 26 /* SQLITE_NOTADB */ || code == 11 /* SQLITE_CORRUPT */);
 }
 
+bool DatabaseConnection::isDiskFullError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && code == 13 /* SQLITE_FULL */;
+}
+
 } // namespace Tamvorin

@@ -39,6 +39,8 @@ public:
     QString filePath() const { return m_filePath; }
     QSqlDatabase &database() { return m_database; }
     QSqlError lastError() const;
+    // Keeps the error of a statement run outside exec() and query().
+    void setLastError(const QSqlError &error) { m_error = error; }
 
     // Transactions of this connection.
     bool begin();
@@ -65,6 +67,8 @@ public:
 
     // Whether an SQLite error says the file is not a database or is damaged.
     static bool isUnreadableFileError(const QSqlError &error);
+    // Whether an SQLite error says the disk (or the file's size limit) is full.
+    static bool isDiskFullError(const QSqlError &error);
 
 private:
     QString m_name;

@@ -620,14 +620,17 @@ void appendLoggedDataCsvUtf8(QByteArray &bytes, const LoggedDataType &values, co
 
 bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
                             const LoggedDataType &minimum, const LoggedDataType &maximum,
-                            const LoggedDataType &average, bool useLocale, QChar separator)
+                            const LoggedDataType &average, bool useLocale, QChar separator, QString *failure)
 {
     if (!QFileInfo(filePath).absoluteDir().exists())
         return false;
     QSaveFile file(filePath);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (failure)
+            *failure = fileWriteFailure(file);
         return false;
+    }
     bool written = false;
     if (separator.isSurrogate() || !leadingText.isValidUtf16()) {
         // Half of a character pair is encoded with its neighbours in a whole
@@ -656,10 +659,12 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
         }
     }
     if (!written) {
+        if (failure)
+            *failure = fileWriteFailure(file);
         file.cancelWriting();
         return false;
     }
-    return commitSaveFile(file);
+    return commitSaveFile(file, failure);
 }
 
 } // namespace Tamvorin

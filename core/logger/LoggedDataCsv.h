@@ -43,10 +43,12 @@ void appendLoggedDataCsvUtf8(QByteArray &bytes, const LoggedDataType &values, co
 // rows, a long text's made on a few threads while the parts before them are
 // written. The
 // old file stays until the new one is complete and synced to the disk; a
-// missing folder is not created. False when the file could not be written.
+// missing folder is not created. False when the file could not be written;
+// `failure` (when given) then says why where the file tells (fileWriteFailure).
 bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
                             const LoggedDataType &minimum, const LoggedDataType &maximum,
-                            const LoggedDataType &average, bool useLocale, QChar separator);
+                            const LoggedDataType &average, bool useLocale, QChar separator,
+                            QString *failure = nullptr);
 
 // Rows in one part of writeLoggedDataCsvFile's text, for a table of channelCount
 // channels; from LoggedDataCsvThreadedParts parts on, the parts are made on

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -50,6 +52,7 @@ private slots:
     void editionChoicesAreSet();
     void firstStartInstallsTheDatabase();
     void databaseThatCannotBeOpenedIsReported();
+    void readOnlyDataFolderIsReportedAtStart();
     void measurementThatCannotBeStoredIsReported();
     void firstStartRestoresDefaultsAndAsksForTheDisclaimer();
     void storedGeometryIsRestored_data();
@@ -140,6 +143,33 @@ void tst_TamvorinLinkController::databaseThatCannotBeOpenedIsReported()
     QVERIFY(QDir(file).removeRecursively());
 }
 
+// A read-only data folder was only noticed at the first save.
+void tst_TamvorinLinkController::readOnlyDataFolderIsReportedAtStart()
+{
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(dataFolder).removeRecursively();
+    QVERIFY(QDir().mkpath(dataFolder));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                           QStringLiteral("size=64k,ro"), QStringLiteral("tmpfs"), dataFolder });
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        QSKIP("A read-only file system of its own needs the right to mount one.");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), { QStringLiteral("-l"), dataFolder });
+    });
+    {
+        TamvorinLinkController c(qApp, nullptr);
+        QSignalSpy messages(&c, &TamvorinLinkController::showMessage);
+        c.onUiReady();
+        QVERIFY(messages.wait(5000));
+        QCOMPARE(messages.count(), 1);
+        const QList<QVariant> message = messages.first();
+        QCOMPARE(message.at(0).toString(), QStringLiteral("Data folder"));
+        QCOMPARE(message.at(1).toString(), QStringLiteral("The data folder of the program cannot be written."));
+        QVERIFY(message.at(3).toString().startsWith(dataFolder));
+    }
+}
+
 void tst_TamvorinLinkController::firstStartRestoresDefaultsAndAsksForTheDisclaimer()
 {
     TamvorinLinkController c(qApp, nullptr);
@@ -201,6 +231,8 @@ void tst_TamvorinLinkController::oversizedStoredWindowIsCutToTheScreen()
         c.onUiReady();
         QCOMPARE(c.width(), qMin(800, screenSize().width()));
         QCOMPARE(c.height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        // Whole on the screen: its lower part lay below it.
+        QCOMPARE(c.posY(), QGuiApplication::primaryScreen()->availableGeometry().top());
         c.onAboutToQuit();
     }
     // The cut size is what is stored again.

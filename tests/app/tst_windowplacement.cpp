@@ -44,6 +44,11 @@ void tst_WindowPlacement::positionIsKeptOrClamped_data()
     QTest::newRow("screen not at the origin") << Screens{ QRect(-1280, 200, 1280, 800) } << QPoint(200, 200) << window
                                               << QPoint(-120, 200);
     QTest::newRow("no screens") << Screens{} << QPoint(-5000, 7000) << window << QPoint(-5000, 7000);
+    // A size cut to the screen: its lower 200 px lay below it.
+    QTest::newRow("as tall as the screen") << one << QPoint(200, 200) << QSize(800, 1040) << QPoint(200, 0);
+    QTest::newRow("as wide as the screen") << one << QPoint(300, 100) << QSize(1920, 600) << QPoint(0, 100);
+    QTest::newRow("screen-sized on a screen not at the origin")
+        << Screens{ QRect(-1280, 200, 1280, 800) } << QPoint(-1000, 500) << QSize(1280, 800) << QPoint(-1280, 200);
 }
 
 void tst_WindowPlacement::positionIsKeptOrClamped()

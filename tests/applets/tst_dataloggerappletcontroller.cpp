@@ -153,6 +153,7 @@ private slots:
     void cardListsItsProcessesNewestFirst();
     void pullingTheCardFallsBackToTheLocalDrive();
     void loadingAFileSetsRangeIntervalAndInfo();
+    void negativeIntervalOfAFileIsRefused();
     void badRequestsAreRefusedAndChangeNothing_data();
     void badRequestsAreRefusedAndChangeNothing();
     void corruptFileIsReportedAndClearsTheSelection();
@@ -306,6 +307,27 @@ void DataLoggerAppletControllerTest::pullingTheCardFallsBackToTheLocalDrive()
     QVERIFY(!applet.controller->qorbsInterfaceLoggerConnected());
     // The detection stopped: the local folder stays whatever the drives do.
     QCOMPARE(applet.controller->parser()->storageDetection()->storageKind(), 4);
+}
+
+// A damaged storage gives the interval -1: the chart keeps its own, and says so.
+void DataLoggerAppletControllerTest::negativeIntervalOfAFileIsRefused()
+{
+    Card card(3, 25);
+    // Every entry of the newer process says -1.
+    for (int entry = 0; entry < 3; ++entry)
+        QVERIFY(LoggerStorageFixture::replaceInFile(card.storage.linkFilePath(), "\"Interval\":\"5\"",
+                                                    "\"Interval\":\"-1\""));
+
+    Applet applet(card.storage.driveLister());
+    QVERIFY(applet.showOn(2));
+    applet.controller->setGraphMeasurementTimeInterval(2);
+    QSignalSpy errors(applet.controller, &DataLoggerAppletController::errorOccured);
+    QVERIFY(applet.load(2));
+    QCOMPARE(applet.controller->graphMaxRangeX(), 25.0);
+    QCOMPARE(applet.controller->graphMeasurementTimeInterval(), 2);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().contains(QStringLiteral("-1 s")),
+             qPrintable(errors.at(0).at(0).toString()));
 }
 
 void DataLoggerAppletControllerTest::loadingAFileSetsRangeIntervalAndInfo()

@@ -181,6 +181,8 @@ void DataLoggerDataProviderTest::durationAndIntervalTexts()
     const QDateTime start(QDate(2025, 3, 5), QTime(10, 0));
     QCOMPARE(DataLoggerDataProvider::durationText(start, start.addSecs(seconds)), duration);
     QCOMPARE(DataLoggerDataProvider::intervalText(int(seconds)), interval);
+    // A damaged entry's negative interval has no text (it showed "00:-1").
+    QCOMPARE(DataLoggerDataProvider::intervalText(-int(seconds) - 1), QString());
 }
 
 void DataLoggerDataProviderTest::selectedProcessAddsFourMetaRows()

@@ -477,15 +477,24 @@ private slots:
         QTest::addColumn<QString>("settlingTime");
         QTest::addColumn<bool>("marker");
         QTest::addColumn<double>("markerSeconds");
-        QTest::newRow("two minutes thirty") << QStringLiteral("02:30") << true << 150.0;
-        QTest::newRow("no settling time") << QStringLiteral("----") << false << 0.0;
+        QTest::addColumn<int>("messages");
+        QTest::newRow("two minutes thirty") << QStringLiteral("02:30") << true << 150.0 << 0;
+        QTest::newRow("no settling time") << QStringLiteral("----") << false << 0.0 << 0;
+        QTest::newRow("a whole day") << QStringLiteral("1440:59") << true << 86459.0 << 0;
+        // Minutes times 60 overflowed into a negative key.
+        QTest::newRow("minutes beyond every time") << QStringLiteral("35791395:00") << false << 0.0 << 1;
+        QTest::newRow("more than a day") << QStringLiteral("1441:00") << false << 0.0 << 1;
+        QTest::newRow("negative seconds") << QStringLiteral("02:-30") << false << 0.0 << 1;
+        QTest::newRow("seconds beyond a minute") << QStringLiteral("02:75") << false << 0.0 << 1;
     }
     void recordedMeasurementShowsValuesChartAndSettlingMarker()
     {
         QFETCH(QString, settlingTime);
         QFETCH(bool, marker);
         QFETCH(double, markerSeconds);
+        QFETCH(int, messages);
         Applet applet;
+        QSignalSpy errors(applet.controller.get(), &DeviceMemorySkarvethAppletController::errorOccured);
         applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"),
                              { recordedPressureTest(5, settlingTime) });
         QVERIFY(applet.showCard());
@@ -498,6 +507,9 @@ private slots:
         QCOMPARE(chart->isItemLineValueDisplayVisible(), marker);
         if (marker)
             QCOMPARE(chart->currentXAxisSelectionKey(), markerSeconds);
+        QCOMPARE(errors.size(), messages);
+        if (messages)
+            QVERIFY(errors.at(0).at(0).toString().contains(settlingTime));
     }
 
     // Each measurement follows a leak test (one axis, -1000..2000), so what the

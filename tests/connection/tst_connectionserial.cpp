@@ -212,7 +212,7 @@ private slots:
         QVERIFY(rig.searchAndConnect());
         QByteArray reply;
         QCOMPARE(rig.write("SLOW", &reply), 0);
-        QVERIFY(reply.startsWith("80;DORVANTIX R2\r\n"));
+        QCOMPARE(reply, QByteArray("OK:SLOW") + QByteArray(60, 'x'));
     }
 
     void otherCommandGetsLengthFramedReply()

@@ -252,6 +252,25 @@ private slots:
                                             << false;
         QTest::newRow("empty screen") << QByteArray() << QByteArray("DISP_000") << true;
         QTest::newRow("anything to another command") << QByteArray("\x01\x02", 2) << QByteArray("SET_X") << true;
+        // Late replies of the polls must not answer the next command.
+        QTest::newRow("titled values to DISP_000") << QByteArray("title\r\n1;2\r\n") << QByteArray("DISP_000")
+                                                   << false;
+        QTest::newRow("values to a key") << QByteArray("241;M4150 R2\r\n") << QByteArray("DISP_004") << false;
+        QTest::newRow("late values to VERSION") << QByteArray("241;M4150 R2\r\n36;  5.3\r\n") << QByteArray("VERSION")
+                                                << false;
+        QTest::newRow("late gen1 values to VERSION") << QByteArray("80;PELVANTIX N5\n1;2\n\0", 21)
+                                                     << QByteArray("VERSION") << false;
+        QTest::newRow("late screen to VERSION") << QByteArray("BM\x36\0\x03\0", 6) << QByteArray("VERSION") << false;
+        QTest::newRow("late values to a settings package") << QByteArray(" 80;DORVANTIX R2\r\n26;4.1\r\n")
+                                                           << QByteArray("SETUP_1;Heizoel") << false;
+        QTest::newRow("late screen to a settings package") << QByteArray("BM\x01\0\0", 5) << QByteArray("SETUPEXT_x")
+                                                           << false;
+        QTest::newRow("version text to VERSION") << QByteArray("V 1.0\r\n") << QByteArray("VERSION") << true;
+        QTest::newRow("value lines without a model") << QByteArray("12;3\r\n") << QByteArray("VERSION") << true;
+        QTest::newRow("acknowledgement") << QByteArray("ACK\r\n") << QByteArray("SETUP_1;Heizoel") << true;
+        QTest::newRow("no answer to VERSION") << QByteArray() << QByteArray("VERSION") << true;
+        QTest::newRow("binary without a bitmap header") << QByteArray("\x01\x02", 2) << QByteArray("VERSION")
+                                                        << true;
     }
     void replyMustFitItsCommand()
     {
@@ -308,12 +327,14 @@ private slots:
         QTest::newRow("screen answer to DATA1") << QByteArray("OK:DISP_000") << data1 << 3 << false;
         QTest::newRow("screen to DISP_000") << QByteArray("OK:DISP_000") << screen << 3 << true;
         QTest::newRow("values to DISP_000") << QByteArray("80;DORVANTIX R2\r\n26;4.1\r\n") << screen << 2 << false;
-        QTest::newRow("values among text to DISP_000") << QByteArray("title\r\n1;2\r\n") << screen << 3 << true;
+        QTest::newRow("values among text to DISP_000") << QByteArray("title\r\n1;2\r\n") << screen << 3 << false;
         QTest::newRow("bitmap with a marker to a key") << QByteArray("BM\x01\x02" "80;PELVANTIX N5", 19)
                                                       << QByteArray("DISP_008") << 1 << true;
         QTest::newRow("empty screen") << QByteArray() << screen << 3 << true;
         QTest::newRow("anything to another command") << QByteArray("80;PELVANTIX N5\n\x01", 17)
                                                     << QByteArray("SET_X") << 0 << true;
+        QTest::newRow("late values to another command") << QByteArray("80;PELVANTIX N5\n1;2\n", 20)
+                                                        << QByteArray("SET_X") << 0 << false;
     }
     void oneWalkAnswersAsBothChecks()
     {

@@ -12,6 +12,8 @@
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
 
+#include "FullDiskFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -474,6 +476,23 @@ private slots:
         QTest::addColumn<bool>("database");
         QTest::newRow("database") << true;
         QTest::newRow("template") << false;
+    }
+
+    // The export failed without saying why; a full disk is named.
+    void exportToAFullDiskSaysTheDiskIsFull()
+    {
+        FullDiskFolder disk;
+        if (!disk.isMounted())
+            QSKIP("A small file system of its own needs the right to mount one.");
+        QCOMPARE(saveCustomer("Alpha", "A"), 1);
+        QVERIFY(disk.fill());
+        const QString exported = disk.filePath("exported.db");
+        QSignalSpy exportFinished(m_actions.get(), &DataBaseActionsInterface::exportAsDbFileFinished);
+        m_actions->exportDatabaseAsDbFile(url(exported));
+        QCOMPARE(exportFinished.count(), 1);
+        QVERIFY(!exportFinished.at(0).at(0).toBool());
+        QVERIFY2(m_actions->lastErrorText().contains("the disk is full"), qPrintable(m_actions->lastErrorText()));
+        QVERIFY(!QFile::exists(exported));
     }
 
     void exportsWithoutTargetFail()

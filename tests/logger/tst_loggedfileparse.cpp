@@ -181,8 +181,6 @@ private slots:
         const QByteArray good = document(TwoChannels, { "<T>05.03.25 10:15:00</T><V0>1</V0>" });
         QTest::newRow("empty") << QByteArray() << LoggedFileParseResult::CannotRead << "Can't read file %1.";
         QTest::newRow("no XML") << QByteArray("hello") << LoggedFileParseResult::CannotRead << "Can't read file %1.";
-        QTest::newRow("cut in the rows") << good.left(good.size() - 30) << LoggedFileParseResult::CannotRead
-                                         << "Can't read file %1.";
         QTest::newRow("garbage after the root") << good + "<x>" << LoggedFileParseResult::CannotRead
                                                 << "Can't read file %1.";
         QTest::newRow("channels out of order")
@@ -211,6 +209,41 @@ private slots:
         QCOMPARE(result.data.loggedData.channelCount(), 0);
         QCOMPARE(result.data.loggedData.rowCount(), 0);
         QVERIFY(result.data.headerEntities.isEmpty());
+    }
+
+    // A file cut off keeps its rows before the cut and says it ends early
+    // (it could not be read at all).
+    void fileEndingEarlyShowsItsReadablePart_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<int>("rows");
+        const QByteArray rows = "<T>05.03.25 10:15:00</T><V0>1</V0>|<T>05.03.25 10:15:01</T><V0>2</V0>|"
+                                "<T>05.03.25 10:15:02</T><V0>3</V0>";
+        const QByteArray good = document(TwoChannels, rows.split('|'));
+        const int third = int(good.indexOf("10:15:02"));
+        QTest::newRow("inside the third row") << third << 2;
+        QTest::newRow("after the third row") << int(good.lastIndexOf("</M>")) + 4 << 3;
+        QTest::newRow("inside the root's end") << int(good.size()) - 3 << 3;
+    }
+    void fileEndingEarlyShowsItsReadablePart()
+    {
+        QFETCH(int, cut);
+        QFETCH(int, rows);
+        const QByteArray rowText = "<T>05.03.25 10:15:00</T><V0>1</V0>|<T>05.03.25 10:15:01</T><V0>2</V0>|"
+                                   "<T>05.03.25 10:15:02</T><V0>3</V0>";
+        const QByteArray good = document(TwoChannels, rowText.split('|'));
+        LoggerStorageFixture storage;
+        const QString path = storage.writeFile("05_03_2025/10_15_00.XML", good.left(cut));
+        const LoggedFileParseResult result = parseLoggedFile(path, LoggedFileParseContext());
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        QCOMPARE(result.data.loggedData.rowCount(), rows);
+        QCOMPARE(result.data.loggedData.value(0, rows - 1), double(rows));
+        QCOMPARE(result.data.warning,
+                 QStringLiteral("The file %1 ends early; only its readable part is shown.").arg(path));
+
+        // A whole file has nothing to say.
+        const QString whole = storage.writeFile("05_03_2025/10_16_00.XML", good);
+        QVERIFY(parseLoggedFile(whole, LoggedFileParseContext()).data.warning.isEmpty());
     }
 
     void missingFileCannotBeRead()

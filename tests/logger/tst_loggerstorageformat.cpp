@@ -286,6 +286,19 @@ private slots:
         QVERIFY(!readLoggedFileEnd(path + ".missing").opened);
     }
 
+    // "-1" went into the applet's interval text and chart.
+    void negativeIntervalOfALoggedFileCountsAsNone()
+    {
+        LoggerStorageFixture storage;
+        LoggerStorageFixture::LoggedFile file;
+        file.rowCount = 3;
+        file.interval = 5;
+        file.channels.append(LoggerStorageFixture::Channel{ "16", "Temperature" });
+        const QString path = storage.writeLoggedFile(file);
+        QVERIFY(LoggerStorageFixture::replaceInFile(path, "<Intervall>5 s", "<Intervall>-1 s"));
+        QCOMPARE(readLoggedFileEnd(path).interval, 0);
+    }
+
     void linkFileIsReplacedWholeWithCrLf()
     {
         LoggerStorageFixture storage(LoggerStorageFixture::LineEnd::Lf);

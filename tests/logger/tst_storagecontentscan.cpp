@@ -155,6 +155,34 @@ private slots:
         QVERIFY(entries.at(2).filePath.endsWith("13_00_00.XML"));
     }
 
+    // A link file cut off within an entry lists the entries before the cut and
+    // says that it ends early (it said nothing).
+    void linkFileCutOffSaysItEndsEarly()
+    {
+        LoggerStorageFixture storage;
+        storage.addLoggedFile(loggedFile("05_03_2025", "10_00_00", 3));
+        storage.addLoggedFile(loggedFile("05_03_2025", "11_00_00", 3));
+        QVERIFY(storage.writeLinkFile());
+        bool endsEarly = true;
+        QCOMPARE(scanStorageContent(storage.root(), {}, {}, &endsEarly).size(), 2);
+        QVERIFY(!endsEarly);
+
+        QFile link(storage.linkFilePath());
+        QVERIFY(link.open(QIODevice::ReadOnly));
+        const QByteArray bytes = link.readAll();
+        link.close();
+        const qsizetype secondEntry = bytes.indexOf("function LogFile_", bytes.indexOf("function LogFile_") + 1);
+        QVERIFY(secondEntry > 0);
+        QVERIFY(link.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray cut = bytes.left(secondEntry + 40);
+        QCOMPARE(link.write(cut), cut.size());
+        link.close();
+        const LoggedFileEntries entries = scanStorageContent(storage.root(), {}, {}, &endsEarly);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(entries.first().filePath.endsWith("10_00_00.XML"));
+        QVERIFY(endsEarly);
+    }
+
     void noLinkFileGivesAnEmptyList()
     {
         LoggerStorageFixture storage;

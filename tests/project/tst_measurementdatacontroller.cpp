@@ -5,6 +5,8 @@
 
 #include "xml/XmlLint.h"
 
+#include "FullDiskFolder.h"
+
 #include "core/device/DeviceProvider.h"
 
 #include <QFileInfo>
@@ -270,6 +272,27 @@ private slots:
         rig.database.closeDatabase();
         QVERIFY(!rig.measurements->appendMeasurementToList(pageValues()));
         QCOMPARE(errors.count(), 2);
+    }
+
+    // SQLite's "database or disk is full" reached only the log.
+    void fullDiskOfTheDatabaseIsNamed()
+    {
+        FullDiskFolder disk;
+        if (!disk.isMounted())
+            QSKIP("A small file system of its own needs the right to mount one.");
+        Rig rig;
+        QVERIFY(rig.isValid());
+        rig.database.closeDatabase();
+        const QString file = disk.filePath(QStringLiteral("Tamvorin.db"));
+        QVERIFY(QFile::copy(rig.databaseFile(), file));
+        QVERIFY(rig.database.openDatabase(file));
+        QVERIFY(disk.fill());
+        QSignalSpy errors(rig.measurements.get(), &MeasurementDataController::errorOccurred);
+        QVERIFY(!rig.measurements->appendMeasurementToList(pageValues()));
+        QCOMPARE(errors.count(), 1);
+        QVERIFY2(errors.first().first().toString().contains(QStringLiteral("the disk of the database is full")),
+                 qPrintable(errors.first().first().toString()));
+        rig.database.closeDatabase();
     }
 
     void projectMeasurementTakesTheProjectKeys_data()

@@ -366,6 +366,74 @@ private slots:
                  qPrintable(statusLines().join('\n')));
     }
 
+    // A client that sends binary messages and never reads the echoes: the
+    // server must not keep them all (they grew without bound).
+    void clientThatNeverReadsIsCutOff()
+    {
+        m_server->setMaxPendingBytes(256 * 1024);
+        QTcpSocket raw;
+        QVERIFY(raw.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        // A small receive window: the echoes stop in the server sooner.
+        raw.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        raw.connectToHost(QHostAddress(QHostAddress::LocalHost), m_server->serverPort());
+        QTRY_COMPARE_WITH_TIMEOUT(raw.state(), QAbstractSocket::ConnectedState, 5000);
+        raw.write(QStringLiteral("GET /mute HTTP/1.1\r\nHost: 127.0.0.1:%1\r\nUpgrade: websocket\r\n"
+                                 "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                 "Sec-WebSocket-Version: 13\r\nOrigin: %2\r\n\r\n")
+                      .arg(m_server->serverPort())
+                      .arg(AllowedOrigin)
+                      .toLatin1());
+        // The server answers in this thread's event loop.
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer += raw.readAll()).contains("\r\n\r\n"), 5000);
+        QVERIFY2(answer.startsWith("HTTP/1.1 101"), answer.constData());
+        QTRY_COMPARE(m_server->clients().size(), 1);
+        QWebSocket *client = m_server->clients().first();
+        // From here on the client reads nothing.
+        raw.setReadBufferSize(1);
+
+        // Masked binary frames of 64 KiB (a zero mask leaves the bytes as they are).
+        QByteArray frame("\x82\xff", 2);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame += char((quint64(65536) >> shift) & 0xff);
+        frame += QByteArray(4, '\0');
+        frame += QByteArray(65536, 'e');
+        qint64 mostPending = 0;
+        for (int sent = 0; sent < 640 && m_server->clients().contains(client); ++sent) {
+            raw.write(frame);
+            for (int turn = 0; turn < 20 && raw.bytesToWrite() > 0 && m_server->clients().contains(client); ++turn) {
+                raw.waitForBytesWritten(10);
+                QCoreApplication::processEvents();
+            }
+            if (m_server->clients().contains(client))
+                mostPending = qMax(mostPending, client->bytesToWrite());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->clients().isEmpty(), 5000);
+        QVERIFY2(mostPending <= 256 * 1024 + 65536 + 16, qPrintable(QString::number(mostPending)));
+        QVERIFY2(statusLines().contains(line("#000000", "Server", "Client does not read, connection closed: /mute")),
+                 qPrintable(statusLines().join('\n')));
+    }
+
+    // A client that stays silent gives its slot back.
+    void idleClientIsClosed()
+    {
+        m_server->setIdleTimeout(2000);
+        QVERIFY(openClient("a"));
+        QVERIFY(openClient("b"));
+        m_status->clear();
+        // A message keeps a client in.
+        QTest::qWait(1000);
+        m_clients->send("b", QStringLiteral("still here"));
+        WebSocketTestClients::Event closed;
+        QVERIFY(m_clients->waitFor("a", "closed", &closed));
+        QCOMPARE(closed.data.value("code").toInt(), 1001);
+        QVERIFY(!m_clients->hasEvent("b", "closed"));
+        QTRY_COMPARE(m_server->clients().size(), 1);
+        QVERIFY(openClient("c"));
+        QVERIFY2(statusLines().contains(line("#000000", "Server", "Client idle, connection closed: /a")),
+                 qPrintable(statusLines().join('\n')));
+    }
+
     void listensOnTheLoopbackAddressByDefault()
     {
         QCOMPARE(m_server->serverAddress(), QHostAddress(QHostAddress::LocalHost));

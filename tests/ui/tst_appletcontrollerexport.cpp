@@ -2,6 +2,7 @@
 
 #include "ControllerTestRig.h"
 #include "FakeApplicationController.h"
+#include "FullDiskFolder.h"
 
 #include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 #include "libraries/TamvorinUi/controller/FolderShareService.h"
@@ -254,6 +255,27 @@ private slots:
         QVERIFY(rig.controller->exportErrorText().contains(QStringLiteral("logged_data_tmp.csv")));
         QCOMPARE(message.size(), 1);
         QVERIFY(rig.application.share.sent.isEmpty());
+    }
+
+    // The message named no reason; a full disk must be named as such.
+    void csvExportOnAFullDiskSaysTheDiskIsFull()
+    {
+        FullDiskFolder disk;
+        if (!disk.isMounted())
+            QSKIP("A small file system of its own needs the right to mount one.");
+        ExportRig rig;
+        rig.startRecording();
+        rig.scheduler.advance(1000);
+        rig.deliverValues({rig.value(11, 0, QStringLiteral("2.25"))});
+        rig.application.dataPath = disk.path();
+        QVERIFY(disk.fill());
+        QSignalSpy message(rig.controller.get(), &AppletControllerBase::showMessage);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("CSV")), 3);
+        QVERIFY2(rig.controller->exportErrorText().contains(QStringLiteral("the disk is full")),
+                 qPrintable(rig.controller->exportErrorText()));
+        QCOMPARE(message.size(), 1);
+        QVERIFY(rig.application.share.sent.isEmpty());
+        QVERIFY(!QFile::exists(disk.filePath(QStringLiteral("logged_data_tmp.csv"))));
     }
 
     void formatNamesOtherThanTheKnownOnesAreNotImplemented_data()

@@ -161,7 +161,8 @@ TvApplet {
                 "abort_existing": qsTranslate("Applet::DataLogger", "Logging process exists already"),
                 "abort_linkfile_error": qsTranslate("Applet::DataLogger", "Cannot read logging process"),
                 "abort_localfile_error": qsTranslate("Applet::DataLogger", "Cannot create local logging process"),
-                "abort_requested": qsTranslate("Applet::DataLogger", "Export logging process aborted")
+                "abort_requested": qsTranslate("Applet::DataLogger", "Export logging process aborted"),
+                "abort_writefile_error": qsTranslate("Applet::DataLogger", "Cannot write logging process")
             }
             if (texts[status] !== undefined)
                 progressDialog.progressText = texts[status]

@@ -317,6 +317,8 @@ void DataLoggerAppletController::onImportFromStorageContentStarted()
 void DataLoggerAppletController::onImportFromStorageContentFinished()
 {
     setLoggedDataLoadingInProgress(false);
+    if (!m_parser->storageWarning().isEmpty())
+        emit errorOccured(m_parser->storageWarning());
 }
 
 // --- log processes ------------------------------------------------------------------
@@ -422,10 +424,24 @@ void DataLoggerAppletController::onImportFromLogfileFinished(bool success, const
         setGraphMinX(graphMinRangeX());
         setGraphMaxRangeX(m_parser->loggedData().rowCount());
         setGraphMaxX(graphMaxRangeX());
+        if (!m_parser->importWarning().isEmpty())
+            emit errorOccured(m_parser->importWarning());
         Tamvorin::StorageContentList *content = m_parser->storageContent();
         if (m_selectedFileIndex >= 0 && content) {
-            if (Tamvorin::LoggedFileType *file = content->get(m_selectedFileIndex))
-                setGraphMeasurementTimeInterval(file->interval());
+            if (Tamvorin::LoggedFileType *file = content->get(m_selectedFileIndex)) {
+                // The interval comes from the storage: one below a second would
+                // stack or reverse the chart's values. It keeps its own then.
+                const int interval = file->interval();
+                if (interval > 0) {
+                    setGraphMeasurementTimeInterval(interval);
+                } else if (interval < 0) {
+                    emit errorOccured(QCoreApplication::translate(
+                            "Applet::DataLogger", "The log interval of the file (%1 s) is not valid; the chart "
+                                                  "shows the values %2 s apart.")
+                                              .arg(interval)
+                                              .arg(graphMeasurementTimeInterval()));
+                }
+            }
         }
     } else {
         m_pendingFileIndex = -1;

@@ -77,6 +77,8 @@ QString DataLoggerDataProvider::durationText(const QDateTime &start, const QDate
 
 QString DataLoggerDataProvider::intervalText(int seconds)
 {
+    if (seconds < 0)
+        return QString(); // a damaged storage entry: no interval to show
     return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60);
 }
 

@@ -42,7 +42,7 @@ public:
     QString qorbsSerialText(const QString &serial) const;
     // hh:mm:ss of the seconds between two times (hours may pass 99).
     static QString durationText(const QDateTime &start, const QDateTime &end);
-    // mm:ss of an interval in seconds (minutes may pass 99).
+    // mm:ss of an interval in seconds (minutes may pass 99); empty below 0.
     static QString intervalText(int seconds);
 
     Tamvorin::MeasurementEntity logDurationEntity() const;

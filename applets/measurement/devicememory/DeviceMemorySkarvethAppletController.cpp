@@ -40,6 +40,9 @@ using Tamvorin::MeasurementValueDescription;
 namespace {
 
 const char *const AppletContext = "Applet::DeviceMemorySkarvethApplet";
+
+// The longest settling time a printout can hold that is marked in the chart.
+constexpr qint64 MaxSettlingMinutes = 24 * 60;
 const QString MemoryDeviceAddress = QStringLiteral("device-memory");
 constexpr double DefaultGraphMaxRangeX = 7200.0;
 
@@ -583,15 +586,25 @@ void DeviceMemorySkarvethAppletController::onImportOfLocalLoggerDataFinished(boo
         for (auto it = current.cbegin(); it != current.cend(); ++it) {
             if (it.value().description.id != SettlingTimeId)
                 continue;
-            const QStringList parts = it.value().value.trimmed().split(QLatin1Char(':'));
+            const QString text = it.value().value.trimmed();
+            const QStringList parts = text.split(QLatin1Char(':'));
             bool minutesOk = false;
             bool secondsOk = false;
-            const int minutes = parts.value(0).toInt(&minutesOk);
-            const int rest = parts.value(1).toInt(&secondsOk);
-            if (parts.size() == 2 && minutesOk && secondsOk) {
-                seconds = minutes * 60 + rest;
-                marker = true;
+            const qint64 minutes = parts.value(0).toLongLong(&minutesOk);
+            const qint64 rest = parts.value(1).toLongLong(&secondsOk);
+            if (parts.size() != 2 || !minutesOk || !secondsOk)
+                break;
+            // A printout is outside input: a settling time beyond a day, or
+            // with negative parts, is damage, not a time to mark.
+            if (minutes < 0 || minutes > MaxSettlingMinutes || rest < 0 || rest > 59) {
+                emit errorOccured(QCoreApplication::translate(AppletContext,
+                                                              "The settling time \"%1\" of the measurement is "
+                                                              "not a time of minutes and seconds; it is not marked.")
+                                      .arg(text));
+                break;
             }
+            seconds = double(minutes * 60 + rest);
+            marker = true;
             break;
         }
     }

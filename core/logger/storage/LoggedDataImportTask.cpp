@@ -69,10 +69,11 @@ void LoggedDataImportTask::run()
 void LoggedDataImportTask::readStorageContentTask()
 {
     emit importFromStorageContentStarted();
+    bool endsEarly = false;
     const LoggedFileEntries entries = scanStorageContent(
             m_argument.toString(), [this] { return isAbortRequested(); },
-            [this](double percent) { emit importFromStorageContentProgress(percent); });
-    emit importFromStorageContentFinished(entries);
+            [this](double percent) { emit importFromStorageContentProgress(percent); }, &endsEarly);
+    emit importFromStorageContentFinished(entries, endsEarly);
 }
 
 void LoggedDataImportTask::importDataFromLogfile()

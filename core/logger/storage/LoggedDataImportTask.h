@@ -51,7 +51,8 @@ public slots:
 signals:
     void importFromStorageContentStarted();
     void importFromStorageContentProgress(double value);
-    void importFromStorageContentFinished(const Tamvorin::LoggedFileEntries &entries);
+    // linkFileEndsEarly: the link file was cut off within an entry.
+    void importFromStorageContentFinished(const Tamvorin::LoggedFileEntries &entries, bool linkFileEndsEarly);
     void importStorageFileDataStarted();
     void importFromLogfileProgress(float value, const QString &progress);
     // On success `parsed` holds the file; otherwise it is empty and `message` says why.

@@ -9,6 +9,7 @@
 #include "core/measurement/UnitConverterDefault.h"
 #include "core/storage/StorageKind.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStorageInfo>
@@ -181,16 +182,25 @@ void LoggedDataParserM6150::readStorageContent()
             &LoggedDataParserM6150::importFromStorageContentProgress, Qt::QueuedConnection);
     connect(
             task, &LoggedDataImportTask::importFromStorageContentFinished, this,
-            [this, list](const LoggedFileEntries &entries) { onStorageContentRead(list, entries); },
+            [this, list](const LoggedFileEntries &entries, bool linkFileEndsEarly) {
+                onStorageContentRead(list, entries, linkFileEndsEarly);
+            },
             Qt::QueuedConnection);
     startTask(task);
 }
 
-void LoggedDataParserM6150::onStorageContentRead(StorageContentList *list, const LoggedFileEntries &entries)
+void LoggedDataParserM6150::onStorageContentRead(StorageContentList *list, const LoggedFileEntries &entries,
+                                                 bool linkFileEndsEarly)
 {
     assertGuiThread();
     // A scan of a list that was replaced meanwhile fills nothing.
     if (list == m_storageContent) {
+        m_storageWarning = linkFileEndsEarly
+            ? QCoreApplication::translate("Tamvorin::LoggedDataImportTask",
+                                          "The link file of %1 ends early; the log processes after its end "
+                                          "are not listed.")
+                      .arg(m_storagePath)
+            : QString();
         for (const LoggedFileEntry &entry : entries) {
             auto *record = new LoggedFileType(list);
             record->setFilePath(entry.filePath);
@@ -292,6 +302,7 @@ void LoggedDataParserM6150::onLogfileImported(quint64 import, bool success, cons
     m_availableConfigurations = parsed.availableConfigurations;
     m_loggedData = parsed.loggedData;
     m_errorText.clear();
+    m_importWarning = parsed.warning;
     setDeviceDataSortedById(parsed.deviceDataSortedById);
     emit parsedStorageFileDataChanged();
     emit importFromLogfileFinished(true, message);
@@ -308,6 +319,7 @@ void LoggedDataParserM6150::clearParsedData()
     m_serialNumber.clear();
     m_qorbsSerial.clear();
     m_errorText.clear();
+    m_importWarning.clear();
     m_applicationId = QorbsIdInvalid;
     m_startDate = QDate();
     m_startTime = QTime();

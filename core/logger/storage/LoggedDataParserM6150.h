@@ -108,6 +108,10 @@ public:
     const QList<MeasurementValueDescription> &availableConfigurations() const { return m_availableConfigurations; }
     const LoggedDataType &loggedData() const { return m_loggedData; }
     QString errorText() const { return m_errorText; }
+    // What the user is to know of a file that was read (it ends early); empty else.
+    QString importWarning() const { return m_importWarning; }
+    // What the user is to know of the last storage read (its link file ends early); empty else.
+    QString storageWarning() const { return m_storageWarning; }
 
     // Seams: the local storage root ("local_harddrive"; by default the
     // application data folder + "/LOGGER"), the drives searched for a logger,
@@ -147,7 +151,7 @@ private:
     void updateStorageCapacity();
     // Aborts and waits for the running job, then starts this one.
     void startTask(LoggedDataImportTask *task);
-    void onStorageContentRead(StorageContentList *list, const LoggedFileEntries &entries);
+    void onStorageContentRead(StorageContentList *list, const LoggedFileEntries &entries, bool linkFileEndsEarly);
     void onLogfileImported(quint64 import, bool success, const QString &message, const ParsedLoggedFile &parsed);
     void onLogProcessRemoved(bool success, const QString &message);
     void assertGuiThread() const;
@@ -171,6 +175,8 @@ private:
     QList<MeasurementValueDescription> m_availableConfigurations;
     LoggedDataType m_loggedData;
     QString m_errorText;
+    QString m_importWarning;
+    QString m_storageWarning;
     QPointer<LoggedDataImportTask> m_importTask;
     // Counts log-file imports; the result of an import that a later one replaced is not taken.
     quint64 m_importNumber = 0;

@@ -159,8 +159,15 @@ LoggedFileParseResult Parse::run()
     // Whatever follows the root must be well-formed too.
     while (!m_xml.atEnd())
         m_xml.readNext();
-    if (m_xml.hasError())
-        return fail(LoggedFileParseResult::CannotRead);
+    if (m_xml.hasError()) {
+        // A file cut off (a logger switched off while writing, a copy broken
+        // off) keeps the rows before the cut, and says that it ends early.
+        if (!headerRead || m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            return fail(LoggedFileParseResult::CannotRead);
+        m_data.warning = QCoreApplication::translate("Tamvorin::LoggedDataImportTask",
+                                                     "The file %1 ends early; only its readable part is shown.")
+                                 .arg(m_filePath);
+    }
     if (aborted())
         return fail(LoggedFileParseResult::Aborted);
     if (!headerRead)
@@ -347,7 +354,9 @@ void Parse::readRow()
         }
         m_xml.skipCurrentElement();
     }
-    m_data.loggedData.appendValues(time, values, m_startHint);
+    // A row cut off by the end of the file is not taken in part.
+    if (!m_xml.hasError())
+        m_data.loggedData.appendValues(time, values, m_startHint);
 }
 
 QDateTime Parse::rowTime(const QString &text)

@@ -33,6 +33,9 @@ struct ParsedLoggedFile
     QString qorbsSerial;
     QList<MeasurementValueDescription> availableConfigurations;
     LoggedDataType loggedData;
+    // Translated; set when the file ends early (cut off while it was written
+    // or copied) and only the rows before the cut were read.
+    QString warning;
 };
 
 struct LoggedFileParseResult

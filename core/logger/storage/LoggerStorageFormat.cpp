@@ -343,7 +343,8 @@ LoggedFileEnd readLoggedFileEnd(const QString &filePath)
                 value.truncate(blank);
             bool ok = false;
             const int interval = value.toInt(&ok);
-            result.interval = ok ? interval : 0;
+            // A negative interval is damage: it counts as none (0).
+            result.interval = ok && interval > 0 ? interval : 0;
         } else if (line.startsWith(RowPrefix.latin1())) {
             rowLength = line.size();
             break;

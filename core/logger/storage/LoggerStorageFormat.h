@@ -110,7 +110,7 @@ bool patchEndDateTime(QString &line, const QString &endDate, const QString &endT
 bool insertSensorText(QString &text, const QString &sensorText);
 
 // End information of a logged file whose entry lacks it: the interval of its
-// "<Intervall>" line (0 without one) and the time of its last row (invalid
+// "<Intervall>" line (0 without one or with one below a second) and the time of its last row (invalid
 // without rows). `opened` is false when the file cannot be read.
 struct LoggedFileEnd
 {

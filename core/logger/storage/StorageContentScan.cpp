@@ -9,12 +9,18 @@ namespace Tamvorin {
 using namespace LoggerStorage;
 
 LoggedFileEntries scanStorageContent(const QString &root, const std::function<bool()> &aborted,
-                                     const std::function<void(double)> &progress)
+                                     const std::function<void(double)> &progress, bool *endsEarly)
 {
     LoggedFileEntries entries;
     QStringList lines;
+    if (endsEarly)
+        *endsEarly = false;
     if (root.isEmpty() || !readLinkFile(root + QLatin1Char('/') + QLatin1String(LinkFileName), &lines))
         return entries;
+    // A whole link file ends with a line end, so its last line is empty.
+    if (endsEarly && !lines.isEmpty() && lineKind(lines.constLast()) == LineKind::Entry
+        && entryObject(lines.constLast()).isEmpty())
+        *endsEarly = true;
 
     const int n = int(lines.size());
     int reportedPercent = -1;

@@ -31,9 +31,11 @@ using LoggedFileEntries = QList<LoggedFileEntry>;
 // data. A link file that cannot be read gives an empty list.
 //
 // `aborted` is asked before each line; `progress` receives whole percent values
-// (at most one call per percent).
+// (at most one call per percent). `endsEarly` (when given) tells whether the
+// link file was cut off within an entry: its last line has no line end and is
+// no whole entry.
 LoggedFileEntries scanStorageContent(const QString &root, const std::function<bool()> &aborted = {},
-                                     const std::function<void(double)> &progress = {});
+                                     const std::function<void(double)> &progress = {}, bool *endsEarly = nullptr);
 
 } // namespace Tamvorin
 

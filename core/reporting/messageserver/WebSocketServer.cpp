@@ -3,6 +3,7 @@
 #include "MessageServer.h"
 #include "WebSocketAccess.h"
 
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketProtocol>
 #include <QWebSocketServer>
@@ -21,6 +22,16 @@ const QString ErrorWord = QStringLiteral("error");
 
 // Sent with the policy-violation close code to a client beyond the limit.
 const QString TooManyClientsReason = QStringLiteral("Too many clients");
+
+// Sent with the close code "going away" to a client that stayed silent.
+const QString IdleReason = QStringLiteral("Idle time-out");
+
+// The idle timer a socket carries as its child.
+const char IdleTimerName[] = "tamvorinIdleTimer";
+
+// How long a closed client may take to answer the closing handshake before its
+// connection is dropped: a client that reads nothing never answers it.
+constexpr int CloseGraceMs = 2000;
 
 // The resource name of a client: the path of its WebSocket request. (The
 // socket's own resourceName() is the whole request URL on the server side.)
@@ -144,6 +155,50 @@ void WebSocketServer::refuse(QWebSocket *socket)
     report(tr("Server"), tr("Client refused, max. clients connected: %1").arg(MaxClients), StatusConnection);
 }
 
+void WebSocketServer::cutOff(QWebSocket *socket, const QString &statusText)
+{
+    if (!m_clients.contains(socket))
+        return;
+    report(tr("Server"), statusText, StatusConnection);
+    // Its disconnection frees the slot (socketDisconnected). A client that reads
+    // nothing leaves the close frame unsent: its connection is dropped.
+    socket->close(QWebSocketProtocol::CloseCodeGoingAway, IdleReason);
+    QTimer::singleShot(CloseGraceMs, socket, [socket] { socket->abort(); });
+}
+
+bool WebSocketServer::canSendTo(QWebSocket *socket)
+{
+    if (socket->bytesToWrite() <= m_maxPendingBytes)
+        return true;
+    if (m_clients.contains(socket)) {
+        report(tr("Server"), tr("Client does not read, connection closed: %1").arg(resourceName(socket)),
+               StatusConnection);
+        // Not even a close frame would get through: the connection is dropped.
+        socket->abort();
+    }
+    return false;
+}
+
+void WebSocketServer::startIdleTimer(QWebSocket *socket)
+{
+    if (m_idleTimeoutMs <= 0)
+        return;
+    auto *timer = new QTimer(socket);
+    timer->setObjectName(QLatin1String(IdleTimerName));
+    timer->setSingleShot(true);
+    timer->setInterval(m_idleTimeoutMs);
+    connect(timer, &QTimer::timeout, this, [this, socket] {
+        cutOff(socket, tr("Client idle, connection closed: %1").arg(resourceName(socket)));
+    });
+    timer->start();
+}
+
+void WebSocketServer::restartIdleTimer(QWebSocket *socket)
+{
+    if (auto *timer = socket->findChild<QTimer *>(QLatin1String(IdleTimerName), Qt::FindDirectChildrenOnly))
+        timer->start();
+}
+
 void WebSocketServer::onNewConnection()
 {
     // Pausing keeps further clients waiting, but connections whose handshake
@@ -161,6 +216,7 @@ void WebSocketServer::onNewConnection()
         connect(socket, &QWebSocket::binaryMessageReceived, this, &WebSocketServer::processBinaryMessage);
         connect(socket, &QWebSocket::disconnected, this, &WebSocketServer::socketDisconnected);
         m_clients.append(socket);
+        startIdleTimer(socket);
         if (m_clients.size() >= MaxClients) {
             m_server->pauseAccepting();
             report(tr("Server"), tr("Max. clients connected: %1").arg(MaxClients), StatusConnection);
@@ -174,6 +230,7 @@ void WebSocketServer::processTextMessage(const QString &message)
     auto *socket = qobject_cast<QWebSocket *>(sender());
     if (!socket)
         return;
+    restartIdleTimer(socket);
     if (m_messageServer)
         m_messageServer->clientMessage(resourceName(socket), message);
     report(tr("Client"), tr("Message: %1").arg(message),
@@ -187,14 +244,22 @@ void WebSocketServer::processBinaryMessage(const QByteArray &message)
     // echo within it should the limit be lowered while a message is under way.
     if (!socket || !m_clients.contains(socket) || message.size() > maxMessageSize())
         return;
-    socket->sendBinaryMessage(message);
+    restartIdleTimer(socket);
+    // A client that sends without reading the echoes would make them pile up
+    // here without bound.
+    if (canSendTo(socket))
+        socket->sendBinaryMessage(message);
 }
 
 void WebSocketServer::sendMessage(const QString &serverID, const QString &message)
 {
     Q_UNUSED(serverID)
-    for (QWebSocket *socket : std::as_const(m_clients))
-        socket->sendTextMessage(message);
+    // A copy: a client that is cut off leaves the list.
+    const QList<QWebSocket *> clients = m_clients;
+    for (QWebSocket *socket : clients) {
+        if (canSendTo(socket))
+            socket->sendTextMessage(message);
+    }
     if (message.contains(ErrorWord))
         report(tr("Server"), tr("Message: %1").arg(message), StatusError);
     else if (message.contains(QLatin1String("Statusview.StatusAppend")))

@@ -27,6 +27,10 @@ class WebSocketAccess;
 // one), and closes every connection beyond the second with the
 // policy-violation close code.
 //
+// A client that lets the echoes and broadcasts pile up unread (more than the
+// pending limit still waiting to be sent to it) is cut off, and so is a client
+// that sent nothing within the idle time: its slot is free for another.
+//
 // Runs in the thread that owns it; the client list is touched only there.
 class WebSocketServer : public QObject
 {
@@ -43,6 +47,8 @@ public:
         StatusMessage = 5,       // other messages
     };
     static constexpr int MaxClients = 2;
+    static constexpr qint64 DefaultMaxPendingBytes = 4 * 1024 * 1024;
+    static constexpr int DefaultIdleTimeoutMs = 5 * 60 * 1000;
 
     explicit WebSocketServer(MessageServer *messageServer, QObject *parent = nullptr);
     ~WebSocketServer() override;
@@ -61,6 +67,13 @@ public:
     // Largest incoming message and frame in bytes (1 MiB unless set).
     void setMaxMessageSize(qint64 bytes);
     qint64 maxMessageSize() const;
+    // Bytes that may wait unsent for one client; a send beyond them closes it.
+    void setMaxPendingBytes(qint64 bytes) { m_maxPendingBytes = bytes; }
+    qint64 maxPendingBytes() const { return m_maxPendingBytes; }
+    // Time without a message from a client after which it is closed; taken
+    // by the clients that connect afterwards.
+    void setIdleTimeout(int milliseconds) { m_idleTimeoutMs = milliseconds; }
+    int idleTimeout() const { return m_idleTimeoutMs; }
 
     MessageServer *messageServer() const { return m_messageServer; }
     QWebSocketServer *server() const { return m_server; }
@@ -89,11 +102,18 @@ public slots:
 private:
     void report(const QString &source, const QString &message, int type);
     void refuse(QWebSocket *socket);
+    // Whether the socket may take more bytes; if not, it is cut off.
+    bool canSendTo(QWebSocket *socket);
+    void startIdleTimer(QWebSocket *socket);
+    void restartIdleTimer(QWebSocket *socket);
+    void cutOff(QWebSocket *socket, const QString &statusText);
 
     MessageServer *m_messageServer;
     QWebSocketServer *m_server;
     WebSocketAccess *m_access;
     QList<QWebSocket *> m_clients;
+    qint64 m_maxPendingBytes = DefaultMaxPendingBytes;
+    int m_idleTimeoutMs = DefaultIdleTimeoutMs;
 };
 
 } // namespace Tamvorin

@@ -58,7 +58,14 @@ QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QLis
     const int maxX = qMax(minX, target->left() + target->width() - gripWidth);
     const int minY = target->top();
     const int maxY = qMax(minY, target->top() + target->height() - gripHeight);
-    return QPoint(qBound(minX, position.x(), maxX), qBound(minY, position.y(), maxY));
+    QPoint clamped(qBound(minX, position.x(), maxX), qBound(minY, position.y(), maxY));
+    // A window as large as the screen on one side (a size cut to the screen)
+    // can only lie on it whole from the screen's start on that side.
+    if (width >= target->width())
+        clamped.setX(target->left());
+    if (height >= target->height())
+        clamped.setY(target->top());
+    return clamped;
 }
 
 QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRect> &screens)

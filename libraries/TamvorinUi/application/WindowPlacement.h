@@ -12,7 +12,9 @@ namespace TamvorinUi {
 // where the user cannot grab it. The window's top edge is kept on the screen
 // it overlaps most (the nearest one when it overlaps none), with at least
 // GripWidth pixels of it inside horizontally and GripHeight pixels of it
-// inside vertically. A position that already satisfies this is kept exactly.
+// inside vertically. A position that already satisfies this is kept exactly,
+// except on a side where the window is as large as the screen or larger (a
+// size cut to the screen): there it starts at the screen's edge.
 // `screens` are the available geometries of the screens; without screens the
 // position is kept.
 QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QList<QRect> &screens);

@@ -209,9 +209,10 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
     const Tamvorin::LoggedDataType &average = m_dataProvider->averageDataLogger()->loggedData();
     // Text that is no valid UTF-16 keeps the codec's encoding of the whole
     // text, whose bytes for a broken character pair differ from a part's.
+    QString failure;
     const bool written = currentCsvContent.isValidUtf16()
         ? Tamvorin::writeLoggedDataCsvFile(path, currentCsvContent, values, minimum, maximum, average, true,
-                                           QLatin1Char(';'))
+                                           QLatin1Char(';'), &failure)
         : Tamvorin::FileHelper::writeTextFile(path,
                                               currentCsvContent
                                                   + Tamvorin::loggedDataCsvContent(values, minimum, maximum, average,
@@ -219,7 +220,8 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
                                               QByteArrayLiteral("UTF-8"), true, false);
     if (!written) {
         // Sharing would hand over an older file or none at all.
-        reportExportProblem(tr("The CSV file could not be written to %1.").arg(path));
+        reportExportProblem(failure.isEmpty() ? tr("The CSV file could not be written to %1.").arg(path)
+                                              : tr("The CSV file could not be written to %1: %2.").arg(path, failure));
         return ShareFileNotWritten;
     }
 

@@ -106,17 +106,23 @@ bool DatabaseFileTransfer::copyReplacing(const QString &source, const QString &t
         return fail(error,
                     QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.").arg(target));
     QByteArray chunk;
+    QString failure; // why the target could not be written, a full disk among others
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
         if (out.write(chunk) != chunk.size()) {
+            failure = Tamvorin::fileWriteFailure(out);
             out.cancelWriting();
             break;
         }
     }
     if (in.error() != QFileDevice::NoError)
         out.cancelWriting();
-    if (!Tamvorin::commitSaveFile(out))
-        return fail(error,
-                    QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.").arg(target));
+    if (!Tamvorin::commitSaveFile(out, failure.isEmpty() ? &failure : nullptr)) {
+        return fail(error, failure.isEmpty()
+                               ? QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written.")
+                                         .arg(target)
+                               : QCoreApplication::translate("TamvorinUi::DbActionsPage", "%1 cannot be written: %2.")
+                                         .arg(target, failure));
+    }
     return true;
 }
 
@@ -137,12 +143,14 @@ bool DatabaseFileTransfer::writeBackup(QString *error)
 {
     if (!QFileInfo(databaseFile()).isFile())
         return true;
-    if (copyReplacing(databaseFile(), backupFile()))
+    QString reason;
+    if (copyReplacing(databaseFile(), backupFile(), &reason))
         return true;
-    return fail(
-        error,
-        QCoreApplication::translate("TamvorinUi::DbActionsPage",
-                                    "The backup of the current database could not be written. Nothing was imported."));
+    return fail(error,
+                QCoreApplication::translate("TamvorinUi::DbActionsPage",
+                                            "The backup of the current database could not be written. Nothing was "
+                                            "imported.")
+                    + QLatin1Char(' ') + reason);
 }
 
 bool DatabaseFileTransfer::isProgramDatabase(const QString &filePath, QString *error)

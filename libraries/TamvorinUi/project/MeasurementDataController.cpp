@@ -6,6 +6,7 @@
 #include "ProjectManagementInterface.h"
 
 #include "core/database/DataBaseController.h"
+#include "core/database/DatabaseConnection.h"
 #include "core/database/FileHelper.h"
 #include "core/device/DeviceDataProvider.h"
 #include "core/device/DeviceProvider.h"
@@ -273,9 +274,13 @@ bool MeasurementDataController::store(Tamvorin::MeasurementType *measurement, bo
             return false;
     }
     if (m_database->saveMeasurement(measurement, QByteArray(), key, position) <= 0) {
-        const QString reason = m_database->lastError().text().trimmed();
-        fail(reason.isEmpty() ? tr("The measurement could not be saved in the database.")
-                              : tr("The measurement could not be saved in the database: %1").arg(reason));
+        const QSqlError error = m_database->lastError();
+        const QString reason = error.text().trimmed();
+        if (Tamvorin::DatabaseConnection::isDiskFullError(error))
+            fail(tr("The measurement could not be saved in the database: the disk of the database is full."));
+        else
+            fail(reason.isEmpty() ? tr("The measurement could not be saved in the database.")
+                                  : tr("The measurement could not be saved in the database: %1").arg(reason));
         return false;
     }
     setCurrentMeasurement(measurement);

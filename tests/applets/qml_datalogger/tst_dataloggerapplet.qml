@@ -182,7 +182,8 @@ Item {
                 { tag: "link file", status: "abort_linkfile_error", text: "Cannot read logging process" },
                 { tag: "local file", status: "abort_localfile_error", text: "Cannot create local logging process" },
                 { tag: "aborted", status: "abort_requested", text: "Export logging process aborted" },
-                { tag: "write error keeps the last text", status: "abort_writefile_error", text: "Storing part 2 / 3" }
+                // The write error left "Storing part 2 / 3" standing at 100 %.
+                { tag: "write error", status: "abort_writefile_error", text: "Cannot write logging process" }
             ]
         }
         function test_progressTextsFollowTheExportStatus(data) {

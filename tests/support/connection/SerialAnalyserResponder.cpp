@@ -10,7 +10,7 @@
 //             (--reply noise: a length-framed frame of binary noise first;
 //              --reply flood: 4 MB that never end a reply instead)
 //   SILENT    no answer at all
-//   SLOW      the DATA1 answer in three pieces, 50 ms apart
+//   SLOW      a length-framed answer "OK:SLOW" and 60 letters, in three pieces, 50 ms apart
 //   LATE      the DATA1 answer after 400 ms
 //   DISP_LATE... "OK:" and the command after 400 ms
 //   QUIT      ends the program
@@ -99,7 +99,8 @@ void answer(int fd, const std::string &command)
         writeAll(fd, lengthFramed("OK:" + command));
     } else if (command == "SILENT") {
     } else if (command == "SLOW") {
-        const std::string reply = data1Reply();
+        // Not the DATA1 answer: that is no reply to any other command.
+        const std::string reply = lengthFramed("OK:SLOW" + std::string(60, 'x'));
         const size_t third = reply.size() / 3;
         writeAll(fd, reply.substr(0, third));
         std::this_thread::sleep_for(50ms);

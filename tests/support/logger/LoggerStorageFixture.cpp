@@ -177,6 +177,20 @@ QString LoggerStorageFixture::commentLine(int number)
     return QStringLiteral("// File ") + number4(number) + QStringLiteral(" end");
 }
 
+bool LoggerStorageFixture::replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0)
+        return false;
+    bytes.replace(at, from.size(), to);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 QDateTime LoggerStorageFixture::rowTime(const LoggedFile &file, int row)
 {
     return file.firstRow.addSecs(qint64(row) * qMax(1, file.interval));

@@ -117,6 +117,9 @@ public:
     static QString commentLine(int number);
     static QByteArray loggedFileContent(const LoggedFile &file, LineEnd lineEnd = LineEnd::CrLf);
     static QDateTime rowTime(const LoggedFile &file, int row);
+    // Damages a written file: its first `from` becomes `to`. False when the
+    // file holds no `from` or cannot be rewritten.
+    static bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
     static double valueOf(const LoggedFile &file, int row, int channel);
     // "10_15_00.XML" with the sensor text "ABCDEFGHIJ" becomes "10_15_00_ABCDEFGHIJ.XML".
     static QString fileNameWithSensor(const QString &fileName, const QString &sensorText);
