@@ -1,7 +1,11 @@
 // Entry point of every benchmark program: a Qt application on the offscreen
-// platform with temporary settings, then Google Benchmark.
+// platform with temporary settings, then Google Benchmark. The program ends
+// with 1 when a benchmark reported an error (Google Benchmark itself ends
+// with 0 then), so that a broken benchmark fails its run. With
+// TAMVORIN_BENCH_SMOKE=1 (BenchSmoke.h) every benchmark runs once.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
 #include "core/device/LocalTimeZone.h"
 
 #include <QDir>
@@ -11,6 +15,37 @@
 #endif
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Google Benchmark's own display (console, JSON or CSV as asked), noting
+// whether any run reported an error.
+class ErrorNotingReporter : public benchmark::BenchmarkReporter
+{
+public:
+    explicit ErrorNotingReporter(benchmark::BenchmarkReporter *display) : m_display(display) {}
+
+    bool ReportContext(const Context &context) override { return m_display->ReportContext(context); }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                m_failed = true;
+        }
+        m_display->ReportRuns(runs);
+    }
+    void Finalize() override { m_display->Finalize(); }
+    bool failed() const { return m_failed; }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_display;
+    bool m_failed = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -30,10 +65,19 @@ int main(int argc, char **argv)
 #else
     QGuiApplication app(argc, argv);
 #endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The smoke form: one iteration of each benchmark (arguments given
+    // later still win).
+    std::vector<char *> arguments(argv, argv + argc);
+    char smokeTime[] = "--benchmark_min_time=0";
+    if (TamvorinBench::smoke())
+        arguments.insert(arguments.begin() + 1, smokeTime);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

@@ -9,8 +9,10 @@
 # --benchmark_filter=Json) are passed to every program.
 # TAMVORIN_BENCH_PROGRAMS="bench_liveroad bench_livecsv" runs only those
 # programs (and builds only them); TAMVORIN_BENCH_TIMEOUT (seconds, default
-# 1800) ends a program that hangs. A program that fails or is ended is named
-# after the table, the others still run, and the script then exits with 1.
+# 1800) ends a program that hangs. A program that fails (a benchmark of it
+# reported an error) or is ended is named after the table, the others still
+# run. Exits with 1 when a program failed, a goal of the table was missed or
+# a benchmark that gives a table row gave no figure (bench/table.py).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
@@ -23,7 +25,6 @@ for argument in "$@"; do
   fi
 done
 programs=(${TAMVORIN_BENCH_PROGRAMS:-})
-limit="${TAMVORIN_BENCH_TIMEOUT:-1800}"
 
 "$top/scripts/setup.sh"
 TAMVORIN_CMAKE_ARGS=(-DTAMVORIN_BUILD_TESTS=OFF -DTAMVORIN_BUILD_BENCHMARKS=ON)
@@ -39,15 +40,16 @@ for program in "$top"/build/bench/bench/bench_*; do
     continue
   fi
   echo "== $name"
-  if ! timeout "$limit" "$program" --benchmark_counters_tabular=true --benchmark_out="$results/$name.json" \
-      --benchmark_out_format=json ${arguments[@]+"${arguments[@]}"}; then
+  if ! "$top/bench/run_program.sh" "$program" "$results" ${arguments[@]+"${arguments[@]}"}; then
     failed+=("$name")
   fi
 done
 echo
 echo "== summary"
-python3 "$top/bench/table.py" "$results"/*.json
+status=0
+python3 "$top/bench/table.py" "$results" || status=1
 if [ "${#failed[@]}" -gt 0 ]; then
   echo "failed or ended: ${failed[*]}"
-  exit 1
+  status=1
 fi
+exit "$status"

@@ -358,7 +358,7 @@ _tamvorin_light_file_steps()
 # file times, -fno-pch-timestamp, so a header touched but unchanged does not
 # stop them).
 # GCC builds stay without them: its precompiled files are mapped whole and
-# cost more than the parsing they save (README). Called once at the end of
+# cost more than the parsing they save (docs/building.md). Called once at the end of
 # the top CMakeLists. TAMVORIN_PRECOMPILED_HEADERS=OFF parses every header
 # in every batch.
 option(TAMVORIN_PRECOMPILED_HEADERS "Share precompiled Qt and standard headers among the targets (clang)" ON)

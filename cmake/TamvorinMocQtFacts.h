@@ -14,7 +14,7 @@
 // A Qt type new in such a signature or property needs its line here when
 // Qt's header declares it that way (a type moc knows by itself - QString,
 // QVariant, QUrl, QDateTime, QObject * and the like - needs none). Compare
-// moc's output with -DTAMVORIN_MOC_QT_HEADERS=ON (README, "moc").
+// moc's output with -DTAMVORIN_MOC_QT_HEADERS=ON (docs/building.md, "Build cost").
 // Only what is listed is known to every moc run, whether or not the class
 // header includes the Qt header: list a type only when a class header that
 // uses it in a signature includes it.

@@ -26,7 +26,7 @@ fi
 # Compiler: clang (Debian's clang++, installed by setup.sh) unless the user
 # chose one: TAMVORIN_CXX (and TAMVORIN_CC) first, else CXX (and CC). clang
 # compiles the project's unity batches in about half the processor time of
-# GCC 12 (README, "Compiler"). Only C++ is compiled; CC is passed along for
+# GCC 12 (docs/building.md, "Compiler"). Only C++ is compiled; CC is passed along for
 # any C that a find module may enable.
 choose_compiler() { # sets cxx, cc and cxx_chosen
   cxx_chosen=yes

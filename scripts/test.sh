@@ -6,7 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
 # Debug (assertions on) without debug information: it compiles and links
 # about 40 % faster, which keeps a cold run on a small CI machine short.
-TAMVORIN_CMAKE_ARGS=(-DTAMVORIN_BUILD_TESTS=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0")
+# The benchmark programs are built here too: each runs once in its smoke
+# form as a test (label bench_smoke), so a broken benchmark fails the suite.
+TAMVORIN_CMAKE_ARGS=(-DTAMVORIN_BUILD_TESTS=ON -DTAMVORIN_BUILD_BENCHMARKS=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0")
 configure_and_build "$top/build/test" Debug
 log="$top/build/test/ctest.log"
 set +e

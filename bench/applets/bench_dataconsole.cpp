@@ -5,6 +5,8 @@
 // keep up with a reply every 50 ms with room to spare; goal: 100 µs.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "applets/settings/dataconsole/DataConsoleAppletController.h"
 
 #include "core/connection/Connection.h"
@@ -19,7 +21,7 @@ using TamvorinUi::DataConsoleAppletController;
 
 namespace {
 
-constexpr int RepliesInAnHour = 3600 * 1000 / 50;
+const int RepliesInAnHour = TamvorinBench::sized(3600 * 1000 / 50, 100);
 
 QByteArray data1Reply()
 {
@@ -48,7 +50,7 @@ static void BM_ConsoleAppendAfterAnHour(benchmark::State &state)
 
         QElapsedTimer timer;
         timer.start();
-        constexpr int runs = 2000;
+        const int runs = TamvorinBench::sized(2000, 10);
         for (int i = 0; i < runs; ++i)
             console->onReceivedDataChanged(reply, &connection, address, "DATA1");
         const double realUs = double(timer.nsecsElapsed()) / 1e3 / runs;

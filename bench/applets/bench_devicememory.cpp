@@ -9,6 +9,8 @@
 // copy at most twice the plain copy.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 
 #include "core/device/memory/DeviceMemory.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-constexpr int Blocks = 1000;
+const int Blocks = TamvorinBench::sized(1000, 5);
 constexpr int PrintoutsPerBlock = 5;
 
 // A card as the instrument writes it: "MEMORY/Bnnnn/Bnnnn.JS" and its printouts.

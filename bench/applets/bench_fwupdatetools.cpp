@@ -16,6 +16,8 @@
 // at no less than a third of the bare copy's speed (it unpacks first).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "applets/settings/fwupdateesp32/FwUpdateEsp32BasedDevicesAppletController.h"
 #include "applets/settings/fwupdatem7250/FwUpdateM7250AppletController.h"
 
@@ -37,7 +39,7 @@
 
 namespace {
 
-constexpr int ProgressLines = 10000;
+const int ProgressLines = TamvorinBench::sized(10000, 100);
 
 QByteArray toolOutput()
 {
@@ -90,13 +92,13 @@ static void BM_ProgressLines(benchmark::State &state)
     state.counters["ratio"] = referenceMs > 0 ? realMs / referenceMs : 0.0;
     state.counters["goal_ms"] = 100;
 }
-BENCHMARK(BM_ProgressLines)->Arg(1)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProgressLines)->Arg(1)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(3));
 
 static void BM_PackageCopy(benchmark::State &state)
 {
     Providers providers;
-    constexpr int Files = 2000;
-    constexpr int FileSize = 100 * 1000;
+    const int Files = TamvorinBench::sized(2000, 10);
+    const int FileSize = TamvorinBench::sized(100 * 1000, 1000);
     QTemporaryDir work;
     const QString tree = work.filePath(QStringLiteral("tree"));
     const QString package = work.filePath(QStringLiteral("fw.zip"));

@@ -16,6 +16,8 @@
 // ends at once (/bin/true), over the next 1.5 s. Goal: 100 ms.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "libraries/TamvorinUi/remotedisplay/M6150Frame.h"
 #include "libraries/TamvorinUi/remotedisplay/M6150PixmapProvider.h"
 #include "libraries/TamvorinUi/remotedisplay/M7250DisplayProtocol.h"
@@ -99,6 +101,7 @@ private:
 
 double msPerRun(const std::function<void(int)> &work, int runs)
 {
+    runs = TamvorinBench::sized(runs, 2);
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i)
@@ -245,4 +248,4 @@ static void BM_M7250ClientStartLeavesTheGuiRunning(benchmark::State &state)
     state.counters["stall_ms_program_ends"] = endsAtOnce;
     state.counters["goal_ms"] = 100;
 }
-BENCHMARK(BM_M7250ClientStartLeavesTheGuiRunning)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_M7250ClientStartLeavesTheGuiRunning)->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(2));

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include <QElapsedTimer>
 
 #include "core/connection/DeviceReplyFraming.h"
@@ -64,6 +66,9 @@ namespace {
 // way, appending every read and testing the whole buffer again (the time grows
 // with the square of the bytes). Goal: the real path keeps at most 64 KiB and
 // is at least 100 times faster on the megabyte.
+// Reads of 512 bytes: one megabyte (the smoke form: 32 KB).
+const int FloodReads = TamvorinBench::sized(2048, 64);
+
 QByteArray floodRead()
 {
     QByteArray read;
@@ -80,7 +85,7 @@ double referenceFloodMilliseconds()
         timer.start();
         QByteArray collected;
         bool complete = false;
-        for (int i = 0; i < 2048 && !complete; ++i) {
+        for (int i = 0; i < FloodReads && !complete; ++i) {
             collected += read;
             quint16 length = 0;
             complete = Tamvorin::isDeviceReplyComplete(collected, "DATA1", length);
@@ -101,7 +106,7 @@ void BM_FloodOfOneMegabyte(benchmark::State &state)
         timer.start();
         Tamvorin::DeviceReplyCollector collector;
         collector.start("DATA1");
-        for (int i = 0; i < 2048; ++i) {
+        for (int i = 0; i < FloodReads; ++i) {
             if (collector.append(read) == Tamvorin::DeviceReplyCollector::Overflow)
                 break;
             kept = qMax(kept, collector.collected().size());

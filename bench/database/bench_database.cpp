@@ -4,6 +4,8 @@
 // the same SELECTs, and saves per second inside one transaction and one by one.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "BenchTable.h"
 
 #include "core/database/DataBaseController.h"
@@ -32,11 +34,11 @@ using namespace Tamvorin;
 
 namespace {
 
-constexpr int customerCount = 10000;
-constexpr int measurementCount = 50000;
-constexpr int locationCount = 2000;
-constexpr int orderCount = 1000;
-constexpr int inspectionCount = 1000;
+const int customerCount = TamvorinBench::sized(10000, 100);
+const int measurementCount = TamvorinBench::sized(50000, 200);
+const int locationCount = TamvorinBench::sized(2000, 20);
+const int orderCount = TamvorinBench::sized(1000, 10);
+const int inspectionCount = TamvorinBench::sized(1000, 10);
 
 void saveCustomers(DataBaseController &db, int count, int offset)
 {
@@ -305,7 +307,7 @@ static void BM_BuildListModels(benchmark::State &state)
     state.counters["customers"] = customerCount;
     state.counters["measurements"] = measurementCount;
 }
-BENCHMARK(BM_BuildListModels)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_BuildListModels)->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(5))->UseRealTime();
 
 // The program's first load against the shell on the same file, turn about, in
 // one run; the medians of the iterations go into the table (CPU time).
@@ -344,11 +346,13 @@ static void BM_FirstLoadAgainstShell(benchmark::State &state)
     state.counters["program_wall_ms"] = median(programWall) * 1e3;
     state.counters["shell_wall_ms"] = median(referenceWall) * 1e3;
     state.counters["open_wall_ms"] = median(opening) * 1e3;
-    TamvorinBench::tableRow(state, "database first load, CPU (10k customers, 50k measurements)",
+    TamvorinBench::tableRow(state,
+                            "database first load, CPU (" + std::to_string(customerCount / 1000) + "k customers, "
+                                + std::to_string(measurementCount / 1000) + "k measurements)",
                             median(program) * 1e3, median(reference) * 1e3, "ms", TamvorinBench::Goal::RatioAtMost,
                             2.0);
 }
-BENCHMARK(BM_FirstLoadAgainstShell)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
+BENCHMARK(BM_FirstLoadAgainstShell)->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(7))->UseRealTime();
 
 static void BM_SaveInOneTransaction(benchmark::State &state)
 {

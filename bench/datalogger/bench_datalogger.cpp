@@ -10,6 +10,8 @@
 //              numbers formatted with snprintf and written in one go.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
 
 #include "core/device/memory/LoggedFileType.h"
@@ -34,9 +36,9 @@ using namespace Tamvorin;
 
 namespace {
 
-constexpr int Processes = 2000;
+const int Processes = TamvorinBench::sized(2000, 20);
 constexpr int FilesPerProcess = 2;
-constexpr int CsvRows = 500000;
+const int CsvRows = TamvorinBench::sized(500000, 1000);
 constexpr int CsvChannels = 8;
 // Goals: the list is rebuilt on every storage change while the user waits;
 // the CSV share may cost some more than a bare write.

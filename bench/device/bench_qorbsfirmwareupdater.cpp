@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "core/connection/Connection.h"
 #include "core/device/QorbsFirmwareUpdater.h"
 #include "core/measurement/QorbsGattProfile.h"
@@ -220,8 +222,8 @@ void BM_UpdateAtConfirmationLatency(benchmark::State &state)
 }
 BENCHMARK(BM_UpdateAtConfirmationLatency)
         ->ArgName("bytes")
-        ->Arg(4004)
-        ->Arg(23024)
+        ->Arg(TamvorinBench::sized(4004, 104))
+        ->Arg(TamvorinBench::sized(23024, 204))
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

@@ -7,6 +7,8 @@
 // replacement costs by itself).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "BenchTable.h"
 
 #include "core/database/FileHelper.h"
@@ -24,7 +26,7 @@ using namespace Tamvorin;
 
 namespace {
 
-constexpr int Rows = 1000000;
+const int Rows = TamvorinBench::sized(1000000, 2000);
 constexpr int Channels = 8;
 
 MeasurementValueDescription channel(int c)
@@ -122,6 +124,6 @@ void BM_LiveDataCsvExport(benchmark::State &state)
                             megabytes / referenceS, "MB/s", TamvorinBench::Goal::RatioAtLeast, 0.5,
                             "same bytes through QSaveFile", megabytes / savedS);
 }
-BENCHMARK(BM_LiveDataCsvExport)->Arg(28800)->Arg(Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveDataCsvExport)->Arg(TamvorinBench::sized(28800, 1000))->Arg(Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

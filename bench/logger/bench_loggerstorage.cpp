@@ -11,6 +11,8 @@
 //            against a plain copy of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "logger/LoggerStorageFixture.h"
 
 #include "core/device/memory/LoggedFileData.h"
@@ -34,11 +36,11 @@ using TamvorinTest::LoggerStorageFixture;
 
 namespace {
 
-constexpr int ImportRows = 500000;
+const int ImportRows = TamvorinBench::sized(500000, 500);
 constexpr int ImportChannels = 8;
-constexpr int ScanEntries = 5000;
-constexpr int ExportFiles = 10;
-constexpr qint64 ExportFileBytes = 20 * 1000 * 1000;
+const int ScanEntries = TamvorinBench::sized(5000, 20);
+const int ExportFiles = TamvorinBench::sized(10, 2);
+const qint64 ExportFileBytes = TamvorinBench::sized<qint64>(20 * 1000 * 1000, 20 * 1000);
 
 // Goals: how much slower than its reference a path may be, or how long it may take.
 constexpr double ImportGoalRatio = 3.0;

@@ -1,6 +1,8 @@
 // Filtering a 10,000-row list per keystroke, as a search field does it.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "core/measurement/DataObjectModel.h"
 #include "core/measurement/FilterProxyModel.h"
 #include "core/measurement/MeasurementType.h"
@@ -17,7 +19,7 @@ using Tamvorin::MeasurementType;
 
 namespace {
 
-constexpr int listRows = 10000;
+const int listRows = TamvorinBench::sized(10000, 100);
 
 // A measurement list as the project pages show it: display text, key text
 // (the keys the row belongs to) and date text.

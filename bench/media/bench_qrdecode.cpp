@@ -6,6 +6,8 @@
 // frame, so that a held code is read at once.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "media/QrTestCodes.h"
 
 #include "libraries/TamvorinUi/media/BarcodeScanner.h"
@@ -87,5 +89,5 @@ void BM_ScannerFrameDecodeNv12(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ScannerFrameDecodeRgba)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_ScannerFrameDecodeNv12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ScannerFrameDecodeRgba)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(30));
+BENCHMARK(BM_ScannerFrameDecodeNv12)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(30));

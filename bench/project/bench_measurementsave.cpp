@@ -7,6 +7,8 @@
 // the row through a plain SQLite connection.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
 #include "libraries/TamvorinUi/project/MeasurementDataController.h"
@@ -171,6 +173,6 @@ void BM_StoreMeasurement(benchmark::State &state)
     state.counters["ratio"] = plainMs > 0 ? saveMs / plainMs : 0;
     state.counters["goal_ms"] = GoalMs;
 }
-BENCHMARK(BM_StoreMeasurement)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StoreMeasurement)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(30));
 
 } // namespace

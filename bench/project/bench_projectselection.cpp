@@ -6,6 +6,8 @@
 // of its own.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
 #include "libraries/TamvorinUi/project/MeasurementInputInterface.h"
@@ -26,7 +28,7 @@ namespace {
 using namespace Tamvorin;
 using namespace TamvorinUi;
 
-constexpr int Customers = 1000;
+const int Customers = TamvorinBench::sized(1000, 20);
 constexpr int OrdersPerCustomer = 2;
 constexpr double GoalMs = 50.0;
 
@@ -173,6 +175,6 @@ void BM_ProjectSelection(benchmark::State &state)
     CustomerInputInterface::setInstance(nullptr);
     LocationInputInterface::setInstance(nullptr);
 }
-BENCHMARK(BM_ProjectSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProjectSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(20));
 
 } // namespace

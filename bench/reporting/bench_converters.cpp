@@ -5,6 +5,8 @@
 // their ratio and the goal.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "core/logger/LoggerExportCsvTask.h"
 #include "core/reporting/converters/DataConverterCBOR.h"
 
@@ -24,10 +26,10 @@ using namespace Tamvorin;
 namespace {
 
 constexpr int CsvChannels = 8;
-constexpr int CsvRows = 864000;
+const int CsvRows = TamvorinBench::sized(864000, 1000);
 // Ten days of logging exported within five seconds.
-constexpr double CsvGoalRowsPerSecond = CsvRows / 5.0;
-constexpr int EntityCount = 10000;
+const double CsvGoalRowsPerSecond = CsvRows / 5.0;
+const int EntityCount = TamvorinBench::sized(10000, 20);
 // Storing or restoring a measurement of 10,000 values within a quarter second.
 constexpr double EntityGoalMs = 250.0;
 
@@ -112,13 +114,13 @@ void BM_CsvExport8x864000LocaleOff(benchmark::State &state)
 {
     csvExport(state, false);
 }
-BENCHMARK(BM_CsvExport8x864000LocaleOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CsvExport8x864000LocaleOff)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(2));
 
 void BM_CsvExport8x864000LocaleOn(benchmark::State &state)
 {
     csvExport(state, true);
 }
-BENCHMARK(BM_CsvExport8x864000LocaleOn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CsvExport8x864000LocaleOn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(2));
 
 const MeasurementEntityMultiMap &entities()
 {
@@ -228,7 +230,7 @@ void BM_Entities10000Json(benchmark::State &state)
         state, [] { return DataConverterCBOR::jsonText(entities()).toUtf8(); },
         [](const QByteArray &text) { return entitiesOfJsonText(QString::fromUtf8(text)); });
 }
-BENCHMARK(BM_Entities10000Json)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Entities10000Json)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(5));
 
 void BM_Entities10000Cbor(benchmark::State &state)
 {
@@ -238,6 +240,6 @@ void BM_Entities10000Cbor(benchmark::State &state)
     state.counters["uncompressed_bytes"] =
         double(QCborValue::fromJsonValue(DataConverterCBOR::documentOf(entities())).toCbor().size());
 }
-BENCHMARK(BM_Entities10000Cbor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Entities10000Cbor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(5));
 
 } // namespace

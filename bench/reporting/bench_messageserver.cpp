@@ -11,6 +11,8 @@
 // (no status line, no client list).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "core/reporting/messageserver/MessageServer.h"
 #include "core/reporting/messageserver/WebSocketServer.h"
 
@@ -29,7 +31,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Tamvorin::WebSocketServer;
 
-constexpr int Messages = 10000;
+const int Messages = TamvorinBench::sized(10000, 50);
 constexpr int MessageBytes = 1024;
 constexpr int ClientCount = 2;
 constexpr double GoalBroadcastsPerSecond = 2000.0;

@@ -5,6 +5,8 @@
 // the file. Reference: one plain write of the finished file's bytes.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "core/applet/DataProvider.h"
 #include "core/device/Device.h"
 #include "core/device/DeviceData.h"
@@ -170,6 +172,6 @@ void BM_FillReportDataTemplate(benchmark::State &state)
     state.counters["goal_ms"] = GoalMs;
     state.counters["file_kB"] = bytes / 1024.0;
 }
-BENCHMARK(BM_FillReportDataTemplate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_FillReportDataTemplate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(50));
 
 } // namespace

@@ -6,6 +6,8 @@
 // QPainter, one line after the other (no template, no data file, no layout).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "core/reporting/report/ReportRenderer.h"
 #include "core/reporting/reportdata/ReportDataDocument.h"
 
@@ -155,7 +157,7 @@ void BM_GenericReportTwoPages(benchmark::State &state)
     state.counters["goal_ms"] = GenericGoalMs;
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_GenericReportTwoPages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GenericReportTwoPages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(5));
 
 void BM_ExtendedReportTenMeasurements(benchmark::State &state)
 {
@@ -205,6 +207,6 @@ void BM_ExtendedReportTenMeasurements(benchmark::State &state)
     state.counters["ratio_to_plain"] = realMs / referenceMs;
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_ExtendedReportTenMeasurements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExtendedReportTenMeasurements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(3));
 
 } // namespace

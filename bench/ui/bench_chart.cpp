@@ -6,6 +6,8 @@
 // 28,800 points (append, evict the oldest, window, automatic scaling).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "BenchTable.h"
 
 #include "libraries/TamvorinUi/charts/ChartViewItem.h"
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using TamvorinUi::ChartViewItem;
 
@@ -141,7 +144,7 @@ void BM_LiveSampleOnAFullGraph(benchmark::State &state)
         ++second;
         item->onLoggedDataChanged(row);
     };
-    while (second < ChartViewItem::MaxLivePoints)
+    while (second < TamvorinBench::sized(int(ChartViewItem::MaxLivePoints), 100))
         feed();
     for (auto _ : state)
         feed();
@@ -150,7 +153,14 @@ void BM_LiveSampleOnAFullGraph(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_RenderRunningChart)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderStoppedChart)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderStoredTwoGraphs)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// Points per graph: 1,000, 100,000 and 1,000,000 (the smoke form: 100 and 1,000).
+void pointCounts(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int points : TamvorinBench::smoke() ? std::vector<int>{100, 1000} : std::vector<int>{1000, 100000, 1000000})
+        benchmark->Arg(points);
+}
+
+BENCHMARK(BM_RenderRunningChart)->Apply(pointCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStoppedChart)->Apply(pointCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStoredTwoGraphs)->Apply(pointCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveSampleOnAFullGraph)->Unit(benchmark::kMicrosecond);

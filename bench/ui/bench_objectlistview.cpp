@@ -5,6 +5,8 @@
 // The proxy filtering alone is measured in bench/measurement/bench_listmodels.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
 #include "core/measurement/FilterProxyModel.h"
@@ -28,7 +30,7 @@ using Tamvorin::FilterProxyModel;
 
 namespace {
 
-constexpr int listRows = 10000;
+const int listRows = TamvorinBench::sized(10000, 100);
 
 // A customer list with its search proxy, as the customer pages have it.
 struct CustomerList

@@ -5,6 +5,8 @@
 // 1000x600 image, per chart.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "libraries/TamvorinUi/printout/M6150HtmlReader.h"
 
 #include <QChart>
@@ -18,7 +20,7 @@
 namespace {
 
 constexpr int Channels = 8;
-constexpr int Samples = 10000;
+const int Samples = TamvorinBench::sized(10000, 100);
 constexpr double GoalMsPerChart = 150.0;
 
 double sample(int channel, int row)
@@ -109,6 +111,6 @@ void BM_PrintoutCharts(benchmark::State &state)
     state.counters["channels"] = Channels;
     state.counters["samples"] = Samples;
 }
-BENCHMARK(BM_PrintoutCharts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintoutCharts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(3));
 
 } // namespace

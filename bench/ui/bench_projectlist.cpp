@@ -11,6 +11,8 @@
 // order_proxy_ms), the share of the keystroke that is not the list's.
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "libraries/TamvorinUi/project/ProjectDataModels.h"
 
 #include "core/measurement/ContactType.h"
@@ -36,9 +38,9 @@ using namespace Tamvorin;
 
 namespace {
 
-constexpr int Customers = 10000;
-constexpr int Orders = 50000;
-constexpr int Rooms = 500;
+const int Customers = TamvorinBench::sized(10000, 100);
+const int Orders = TamvorinBench::sized(50000, 200);
+const int Rooms = TamvorinBench::sized(500, 5);
 constexpr int PointsPerRoom = 20;
 constexpr double GoalMs = 50.0;
 
@@ -239,7 +241,7 @@ static void BM_ProjectListSearchKeystroke(benchmark::State &state)
     state.counters["ratio"] = plainMs > 0 ? listMs / plainMs : 0;
     state.counters["goal_ms"] = GoalMs;
 }
-BENCHMARK(BM_ProjectListSearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(26);
+BENCHMARK(BM_ProjectListSearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(26));
 
 // Marking 500 rooms with 20 points each, up to the rendered frame; the
 // plain loop unmarks them again, so each round changes every record.
@@ -285,4 +287,4 @@ static void BM_ProjectListMarkAllRooms(benchmark::State &state)
     state.counters["goal_ms"] = GoalMs;
     state.counters["records"] = Rooms * (PointsPerRoom + 1);
 }
-BENCHMARK(BM_ProjectListMarkAllRooms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProjectListMarkAllRooms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(10));

@@ -7,6 +7,8 @@
 // Goal: a frame within 16 ms (60 frames per second).
 #include <benchmark/benchmark.h>
 
+#include "BenchSmoke.h"
+
 #include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 
 #include <QElapsedTimer>
@@ -188,4 +190,4 @@ static void BM_SignatureFastStrokeFrame(benchmark::State &state)
                 signatureFrame, referenceFrame, referenceFrame > 0 ? signatureFrame / referenceFrame : 0.0,
                 goalFrameMs, signatureFrame <= goalFrameMs ? "met" : "missed");
 }
-BENCHMARK(BM_SignatureFastStrokeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SignatureFastStrokeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(5));
