@@ -60,6 +60,7 @@ public:
                          bool enableTableLayout, bool standartReportTitle, bool extendedReport) override;
     void openPdfReport(QString pdfFileName, QString subject) override { opened << pdfFileName + "|" + subject; }
     QString lastPdfReportError() const override { return pdfAvailable ? QString() : pdfError; }
+    bool pdfReportExists(const QString &pdfFileName) const override { return createdPdfs.contains(pdfFileName); }
     TamvorinUi::FileShareService *fileShareService() override { return withShareService ? &share : nullptr; }
     bool pdfReportsAvailable() const override { return pdfAvailable; }
 
@@ -74,5 +75,7 @@ public:
     QStringList reports;
     QList<QObject *> reportControllers;
     QStringList opened;
+    // The file names of the reports made, as if in the reports folder.
+    QStringList createdPdfs;
     RecordingShareService share;
 };

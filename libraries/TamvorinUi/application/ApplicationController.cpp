@@ -157,6 +157,12 @@ void ApplicationController::openPdfReport(QString pdfFileName, QString subject)
         qWarning().noquote() << "The desktop could not open the report" << path;
 }
 
+bool ApplicationController::pdfReportExists(const QString &pdfFileName) const
+{
+    const QString reports = m_reportsPath.isEmpty() ? Tamvorin::FileHelper::reportsPath() : m_reportsPath;
+    return QFileInfo::exists(reports + QLatin1Char('/') + Tamvorin::PdfReportRun::fileName(pdfFileName));
+}
+
 bool ApplicationController::failPdfReport(const QString &reason)
 {
     m_pdfReportError = reason;

@@ -37,6 +37,12 @@ public:
     virtual QString lastPdfReportError() const { return QString(); }
     // Shows or shares a report file.
     virtual void openPdfReport(QString pdfFileName, QString subject) = 0;
+    // Whether a report of this file name is in the reports folder already.
+    virtual bool pdfReportExists(const QString &pdfFileName) const
+    {
+        Q_UNUSED(pdfFileName)
+        return false;
+    }
     // The application's share service (not owned by the caller); null when there is none.
     virtual FileShareService *fileShareService() = 0;
 
