@@ -291,7 +291,8 @@ private slots:
         const QString unit = QLatin1Char(' ') + unitSymbol(3);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).mid(3), (QStringList{ "Value 0:", "163,40" + unit, "Value 0 avg.:", "162,20" + unit }));
-        QCOMPARE(rows.at(1).mid(3), (QStringList{ "Value 0 min.:", "161,00" + unit, "Value 0 max.:", "163,40" + unit }));
+        QCOMPARE(rows.at(1).mid(3),
+                 (QStringList{ "Value 0 min.:", "161,00" + unit, "Value 0 max.:", "163,40" + unit }));
     }
 
     // Texts that are no plain numbers, and values without unit that are not

@@ -106,6 +106,10 @@ QList<QStringList> ReportXmlDataController::measurementTableRows(const DataProvi
                                    int unit) {
         return QStringList{ labelCell(name + QLatin1Char(' ') + abbreviation), withUnit(text, unit) };
     };
+    // Statistics in the report's locale too, whatever the provider's is.
+    const auto statisticOf = [&](DataProvider::Statistic statistic, const MeasurementEntity &entity) {
+        return dataProvider->statisticText(statistic, entity, locale);
+    };
     const auto emitRow = [&](QStringList &row) {
         row[1] = dateText;
         rows.append(row);
@@ -149,16 +153,16 @@ QList<QStringList> ReportXmlDataController::measurementTableRows(const DataProvi
             QStringList statistic{ QString(), QString() };
             if (dataProvider) {
                 if (dataProvider->isAverageVisible(position)) {
-                    statistic = statisticPair(description.name, tr("avg."), dataProvider->statisticText(DataProvider::Average, entity, locale),
+                    statistic = statisticPair(description.name, tr("avg."), statisticOf(DataProvider::Average, entity),
                                               description.unit);
                     shown = AverageShown;
                 } else if (dataProvider->isMinimumVisible(position)) {
-                    statistic = statisticPair(description.name, tr("min."), dataProvider->statisticText(DataProvider::Minimum, entity, locale),
+                    statistic = statisticPair(description.name, tr("min."), statisticOf(DataProvider::Minimum, entity),
                                               description.unit);
                     shown = MinimumShown;
                 }
                 if (shown == NoneShown && dataProvider->isMaximumVisible(position)) {
-                    statistic = statisticPair(description.name, tr("max."), dataProvider->statisticText(DataProvider::Maximum, entity, locale),
+                    statistic = statisticPair(description.name, tr("max."), statisticOf(DataProvider::Maximum, entity),
                                               description.unit);
                     shown = StatisticsDone;
                 }
@@ -171,11 +175,11 @@ QList<QStringList> ReportXmlDataController::measurementTableRows(const DataProvi
             // Continuation row: minimum and maximum not shown yet.
             if (dataProvider) {
                 if (shown < MinimumShown && dataProvider->isMinimumVisible(position)) {
-                    row << statisticPair(description.name, tr("min."), dataProvider->statisticText(DataProvider::Minimum, entity, locale),
+                    row << statisticPair(description.name, tr("min."), statisticOf(DataProvider::Minimum, entity),
                                          description.unit);
                 }
                 if (dataProvider->isMaximumVisible(position)) {
-                    row << statisticPair(description.name, tr("max."), dataProvider->statisticText(DataProvider::Maximum, entity, locale),
+                    row << statisticPair(description.name, tr("max."), statisticOf(DataProvider::Maximum, entity),
                                          description.unit);
                 }
             }
