@@ -536,9 +536,9 @@ void DataProvider::setHold(bool hold)
     if (hold) {
         m_heldData = m_currentData;
         m_heldDataUnedited = m_currentDataUnedited;
-        m_heldMinimum = m_minimumLogger.loggedData();
-        m_heldMaximum = m_maximumLogger.loggedData();
-        m_heldAverage = m_averageLogger.loggedData();
+        m_heldMinimum = heldStatistic(m_minimumLogger, DataLogger::Kind_Minimum);
+        m_heldMaximum = heldStatistic(m_maximumLogger, DataLogger::Kind_Maximum);
+        m_heldAverage = heldStatistic(m_averageLogger, DataLogger::Kind_Average);
     } else {
         m_heldData.clear();
         m_heldDataUnedited.clear();
@@ -591,7 +591,33 @@ void DataProvider::logLastSample()
     m_valueLogger.updateWithLastData();
 }
 
-QString DataProvider::statisticText(Statistic statistic, const MeasurementEntity &entity) const
+LoggedDataType DataProvider::heldStatistic(const DataLogger &logger, DataLogger::Kind kind) const
+{
+    // The statistic loggers take every pass, the series one row per interval:
+    // a recording's minimum, maximum and average are those of its rows, as its
+    // report and its CSV file show them.
+    const LoggedDataType &series = m_valueLogger.loggedData();
+    LoggedDataType table = logger.loggedData();
+    if (series.rowCount() == 0)
+        return table;
+    const LoggedDataType summary = DataLogger::seriesSummary(series, kind);
+    if (table.rowCount() == 0)
+        table.appendValues(summary.lastDateTime(), QList<double>());
+    for (int channel = 0; channel < summary.channelCount(); ++channel) {
+        const MeasurementValueDescription &description = summary.description(channel);
+        int held = int(table.descriptions().indexOf(description));
+        if (held < 0) {
+            table.addDescription(description);
+            held = table.channelCount() - 1;
+        }
+        table.setValue(held, 0, summary.value(channel, 0));
+        table.setPrecision(held, description.precision);
+    }
+    return table;
+}
+
+QString DataProvider::statisticText(Statistic statistic, const MeasurementEntity &entity,
+                                    const QLocale &locale) const
 {
     const LoggedDataType *table = nullptr;
     switch (statistic) {
@@ -614,24 +640,24 @@ QString DataProvider::statisticText(Statistic statistic, const MeasurementEntity
         const double value = table->value(channel, 0);
         if (std::isnan(value))
             return missingValueText();
-        return m_locale.toString(value, 'f', description.precision.decimals());
+        return locale.toString(value, 'f', description.precision.decimals());
     }
     return QString();
 }
 
 QString DataProvider::minimumValueText(const MeasurementEntity &entity) const
 {
-    return statisticText(Minimum, entity);
+    return statisticText(Minimum, entity, m_locale);
 }
 
 QString DataProvider::maximumValueText(const MeasurementEntity &entity) const
 {
-    return statisticText(Maximum, entity);
+    return statisticText(Maximum, entity, m_locale);
 }
 
 QString DataProvider::averageValueText(const MeasurementEntity &entity) const
 {
-    return statisticText(Average, entity);
+    return statisticText(Average, entity, m_locale);
 }
 
 // --- raw-value table ----------------------------------------------------------------

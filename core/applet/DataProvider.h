@@ -120,12 +120,18 @@ public:
     UnitConverterDefault *unitConverter() { return &m_unitConverter; }
     const DeviceDataTypeGroupMap &quantityGroupMap() const { return m_quantityGroupMap; }
 
+    enum Statistic { Minimum, Maximum, Average };
+
     // Statistic texts of the entity's channel in the provider's locale with the
     // channel's decimals: "----" for a value that is no number, empty without
-    // a logged row or channel. Held tables while hold is on.
+    // a logged row or channel. Held tables while hold is on; a channel of the
+    // value series holds there the statistic of the series' rows, so that
+    // what is shown after a recording is what its rows give.
     QString minimumValueText(const MeasurementEntity &entity) const;
     QString maximumValueText(const MeasurementEntity &entity) const;
     QString averageValueText(const MeasurementEntity &entity) const;
+    // The same in the given locale (a report's).
+    QString statisticText(Statistic statistic, const MeasurementEntity &entity, const QLocale &locale) const;
 
     // Runs a pass first, then freezes (on) or releases (off) the shown data and statistics.
     void setHold(bool hold);
@@ -190,7 +196,6 @@ protected:
     QDateTime now() const;
 
 private:
-    enum Statistic { Minimum, Maximum, Average };
 
     // Steps shared by device and local passes: stages, masking, user edits.
     void runStages(MeasurementEntityMultiMap &data);
@@ -205,7 +210,9 @@ private:
     // spare map when they fit (see selectedEntityMapByPosition).
     void selectEntries(MeasurementEntityMultiMap &data, const MeasurementEntityMultiHash &deviceData, bool extended,
                        MeasurementEntityMultiMap *spare);
-    QString statisticText(Statistic statistic, const MeasurementEntity &entity) const;
+    // The logger's table, with the statistic of the value series' rows in the
+    // series' channels while that has rows.
+    LoggedDataType heldStatistic(const DataLogger &logger, DataLogger::Kind kind) const;
     void dropUserEdits();
     void disconnectDevice();
 

@@ -17,6 +17,22 @@ void DeviceData::clear()
         text->clear();
 }
 
+void DeviceData::assign(const DeviceData &other)
+{
+    m_deviceManu = other.m_deviceManu;
+    m_deviceType = other.m_deviceType;
+    m_deviceFwVs = other.m_deviceFwVs;
+    m_deviceFwDt = other.m_deviceFwDt;
+    m_deviceFactoryId = other.m_deviceFactoryId;
+    m_deviceNextService = other.m_deviceNextService;
+    m_deviceSerial = other.m_deviceSerial;
+    m_deviceSerialQorbs = other.m_deviceSerialQorbs;
+    m_deviceHwVs = other.m_deviceHwVs;
+    m_deviceBlVs = other.m_deviceBlVs;
+    m_measTime = other.m_measTime;
+    m_measDate = other.m_measDate;
+}
+
 void DeviceData::update(const MeasurementEntityMultiMap &entities, const QDateTime &now)
 {
     m_measDate.clear();

@@ -62,6 +62,8 @@ public:
 
     // Empties all twelve texts.
     void clear();
+    // Takes all twelve texts of other.
+    void assign(const DeviceData &other);
 
     // Takes the header values from `entities` (walked in map order): each
     // device text present there is replaced, also by an empty value; the

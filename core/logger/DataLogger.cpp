@@ -81,6 +81,15 @@ double valueNumber(const MeasurementEntity &entity)
     return ok ? number : missing;
 }
 
+// The interval of a series on a clock that a time belongs to: offsetMs from
+// the series' start, counted from `earlyMs` before each interval's time.
+qint64 clockTick(qint64 offsetMs, int earlyMs, int intervalMs)
+{
+    const qint64 shifted = offsetMs + earlyMs;
+    const qint64 tick = shifted / intervalMs;
+    return shifted < 0 && shifted % intervalMs != 0 ? tick - 1 : tick;
+}
+
 } // namespace
 
 DataLogger::DataLogger(int kind, QObject *parent)
@@ -195,6 +204,33 @@ void DataLogger::rebuildAvailableConfigurations(const MeasurementEntityMultiMap 
     emit availableConfigurationsChanged(m_availableConfigurations);
 }
 
+LoggedDataType DataLogger::seriesSummary(const LoggedDataType &series, Kind kind)
+{
+    LoggedDataType summary;
+    for (const MeasurementValueDescription &description : series.descriptions())
+        summary.addDescription(description);
+    if (series.rowCount() == 0)
+        return summary;
+    QList<double> row;
+    row.reserve(series.channelCount());
+    for (int channel = 0; channel < series.channelCount(); ++channel) {
+        double sum = 0;
+        int count = 0;
+        double extreme = missing;
+        for (double value : series.channelValues(channel)) {
+            if (std::isnan(value))
+                continue;
+            sum += value;
+            ++count;
+            if (std::isnan(extreme) || (kind == Kind_Minimum ? value < extreme : value > extreme))
+                extreme = value;
+        }
+        row.append(kind == Kind_Average ? (count > 0 ? sum / count : missing) : extreme);
+    }
+    summary.appendValues(series.lastDateTime(), row);
+    return summary;
+}
+
 QList<double> DataLogger::valueNumbers(const MeasurementEntityMultiMap &data)
 {
     // Written in place: an append per entity costs more than most readings.
@@ -274,7 +310,17 @@ void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<
 
     const bool intervalValid = m_loggingInterval.isValid();
     const int intervalMs = intervalValid ? QTime(0, 0).msecsTo(m_loggingInterval) : 0;
-    const bool intervalApplies = intervalValid && m_loggedData.rowCount() > 0 && !ignoreLoggingInterval;
+    // A series on a clock: row k stands at the start plus k intervals, and a
+    // snapshot belongs to the row of the interval it falls in (from the
+    // tolerance before its time on). A late snapshot still makes its own row,
+    // an interval already in the table is not logged again (the interval
+    // ignored or not), and an interval without a snapshot gets a row of NaN.
+    const bool onClock = m_kind == Kind_EverySample && intervalMs > 2 * m_loggingIntervalTolerance
+        && m_loggedData.rowCount() > 0 && m_loggedData.startDateTime().isValid();
+    const qint64 clockStartMs = onClock ? m_loggedData.startMsSinceEpoch() : 0;
+    const qint64 lastTick = onClock ? clockTick(m_loggedData.offsetsMs().last(), 0, intervalMs) : 0;
+    const bool intervalApplies =
+        !onClock && intervalValid && m_loggedData.rowCount() > 0 && !ignoreLoggingInterval;
     const QDateTime lastRowTime = intervalApplies ? m_loggedData.lastDateTime() : QDateTime();
 
     // Local times are compared through epoch milliseconds; the entities of a
@@ -328,6 +374,11 @@ void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<
             && msecsBetween(lastRowTimeValid, lastRowMs, index, entity.dateTime)
                     < intervalMs - m_loggingIntervalTolerance)
             continue;
+        if (onClock
+            && (!entity.dateTime.isValid()
+                || clockTick(entityMs(index, entity.dateTime) - clockStartMs, m_loggingIntervalTolerance, intervalMs)
+                        <= lastTick))
+            continue;
         passed = true;
         double candidate = missing;
         if (!rowTimeValid || std::abs(msecsBetween(true, rowTimeMs, index, entity.dateTime)) <= RowTimeSpreadMs)
@@ -356,6 +407,25 @@ void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<
             return;
         rowTime = data.cbegin()->dateTime;
         rowTimeMs = rowTime.isValid() ? entityMs(0, rowTime) : 0;
+    }
+
+    if (onClock) {
+        if (!rowTime.isValid())
+            return;
+        const qint64 tick = clockTick(rowTimeMs - clockStartMs, m_loggingIntervalTolerance, intervalMs);
+        if (tick <= lastTick)
+            return;
+        // Intervals that passed without a snapshot say so; a gap longer than
+        // the limit (the computer's clock jumped) is left as a gap.
+        if (tick - lastTick - 1 <= MaxMissingRowsMarked) {
+            const QList<double> missingRow(m_loggedData.channelCount(), missing);
+            for (qint64 gap = lastTick + 1; gap < tick; ++gap) {
+                const qint64 gapMs = clockStartMs + gap * intervalMs;
+                m_loggedData.appendValues(m_loggedData.startDateTime().addMSecs(gap * intervalMs), gapMs, missingRow);
+            }
+        }
+        rowTimeMs = clockStartMs + tick * intervalMs;
+        rowTime = m_loggedData.startDateTime().addMSecs(tick * intervalMs);
     }
 
     applyRow(rowTime, rowTimeMs, row);

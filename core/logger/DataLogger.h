@@ -18,8 +18,12 @@ namespace Tamvorin {
 // minimum, average or the latest sample. A channel's precision is the finest
 // its values have arrived with.
 //
-// Row times are the time stamps of the entities, never the computer's clock,
-// so the interval test follows the instrument's own time.
+// Row times come from the time stamps of the entities, never the computer's
+// clock, so the interval test follows the instrument's own time. A value
+// series with an interval (of more than twice the tolerance) runs on the
+// measurement clock: its rows stand at the start plus whole intervals, one per
+// interval, whenever the snapshots arrived; an interval that passed without
+// one gets a row of NaN, and a second snapshot in an interval makes no row.
 // Lives in its owner's thread; no locking, no input or output.
 class DataLogger : public QObject
 {
@@ -38,6 +42,9 @@ public:
     static constexpr int DefaultLoggingIntervalToleranceMs = 250;
     // An entity further than this from the row's time contributes no value to the row.
     static constexpr int RowTimeSpreadMs = 50;
+    // A series on a clock marks at most this many intervals without a snapshot
+    // with rows of NaN; a longer gap stays a gap.
+    static constexpr int MaxMissingRowsMarked = 3600;
 
     explicit DataLogger(int kind, QObject *parent = nullptr);
 
@@ -72,6 +79,12 @@ public:
     // Logs the last snapshot, whatever the interval, unless it is in the
     // table already (a snapshot is one moment; logged twice it would repeat a row).
     void updateWithLastData();
+
+    // The statistic (Kind_Minimum, Kind_Maximum or Kind_Average) of each
+    // channel over the rows of a series, as one row at the series' last row
+    // time, with the series' channels; NaN for a channel without a number.
+    // No row for a series without rows.
+    static LoggedDataType seriesSummary(const LoggedDataType &series, Kind kind);
 
     // Each entity's value read as a number, in the map's order; NaN where the
     // text is no number. A provider that feeds several loggers reads once.

@@ -142,6 +142,17 @@ void LoggedDataType::updateAverage(const QDateTime &time, qint64 timeMs, const Q
                                    QList<double> &sums, QList<int> &counts)
 {
     if (m_offsetsMs.isEmpty()) {
+        // A run's first sample is a sample like every other: the mean of 161.0
+        // and 163.4 is 162.2, not the later value.
+        sums.fill(0.0, channelCount());
+        counts.fill(0, channelCount());
+        for (int channel = 0; channel < channelCount(); ++channel) {
+            const double first = valueOrMissing(values, channel);
+            if (!std::isnan(first)) {
+                sums[channel] = first;
+                counts[channel] = 1;
+            }
+        }
         appendValues(time, timeMs, values);
         return;
     }
@@ -155,10 +166,9 @@ void LoggedDataType::updateAverage(const QDateTime &time, qint64 timeMs, const Q
 
     // The mean of a channel with this sample, which the caller's sum and count take in.
     auto averageWith = [&sums, &counts](int channel, double next) {
-        const int count = counts.at(channel);
         sums[channel] += next;
-        counts[channel] = count + 1;
-        return count < 3 ? next : sums.at(channel) / (count + 1);
+        counts[channel] += 1;
+        return sums.at(channel) / counts.at(channel);
     };
     if (rowCount() == 1) {
         // The usual case: the one row is rewritten where it is; a channel

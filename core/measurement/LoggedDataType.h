@@ -30,11 +30,10 @@ public:
     // so far, at the latest call's time; NaN inputs keep the previous extreme.
     void updateMaximum(const QDateTime &time, const QList<double> &values);
     void updateMinimum(const QDateTime &time, const QList<double> &values);
-    // Average mode: one row. The caller starts a run with empty sums and
-    // counts and passes the same lists to every call of the run; they hold
-    // one running sum and sample count per channel index. The first call of a
-    // run only shows its values; the next three averaged samples of a channel
-    // show the latest value, later ones the mean of the averaged samples.
+    // Average mode: one row holding the mean of every sample of the run. The
+    // caller passes the same lists to every call of the run; they hold one
+    // running sum and sample count per channel index, and the first call of a
+    // run (an empty table) starts them anew.
     void updateAverage(const QDateTime &time, const QList<double> &values, QList<double> &sums,
                        QList<int> &counts);
 
@@ -58,6 +57,8 @@ public:
     int channelCount() const { return int(m_descriptions.size()); }
 
     QDateTime startDateTime() const { return m_startDateTime; }
+    // The start as milliseconds since the epoch; 0 while the table has no start.
+    qint64 startMsSinceEpoch() const { return m_startMs; }
     QDateTime dateTimeAt(int row) const { return m_startDateTime.addMSecs(m_offsetsMs.at(row)); }
     // Time of the last row; invalid when there are no rows.
     QDateTime lastDateTime() const;
@@ -67,6 +68,8 @@ public:
     const double &value(int channel, int row) const { return m_channelLists.at(channel).at(row); }
     const QList<double> &channelValues(int channel) const { return m_channelLists.at(channel); }
     const MeasurementValueDescription &description(int channel) const { return m_descriptions.at(channel); }
+    // Replaces one value; no bounds check.
+    void setValue(int channel, int row, double value) { m_channelLists[channel][row] = value; }
     // Replaces the channel's precision (not part of its identity); no bounds check.
     void setPrecision(int channel, const ValuePrecision &precision) { m_descriptions[channel].precision = precision; }
     const QList<MeasurementValueDescription> &descriptions() const { return m_descriptions; }

@@ -526,8 +526,9 @@ private slots:
         QTest::addColumn<QString>("maximum");
         QTest::addColumn<QString>("average");
 
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1.25" << "3.50" << "3.50";
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1,25" << "3,50" << "3,50";
+        // The average is that of both samples: (1.25 + 3.5) / 2.
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1.25" << "3.50" << "2.38";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1,25" << "3,50" << "2,38";
     }
 
     void statisticTexts()

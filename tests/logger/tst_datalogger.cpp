@@ -88,7 +88,9 @@ private slots:
 
         QTest::newRow("10 s, 9.8 s later: within the tolerance") << 10000 << qint64(9800) << false << 2;
         QTest::newRow("10 s, 9.7 s later: too early") << 10000 << qint64(9700) << false << 1;
-        QTest::newRow("10 s, 1 s later, interval ignored") << 10000 << qint64(1000) << true << 2;
+        // A series on a clock has one row per interval: that interval is in the table already.
+        QTest::newRow("10 s, 1 s later, interval ignored") << 10000 << qint64(1000) << true << 1;
+        QTest::newRow("10 s, 1 s later, no series clock") << -1 << qint64(1000) << true << 2;
         QTest::newRow("100 ms, 10 ms later: below the tolerance") << 100 << qint64(10) << false << 2;
         QTest::newRow("no interval: every sample") << -1 << qint64(1) << false << 2;
     }
@@ -112,18 +114,83 @@ private slots:
 
     void lastSampleIsLoggedAgainWhateverTheInterval()
     {
-        DataLogger logger(DataLogger::Kind_EverySample);
+        // Kinds without a series clock log the last sample at any spacing.
+        DataLogger logger(DataLogger::Kind_Latest);
         logger.setLoggingInterval(QTime(0, 0, 10));
         logger.addLoggedConfiguration(channel(10));
         logger.startLogging();
         logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
         logger.updateData(snapshot({entity(10, QStringLiteral("2"), 500)}));
-        QCOMPARE(logger.loggedData().rowCount(), 1);
+        QCOMPARE(logger.loggedData().value(0, 0), 1.0);
 
         logger.updateWithLastData();
-        QCOMPARE(logger.loggedData().rowCount(), 2);
-        QCOMPARE(logger.loggedData().value(0, 1), 2.0);
-        QCOMPARE(logger.loggedData().offsetsMs().last(), qint64(500));
+        QCOMPARE(logger.loggedData().value(0, 0), 2.0);
+        QCOMPARE(logger.loggedData().startDateTime(), Start.addMSecs(500));
+    }
+
+    // A value series follows the measurement clock, whatever the timer that
+    // polls the instrument does: a late snapshot still makes the row of its
+    // second, an early one (up to the tolerance) too, a second without a
+    // snapshot gets a row of NaN, and a second snapshot of a second (the last
+    // sample at the stop among them) makes none. No second twice, none left out.
+    void lateSnapshotsMakeOneRowPerSecond()
+    {
+        DataLogger logger(DataLogger::Kind_EverySample);
+        logger.setLoggingInterval(QTime(0, 0, 1));
+        logger.addLoggedConfiguration(channel(10));
+        logger.startLogging();
+        // Milliseconds after the first snapshot, and the value of each.
+        const QList<QPair<qint64, int>> ticks{
+            {0, 10},    {1000, 11}, {2000, 12}, {3300, 13}, {4000, 14}, // 3: late, 4 on time
+            {5020, 15}, {5980, 16}, // 5 a little late, 6 a little early
+            {6400, 99}, // a second snapshot of second 6
+            {7600, 17}, // very late: still second 7
+            {10050, 20}, // 8 and 9 never came
+            {10600, 98}, // within second 10 again
+        };
+        for (const auto &tick : ticks)
+            logger.updateData(snapshot({entity(10, QString::number(tick.second), 300 + tick.first)}));
+        logger.updateWithLastData(); // the stop: second 10 is in the table already
+
+        const LoggedDataType &table = logger.loggedData();
+        QCOMPARE(table.startDateTime(), Start.addMSecs(300));
+        QList<qint64> seconds;
+        for (int second = 0; second <= 10; ++second)
+            seconds.append(1000 * second);
+        QCOMPARE(table.offsetsMs(), seconds);
+        QStringList values;
+        for (double value : table.channelValues(0))
+            values.append(number(value));
+        QCOMPARE(values, (QStringList{"10", "11", "12", "13", "14", "15", "16", "17", "----", "----", "20"}));
+        QCOMPARE(logger.loggingTime(), 10000ULL);
+    }
+
+    // The statistic of a series is that of its rows: the average is the mean
+    // of the rows a CSV file shows, missing values left out.
+    void seriesSummaryIsThatOfTheRows()
+    {
+        LoggedDataType series;
+        series.addDescription(channel(10));
+        series.addDescription(channel(11));
+        const QList<QList<double>> rows{{161.0, NaN}, {163.4, 2.0}, {NaN, 4.0}, {170.5, NaN}};
+        for (int row = 0; row < rows.size(); ++row)
+            series.appendValues(Start.addSecs(row), rows.at(row));
+
+        const LoggedDataType average = DataLogger::seriesSummary(series, DataLogger::Kind_Average);
+        QCOMPARE(average.rowCount(), 1);
+        QCOMPARE(average.descriptions(), series.descriptions());
+        QCOMPARE(QString::number(average.value(0, 0), 'f', 1), QStringLiteral("165.0"));
+        QCOMPARE(average.value(1, 0), 3.0);
+        QCOMPARE(average.startDateTime(), Start.addSecs(3));
+        QCOMPARE(DataLogger::seriesSummary(series, DataLogger::Kind_Minimum).value(0, 0), 161.0);
+        QCOMPARE(DataLogger::seriesSummary(series, DataLogger::Kind_Maximum).value(1, 0), 4.0);
+
+        LoggedDataType withoutNumbers;
+        withoutNumbers.addDescription(channel(10));
+        withoutNumbers.appendValues(Start, QList<double>{NaN});
+        QVERIFY(std::isnan(DataLogger::seriesSummary(withoutNumbers, DataLogger::Kind_Average).value(0, 0)));
+        series.clearValues();
+        QCOMPARE(DataLogger::seriesSummary(series, DataLogger::Kind_Average).rowCount(), 0);
     }
 
     void lastSampleAlreadyInTheTableIsNotLoggedAgain_data()
@@ -132,8 +199,8 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<double>("lastValue");
         QTest::newRow("every sample") << int(DataLogger::Kind_EverySample) << 2 << 2.0;
-        // The mean of the averaged samples 2, 6, 7 and 8; counted twice, 8 would make it 6.2.
-        QTest::newRow("average") << int(DataLogger::Kind_Average) << 1 << 5.75;
+        // The mean of the samples 1, 2, 6, 7 and 8; counted twice, 8 would make it 5.333.
+        QTest::newRow("average") << int(DataLogger::Kind_Average) << 1 << 4.8;
     }
 
     void lastSampleAlreadyInTheTableIsNotLoggedAgain()
@@ -230,13 +297,25 @@ private slots:
     void snapshotWithoutTheChannelsAddsARowOfNaNEvenInsideTheInterval()
     {
         DataLogger logger(DataLogger::Kind_EverySample);
-        logger.setLoggingInterval(QTime(0, 0, 10));
+        logger.setLoggingInterval(QTime(0, 0, 0, 100)); // too short for a series clock
         logger.addLoggedConfiguration(channel(10));
         logger.startLogging();
         logger.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
-        logger.updateData(snapshot({entity(99, QStringLiteral("5"), 100)}));
+        logger.updateData(snapshot({entity(99, QStringLiteral("5"), 10)}));
         QCOMPARE(logger.loggedData().rowCount(), 2);
         QVERIFY(std::isnan(logger.loggedData().value(0, 1)));
+
+        // On a series clock the row of NaN takes its own interval, never a second one in it.
+        DataLogger clocked(DataLogger::Kind_EverySample);
+        clocked.setLoggingInterval(QTime(0, 0, 10));
+        clocked.addLoggedConfiguration(channel(10));
+        clocked.startLogging();
+        clocked.updateData(snapshot({entity(10, QStringLiteral("1"), 0)}));
+        clocked.updateData(snapshot({entity(99, QStringLiteral("5"), 100)}));
+        QCOMPARE(clocked.loggedData().rowCount(), 1);
+        clocked.updateData(snapshot({entity(99, QStringLiteral("5"), 9800)}));
+        QCOMPARE(clocked.loggedData().offsetsMs(), (QList<qint64>{0, 10000}));
+        QVERIFY(std::isnan(clocked.loggedData().value(0, 1)));
 
         QSignalSpy rows(&logger, &DataLogger::loggedDataChanged);
         logger.updateData(MeasurementEntityMultiMap());
@@ -259,14 +338,18 @@ private slots:
                                  << QStringList{"3", "3", "3", "1"};
         QTest::newRow("latest") << int(DataLogger::Kind_Latest) << QStringList{"3", "8", "x"}
                                 << QStringList{"3", "8", "----"};
-        QTest::newRow("average: first sample shown, not averaged")
+        // Every sample counts from the first on: the average of 161.0 and
+        // 163.4 is 162.2, not the later value.
+        QTest::newRow("average: the mean of every sample")
                 << int(DataLogger::Kind_Average) << QStringList{"10", "20", "30", "40", "50", "60"}
-                << QStringList{"10", "20", "30", "40", "35", "40"};
+                << QStringList{"10", "15", "20", "25", "30", "35"};
+        QTest::newRow("average of two samples") << int(DataLogger::Kind_Average) << QStringList{"161.0", "163.4"}
+                                                << QStringList{"161", "162.2"};
         // A sample that follows a missing value is summed as well as counted:
         // (20 + 30 + 40 + 50) / 4.
         QTest::newRow("average after a missing first value")
                 << int(DataLogger::Kind_Average) << QStringList{"x", "20", "30", "40", "50"}
-                << QStringList{"----", "20", "30", "40", "35"};
+                << QStringList{"----", "20", "25", "30", "35"};
     }
 
     void kindsKeepTheirRow()

@@ -182,7 +182,7 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("maximum") << 0 << QStringLiteral("9 2");
         QTest::newRow("minimum") << 1 << QStringLiteral("4 1");
-        QTest::newRow("average") << 2 << QStringLiteral("9 1");
+        QTest::newRow("average") << 2 << QStringLiteral("6.5 1.5");
     }
     void copyTakenBeforeAnUpdateKeepsItsRow()
     {
@@ -245,30 +245,31 @@ private slots:
     }
 
     // Each row: the values of successive calls for two channels and what the
-    // table shows after each call. The first call of a run is shown only.
+    // table shows after each call: the mean of every value of the run so far,
+    // the first one included (the mean of 161.0 and 163.4 is 162.2).
     void averageMode_data()
     {
         QTest::addColumn<QList<QList<double>>>("calls");
         QTest::addColumn<QStringList>("shown");
 
-        QTest::newRow("latest three, then mean")
-                << QList<QList<double>>{{10, 1}, {2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 5}}
-                << QStringList{"10 1", "2 1", "4 2", "6 3", "5 2.5", "6 3"};
+        QTest::newRow("mean of every call")
+                << QList<QList<double>>{{10, 1}, {20, 3}, {30, 5}, {40, 7}}
+                << QStringList{"10 1", "15 2", "20 3", "25 4"};
         QTest::newRow("NaN keeps shown value and leaves the mean alone")
                 << QList<QList<double>>{{0, 0}, {2, 2}, {NaN, 4}, {4, 6}, {6, 8}, {8, NaN}, {NaN, 10}}
-                << QStringList{"0 0", "2 2", "2 4", "4 6", "6 5", "5 5", "5 6"};
+                << QStringList{"0 0", "1 1", "1 2", "2 3", "3 4", "4 4", "4 5"};
         // A channel without a value in the first averaged call must not move
         // the sums of the channels after it.
         QTest::newRow("first channel NaN at first averaged call")
-                << QList<QList<double>>{{1, 100}, {NaN, 10}, {2, 20}, {4, 30}, {6, 40}, {8, 50}}
-                << QStringList{"1 100", "1 10", "2 20", "4 30", "6 25", "5 30"};
+                << QList<QList<double>>{{1, 100}, {NaN, 10}, {3, 40}, {8, 50}, {6, 0}}
+                << QStringList{"1 100", "1 55", "2 50", "4 50", "4.5 40"};
         // A channel whose first row had no value still averages every value it gets.
         QTest::newRow("channel without value in first row")
                 << QList<QList<double>>{{NaN, 1}, {2, 1}, {4, 1}, {6, 1}, {8, 1}}
-                << QStringList{"nan 1", "2 1", "4 1", "6 1", "5 1"};
+                << QStringList{"nan 1", "2 1", "3 1", "4 1", "5 1"};
         QTest::newRow("short values list")
-                << QList<QList<double>>{{1, 1}, {2}, {4}, {6}, {8}}
-                << QStringList{"1 1", "2 1", "4 1", "6 1", "5 1"};
+                << QList<QList<double>>{{2, 1}, {4}, {6}, {8}, {10}}
+                << QStringList{"2 1", "3 1", "4 1", "5 1", "6 1"};
     }
     void averageMode()
     {
@@ -291,14 +292,14 @@ private slots:
         QList<double> sums;
         QList<int> counts;
         table.updateAverage(t0, {1, 1, 1}, sums, counts);
-        QVERIFY(sums.isEmpty());
-        QVERIFY(counts.isEmpty());
+        QCOMPARE(sums, QList<double>({1, 1, 1}));
+        QCOMPARE(counts, QList<int>({1, 1, 1}));
         table.updateAverage(t0.addSecs(1), {NaN, 2, NaN}, sums, counts);
-        QCOMPARE(sums, QList<double>({0, 2, 0}));
-        QCOMPARE(counts, QList<int>({0, 1, 0}));
-        table.updateAverage(t0.addSecs(2), {3, 4, 5}, sums, counts);
-        QCOMPARE(sums, QList<double>({3, 6, 5}));
+        QCOMPARE(sums, QList<double>({1, 3, 1}));
         QCOMPARE(counts, QList<int>({1, 2, 1}));
+        table.updateAverage(t0.addSecs(2), {3, 4, 5}, sums, counts);
+        QCOMPARE(sums, QList<double>({4, 7, 6}));
+        QCOMPARE(counts, QList<int>({2, 3, 2}));
     }
 
     void channelAddedDuringAverageRunStartsFresh()
@@ -312,9 +313,9 @@ private slots:
         table.addDescription(channel(7, "Added"));
         table.updateAverage(t0, {6, 30}, sums, counts);
         table.updateAverage(t0, {8, 50}, sums, counts);
-        QCOMPARE(rowText(table, 0), QStringLiteral("5 50"));
+        QCOMPARE(rowText(table, 0), QStringLiteral("4.2 40"));
         QCOMPARE(sums.size(), 2);
-        QCOMPARE(counts, QList<int>({4, 2}));
+        QCOMPARE(counts, QList<int>({5, 2}));
     }
 
     void clearingValuesKeepsChannels()

@@ -10,12 +10,15 @@
 #include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 
 #include "core/database/FileHelper.h"
+#include "core/logger/DataLogger.h"
 #include "core/measurement/ContactType.h"
 #include "core/measurement/OrderType.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <memory>
@@ -142,6 +145,48 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("187.3")) && page.contains(QStringLiteral("21.4")), qPrintable(page));
         QVERIFY2(page.contains(file + QStringLiteral(" 1/1")), qPrintable(page));
         QCOMPARE(parameter(dataTemplate(), QStringLiteral("ENABLE_TABLE_LAYOUT")), QStringLiteral("true"));
+    }
+
+    // A German report, read by another program than ours: every number with
+    // the decimal comma (the values the instrument sent with a point, and
+    // their statistics beside them), the average that of both samples.
+    void germanReportWritesEveryNumberWithTheDecimalComma()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        Setup s;
+        QVERIFY(s.rig.isValid());
+        Tamvorin::DataProvider &provider = *s.applet.dataProvider();
+        const auto temperature = [](const QString &value) {
+            Tamvorin::MeasurementEntity entity = measured(5, QStringLiteral("Abgastemperatur"), value);
+            entity.description.precision.setDecimals(1);
+            return entity;
+        };
+        for (Tamvorin::DataLogger *logger :
+             {provider.minimumDataLogger(), provider.maximumDataLogger(), provider.averageDataLogger()}) {
+            logger->startLogging();
+            for (const QString &sample : {QStringLiteral("161.0"), QStringLiteral("163.4")}) {
+                Tamvorin::MeasurementEntityMultiMap pass;
+                pass.insert(0, temperature(sample));
+                logger->updateData(pass);
+            }
+        }
+        Tamvorin::MeasurementEntityMultiMap shown;
+        shown.insert(0, temperature(QStringLiteral("163.4")));
+        shown.insert(1, measured(6, QStringLiteral("Verbrennungsluft"), QStringLiteral("21.4")));
+        provider.onLocalMeasurementDataChanged(shown);
+        provider.setAverageVisibleList({true});
+        provider.setMinimumVisibleList({true});
+        provider.setMaximumVisibleList({true});
+
+        QVERIFY2(s.create(QStringLiteral("Abgas"), QStringLiteral("de.pdf")),
+                 qPrintable(s.application.lastPdfReportError()));
+        const QString page = simplified(PdfTools::text(reportsFolder() + QStringLiteral("/de.pdf")));
+        for (const QString &number : {QStringLiteral("163,4 °C"), QStringLiteral("162,2 °C"),
+                                      QStringLiteral("161,0 °C"), QStringLiteral("21,4 °C")})
+            QVERIFY2(page.contains(number), qPrintable(number + QStringLiteral(" missing in:\n") + page));
+        const QRegularExpression pointNumber(QStringLiteral("\\d\\.\\d+ °C"));
+        QVERIFY2(!page.contains(pointNumber), qPrintable(page));
     }
 
     void extendedReportHasTheCollectedMeasurementsInModelOrder()

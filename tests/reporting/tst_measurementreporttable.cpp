@@ -267,6 +267,96 @@ private slots:
         QCOMPARE(m_controller.measurementTableRows(&rig.provider, {}, &header, Title), expected);
     }
 
+    // A German report writes every number with the decimal comma: the value
+    // the instrument sent as "163.40" as well as its statistics, whatever the
+    // locale the provider was made in; the average is that of both samples.
+    void reportNumbersFollowTheReportsLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale::c());
+        FakeMeasuringDevice device;
+        DataProvider provider; // made in another locale than the report's
+        provider.onDeviceChanged(&device);
+        provider.setStatisticsLogging(true);
+        device.deliver({ TamvorinTest::measuredEntity(10, 0, QStringLiteral("161.00"), Start) });
+        device.deliver({ TamvorinTest::measuredEntity(10, 0, QStringLiteral("163.40"), Start.addSecs(1)) });
+        provider.setAverageVisibleList({ true });
+        provider.setMinimumVisibleList({ true });
+        provider.setMaximumVisibleList({ true });
+        DeviceData header;
+
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QList<QStringList> rows = m_controller.measurementTableRows(&provider, {}, &header, Title);
+        QLocale::setDefault(previous);
+        const QString unit = QLatin1Char(' ') + unitSymbol(3);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).mid(3), (QStringList{ "Value 0:", "163,40" + unit, "Value 0 avg.:", "162,20" + unit }));
+        QCOMPARE(rows.at(1).mid(3),
+                 (QStringList{ "Value 0 min.:", "161,00" + unit, "Value 0 max.:", "163,40" + unit }));
+    }
+
+    // Texts that are no plain numbers, and values without unit that are not
+    // measured (versions, names), stay as the instrument sent them.
+    void reportValueTextsThatAreNoQuantitiesStay()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        MeasurementEntity version = entity(20, "2.10", "Version", "Analyser");
+        MeasurementEntity negative = value(21, "-0.14");
+        MeasurementEntity word = value(22, "Heizöl");
+        MeasurementEntity exponent = value(23, "1e3");
+        const QList<QStringList> rows =
+            m_controller.measurementTableRows(nullptr, inOrder({ version, negative, word, exponent }), nullptr, Title);
+        QLocale::setDefault(previous);
+        QStringList cells;
+        for (const QStringList &row : rows)
+            cells.append(row.at(4));
+        const QString percent = QLatin1Char(' ') + unitSymbol(UNIT_REL_percent);
+        QCOMPARE(cells, (QStringList{ "2.10 ", "-0,14" + percent, "Heizöl" + percent, "1e3" + percent }));
+    }
+
+    // After the stop the values are held, while the instrument's clock goes
+    // on: a report made two minutes later carries the values and the moment
+    // of the recording, in its rows (the fuel takes the header's date) and in
+    // its date parameter.
+    void heldValuesAreReportedAsOfTheirMoment()
+    {
+        const QString file = copyOf(DataTemplateResource, path(QStringLiteral("held.xml")));
+        FakeMeasuringDevice device;
+        DataProvider provider;
+        provider.onDeviceChanged(&device);
+        MeasurementEntity fuel = TamvorinTest::measuredEntity(67, 0, QStringLiteral("Oil"), Start);
+        fuel.description.name = QStringLiteral("Fuel");
+        device.deliver({ fuel, TamvorinTest::measuredEntity(10, 1, QStringLiteral("163.40"), Start) });
+        provider.setHold(true); // the stop at 10:15:30
+
+        const QDateTime later = Start.addSecs(120);
+        fuel.dateTime = later;
+        device.deliver({ fuel, TamvorinTest::measuredEntity(10, 1, QStringLiteral("170.00"), later) });
+        DeviceData header; // the instrument's header goes on with its clock
+        fillHeader(header, "R2", "3.04", "01.02.2024", Serial, "09.07.24", "10:17:30");
+
+        m_controller.writeProviderMeasurementReportData(&provider, &header, file, Title);
+        const QLocale locale;
+        const QString moment = locale.toString(Start.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+            + locale.toString(Start.time(), QLocale::ShortFormat);
+        QCOMPARE(XmlLint::texts(file, QStringLiteral("/NCReportData/parameters/d[@id='MEAS_DATE_FIELD']")),
+                 QStringList{ moment });
+        const QList<QStringList> rows = XmlLint::rows(file, MeasurementRows);
+        QCOMPARE(rows.size(), 2);
+        for (const QStringList &row : rows)
+            QCOMPARE(row.at(1), moment);
+        QCOMPARE(rows.at(1).at(4), "163.40 " + unitSymbol(3));
+        // The header itself is the instrument's: only the report keeps the moment.
+        QCOMPARE(header.measTime(), QStringLiteral("10:17:30"));
+
+        // Released, the report follows the instrument again.
+        provider.setHold(false);
+        m_controller.writeProviderMeasurementReportData(&provider, &header, file, Title);
+        QCOMPARE(XmlLint::texts(file, QStringLiteral("/NCReportData/parameters/d[@id='MEAS_DATE_FIELD']")),
+                 QStringList{ "09.07.24 10:17:30" });
+    }
+
     void reportDataFileGetsHeaderAndTable()
     {
         const QString file = copyOf(DataTemplateResource, path(QStringLiteral("report.xml")));

@@ -24,5 +24,6 @@ bool FakeApplicationController::createPdfReport(QVariant appletControllerVariant
                    .arg(standartReportTitle)
                    .arg(extendedReport);
     reportControllers << appletControllerVariant.value<QObject *>();
+    createdPdfs << pdfFileName;
     return true;
 }

@@ -65,6 +65,7 @@ public:
     }
     QString pdfReportPath(const QString &pdfFileName) const override { return dataPath + "/reports/" + pdfFileName; }
     QString lastPdfReportError() const override { return pdfAvailable && viewerOpens ? QString() : pdfError; }
+    bool pdfReportExists(const QString &pdfFileName) const override { return createdPdfs.contains(pdfFileName); }
     TamvorinUi::FileShareService *fileShareService() override { return withShareService ? &share : nullptr; }
     bool pdfReportsAvailable() const override { return pdfAvailable; }
 
@@ -81,5 +82,7 @@ public:
     QStringList reports;
     QList<QObject *> reportControllers;
     QStringList opened;
+    // The file names of the reports made, as if in the reports folder.
+    QStringList createdPdfs;
     RecordingShareService share;
 };

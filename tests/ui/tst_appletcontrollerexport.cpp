@@ -185,15 +185,15 @@ private slots:
         QCOMPARE(result, 0);
         QCOMPARE(rig.controller->exportErrorText(), QString());
 
-        const double average = rig.controller->dataProvider()->averageDataLogger()->loggedData().value(0, 0);
+        // The summaries are those of the rows above them: the 1.5 shown
+        // before the recording started is in none of them.
         const QString expected = QStringLiteral("Customer;Smith;\n"
                                                 "Date;Time;Value 0 [mg/kWh];\n"
                                                 "2024-03-01;09:00:01;2.25;\n"
                                                 "2024-03-01;09:00:02;1.75;\n"
-                                                ";min value;1.50;\n"
+                                                ";min value;1.75;\n"
                                                 ";max value;2.25;\n"
-                                                ";avg value;%1;\n")
-                                     .arg(average, 0, 'f', 2);
+                                                ";avg value;2.00;\n");
         const QByteArray file = readAll(rig.dataPath(QStringLiteral("logged_data_tmp.csv")));
         QCOMPARE(file, QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
 
@@ -230,6 +230,38 @@ private slots:
         const QStringList lines = file.split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(1, 2), (QStringList{"2024-03-01;09:00:01;2.25;", "2024-03-01;09:00:02;1.75;"}));
         QVERIFY2(lines.at(3).startsWith(QLatin1Char(';')), qPrintable(file)); // the summaries follow
+    }
+
+    // A recording whose instrument sent two values in one second: the series
+    // holds one row per second, and the statistics after the stop (shown,
+    // reported, exported) are those of the rows, the average their mean.
+    void statisticsOfARecordingAreThoseOfItsRows()
+    {
+        ExportRig rig;
+        rig.startRecording();
+        rig.controller->incrementCurrentWorkflowState(true);
+        QCOMPARE(rig.controller->workflowState(), WorkflowState::Measurement);
+        const QList<QPair<int, QString>> samples{{1000, "2.00"}, {400, "9.00"}, {600, "3.00"}, {1000, "4.00"}};
+        for (const auto &sample : samples) {
+            rig.scheduler.advance(sample.first);
+            rig.deliverValues({rig.value(11, 0, sample.second)});
+        }
+        rig.controller->incrementCurrentWorkflowState(true);
+        QCOMPARE(rig.controller->workflowState(), WorkflowState::PostMeasurement);
+
+        Tamvorin::DataProvider *provider = rig.controller->dataProvider();
+        QCOMPARE(provider->dataLogger()->loggedData().channelValues(0), (QList<double>{2.0, 3.0, 4.0}));
+        const Tamvorin::MeasurementEntity shown = provider->displayData().first();
+        QCOMPARE(provider->averageValueText(shown), QStringLiteral("3.00"));
+        QCOMPARE(provider->minimumValueText(shown), QStringLiteral("2.00"));
+        QCOMPARE(provider->maximumValueText(shown), QStringLiteral("4.00"));
+
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("CSV")), 0);
+        const QString file = QString::fromUtf8(readAll(rig.dataPath(QStringLiteral("logged_data_tmp.csv"))));
+        const QStringList lines = file.split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(1, 6), (QStringList{"2024-03-01;09:00:01;2.00;", "2024-03-01;09:00:02;3.00;",
+                                               "2024-03-01;09:00:03;4.00;", ";min value;2.00;",
+                                               ";max value;4.00;", ";avg value;3.00;"}));
     }
 
     void csvExportWithoutRecordedValuesStillSharesButSaysSo()
@@ -364,6 +396,22 @@ private slots:
                                                   QStringLiteral("leak"), false, QString(), true),
                  0);
         QCOMPARE(rig.application.reports, QStringList{"Leak test|20240301_090003_leak.pdf|1|0|1"});
+    }
+
+    // Sharing the same recording again makes a second report beside the first.
+    void secondReportOfARecordingGetsANumber()
+    {
+        ExportRig rig;
+        rig.startRecording();
+        rig.scheduler.advance(3000);
+        rig.deliverValues({rig.value(11, 0, QStringLiteral("2"))});
+        for (int share = 0; share < 3; ++share) {
+            rig.scheduler.advance(60000);
+            QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("PDF")), 0);
+        }
+        QCOMPARE(rig.application.createdPdfs, (QStringList{"20240301_090003_report.pdf", "20240301_090003_report-2.pdf",
+                                                           "20240301_090003_report-3.pdf"}));
+        QCOMPARE(rig.application.opened.last(), QStringLiteral("20240301_090003_report-3.pdf|"));
     }
 
     void failedPdfReportTellsTheUserWhyAndOpensNothing_data()

@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(view.rowAt(0, 0)->valuetext(), QStringLiteral("2,00"));
         QCOMPARE(view.rowAt(0, 0)->mintext(), QStringLiteral("2.00")); // the provider's locale
         QCOMPARE(view.rowAt(0, 0)->maxtext(), QString());
-        QCOMPARE(view.rowAt(0, 0)->avgtext(), QStringLiteral("2.00"));
+        QCOMPARE(view.rowAt(0, 0)->avgtext(), QStringLiteral("3.00")); // the mean of 4 and 2
         QCOMPARE(view.rowAt(0, 1)->mintext(), QString());
         QCOMPARE(view.rowAt(0, 1)->maxtext(), QStringLiteral("9.00"));
 

@@ -9,6 +9,7 @@
 #include "core/measurement/Units.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace Tamvorin {
 
@@ -28,6 +29,28 @@ enum DatePhase { NoDateYet = 0, AfterTime = 1, AfterTimeAndDate = 2, RowEmitted 
 
 // Which statistic the main row of the current channel shows.
 enum StatisticsShown { NoneShown = 0, AverageShown = 1, MinimumShown = 2, StatisticsDone = 3 };
+
+// A value text as the report shows it: a plain decimal number ("163.4",
+// "-0.14") of a measured value or a quantity with a unit in the report's
+// locale with the decimals it came with, like every other number of the
+// report; other texts (fuel names, versions, dates) as they came.
+QString reportValueText(const MeasurementEntity &entity, const QLocale &locale)
+{
+    const MeasurementValueDescription &description = entity.description;
+    const bool quantity = description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Measured
+        || !unitSymbol(description.unit).isEmpty();
+    if (!quantity)
+        return entity.value;
+    static const QRegularExpression plainDecimal(QStringLiteral("^-?[0-9]+(?:\\.([0-9]+))?$"));
+    const QRegularExpressionMatch match = plainDecimal.match(entity.value);
+    if (!match.hasMatch())
+        return entity.value;
+    bool ok = false;
+    const double number = QLocale::c().toDouble(entity.value, &ok);
+    if (!ok)
+        return entity.value;
+    return locale.toString(number, 'f', int(match.capturedLength(1)));
+}
 
 QString withUnit(const QString &value, int unit)
 {
@@ -65,7 +88,8 @@ QList<QStringList> ReportXmlDataController::measurementTableRows(const DataProvi
     const DeviceData &device = deviceData ? *deviceData : noDevice;
     const QString serial = device.deviceSerial();
     const bool headerHasDate = !device.measDate().isEmpty() && !device.measTime().isEmpty();
-    const QLocale locale = QLocale::system();
+    // One locale for every number and date of the report: the program's.
+    const QLocale locale;
 
     const MeasurementEntityMultiMap &walked = dataProvider ? dataProvider->displayData() : entities;
     const QList<MeasurementEntity> values = walked.values();
@@ -81,6 +105,10 @@ QList<QStringList> ReportXmlDataController::measurementTableRows(const DataProvi
     const auto statisticPair = [&](const QString &name, const QString &abbreviation, const QString &text,
                                    int unit) {
         return QStringList{ labelCell(name + QLatin1Char(' ') + abbreviation), withUnit(text, unit) };
+    };
+    // Statistics in the report's locale too, whatever the provider's is.
+    const auto statisticOf = [&](DataProvider::Statistic statistic, const MeasurementEntity &entity) {
+        return dataProvider->statisticText(statistic, entity, locale);
     };
     const auto emitRow = [&](QStringList &row) {
         row[1] = dateText;
@@ -120,21 +148,21 @@ QList<QStringList> ReportXmlDataController::measurementTableRows(const DataProvi
             // Main row: the value and the first statistic switched on for it.
             previousTitle = description.title;
             previousName = description.name;
-            row << labelCell(description.name) << withUnit(entity.value, description.unit);
+            row << labelCell(description.name) << withUnit(reportValueText(entity, locale), description.unit);
             shown = NoneShown;
             QStringList statistic{ QString(), QString() };
             if (dataProvider) {
                 if (dataProvider->isAverageVisible(position)) {
-                    statistic = statisticPair(description.name, tr("avg."), dataProvider->averageValueText(entity),
+                    statistic = statisticPair(description.name, tr("avg."), statisticOf(DataProvider::Average, entity),
                                               description.unit);
                     shown = AverageShown;
                 } else if (dataProvider->isMinimumVisible(position)) {
-                    statistic = statisticPair(description.name, tr("min."), dataProvider->minimumValueText(entity),
+                    statistic = statisticPair(description.name, tr("min."), statisticOf(DataProvider::Minimum, entity),
                                               description.unit);
                     shown = MinimumShown;
                 }
                 if (shown == NoneShown && dataProvider->isMaximumVisible(position)) {
-                    statistic = statisticPair(description.name, tr("max."), dataProvider->maximumValueText(entity),
+                    statistic = statisticPair(description.name, tr("max."), statisticOf(DataProvider::Maximum, entity),
                                               description.unit);
                     shown = StatisticsDone;
                 }
@@ -147,11 +175,11 @@ QList<QStringList> ReportXmlDataController::measurementTableRows(const DataProvi
             // Continuation row: minimum and maximum not shown yet.
             if (dataProvider) {
                 if (shown < MinimumShown && dataProvider->isMinimumVisible(position)) {
-                    row << statisticPair(description.name, tr("min."), dataProvider->minimumValueText(entity),
+                    row << statisticPair(description.name, tr("min."), statisticOf(DataProvider::Minimum, entity),
                                          description.unit);
                 }
                 if (dataProvider->isMaximumVisible(position)) {
-                    row << statisticPair(description.name, tr("max."), dataProvider->maximumValueText(entity),
+                    row << statisticPair(description.name, tr("max."), statisticOf(DataProvider::Maximum, entity),
                                          description.unit);
                 }
             }
@@ -178,6 +206,16 @@ void ReportXmlDataController::writeMeasurementReportData(const MeasurementEntity
 {
     const DeviceData noDevice;
     const DeviceData *device = deviceData ? deviceData : &noDevice;
+    // Held values (a stopped recording) are reported as of their moment: the
+    // instrument's header goes on with its clock, the report does not.
+    DeviceData heldHeader;
+    if (dataProvider && dataProvider->isHold()) {
+        heldHeader.assign(*device);
+        const QDateTime heldMoment = dataProvider->firstEntityDateTime();
+        if (heldMoment.isValid())
+            heldHeader.update(dataProvider->displayData(), heldMoment);
+        device = &heldHeader;
+    }
     const QString extra = title.isEmpty() ? QString() : title + QLatin1Char(' ');
     {
         ReportDataDocument document(fileName);

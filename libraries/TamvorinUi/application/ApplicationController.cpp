@@ -167,6 +167,12 @@ bool ApplicationController::openPdfReport(QString pdfFileName, QString subject)
     return false;
 }
 
+bool ApplicationController::pdfReportExists(const QString &pdfFileName) const
+{
+    const QString reports = m_reportsPath.isEmpty() ? Tamvorin::FileHelper::reportsPath() : m_reportsPath;
+    return QFileInfo::exists(reports + QLatin1Char('/') + Tamvorin::PdfReportRun::fileName(pdfFileName));
+}
+
 bool ApplicationController::failPdfReport(const QString &reason)
 {
     m_pdfReportError = reason;

@@ -137,6 +137,7 @@ public:
                                              bool standartReportTitle = true, bool extendedReport = false) override;
     // Why the last createPdfReport produced no PDF; empty after a success.
     Q_INVOKABLE QString lastPdfReportError() const override { return m_pdfReportError; }
+    bool pdfReportExists(const QString &pdfFileName) const override;
     // Writes the values of the applet on screen as "temp.json" and "temp.dat"
     // into the application data folder's "temp" folder and reads the CBOR
     // back (the measurement input interface does the work); nothing while no

@@ -38,6 +38,26 @@ bool writeRawValueLogFile(const QString &path, const QString &text)
     return written;
 }
 
+constexpr int MaxPdfFileNumber = 9999;
+
+// The name is the recording's start: a second report of the same recording
+// gets a number ("..._report-2.pdf") instead of replacing the first. The
+// number follows a "-", so an extended report's footer (the name up to its
+// last "_") stays the recording's date and time.
+QString unusedPdfFileName(const ApplicationControllerInterface &application, const QString &name)
+{
+    if (!application.pdfReportExists(name))
+        return name;
+    const QString suffix = QStringLiteral(".pdf");
+    const QString base = name.endsWith(suffix) ? name.chopped(suffix.size()) : name;
+    for (int number = 2; number <= MaxPdfFileNumber; ++number) {
+        const QString numbered = base + QLatin1Char('-') + QString::number(number) + suffix;
+        if (!application.pdfReportExists(numbered))
+            return numbered;
+    }
+    return name;
+}
+
 } // namespace
 
 // --- raw-value log ------------------------------------------------------------------
@@ -173,9 +193,10 @@ int AppletControllerBase::sharePdf(const QString &measurementName, const QString
     const QDateTime start = m_dataProvider->dataLogger()->loggedData().startDateTime();
     const QDateTime timeStamp = start.isValid() ? start : now();
     FileShareService *share = application->fileShareService();
-    const QString target = share
+    const QString named = share
         ? share->generateTargetFilenameByMimeType(pdfFileName, QStringLiteral("application/pdf"), timeStamp)
         : FileShareService::targetFilename(pdfFileName, QStringLiteral("pdf"), timeStamp);
+    const QString target = unusedPdfFileName(*application, named);
     if (!application->createPdfReport(QVariant::fromValue<QObject *>(this), measurementName, target, true,
                                       standardReportTitle, extendedReport)) {
         // Nothing is opened or shared: the user learns why there is no report.
@@ -204,9 +225,20 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
     }
     const Tamvorin::LoggedDataType &values = m_dataProvider->dataLogger()->loggedData();
     const QString path = application->getApplicationDataPath() + QLatin1Char('/') + QLatin1String(CsvExportFileName);
-    const Tamvorin::LoggedDataType &minimum = m_dataProvider->minimumDataLogger()->loggedData();
-    const Tamvorin::LoggedDataType &maximum = m_dataProvider->maximumDataLogger()->loggedData();
-    const Tamvorin::LoggedDataType &average = m_dataProvider->averageDataLogger()->loggedData();
+    // The statistic lines of a recording are those of its rows: the average
+    // line is the mean of the rows above it. Without rows the statistic
+    // loggers' tables stand there, as they always did.
+    using Tamvorin::DataLogger;
+    const bool recorded = values.rowCount() > 0;
+    const Tamvorin::LoggedDataType minimum = recorded
+        ? DataLogger::seriesSummary(values, DataLogger::Kind_Minimum)
+        : m_dataProvider->minimumDataLogger()->loggedData();
+    const Tamvorin::LoggedDataType maximum = recorded
+        ? DataLogger::seriesSummary(values, DataLogger::Kind_Maximum)
+        : m_dataProvider->maximumDataLogger()->loggedData();
+    const Tamvorin::LoggedDataType average = recorded
+        ? DataLogger::seriesSummary(values, DataLogger::Kind_Average)
+        : m_dataProvider->averageDataLogger()->loggedData();
     // Text that is no valid UTF-16 keeps the codec's encoding of the whole
     // text, whose bytes for a broken character pair differ from a part's.
     QString failure;

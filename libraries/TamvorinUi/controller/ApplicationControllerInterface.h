@@ -41,6 +41,12 @@ public:
     virtual bool openPdfReport(QString pdfFileName, QString subject) = 0;
     // Where createPdfReport puts the report of that file name.
     virtual QString pdfReportPath(const QString &pdfFileName) const = 0;
+    // Whether a report of this file name is in the reports folder already.
+    virtual bool pdfReportExists(const QString &pdfFileName) const
+    {
+        Q_UNUSED(pdfFileName)
+        return false;
+    }
     // The application's share service (not owned by the caller); null when there is none.
     virtual FileShareService *fileShareService() = 0;
 
