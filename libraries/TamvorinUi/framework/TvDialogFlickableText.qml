@@ -19,8 +19,8 @@ TvDialogFlickable {
 
     function showDialog(title, text, richText) {
         control.title = title
-        control.text = text
         control.richText = richText === true
+        control.text = text
         open()
     }
 
@@ -29,7 +29,7 @@ TvDialogFlickable {
         objectName: "messageLabel"
         width: parent ? parent.width : 0
         wrapMode: Text.WordWrap
-        textFormat: control.richText ? Text.RichText : Text.PlainText
+        textFormat: control.richText ? Text.StyledText : Text.PlainText
         onLinkActivated: link => {
             if (control.isOpenableLink(link))
                 Qt.openUrlExternally(link)

@@ -178,7 +178,7 @@ Item {
                 { tag: "message box", component: messageBox, text: name, richText: undefined,
                   format: Text.PlainText },
                 { tag: "message box, the program's own rich text", component: messageBox,
-                  text: "<b>Update</b>", richText: true, format: Text.RichText },
+                  text: "<b>Update</b>", richText: true, format: Text.StyledText },
                 { tag: "label", component: labelComponent, text: name, richText: undefined, format: Text.PlainText }
             ]
         }
