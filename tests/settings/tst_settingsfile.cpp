@@ -18,7 +18,7 @@
 #include <functional>
 #include <utility>
 
-#ifdef Q_OS_LINUX
+#ifdef __linux__
 #include <sys/mount.h>
 #include <sys/resource.h>
 #endif
@@ -105,7 +105,7 @@ private slots:
 
     void aWriteThatDoesNotFitKeepsThePreviousFile()
     {
-#ifndef Q_OS_LINUX
+#ifndef __linux__
         QSKIP("needs Linux file systems and limits");
 #else
         QFETCH(bool, smallFileSystem);
