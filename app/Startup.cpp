@@ -21,6 +21,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "core/settings/Settings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -343,7 +345,7 @@ void quietDebugOutputInReleaseBuilds()
 
 void chooseDemoTransport()
 {
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(QLatin1String(TamvorinUi::ConnectionControl::SettingsGroup));
     Tamvorin::setSettingsValue(settings, QStringLiteral("ConnectionDemo"), true);
 }

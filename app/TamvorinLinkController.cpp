@@ -12,9 +12,11 @@
 
 #include "core/connection/ConnectionProvider.h"
 #include "core/database/FileHelper.h"
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsValue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -22,6 +24,8 @@
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QTimer>
+
+#include <utility>
 
 namespace TamvorinApplication {
 
@@ -187,7 +191,7 @@ void TamvorinLinkController::onUiReady()
     prepareObjectModelsAfterFirstFrame();
     restoreWindowGeometry();
     {
-        QSettings settings;
+        Tamvorin::Settings settings;
         settings.beginGroup(SettingsGroup);
         setDisclaimerAccepted(isTrueSetting(settings.value(DisclaimerKey, false)));
         settings.endGroup();
@@ -197,6 +201,7 @@ void TamvorinLinkController::onUiReady()
     if (getDisclaimerAccepted()) {
         applyMediaPermissions();
         reportDatabaseState();
+        reportFileState();
         return;
     }
     // The legal dialogs do not show in the window's first frame (their enter
@@ -207,6 +212,7 @@ void TamvorinLinkController::onUiReady()
     afterFirstFrame([this]() {
         askForTheDisclaimer();
         reportDatabaseState();
+        reportFileState();
     });
 }
 
@@ -218,7 +224,7 @@ void TamvorinLinkController::askForTheDisclaimer()
 
 void TamvorinLinkController::restoreWindowGeometry()
 {
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(SettingsGroup);
     const QSize size = TamvorinUi::clampWindowSize(settings.value(SizeKey, DefaultSize).toSize(), DefaultSize,
                                                    availableScreenGeometries());
@@ -280,16 +286,63 @@ void TamvorinLinkController::reportDatabaseState()
     } else {
         return;
     }
+    postMessage(title, text, informative, details);
+}
+
+void TamvorinLinkController::postMessage(const QString &title, const QString &text, const QString &informative,
+                                         const QString &details)
+{
     // Posted, so that the window is shown when the message dialog opens.
     QTimer::singleShot(0, this, [this, title, text, informative, details]() {
         emit showMessage(title, text, informative, details, true);
     });
 }
 
+void TamvorinLinkController::reportFileState()
+{
+    const QStringList kept = Tamvorin::FileHelper::takeKeptDamagedFiles();
+    if (!kept.isEmpty()) {
+        postMessage(tr("Files"),
+                    tr("Files of the program could not be read and were replaced by the files supplied with it."),
+                    tr("The unreadable files were kept:"),
+                    QDir::toNativeSeparators(kept.join(QLatin1Char('\n'))));
+    }
+    // Settings that could not be written or read before the window was
+    // ready, and the first such problem from now on.
+    Tamvorin::SettingsNotice *notice = Tamvorin::SettingsNotice::instance();
+    connect(notice, &Tamvorin::SettingsNotice::writeFailed, this,
+            &TamvorinLinkController::reportSettingsWriteFailure, Qt::QueuedConnection);
+    connect(notice, &Tamvorin::SettingsNotice::damagedFileKept, this,
+            [this](const QString &, const QString &keptAt) { reportDamagedSettings(keptAt); }, Qt::QueuedConnection);
+    const QString failed = Tamvorin::SettingsNotice::failedWritePath();
+    if (!failed.isEmpty())
+        reportSettingsWriteFailure(failed);
+    const QString damaged = Tamvorin::SettingsNotice::damagedFileKeptAt();
+    if (!damaged.isEmpty())
+        reportDamagedSettings(damaged);
+}
+
+void TamvorinLinkController::reportSettingsWriteFailure(const QString &path)
+{
+    if (std::exchange(m_settingsWriteFailureShown, true))
+        return;
+    postMessage(tr("Settings"), tr("The settings could not be saved."),
+                tr("The previous settings were kept. Make room on the drive and change the setting again."),
+                QDir::toNativeSeparators(path));
+}
+
+void TamvorinLinkController::reportDamagedSettings(const QString &keptAt)
+{
+    if (std::exchange(m_damagedSettingsShown, true))
+        return;
+    postMessage(tr("Settings"), tr("The settings file could not be read and was written anew."),
+                tr("The unreadable file was kept at %1.").arg(QDir::toNativeSeparators(keptAt)));
+}
+
 void TamvorinLinkController::onDisclaimerAccepted()
 {
     setDisclaimerAccepted(true);
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(SettingsGroup);
     Tamvorin::setSettingsValue(settings, DisclaimerKey, true);
     settings.endGroup();
@@ -297,7 +350,7 @@ void TamvorinLinkController::onDisclaimerAccepted()
 
 void TamvorinLinkController::applyMediaPermissions()
 {
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(SettingsGroup);
     permissions().setState(settings.value(MediaPermissionsKey, 0).toInt());
     Tamvorin::setSettingsValue(settings, MediaPermissionsKey, permissions().permissionState());
@@ -314,7 +367,7 @@ void TamvorinLinkController::onUserInteraction(bool userInteraction)
 void TamvorinLinkController::onAboutToQuit()
 {
     connectionProvider()->disconnectAll();
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(SettingsGroup);
     Tamvorin::setSettingsValue(settings, AvailableSizeKey, primaryAvailableVirtualSize());
     Tamvorin::setSettingsValue(settings, SizeKey, QSize(width(), height()));

@@ -63,6 +63,14 @@ private:
     void fillAboutTexts();
     void askForTheDisclaimer();
     void reportDatabaseState();
+    // Files of the program that could not be read or written: the shipped
+    // files kept aside at start-up and the settings, now and later.
+    void reportFileState();
+    void reportSettingsWriteFailure(const QString &path);
+    void reportDamagedSettings(const QString &keptAt);
+    // Shows a message in the window's message dialog once the window is shown.
+    void postMessage(const QString &title, const QString &text, const QString &informative,
+                     const QString &details = QString());
     void prepareObjectModelsAfterFirstFrame();
     // Runs `work` right after the window's first frame, or at once without a
     // window that is still to draw.
@@ -71,6 +79,8 @@ private:
     DialogSavePathAsker m_saveDialog;
     bool m_serviceMode = false;
     bool m_databaseOpened = false;
+    bool m_settingsWriteFailureShown = false;
+    bool m_damagedSettingsShown = false;
     // The object models wait for the window's first frame (set with a view).
     bool m_objectModelsAfterFirstFrame = false;
 };

@@ -2279,6 +2279,38 @@ Falsches Passwort!</translation>
             <source>Measurements, customers, settings and exports cannot be saved until it can be written.</source>
             <translation>Messungen, Kunden, Einstellungen und Exporte können erst gespeichert werden, wenn er beschrieben werden kann.</translation>
         </message>
+        <message>
+            <source>Files</source>
+            <translation>Dateien</translation>
+        </message>
+        <message>
+            <source>Files of the program could not be read and were replaced by the files supplied with it.</source>
+            <translation>Dateien des Programms konnten nicht gelesen werden und wurden durch die mitgelieferten Dateien ersetzt.</translation>
+        </message>
+        <message>
+            <source>The unreadable files were kept:</source>
+            <translation>Die unlesbaren Dateien wurden aufbewahrt:</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>The settings could not be saved.</source>
+            <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>The previous settings were kept. Make room on the drive and change the setting again.</source>
+            <translation>Die bisherigen Einstellungen wurden beibehalten. Schaffen Sie Platz auf dem Laufwerk und ändern Sie die Einstellung erneut.</translation>
+        </message>
+        <message>
+            <source>The settings file could not be read and was written anew.</source>
+            <translation>Die Einstellungsdatei konnte nicht gelesen werden und wurde neu geschrieben.</translation>
+        </message>
+        <message>
+            <source>The unreadable file was kept at %1.</source>
+            <translation>Die unlesbare Datei wurde unter %1 aufbewahrt.</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::Applet</name>

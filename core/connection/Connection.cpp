@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QSettings>
+#include "core/settings/Settings.h"
 
 namespace Tamvorin {
 
@@ -479,13 +480,13 @@ void Connection::saveSearchResults() const
 {
     // The organisation's store with an empty application name: every program of the
     // organisation sees the same instruments.
-    QSettings settings(QCoreApplication::organizationName(), QString());
+    Tamvorin::Settings settings(QCoreApplication::organizationName(), QString());
     writeSearchResults(settings, searchResultsSettingsGroup(), m_searchResultList);
 }
 
 void Connection::loadSearchResults()
 {
-    QSettings settings(QCoreApplication::organizationName(), QString());
+    Tamvorin::Settings settings(QCoreApplication::organizationName(), QString());
     setSearchResultList(readSearchResults(settings, searchResultsSettingsGroup(), this));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "core/measurement/SelectableDevice.h"
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsValue.h"
 
 #include <QCoreApplication>
@@ -114,7 +115,7 @@ void writeSearchResults(QSettings &settings, const QString &group, const SearchR
         settings.endGroup();
     }
     settings.endGroup();
-    settings.sync();
+    writeSettingsNow(settings);
 }
 
 SearchResultList readSearchResults(QSettings &settings, const QString &group, Connection *connection)

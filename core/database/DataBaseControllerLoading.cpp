@@ -17,6 +17,8 @@
 
 #include <QMutexLocker>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtDebug>
 
@@ -418,8 +420,14 @@ bool DataBaseController::readStoredMeasurementData(int measKey, MeasurementStore
     q->bindValue(0, measKey);
     if (!q->exec())
         return false;
-    // A record deleted meanwhile has nothing stored.
-    if (q->next()) {
+    // A record deleted meanwhile has nothing stored; a step that failed
+    // (a locked file) is no answer and is read again later.
+    const bool found = q->next();
+    if (!found && q->lastError().isValid()) {
+        q->finish();
+        return false;
+    }
+    if (found) {
         fields.binaryData = q->value(0).toByteArray();
         fields.loggerData = q->value(1).toByteArray();
         fields.graphImg1 = q->value(2).toByteArray();

@@ -5,9 +5,12 @@
 #include "ShippedFiles.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QReadLocker>
 #include <QReadWriteLock>
 #include <QSaveFile>
@@ -22,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include "core/database/SaveFileCommit.h"
 
 namespace Tamvorin {
@@ -37,6 +41,18 @@ struct Paths
     QString reports;
     QString moduleFirmware;
 };
+
+QMutex &keptDamagedMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QStringList &keptDamaged()
+{
+    static QStringList kept;
+    return kept;
+}
 
 QReadWriteLock &pathsLock()
 {
@@ -165,8 +181,50 @@ bool replaceFromResources(const ShippedFile &file)
     return FileHelper::copyFromResources(file.resource, target);
 }
 
+// Whether the report-data file can be read: by the report-data code when
+// it is there, else as XML with a root element.
+bool isReadableReportData(const QString &filePath, ReportDataFileAccess *reportData)
+{
+    if (reportData)
+        return reportData->isReadable(filePath);
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    bool root = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            root = true;
+    }
+    return root && !xml.hasError();
+}
+
+// Keeps a file that cannot be read beside its place as
+// "<name>.damaged-<time>", for the user to look at or send in; the name is
+// free afterwards. Where it was kept; empty when it could not be moved.
+QString keepDamaged(const QString &target)
+{
+    const QString stem = target + QStringLiteral(".damaged-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = stem;
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = stem + QLatin1Char('-') + QString::number(n);
+    QString error;
+    if (!FileHelper::replaceFile(target, kept, &error)) {
+        qWarning("FileHelper: %s cannot be read and cannot be moved aside (%s); it is left as it is",
+                 qPrintable(QDir::toNativeSeparators(target)), qPrintable(error));
+        return QString();
+    }
+    qWarning("FileHelper: %s cannot be read; it is kept as %s and the shipped file is used",
+             qPrintable(QDir::toNativeSeparators(target)), qPrintable(QDir::toNativeSeparators(kept)));
+    QMutexLocker lock(&keptDamagedMutex());
+    keptDamaged().append(kept);
+    return kept;
+}
+
 // A shipped file that the user may have edited is replaced only when the
-// shipped one carries another FILE_VERSION text.
+// shipped one carries another FILE_VERSION text. One that cannot be read at
+// all is kept aside and replaced.
 bool replaceWhenVersionDiffers(const ShippedFile &file, ReportDataFileAccess *reportData)
 {
     if (!QFile::exists(file.resource))
@@ -176,6 +234,20 @@ bool replaceWhenVersionDiffers(const ShippedFile &file, ReportDataFileAccess *re
     // without reading it.
     if (QFile::exists(target) && sameContent(file.resource, target))
         return true;
+    // An empty file (a write cut short) holds nothing to keep: it is
+    // replaced below, by its version.
+    if (QFileInfo(target).size() > 0 && !isReadableReportData(target, reportData)) {
+        const QString kept = keepDamaged(target);
+        if (kept.isEmpty() || !FileHelper::copyFromResources(file.resource, target))
+            return false;
+        // The service company may still be named in the report data template.
+        if (file.rule == ShippedFile::Rule::ServiceValues && reportData) {
+            reportData->carryOverServiceCompany(FileHelper::templatesPath()
+                                                    + QStringLiteral("/TamvorinReportDataTemplate.xml"),
+                                                kept, target, FileHelper::appDataPath());
+        }
+        return true;
+    }
     if (fileVersion(reportData, file.resource) == fileVersion(reportData, target))
         return true;
 
@@ -283,6 +355,12 @@ bool FileHelper::initApplicationData(ReportDataFileAccess *reportData, Applicati
     QWriteLocker lock(&pathsLock());
     paths().reports = appData + QStringLiteral("/reports");
     return true;
+}
+
+QStringList FileHelper::takeKeptDamagedFiles()
+{
+    QMutexLocker lock(&keptDamagedMutex());
+    return std::exchange(keptDamaged(), QStringList());
 }
 
 bool FileHelper::installReportTemplates(ReportDataFileAccess *reportData)

@@ -45,9 +45,15 @@ public:
     // (ShippedFiles). The database file is installed or upgraded only when
     // `database` is given. `reportData` carries the service company over when
     // a newer "ServiceValues.xml" is installed; without it an installed
-    // "ServiceValues.xml" is kept. Ends the process when the platform has no
+    // "ServiceValues.xml" is kept. A "ServiceValues.xml" or report template
+    // that cannot be read is kept aside (takeKeptDamagedFiles) and replaced
+    // by the shipped one. Ends the process when the platform has no
     // writable application data location. Returns true.
     static bool initApplicationData(ReportDataFileAccess *reportData, ApplicationDatabaseInstaller *database);
+    // The files that initApplicationData and installReportTemplates found
+    // unreadable and kept aside ("<file>.damaged-<time>") before they placed
+    // the shipped one, since the last call; the list is emptied.
+    static QStringList takeKeptDamagedFiles();
     // Places the shipped report templates; false when a template copy failed.
     static bool installReportTemplates(ReportDataFileAccess *reportData);
     // Replaces "ObjectValues.xml" of the database folder by the shipped one.

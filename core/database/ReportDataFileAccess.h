@@ -16,6 +16,10 @@ public:
     // XML file; empty when the file cannot be read or has none.
     virtual QString readFileVersion(const QString &filePath) = 0;
 
+    // Whether the report-data code can read the file (a damaged one it
+    // cannot use at all).
+    virtual bool isReadable(const QString &filePath) = 0;
+
     // Called after a newer shipped "ServiceValues.xml" has replaced the
     // installed one: takes the service company from the report data template
     // when it names one, else from the previous file, and writes it into the

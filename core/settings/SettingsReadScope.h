@@ -13,7 +13,7 @@
 // is why a scope is kept to a stretch of work that runs straight through.
 // Writes still go through objects of their own, which write the file when
 // they go, as before.
-#include <QSettings>
+#include "Settings.h"
 
 #include <optional>
 
@@ -49,7 +49,7 @@ private:
     }
 
     SettingsReadScope *m_outer;
-    std::optional<QSettings> m_settings;
+    std::optional<Settings> m_settings;
 };
 
 } // namespace Tamvorin

@@ -6,6 +6,7 @@
 #include "core/database/FileHelper.h"
 #include "core/device/DeviceProviderSingleton.h"
 #include "core/measurement/ContactType.h"
+#include "core/settings/Settings.h"
 #include "core/reporting/reportdata/ReportXmlDataController.h"
 #include "libraries/TamvorinUi/project/MeasurementDataController.h"
 
@@ -70,6 +71,7 @@ private slots:
     void serviceValuesOfAnotherVersionKeepTheServiceCompany_data();
     void serviceValuesOfAnotherVersionKeepTheServiceCompany();
     void reportDataWriterFillsTheObjectValuesOfTheImport();
+    void unreadableFilesAndUnsavedSettingsAreToldOnce();
 };
 
 void tst_TamvorinLinkController::init()
@@ -503,4 +505,40 @@ void tst_TamvorinLinkController::reportDataWriterFillsTheObjectValuesOfTheImport
 }
 
 TAMVORIN_TEST_GUI_MAIN(tst_TamvorinLinkController)
+// A damaged "ServiceValues.xml" kept aside at the start and settings that
+// could not be written reach the window's message dialog, each once.
+void tst_TamvorinLinkController::unreadableFilesAndUnsavedSettingsAreToldOnce()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    {
+        TamvorinLinkController first(qApp, nullptr);
+        Q_UNUSED(first)
+    }
+    Tamvorin::FileHelper::takeKeptDamagedFiles();
+    const QString file = Tamvorin::FileHelper::databasePath() + QStringLiteral("/ServiceValues.xml");
+    writeBytes(file, "<NCReportData><parameters><d id=\"FILE_VERSION\">1.0");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read; it is kept as")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read as report data")));
+    TamvorinLinkController c(qApp, nullptr);
+    QSignalSpy messages(&c, &TamvorinLinkController::showMessage);
+    c.onUiReady();
+    QVERIFY(messages.wait(5000));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Files"));
+    const QStringList kept = QDir(Tamvorin::FileHelper::databasePath())
+                                 .entryList({ QStringLiteral("ServiceValues.xml.damaged-*") }, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(messages.first().at(3).toString().contains(kept.first()));
+
+    Tamvorin::SettingsNotice::resetForTest();
+    emit Tamvorin::SettingsNotice::instance()->writeFailed(QStringLiteral("/settings.conf"));
+    QVERIFY(messages.wait(5000));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Settings"));
+    QCOMPARE(messages.last().at(1).toString(), QStringLiteral("The settings could not be saved."));
+    emit Tamvorin::SettingsNotice::instance()->writeFailed(QStringLiteral("/settings.conf"));
+    QTest::qWait(50);
+    QCOMPARE(messages.count(), 2);
+}
+
 #include "tst_tamvorinlinkcontroller.moc"

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -61,6 +62,11 @@ public:
         versionReads.append(filePath);
         return FileHelper::readFileVersion(filePath);
     }
+    bool isReadable(const QString &filePath) override
+    {
+        readabilityChecks.append(filePath);
+        return !FileHelper::readFile(filePath).contains("<damaged");
+    }
     void carryOverServiceCompany(const QString &reportDataTemplatePath, const QString &previousServiceValuesPath,
                                  const QString &serviceValuesPath, const QString &appDataPath) override
     {
@@ -72,6 +78,7 @@ public:
     }
     int calls = 0;
     QStringList versionReads;
+    QStringList readabilityChecks;
     QString templatePath;
     QByteArray previousContent;
     QByteArray newContentAtCall;
@@ -570,6 +577,61 @@ private slots:
         // Same version next time: nothing to carry over.
         FileHelper::initApplicationData(&reportData, nullptr);
         QCOMPARE(reportData.calls, 1);
+    }
+
+    // A versioned file of the user's that cannot be read at all is kept
+    // beside its place ("<name>.damaged-<time>"), the shipped one takes its
+    // place and the start names the kept file once. A service company still
+    // named in the report data template is carried over.
+    void anUnreadableVersionedFileIsKeptAsideAndReplaced_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withReportCode");
+        QTest::newRow("service values") << QStringLiteral("ServiceValues.xml") << true;
+        QTest::newRow("service values, without the report code") << QStringLiteral("ServiceValues.xml") << false;
+        QTest::newRow("report data template") << QStringLiteral("TamvorinReportDataTemplate.xml") << true;
+        QTest::newRow("report data template, without the report code")
+            << QStringLiteral("TamvorinReportDataTemplate.xml") << false;
+    }
+
+    void anUnreadableVersionedFileIsKeptAsideAndReplaced()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withReportCode);
+        FileHelper::initApplicationData(nullptr, nullptr);
+        QVERIFY(FileHelper::installReportTemplates(nullptr));
+        FileHelper::takeKeptDamagedFiles();
+        const bool serviceValues = name == QLatin1String("ServiceValues.xml");
+        const QString folder = serviceValues ? FileHelper::databasePath() : FileHelper::templatesPath();
+        const QString resource = serviceValues ? QStringLiteral(":/core/database/db/ServiceValues.xml")
+                                               : QStringLiteral(":/core/reporting/templates/TamvorinReportDataTemplate.xml");
+        const QString target = folder + QLatin1Char('/') + name;
+        const QByteArray damaged("<NCReportData>\n  <parameters>\n    <damaged");
+        QVERIFY(writeAll(target, damaged));
+
+        RecordingReportData reportData;
+        ReportDataFileAccess *access = withReportCode ? &reportData : nullptr;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read; it is kept as")));
+        FileHelper::initApplicationData(access, nullptr);
+        QVERIFY(FileHelper::installReportTemplates(access));
+
+        QCOMPARE(readAll(target), readAll(resource));
+        const QStringList copies = QDir(folder).entryList({ name + QStringLiteral(".damaged-*") }, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        const QString kept = folder + QLatin1Char('/') + copies.first();
+        QCOMPARE(readAll(kept), damaged);
+        QCOMPARE(FileHelper::takeKeptDamagedFiles(), QStringList(kept));
+        QCOMPARE(reportData.calls, serviceValues && withReportCode ? 1 : 0);
+        if (reportData.calls > 0) {
+            QCOMPARE(reportData.previousContent, damaged);
+            QCOMPARE(reportData.newContentAtCall, readAll(resource));
+        }
+
+        // The next start finds the shipped file: nothing more is kept or told.
+        FileHelper::initApplicationData(access, nullptr);
+        QVERIFY(FileHelper::installReportTemplates(access));
+        QVERIFY(FileHelper::takeKeptDamagedFiles().isEmpty());
+        QCOMPARE(QDir(folder).entryList({ name + QStringLiteral("*") }, QDir::Files).size(), 2);
     }
 
     void aFailedTemplateCopyIsReported()

@@ -281,6 +281,12 @@ private slots:
         QByteArray unknownEncoding = reportData({ { "FILE_VERSION", "1.50" } });
         unknownEncoding.replace("encoding=\"UTF-8\"", "encoding=\"UTF-7\"");
         QTest::newRow("declared encoding the writer does not know") << true << unknownEncoding;
+        // Found by fuzzing: the reader took a control character in the name
+        // of a processing instruction, the writer wrote it in a form that
+        // reader refuses.
+        QByteArray instruction = reportData({ { "FILE_VERSION", "1.50" } });
+        instruction.replace("<parameters>", "<parameters><?l\x01?>");
+        QTest::newRow("processing instruction with a control character") << true << instruction;
     }
 
     void unusableFilesGiveEmptyResultsAndStayAsTheyAre()
@@ -553,6 +559,25 @@ private slots:
             QCOMPARE(XmlLint::attributes(file, ParameterIds, QStringLiteral("type")).at(2), QStringLiteral("strong"));
         fs::permissions(native, fs::perms::owner_read | fs::perms::owner_write);
         QVERIFY(QFile::remove(file));
+    }
+
+    // A save reads its new file back before it replaces the old one: a
+    // document the writer writes in a form that the reader refuses is not
+    // saved, and the old file stays.
+    void aSaveThatCannotBeReadBackKeepsThePreviousFile()
+    {
+        const QString file = path(QStringLiteral("readback.xml"));
+        const QByteArray before = reportData({ { "A", "a" } });
+        QVERIFY(writeAll(file, before));
+        ReportDataDocument document(file);
+        QVERIFY(document.isValid());
+        QDomElement root = document.root();
+        root.appendChild(root.ownerDocument().createProcessingInstruction(QStringLiteral("l\x01"), QString()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved, the previous file is kept")));
+        QVERIFY(!document.save());
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("readback.xml*") }, QDir::Files),
+                 QStringList(QStringLiteral("readback.xml")));
     }
 
     // The temporary file of a name of 250 characters gets a name too long

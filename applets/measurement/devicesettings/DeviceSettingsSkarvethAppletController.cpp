@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -79,7 +80,7 @@ DeviceSettingsSkarvethAppletController::DeviceSettingsSkarvethAppletController(Q
         setUserId(storedUserId);
     // A password must never rest in the settings file.
     {
-        QSettings settings;
+        Tamvorin::Settings settings;
         settings.beginGroup(settingsGroupName());
         if (settings.contains(QLatin1String(LegacyPasswordKey)))
             settings.remove(QLatin1String(LegacyPasswordKey));

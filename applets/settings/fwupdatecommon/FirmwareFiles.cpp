@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -17,7 +18,7 @@ constexpr char DefaultServer[] = "https://download.tamvorin.example";
 
 QString FirmwareFiles::downloadServer()
 {
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(QStringLiteral("FirmwareDownload"));
     QString server = settings.value(QStringLiteral("QorbsModuleServer")).toString().trimmed();
     if (server.isEmpty())
@@ -83,7 +84,7 @@ QVariantMap FirmwareFiles::listEntry(const QUrl &listFile, const QString &suffix
 
 QString FirmwareFiles::toolPath(const QString &group, const QString &defaultRelativePath)
 {
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(group);
     QString path = settings.value(QStringLiteral("toolPath")).toString().trimmed();
     if (path.isEmpty())

@@ -1,6 +1,7 @@
 #include "ReportDataDocument.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "ReportDataLogging.h"
@@ -10,12 +11,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStringConverter>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
-#include "core/database/SaveFileCommit.h"
+#include "core/database/FileHelper.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace Tamvorin {
 
@@ -153,8 +158,24 @@ bool readWholeFile(const QString &filePath, QByteArray *bytes, QString *error)
 
 void warnUnusable(const QString &filePath, const QString &error)
 {
-    qCWarning(lcReportData, "%s is no report data file and is left as it is: %s",
+    qCWarning(lcReportData, "%s cannot be read as report data: %s",
               qPrintable(QDir::toNativeSeparators(filePath)), qPrintable(error));
+}
+
+// A processing instruction whose name holds a control character (a damaged
+// file: the stream reader lets it through) is written back in a form that
+// no reader accepts.
+bool damagedProcessingInstruction(const QXmlStreamReader &reader, QString *error)
+{
+    const QStringView target = reader.processingInstructionTarget();
+    if (std::none_of(target.begin(), target.end(), [](QChar c) { return c.unicode() < 0x20; }))
+        return false;
+    if (error) {
+        *error = QStringLiteral("a processing instruction has an unusable name (line %1, column %2)")
+                     .arg(reader.lineNumber())
+                     .arg(reader.columnNumber());
+    }
+    return true;
 }
 
 QString readerError(const QXmlStreamReader &reader)
@@ -335,6 +356,8 @@ bool ReportDataDocument::parse(const QByteArray &bytes, QDomDocument *document, 
             open.last().node.appendChild(built.createComment(reader.text().toString()));
             break;
         case QXmlStreamReader::ProcessingInstruction:
+            if (damagedProcessingInstruction(reader, error))
+                return false;
             open.last().pendingSpace.clear();
             open.last().node.appendChild(built.createProcessingInstruction(
                 reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString()));
@@ -463,8 +486,15 @@ bool ReportDataDocument::parameterTexts(const QByteArray &bytes, const QString &
             }
             break;
         }
-        case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:
+            if (damagedProcessingInstruction(reader, error)) {
+                texts->clear();
+                return false;
+            }
+            if (!open.isEmpty())
+                open.last().pendingSpace.clear();
+            break;
+        case QXmlStreamReader::Comment:
             if (!open.isEmpty())
                 open.last().pendingSpace.clear();
             break;
@@ -605,18 +635,44 @@ bool ReportDataDocument::save()
     }
     QString error;
     const auto write = [this, &bytes, &error]() -> bool {
-        QSaveFile file(m_filePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            error = file.errorString();
-            file.cancelWriting();
+        // Written beside the file, read back and parsed before it takes the
+        // file's place: the document can write forms that its own reader
+        // refuses (a control character in a processing instruction), and a
+        // file that cannot be read would be lost at the next start.
+        const QFileInfo info(m_filePath);
+        if (info.exists() && !info.isWritable()) {
+            error = QStringLiteral("the file is not writable");
             return false;
         }
+        QTemporaryFile file(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+            error = file.errorString();
+            return false;
+        }
+        QByteArray written;
+        if (file.seek(0))
+            written = file.readAll();
+        QDomDocument reread;
+        QString readError;
+        if (written != bytes || !parse(written, &reread, &readError)) {
+            error = written != bytes ? QStringLiteral("the written file reads back differently")
+                                     : QStringLiteral("the written file cannot be read again: %1").arg(readError);
+            return false;
+        }
+        if (info.exists())
+            file.setPermissions(QFile::permissions(m_filePath));
+#ifdef Q_OS_UNIX
+        if (::fsync(file.handle()) != 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+#endif
+        file.close();
         if (beforeReplaceHook)
             beforeReplaceHook();
-        if (!commitSaveFile(file)) {
-            error = file.errorString();
+        if (!FileHelper::replaceFile(file.fileName(), m_filePath, &error))
             return false;
-        }
+        file.setAutoRemove(false);
         return true;
     };
     const bool saved = QtConcurrent::run(write).result();

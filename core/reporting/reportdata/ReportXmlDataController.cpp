@@ -5,6 +5,8 @@
 #include "core/database/FileHelper.h"
 #include "core/measurement/ContactType.h"
 
+#include <QFile>
+
 #include <memory>
 
 namespace Tamvorin {
@@ -79,6 +81,16 @@ QString ReportXmlDataController::readFileVersion(const QString &fileName)
             return *text;
     }
     return QString();
+}
+
+bool ReportXmlDataController::isReadable(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringList texts;
+    QString error;
+    return ReportDataDocument::parameterTexts(file.readAll(), FileVersionId, &texts, &error);
 }
 
 ContactType *ReportXmlDataController::readServiceContact(const QString &fileName)

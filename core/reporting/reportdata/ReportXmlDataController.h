@@ -60,6 +60,7 @@ public:
     QStringList readParameterValues(const QString &fileName, const QStringList &ids);
     // The text of the last non-empty parameter FILE_VERSION; empty without one.
     QString readFileVersion(const QString &fileName) override;
+    bool isReadable(const QString &fileName) override;
     // A new contact without parent (the caller owns it) holding the service
     // company (the non-empty TEST_* parameters); empty fields when the file
     // cannot be read.

@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -451,7 +452,7 @@ bool ApplicationController::checkExtendedModePassword(const QString &password)
 {
     int type = -1;
     if (!password.isEmpty()) {
-        QSettings settings;
+        Tamvorin::Settings settings;
         type = ExtendedModeAccessCodes::fromSettings(settings).adminModeTypeFor(password);
     }
     if (type >= 0) {

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <optional>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -96,7 +97,7 @@ void ChartSettingsType::setGraphIndex(int graphIndex)
     QSettings *shared = ControllerSettingsGroup::isDefaultGroup(m_settingsGroup)
                                 ? Tamvorin::SettingsReadScope::settings()
                                 : nullptr;
-    std::optional<QSettings> own;
+    std::optional<Tamvorin::Settings> own;
     QString prefix;
     if (shared) {
         prefix = m_settingsGroup + QLatin1Char('/');

@@ -6,6 +6,7 @@
 #include "core/settings/SettingsValue.h"
 
 #include <QSettings>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -60,7 +61,7 @@ void ConnectionControl::initConnectionChoices()
 
     QList<bool> choices;
     {
-        QSettings settings;
+        Tamvorin::Settings settings;
         settings.beginGroup(QLatin1String(SettingsGroup));
         for (const Tamvorin::Connection *connection : connections) {
             const QString key = settingsKey(connection);
@@ -73,7 +74,7 @@ void ConnectionControl::initConnectionChoices()
     for (int index = 0; index < choices.size(); ++index)
         setConnectionChecked(index, choices.at(index));
 
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(QLatin1String(SettingsGroup));
     m_qorbsAutoConnect = settings.value(QLatin1String(AutoConnectKey), true).toBool();
     Tamvorin::setSettingsValue(settings, QLatin1String(AutoConnectKey), m_qorbsAutoConnect);
@@ -85,7 +86,7 @@ void ConnectionControl::initConnectionChoices()
 void ConnectionControl::setQorbsAutoConnectSetting(bool value)
 {
     m_qorbsAutoConnect = value;
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(QLatin1String(SettingsGroup));
     Tamvorin::setSettingsValue(settings, QLatin1String(AutoConnectKey), value);
     settings.endGroup();
@@ -99,7 +100,7 @@ void ConnectionControl::onConnectionChoiceChanged(int index, bool checked)
     if (!connection)
         return;
     emit connectionChoiceChanged(index, checked);
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(QLatin1String(SettingsGroup));
     Tamvorin::setSettingsValue(settings, settingsKey(connection), checked);
     settings.endGroup();

@@ -4,6 +4,7 @@
 #include "core/settings/SettingsValue.h"
 
 #include <QSettings>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -20,7 +21,7 @@ QVariant ControllerSettingsGroup::value(const QString &key, const QVariant &defa
         reader->endGroup();
         return result;
     }
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(m_group);
     const QVariant result = settings.value(key, defaultValue);
     settings.endGroup();
@@ -40,7 +41,7 @@ bool ControllerSettingsGroup::setValue(const QString &key, const QVariant &value
         if (held)
             return true;
     }
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(m_group);
     Tamvorin::setSettingsValue(settings, key, value);
     settings.endGroup();
@@ -55,7 +56,7 @@ bool ControllerSettingsGroup::setValues(const QList<QPair<QString, QVariant>> &v
 {
     if (!isWritable())
         return false;
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(m_group);
     for (const auto &value : values)
         Tamvorin::setSettingsValue(settings, value.first, value.second);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -19,7 +20,7 @@ QString FolderOpener::defaultProgram()
 
 QString FolderOpener::program()
 {
-    const QString configured = QSettings().value(QLatin1String(SettingsKey)).toString().trimmed();
+    const QString configured = Tamvorin::Settings().value(QLatin1String(SettingsKey)).toString().trimmed();
     return configured.isEmpty() ? defaultProgram() : configured;
 }
 

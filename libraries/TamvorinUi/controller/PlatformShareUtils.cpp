@@ -1,12 +1,13 @@
 #include "PlatformShareUtils.h"
 
 #include <QSettings>
+#include "core/settings/Settings.h"
 
 namespace Tamvorin {
 
 PlatformShareUtils::PlatformShareUtils(QObject *parent)
     : QObject(parent)
-    , m_lastPath(QSettings().value(QLatin1String(LastPathKey)).toString())
+    , m_lastPath(Tamvorin::Settings().value(QLatin1String(LastPathKey)).toString())
 {
 }
 
@@ -29,7 +30,7 @@ void PlatformShareUtils::checkPendingIntents(QString) {}
 void PlatformShareUtils::storeLastPath(const QString &folder)
 {
     m_lastPath = folder;
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.setValue(QLatin1String(LastPathKey), folder);
 }
 

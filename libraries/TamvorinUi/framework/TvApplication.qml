@@ -240,10 +240,13 @@ ApplicationWindow {
         application.toast.show(text)
     }
 
-    function showMessage(title, text) {
+    // The text is shown as plain text; `richText` (true) marks it as the
+    // program's own rich text, which is rendered.
+    function showMessage(title, text, richText) {
         return openDialogFromComponent(messageDialog, {
             title: title !== undefined ? title : "",
-            text: text !== undefined ? text : ""
+            text: text !== undefined ? text : "",
+            richText: richText === true
         })
     }
 

@@ -82,18 +82,18 @@ FileDownload {
             return
         const name = VersionFile.escaped(_displayName)
         const caption = qsTranslate("TamvorinUi::Application", "New version for %1 available: %2")
-                        .arg(name).arg("<b>" + content.version + "</b>")
+                        .arg(name).arg("<b>" + VersionFile.escaped(content.version) + "</b>")
                         + "<br>"
                         + qsTranslate("TamvorinUi::Application",
                                       "Click on the following link to download the new version from the internet:")
         const address = VersionFile.installerUrl(url.toString(), content.installerFileName)
         const link = address.length > 0
-                ? "<b><a href=\"" + VersionFile.escaped(address) + "\">" + name + " " + content.version + "</a></b>"
+                ? "<b><a href=\"" + VersionFile.escaped(address) + "\">" + name + " " + VersionFile.escaped(content.version) + "</a></b>"
                 : ""
         _later(function() {
             if (check.application)
                 check.application.showMessage(qsTranslate("TamvorinUi::Application", "Update available"),
-                                              caption + "<br>" + link)
+                                              caption + "<br>" + link, true)
         })
     }
 }

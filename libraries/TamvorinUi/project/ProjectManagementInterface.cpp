@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include <cstdlib>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -415,7 +416,7 @@ Model *ProjectManagementInterface::replaceList(Model *&member)
 
 void ProjectManagementInterface::readSettings()
 {
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(objectName());
     const bool show = settings.value(DisclaimerKey, true).toBool();
     const QVariant stamp = settings.value(DisclaimerTimeoutKey);
@@ -452,7 +453,7 @@ void ProjectManagementInterface::setShowFeatureDisclaimer(bool show)
     if (show == m_showFeatureDisclaimer)
         return;
     {
-        QSettings settings;
+        Tamvorin::Settings settings;
         settings.beginGroup(objectName());
         Tamvorin::setSettingsValue(settings, DisclaimerKey, show);
     }
@@ -467,7 +468,7 @@ void ProjectManagementInterface::setShowFeatureDisclaimerTimeout(const QDateTime
     if (timeout == m_showFeatureDisclaimerTimeout)
         return;
     m_showFeatureDisclaimerTimeout = timeout;
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(objectName());
     Tamvorin::setSettingsValue(settings, DisclaimerTimeoutKey, qint64(timeout.toSecsSinceEpoch()));
     settings.endGroup();
@@ -479,7 +480,7 @@ void ProjectManagementInterface::setPmAutoStart(bool autoStart)
     if (autoStart == m_pmAutoStart)
         return;
     m_pmAutoStart = autoStart;
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(objectName());
     Tamvorin::setSettingsValue(settings, AutoStartKey, autoStart);
     settings.endGroup();

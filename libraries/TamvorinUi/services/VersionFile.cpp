@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
+#include "core/settings/Settings.h"
 
 namespace TamvorinUi {
 
@@ -88,7 +89,7 @@ QVariantMap VersionFile::read(const QString &filePath) const
 
 QString VersionFile::versionFileUrl(const QString &displayName) const
 {
-    QSettings settings;
+    Tamvorin::Settings settings;
     settings.beginGroup(QLatin1String(SettingsGroup));
     const QString configured = settings.value(QLatin1String(UrlKey)).toString().trimmed();
     return configured.isEmpty() ? defaultVersionFileUrl(displayName) : configured;

@@ -37,6 +37,7 @@ Item {
     }
     Component { id: messageBox; TvDialogFlickableText { } }
     Component { id: buttonBox; TvDialogButtonBox { } }
+    Component { id: labelComponent; TvLabel { } }
 
     TestCase {
         name: "Dialogs"
@@ -155,7 +156,7 @@ Item {
         function test_messageBoxShowsTitleAndText() {
             const window = makeWindow(1280, 800)
             const dialog = createTemporaryObject(messageBox, window.contentItem)
-            dialog.showDialog("Device not compatible", "Open <a href=\"https://example.invalid\">the help</a>.")
+            dialog.showDialog("Device not compatible", "Open <a href=\"https://example.invalid\">the help</a>.", true)
             tryCompare(dialog, "opened", true)
             compare(dialog.title, "Device not compatible")
             const label = findChild(dialog.contentItem, "messageLabel")
@@ -165,6 +166,56 @@ Item {
             // The link is laid out as a link: it is found at its place in the text.
             verify(label.linkAt(label.width * 0.5, label.height / 2) !== ""
                    || label.linkAt(label.contentWidth - 5, label.height / 2) !== "")
+        }
+
+        // Names of memory cards, instruments, files and customers reach the
+        // message box and the labels: markup in them is shown as it stands
+        // (no formatting, no picture loaded); only the program's own rich
+        // text, marked as such, is rendered.
+        function test_outsideTextIsShownAsItStands_data() {
+            const name = "<img src=\"https://example.invalid/x.png\"><b>CARD</b>"
+            return [
+                { tag: "message box", component: messageBox, text: name, richText: undefined,
+                  format: Text.PlainText },
+                { tag: "message box, the program's own rich text", component: messageBox,
+                  text: "<b>Update</b>", richText: true, format: Text.StyledText },
+                { tag: "label", component: labelComponent, text: name, richText: undefined, format: Text.PlainText }
+            ]
+        }
+
+        function test_outsideTextIsShownAsItStands(data) {
+            const window = makeWindow(1280, 800)
+            let label
+            if (data.component === messageBox) {
+                const dialog = createTemporaryObject(messageBox, window.contentItem)
+                dialog.showDialog("Remove memory card", data.text, data.richText)
+                tryCompare(dialog, "opened", true)
+                label = findChild(dialog.contentItem, "messageLabel")
+            } else {
+                label = createTemporaryObject(labelComponent, window.contentItem, { text: data.text })
+            }
+            compare(label.textFormat, data.format)
+            compare(label.text, data.text)
+        }
+
+        // A link of a message opens outside the program only for https and
+        // mailto addresses.
+        function test_onlyHttpsAndMailLinksOpen_data() {
+            return [
+                { tag: "https", link: "https://example.invalid/help", opens: true },
+                { tag: "https, capitals", link: "HTTPS://example.invalid/help", opens: true },
+                { tag: "mail", link: "mailto:support@example.invalid", opens: true },
+                { tag: "http", link: "http://example.invalid/help", opens: false },
+                { tag: "file", link: "file:///etc/passwd", opens: false },
+                { tag: "script", link: "javascript:alert(1)", opens: false },
+                { tag: "program", link: "/usr/bin/xterm", opens: false },
+                { tag: "blank after https", link: " https://example.invalid", opens: false }
+            ]
+        }
+
+        function test_onlyHttpsAndMailLinksOpen(data) {
+            const dialog = createTemporaryObject(messageBox, root)
+            compare(dialog.isOpenableLink(data.link), data.opens)
         }
 
         function test_modalFlagFollowsTheLastChange() {

@@ -293,7 +293,6 @@ ColumnLayout {
                 const log = typeof StatusViewController !== "undefined" ? StatusViewController.text : ""
                 text = log.length > 0 ? log : qsTranslate("TamvorinUi::DeviceControl", "The status log is empty.")
             }
-            textFormat: Text.PlainText
         }
     }
 

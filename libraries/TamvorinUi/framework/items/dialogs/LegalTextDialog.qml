@@ -24,6 +24,8 @@ TvDialogFlickableText {
     property bool _textShown: false
 
     text: _textShown ? dialogText : ""
+    // The legal texts are the program's own HTML.
+    richText: true
     standardButtons: okButton
     closePolicy: Popup.NoAutoClose
 
