@@ -812,7 +812,27 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Tamvorin::DeviceData</name>
+        <message>
+            <source>MMM d yyyy</source>
+            <extracomment>The form of an instrument&apos;s firmware date in reports, a Qt date format (MMM is the English month name).</extracomment>
+            <translation>dd.MM.yyyy</translation>
+        </message>
+    </context>
+    <context>
         <name>Tamvorin::DeviceDataType</name>
+        <message>
+            <source>min value</source>
+            <translation>Minimalwert</translation>
+        </message>
+        <message>
+            <source>max value</source>
+            <translation>Maximalwert</translation>
+        </message>
+        <message>
+            <source>avg value</source>
+            <translation>Mittelwert</translation>
+        </message>
         <message>
             <source>Pressure</source>
             <translation>Druck</translation>
@@ -2451,7 +2471,7 @@ Falsches Passwort!</translation>
         </message>
         <message>
             <source>Applets</source>
-            <translation>Applets</translation>
+            <translation>Applet-Übersicht</translation>
         </message>
         <message>
             <source>Start</source>

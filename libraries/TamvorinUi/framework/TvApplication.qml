@@ -395,8 +395,12 @@ ApplicationWindow {
     y: _applicationController ? _applicationController.posY : 0
     width: 800
     height: 600
-    minimumWidth: GlobalVars.minApplicationWidth
-    minimumHeight: GlobalVars.minApplicationHeight
+    // The controller may give a smaller minimum that fits the screens at hand
+    // (a large scale factor leaves little room).
+    readonly property size _controllerMinimum: _applicationController && _applicationController.minimumWindowSize
+                                               ? _applicationController.minimumWindowSize : Qt.size(0, 0)
+    minimumWidth: _controllerMinimum.width > 0 ? _controllerMinimum.width : GlobalVars.minApplicationWidth
+    minimumHeight: _controllerMinimum.height > 0 ? _controllerMinimum.height : GlobalVars.minApplicationHeight
     flags: Qt.Window
     visibility: Window.AutomaticVisibility
     color: TvStyle.primaryColor
@@ -429,6 +433,16 @@ ApplicationWindow {
                 application.close()
             })
         }
+    }
+
+    // Ctrl+Q closes the window as its close button does, with the question
+    // while a measurement is at risk (every platform: Windows has no quit key
+    // of its own).
+    Shortcut {
+        objectName: "quitShortcut"
+        sequences: ["Ctrl+Q"]
+        enabled: GlobalVars.isDesktopMode
+        onActivated: application.close()
     }
 
     onXChanged: if (_applicationController) _applicationController.posX = x

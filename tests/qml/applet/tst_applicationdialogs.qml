@@ -343,6 +343,53 @@ Item {
             verify(two.visible)
         }
 
+        // A request made while the leave question stands (a delayed task
+        // asking for the start page) neither asks again nor changes where
+        // OK leads: the window lands on the applet the user chose.
+        function test_leaveQuestionLandsOnTheChosenApplet() {
+            view.activateApplicationPage(1)
+            tryVerify(() => !!view.appletTwo.item && view.currentApplet === view.appletTwo.item
+                      && view.appletTwo.item.visible, 3000)
+            tryCompare(view.stackView, "busy", false, 3000)
+            view.activateApplicationPage(0)
+            compare(dialogSpy.count, 1)
+            const dialog = lastDialog()
+            tryCompare(dialog, "opened", true)
+            view.activateStartPage()
+            compare(dialogSpy.count, 1)
+            mouseClick(buttonOf(dialog, "OK"))
+            waitClosed(dialog)
+            tryVerify(() => view.currentAppletLoader === view.appletOne && !!view.currentApplet
+                      && view.currentApplet.visible, 3000)
+            wait(600)
+            compare(view.currentAppletLoader, view.appletOne)
+        }
+
+        // Ctrl+Q closes the window like its close button: with a running
+        // measurement it asks first, and No keeps the window.
+        function test_ctrlQAsksWhileMeasuring() {
+            view.activateApplicationPage(0)
+            tryVerify(() => !!view.appletOne.item && view.currentApplet === view.appletOne.item
+                      && view.appletOne.item.visible, 3000)
+            const controller = view.appletOne.appletController
+            const before = controller.workflowState
+            controller.workflowState = TvEnums.workflowMeasurement
+            view.requestActivate()
+            tryVerify(() => view.active, 3000)
+            keyClick(Qt.Key_Q, Qt.ControlModifier)
+            compare(dialogSpy.count, 1)
+            const dialog = lastDialog()
+            compare(dialog.objectName, "confirmCloseDialog")
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            waitClosed(dialog)
+            verify(view.visible)
+            controller.workflowState = before
+            keyClick(Qt.Key_Q, Qt.ControlModifier)
+            tryVerify(() => !view.visible, 3000)
+            compare(dialogSpy.count, 1)
+        }
+
         function test_quitQuestion() {
             const dialog = createTemporaryObject(confirmQuitComponent, view.contentItem)
             let rejected = 0
