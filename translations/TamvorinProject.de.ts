@@ -983,6 +983,13 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Tamvorin::FuelNames</name>
+        <message>
+            <source>No. 2 Oil</source>
+            <translation>Heizöl EL</translation>
+        </message>
+    </context>
+    <context>
         <name>Tamvorin::DeviceData</name>
         <message>
             <source>MMM d yyyy</source>

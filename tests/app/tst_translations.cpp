@@ -189,8 +189,8 @@ void tst_Translations::languageIsThePartBeforeTheUnderscore()
     QCOMPARE(LegalTexts(QStringLiteral("Tamvorin_link"), locale).language(), language);
 }
 
-// Texts a German user met in English: the start page's title and the
-// summary lines of the CSV export.
+// Texts a German user met in English: the start page's title, the summary
+// lines of the CSV export and the fuel an analyser names.
 void tst_Translations::germanUserMeetsGermanTexts_data()
 {
     QTest::addColumn<QString>("context");
@@ -201,6 +201,8 @@ void tst_Translations::germanUserMeetsGermanTexts_data()
     QTest::newRow("CSV minimum") << "Tamvorin::DeviceDataType" << "min value" << "Minimalwert";
     QTest::newRow("CSV maximum") << "Tamvorin::DeviceDataType" << "max value" << "Maximalwert";
     QTest::newRow("CSV average") << "Tamvorin::DeviceDataType" << "avg value" << "Mittelwert";
+    // The name the analysers send; the German name is one the RIR export knows.
+    QTest::newRow("fuel") << "Tamvorin::FuelNames" << "No. 2 Oil" << QStringLiteral("Heizöl EL");
 }
 
 void tst_Translations::germanUserMeetsGermanTexts()

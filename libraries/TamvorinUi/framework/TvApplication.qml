@@ -237,7 +237,30 @@ ApplicationWindow {
     // Messages and dialogs
 
     function showInfo(text) {
+        // Over the disclaimer or the privacy policy a message would hide
+        // their text: the last one waits until both are closed.
+        if (_legalDialogsOpen > 0) {
+            _infoAfterLegalDialogs = text
+            return
+        }
         application.toast.show(text)
+    }
+
+    property int _legalDialogsOpen: 0
+    property string _infoAfterLegalDialogs: ""
+
+    function _countLegalDialog(dialog) {
+        if (!dialog)
+            return
+        ++_legalDialogsOpen
+        dialog.closed.connect(function() {
+            application._legalDialogsOpen = Math.max(0, application._legalDialogsOpen - 1)
+            if (application._legalDialogsOpen > 0 || application._infoAfterLegalDialogs.length === 0)
+                return
+            const text = application._infoAfterLegalDialogs
+            application._infoAfterLegalDialogs = ""
+            application.showInfo(text)
+        })
     }
 
     function showMessage(title, text) {
@@ -284,6 +307,7 @@ ApplicationWindow {
         const dialog = openDialogFromComponent(aboutDialogComponent, { dialogText: disclaimer })
         if (!dialog)
             return
+        _countLegalDialog(dialog)
         dialog.accepted.connect(function() {
             if (application._applicationController)
                 application._applicationController.onDisclaimerAccepted()
@@ -292,7 +316,7 @@ ApplicationWindow {
     }
 
     function showPrivacyPolicy() {
-        openDialogFromComponent(privacyDialogComponent, { dialogText: privacyPolicy })
+        _countLegalDialog(openDialogFromComponent(privacyDialogComponent, { dialogText: privacyPolicy }))
     }
 
     function setBusy(value) {

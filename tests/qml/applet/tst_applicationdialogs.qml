@@ -294,6 +294,29 @@ Item {
             dialog.reject()
         }
 
+        // At the first start the update check's message would cover the
+        // legal texts: it waits until they are closed.
+        function test_messageWaitsForTheLegalTexts() {
+            ApplicationController.emitShowDisclaimer()
+            ApplicationController.emitShowPrivacyPolicy()
+            compare(dialogSpy.count, 2)
+            const disclaimer = dialogSpy.signalArguments[0][0]
+            const privacy = dialogSpy.signalArguments[1][0]
+            tryCompare(privacy, "opened", true)
+            view.showInfo("Checking for new software version...")
+            view.showInfo("Software is up to date.")
+            wait(100)
+            verify(!view.toast.opened)
+            mouseClick(buttonOf(privacy, "OK"))
+            waitClosed(privacy)
+            wait(100)
+            verify(!view.toast.opened)
+            mouseClick(buttonOf(disclaimer, "OK"))
+            waitClosed(disclaimer)
+            tryCompare(view.toast, "opened", true)
+            compare(view.toast.text, "Software is up to date.")
+        }
+
         function test_mediaPermissionsNoticeOnlyWhenAsked() {
             ApplicationController.emitRequestNewMediaPermissions(false)
             compare(dialogSpy.count, 0)
