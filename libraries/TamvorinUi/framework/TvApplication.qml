@@ -254,12 +254,16 @@ ApplicationWindow {
             return
         ++_legalDialogsOpen
         dialog.closed.connect(function() {
-            application._legalDialogsOpen = Math.max(0, application._legalDialogsOpen - 1)
-            if (application._legalDialogsOpen > 0 || application._infoAfterLegalDialogs.length === 0)
+            // A dialog closed by the window's own destruction finds no window.
+            const app = application
+            if (!app)
                 return
-            const text = application._infoAfterLegalDialogs
-            application._infoAfterLegalDialogs = ""
-            application.showInfo(text)
+            app._legalDialogsOpen = Math.max(0, app._legalDialogsOpen - 1)
+            if (app._legalDialogsOpen > 0 || app._infoAfterLegalDialogs.length === 0)
+                return
+            const text = app._infoAfterLegalDialogs
+            app._infoAfterLegalDialogs = ""
+            app.showInfo(text)
         })
     }
 
@@ -461,10 +465,11 @@ ApplicationWindow {
 
     // Ctrl+Q closes the window as its close button does, with the question
     // while a measurement is at risk (every platform: Windows has no quit key
-    // of its own).
+    // of its own). The program has this one window; its dialogs are in it.
     Shortcut {
         objectName: "quitShortcut"
         sequences: ["Ctrl+Q"]
+        context: Qt.ApplicationShortcut
         enabled: GlobalVars.isDesktopMode
         onActivated: application.close()
     }
