@@ -42,6 +42,9 @@ const QString PositionKey = QStringLiteral("position");
 const QString DisclaimerKey = QStringLiteral("disclaimerAccepted");
 const QString MediaPermissionsKey = QStringLiteral("mediaPermissions");
 const QSize DefaultSize(640, 480);
+// The window's own minimum on the desktop (GlobalVars.minApplicationWidth and
+// minApplicationHeight); smaller screens get a smaller one.
+const QSize DesktopMinimumSize(960, 540);
 const QPoint DefaultPosition(200, 200);
 
 bool markerFileExists(const QString &name)
@@ -174,10 +177,15 @@ void TamvorinLinkController::prepareObjectModelsAfterFirstFrame()
     afterFirstFrame([this]() { dataBaseController()->prepareApplicationObjectModels(true); });
 }
 
-void TamvorinLinkController::afterFirstFrame(const std::function<void()> &work)
+QQuickWindow *TamvorinLinkController::rootWindow() const
 {
     auto *applicationView = qobject_cast<TamvorinUi::ApplicationViewQml *>(view());
-    auto *window = applicationView ? qobject_cast<QQuickWindow *>(applicationView->rootObject()) : nullptr;
+    return applicationView ? qobject_cast<QQuickWindow *>(applicationView->rootObject()) : nullptr;
+}
+
+void TamvorinLinkController::afterFirstFrame(const std::function<void()> &work)
+{
+    QQuickWindow *window = rootWindow();
     if (window && !window->isExposed()) {
         connect(window, &QQuickWindow::frameSwapped, this, work,
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -226,16 +234,23 @@ void TamvorinLinkController::restoreWindowGeometry()
 {
     Tamvorin::Settings settings;
     settings.beginGroup(SettingsGroup);
+    const QList<QRect> screens = availableScreenGeometries();
+    const QSize minimum = TamvorinUi::fittingMinimumSize(DesktopMinimumSize, screens);
+    setMinimumWindowSize(minimum);
     const QSize size = TamvorinUi::clampWindowSize(settings.value(SizeKey, DefaultSize).toSize(), DefaultSize,
-                                                   availableScreenGeometries());
+                                                   screens, minimum);
     setWidth(size.width());
     setHeight(size.height());
+    // The window was made before the settings were read: it takes the
+    // restored size (its minimum follows the controller's at once).
+    if (QQuickWindow *window = rootWindow())
+        window->resize(size);
     const QSize storedAvailable = settings.value(AvailableSizeKey, QSize(0, 0)).toSize();
     // Fewer or smaller screens than when the position was saved: start at the default place.
     QPoint position = primaryAvailableVirtualSize().width() < storedAvailable.width()
                           ? DefaultPosition
                           : settings.value(PositionKey, DefaultPosition).toPoint();
-    position = TamvorinUi::clampWindowPosition(position, size, availableScreenGeometries());
+    position = TamvorinUi::clampWindowPosition(position, size, screens);
     setPosX(position.x());
     setPosY(position.y());
     settings.endGroup();

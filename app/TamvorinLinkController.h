@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QQuickWindow;
+
 namespace TamvorinApplication {
 
 // The application controller of the edition "Tamvorin link" (QML:
@@ -75,6 +77,8 @@ private:
     // Runs `work` right after the window's first frame, or at once without a
     // window that is still to draw.
     void afterFirstFrame(const std::function<void()> &work);
+    // The window of the root view, if there is one yet.
+    QQuickWindow *rootWindow() const;
 
     DialogSavePathAsker m_saveDialog;
     bool m_serviceMode = false;

@@ -52,6 +52,8 @@ TamvorinLinkViewQml::TamvorinLinkViewQml(QObject *application, const QUrl &rootU
     , m_controller(application, this)
 {
     m_controller.setQmlEngine(m_engine.get());
+    if (application)
+        application->installEventFilter(&m_enterPressesButton);
     // The edition's device line leaves the sensor modules out; the library's
     // applets are made for them.
     if (rootUrl == LibraryRootUrl)

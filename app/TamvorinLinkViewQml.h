@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnterPressesButton.h"
 #include "TamvorinLinkController.h"
 
 #include "libraries/TamvorinUi/application/ApplicationViewQml.h"
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<TamvorinUi::DeviceControlQml> m_deviceControl;
     std::unique_ptr<TamvorinUi::StatusViewQml> m_statusView;
     QPointer<QObject> m_rootObject;
+    EnterPressesButton m_enterPressesButton;
 };
 
 } // namespace TamvorinApplication

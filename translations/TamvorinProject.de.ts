@@ -1565,6 +1565,18 @@ Falsches Passwort!</translation>
             <source>Electrical power</source>
             <translation>Elektrische Leistung</translation>
         </message>
+        <message>
+            <source>min value</source>
+            <translation>Minimalwert</translation>
+        </message>
+        <message>
+            <source>max value</source>
+            <translation>Maximalwert</translation>
+        </message>
+        <message>
+            <source>avg value</source>
+            <translation>Mittelwert</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::DeviceLabels</name>
@@ -7311,6 +7323,192 @@ BLE-Modul</translation>
         <message>
             <source>the disk is full</source>
             <translation>der Datenträger ist voll</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::ButtonTips</name>
+        <message>
+            <source>About the logo</source>
+            <translation>Zum Logo</translation>
+        </message>
+        <message>
+            <source>Add an entry</source>
+            <translation>Eintrag hinzufügen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Camera settings</source>
+            <translation>Kameraeinstellungen</translation>
+        </message>
+        <message>
+            <source>Choose from the list</source>
+            <translation>Aus der Liste wählen</translation>
+        </message>
+        <message>
+            <source>Choose the date</source>
+            <translation>Datum wählen</translation>
+        </message>
+        <message>
+            <source>Choose the duration</source>
+            <translation>Dauer wählen</translation>
+        </message>
+        <message>
+            <source>Choose the time</source>
+            <translation>Uhrzeit wählen</translation>
+        </message>
+        <message>
+            <source>Choose the year</source>
+            <translation>Jahr wählen</translation>
+        </message>
+        <message>
+            <source>Clear the log</source>
+            <translation>Protokoll leeren</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Close the camera</source>
+            <translation>Kamera schließen</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Copy the log</source>
+            <translation>Protokoll kopieren</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Delete the selected entries</source>
+            <translation>Ausgewählte Einträge löschen</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit or save</source>
+            <translation>Bearbeiten oder speichern</translation>
+        </message>
+        <message>
+            <source>Edit the rooms</source>
+            <translation>Räume bearbeiten</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>New customer</source>
+            <translation>Neuer Kunde</translation>
+        </message>
+        <message>
+            <source>New location</source>
+            <translation>Neuer Standort</translation>
+        </message>
+        <message>
+            <source>Next file</source>
+            <translation>Nächste Datei</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+        <message>
+            <source>Previous file</source>
+            <translation>Vorherige Datei</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Vorheriger Monat</translation>
+        </message>
+        <message>
+            <source>Remove from the collection</source>
+            <translation>Aus der Sammlung entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the graph</source>
+            <translation>Grafik entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the picture</source>
+            <translation>Bild entfernen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Select all</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message>
+            <source>Select entries</source>
+            <translation>Einträge auswählen</translation>
+        </message>
+        <message>
+            <source>Show or hide</source>
+            <translation>Ein- oder ausblenden</translation>
+        </message>
+        <message>
+            <source>Show the picture</source>
+            <translation>Bild anzeigen</translation>
+        </message>
+        <message>
+            <source>Take a picture</source>
+            <translation>Foto aufnehmen</translation>
+        </message>
+        <message>
+            <source>Undo the changes</source>
+            <translation>Änderungen rückgängig machen</translation>
+        </message>
+        <message>
+            <source>Use this entry</source>
+            <translation>Diesen Eintrag verwenden</translation>
+        </message>
+        <message>
+            <source>Use this picture</source>
+            <translation>Dieses Bild verwenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::FuelNames</name>
+        <message>
+            <source>No. 2 Oil</source>
+            <translation>Heizöl EL</translation>
+        </message>
+    </context>
+    <context>
+        <name>Tamvorin::DeviceData</name>
+        <message>
+            <source>MMM d yyyy</source>
+            <extracomment>The form of an instrument's firmware date in reports, a Qt date format (MMM is the English month name).</extracomment>
+            <translation>dd.MM.yyyy</translation>
         </message>
     </context>
 </TS>

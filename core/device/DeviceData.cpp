@@ -1,5 +1,7 @@
 #include "DeviceData.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
 
 namespace Tamvorin {
@@ -7,6 +9,22 @@ namespace Tamvorin {
 DeviceData::DeviceData(QObject *parent)
     : QObject(parent)
 {
+}
+
+QString DeviceData::firmwareDateText(const QString &sent)
+{
+    // "Mmm d yyyy", the month name in any case and the day padded by a blank.
+    const QStringList parts = sent.simplified().split(QLatin1Char(' '));
+    if (parts.size() != 3 || parts.at(0).size() != 3)
+        return sent;
+    const QString month = parts.at(0).left(1).toUpper() + parts.at(0).mid(1).toLower();
+    const QLocale english = QLocale::c();
+    const QDate date = english.toDate(month + QLatin1Char(' ') + parts.at(1) + QLatin1Char(' ') + parts.at(2),
+                                      QStringLiteral("MMM d yyyy"));
+    if (!date.isValid())
+        return sent;
+    //: The form of an instrument's firmware date in reports, a Qt date format (MMM is the English month name).
+    return english.toString(date, QCoreApplication::translate("Tamvorin::DeviceData", "MMM d yyyy"));
 }
 
 void DeviceData::clear()

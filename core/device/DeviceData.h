@@ -60,6 +60,12 @@ public:
     QString measTime() const { return m_measTime; }
     QString measDate() const { return m_measDate; }
 
+    // The firmware date for reports: the instruments send the date their
+    // firmware was built in English ("Oct 18 2016", "APR 9 2014"); the user's
+    // language gives the date's form. A text that is no such date is kept.
+    QString deviceFwDtText() const { return firmwareDateText(m_deviceFwDt); }
+    static QString firmwareDateText(const QString &sent);
+
     // Empties all twelve texts.
     void clear();
     // Takes all twelve texts of other.

@@ -18,6 +18,20 @@ namespace Tamvorin {
 
 namespace {
 
+// The analysers name the fuel in English; the values shown and reported
+// carry it in the user's language (the kept raw line stays as sent).
+const char *const FuelNameContext = "Tamvorin::FuelNames";
+[[maybe_unused]] const char *const SentFuelNames[] = {
+    QT_TRANSLATE_NOOP("Tamvorin::FuelNames", "No. 2 Oil"),
+};
+
+QString fuelNameInUserLanguage(QString sent)
+{
+    const QString translated = QCoreApplication::translate(FuelNameContext, sent.toUtf8().constData());
+    return translated.isEmpty() ? sent : translated;
+}
+
+
 constexpr char dataTypeContext[] = "Tamvorin::DeviceDataType";
 constexpr char applicationContext[] = "Tamvorin::M6150MeasurementApplication";
 
@@ -453,7 +467,7 @@ MeasurementEntityMultiHash DeviceM6150Data1Parser::parse(const QByteArray &paylo
             kept->countsDecimals = countsDecimals(tableEntry.category);
             kept->value = value;
         }
-        entity.value = std::move(value);
+        entity.value = description.id == IdFuel ? fuelNameInUserLanguage(std::move(value)) : std::move(value);
 
         adjustPressureUnit(entity, replyFormat);
         const int key = description.id;

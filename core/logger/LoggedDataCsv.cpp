@@ -297,6 +297,8 @@ public:
             text.text(number);
     }
 
+    QChar separator() const { return m_separator; }
+
 private:
     const QLocale m_locale;
     // The locale's texts of the numbers, made fast for the millions of an export.
@@ -313,7 +315,7 @@ void appendSummaryLine(Sink &text, const QString &label, const LoggedDataType &v
     if (summary.rowCount() != 1)
         return;
     text.separator();
-    text.text(label);
+    text.text(csvTextField(label, format.separator()));
     text.separator();
     for (const MeasurementValueDescription &channel : values.descriptions()) {
         // A channel the summary lacks keeps its column as an empty field;
@@ -401,9 +403,13 @@ template<typename Sink>
 void writeSummaryLines(Sink &text, const LoggedDataType &values, const LoggedDataType &minimum,
                        const LoggedDataType &maximum, const LoggedDataType &average, const NumberFormat &format)
 {
-    appendSummaryLine(text, QStringLiteral("min value"), values, minimum, format);
-    appendSummaryLine(text, QStringLiteral("max value"), values, maximum, format);
-    appendSummaryLine(text, QStringLiteral("avg value"), values, average, format);
+    // In the user's language, as the header line; nothing reads these labels back.
+    appendSummaryLine(text, QCoreApplication::translate("Tamvorin::DeviceDataType", "min value"), values, minimum,
+                      format);
+    appendSummaryLine(text, QCoreApplication::translate("Tamvorin::DeviceDataType", "max value"), values, maximum,
+                      format);
+    appendSummaryLine(text, QCoreApplication::translate("Tamvorin::DeviceDataType", "avg value"), values, average,
+                      format);
 }
 
 template<typename Sink>

@@ -140,7 +140,10 @@ void tst_ProgramStart::startsShowsItsWindowAndQuitsCleanly()
     const QString settingsFile = home.path() + QStringLiteral("/.config/Quelvaris GmbH/Tamvorin link.conf");
     QVERIFY2(QFile::exists(settingsFile), qPrintable(settingsFile));
     QSettings settings(settingsFile, QSettings::IniFormat);
-    QCOMPARE(settings.value(QStringLiteral("TamvorinLink/size")).toSize(), QSize(640, 480));
+    // The first start opens at the window's minimum, not at the 640 x 480
+    // below it: 960 x 540 cut to the offscreen platform's 800 x 600 screen
+    // less the frame.
+    QCOMPARE(settings.value(QStringLiteral("TamvorinLink/size")).toSize(), QSize(800 - 16, 540));
     QCOMPARE(settings.value(QStringLiteral("TamvorinLink/position")).toPoint(), QPoint(200, 200));
     // Without --demo a first start leaves the Demo transport off.
     QCOMPARE(settings.value(QStringLiteral("ConnectionControl/ConnectionDemo")).toBool(), demo);

@@ -574,7 +574,9 @@ void tst_Startup::geometryIsRestoredBeforeShow()
 {
     TamvorinLinkViewQml view(qApp, ProbeUrl);
     // uiReady has run the controller's restore inside the constructor.
-    QCOMPARE(view.controller()->width(), 640);
+    // The first start's 640 x 480 is raised to the window's minimum.
+    QCOMPARE(view.controller()->width(), view.controller()->minimumWindowSize().width());
+    QVERIFY(view.controller()->width() > 640);
     QCOMPARE(view.controller()->posY(), 200);
     QVERIFY(!view.controller()->visible());
     view.show();
@@ -599,8 +601,10 @@ void tst_Startup::realRootViewOpensTheEditionWindow()
     QVERIFY(window);
     view.show();
     QTRY_VERIFY(window->isVisible());
-    QCOMPARE(window->width(), 640);
-    QCOMPARE(window->height(), 480);
+    // It opens at its own minimum (the first start's 640 x 480 is below it).
+    QCOMPARE(window->width(), window->minimumWidth());
+    QCOMPARE(window->height(), window->minimumHeight());
+    QVERIFY(window->width() > 640 && window->height() > 480);
     QCOMPARE(view.controller()->selectedDevice(), SelectableDevice::DeviceType_Skarveth);
 }
 

@@ -3,6 +3,8 @@
 #include "app/QmlEngineHolder.h"
 #include "app/TamvorinLinkController.h"
 
+#include "libraries/TamvorinUi/application/WindowPlacement.h"
+
 #include "core/database/FileHelper.h"
 #include "core/device/DeviceProviderSingleton.h"
 #include "core/measurement/ContactType.h"
@@ -41,6 +43,15 @@ QVariant stored(const QString &key)
 QSize screenSize()
 {
     return QGuiApplication::primaryScreen()->availableVirtualSize();
+}
+
+// The window's minimum on the (offscreen) screens of the test.
+QSize windowMinimum()
+{
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    return TamvorinUi::fittingMinimumSize(QSize(960, 540), screens);
 }
 } // namespace
 
@@ -182,8 +193,11 @@ void tst_TamvorinLinkController::firstStartRestoresDefaultsAndAsksForTheDisclaim
     QSignalSpy widths(&c, &TamvorinLinkController::widthChanged);
 
     c.onUiReady();
-    QCOMPARE(c.width(), 640);
-    QCOMPARE(c.height(), 480);
+    // The default of 640 x 480 is below the window's minimum: the window
+    // opens at its minimum, which fits the screen.
+    QCOMPARE(c.minimumWindowSize(), windowMinimum());
+    QCOMPARE(QSize(c.width(), c.height()), windowMinimum());
+    QVERIFY(c.width() <= screenSize().width() && c.height() <= screenSize().height());
     QCOMPARE(c.posX(), 200);
     QCOMPARE(c.posY(), 200);
     QCOMPARE(widths.count(), 1);
@@ -205,7 +219,8 @@ void tst_TamvorinLinkController::storedGeometryIsRestored_data()
         << QSize(screen.width() + 1920, screen.height()) << QPoint(2500, 100) << QPoint(200, 200);
     QTest::newRow("below the screen: pulled up") << screen << QPoint(50, 5000)
                                                  << QPoint(50, screen.height() - 40);
-    QTest::newRow("left of the screen: pulled in") << screen << QPoint(-3000, 50) << QPoint(-500 + 120, 50);
+    QTest::newRow("left of the screen: pulled in") << screen << QPoint(-3000, 50)
+                                                   << QPoint(-windowMinimum().width() + 120, 50);
 }
 
 void tst_TamvorinLinkController::storedGeometryIsRestored()
@@ -213,13 +228,14 @@ void tst_TamvorinLinkController::storedGeometryIsRestored()
     QFETCH(QSize, availableSize);
     QFETCH(QPoint, position);
     QFETCH(QPoint, expected);
+    // Stored below the window's minimum: restored at the minimum.
     store(QStringLiteral("size"), QSize(500, 400));
     store(QStringLiteral("availableSize"), availableSize);
     store(QStringLiteral("position"), position);
 
     TamvorinLinkController c(qApp, nullptr);
     c.onUiReady();
-    QCOMPARE(QSize(c.width(), c.height()), QSize(500, 400));
+    QCOMPARE(QSize(c.width(), c.height()), windowMinimum());
     QCOMPARE(QPoint(c.posX(), c.posY()), expected);
 }
 
@@ -303,7 +319,8 @@ void tst_TamvorinLinkController::acceptingTheDisclaimerIsStored()
 void tst_TamvorinLinkController::quitSavesTheGeometry()
 {
     // A size that fits the (offscreen) screen: a larger one is cut to it on restore.
-    const QSize size(qMin(780, screenSize().width()), qMin(560, screenSize().height()));
+    const QSize size(qMin(qMax(780, windowMinimum().width()), screenSize().width()),
+                     qMin(qMax(560, windowMinimum().height()), screenSize().height()));
     TamvorinLinkController c(qApp, nullptr);
     c.onUiReady();
     c.setWidth(size.width());

@@ -4,6 +4,8 @@
 #include "libraries/TamvorinUi/application/TranslatorSet.h"
 #include "translations/ProgramLanguages.h"
 
+#include "core/device/DeviceData.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -43,6 +45,10 @@ private slots:
     void editionWithoutTextsUsesTheSiblingEdition();
     void languageIsThePartBeforeTheUnderscore_data();
     void languageIsThePartBeforeTheUnderscore();
+    void germanUserMeetsGermanTexts_data();
+    void germanUserMeetsGermanTexts();
+    void firmwareDateFollowsTheLanguage_data();
+    void firmwareDateFollowsTheLanguage();
 };
 
 void tst_Translations::everyLanguageHasItsCatalogue()
@@ -181,6 +187,55 @@ void tst_Translations::languageIsThePartBeforeTheUnderscore()
     QFETCH(QString, language);
     QCOMPARE(LegalTexts::languageOf(locale), language);
     QCOMPARE(LegalTexts(QStringLiteral("Tamvorin_link"), locale).language(), language);
+}
+
+// Texts a German user met in English: the start page's title, the summary
+// lines of the CSV export and the fuel an analyser names.
+void tst_Translations::germanUserMeetsGermanTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("german");
+
+    QTest::newRow("start page") << "TamvorinUi::Application" << "Applets" << QStringLiteral("Applet-Übersicht");
+    QTest::newRow("CSV minimum") << "Tamvorin::DeviceDataType" << "min value" << "Minimalwert";
+    QTest::newRow("CSV maximum") << "Tamvorin::DeviceDataType" << "max value" << "Maximalwert";
+    QTest::newRow("CSV average") << "Tamvorin::DeviceDataType" << "avg value" << "Mittelwert";
+    // The name the analysers send; the German name is one the RIR export knows.
+    QTest::newRow("fuel") << "Tamvorin::FuelNames" << "No. 2 Oil" << QStringLiteral("Heizöl EL");
+}
+
+void tst_Translations::germanUserMeetsGermanTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, german);
+    TranslatorSet set{ QLocale(QStringLiteral("de_DE")) };
+    QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), german);
+}
+
+void tst_Translations::firmwareDateFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("German") << "de_DE" << "Oct 18 2016" << "18.10.2016";
+    QTest::newRow("German, upper case") << "de_DE" << "APR 9 2014" << "09.04.2014";
+    QTest::newRow("German, day padded by a blank") << "de_DE" << "Apr  9 2014" << "09.04.2014";
+    QTest::newRow("English") << "en_GB" << "APR 9 2014" << "Apr 9 2014";
+    QTest::newRow("German, no such date: kept") << "de_DE" << "01.02.2024" << "01.02.2024";
+    QTest::newRow("German, no month: kept") << "de_DE" << "Foo 9 2014" << "Foo 9 2014";
+    QTest::newRow("empty") << "de_DE" << "" << "";
+}
+
+void tst_Translations::firmwareDateFollowsTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, sent);
+    QFETCH(QString, shown);
+    TranslatorSet set{ QLocale(locale) };
+    QCOMPARE(Tamvorin::DeviceData::firmwareDateText(sent), shown);
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_Translations)

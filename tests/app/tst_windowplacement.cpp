@@ -4,6 +4,7 @@
 
 using TamvorinUi::clampWindowPosition;
 using TamvorinUi::clampWindowSize;
+using TamvorinUi::fittingMinimumSize;
 
 using Screens = QList<QRect>;
 Q_DECLARE_METATYPE(Screens)
@@ -17,6 +18,10 @@ private slots:
     void positionIsKeptOrClamped();
     void sizeIsKeptOrCutToTheScreens_data();
     void sizeIsKeptOrCutToTheScreens();
+    void sizeIsRaisedToTheMinimum_data();
+    void sizeIsRaisedToTheMinimum();
+    void minimumFitsTheScreens_data();
+    void minimumFitsTheScreens();
 };
 
 void tst_WindowPlacement::positionIsKeptOrClamped_data()
@@ -84,6 +89,58 @@ void tst_WindowPlacement::sizeIsKeptOrCutToTheScreens()
     QFETCH(QSize, size);
     QFETCH(QSize, expected);
     QCOMPARE(clampWindowSize(size, QSize(640, 480), screens), expected);
+}
+
+void tst_WindowPlacement::sizeIsRaisedToTheMinimum_data()
+{
+    QTest::addColumn<Screens>("screens");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("expected");
+
+    const Screens one{ QRect(0, 0, 1920, 1040) };
+    const QSize minimum(960, 540);
+    QTest::newRow("the first start's default below the minimum") << one << QSize(640, 480) << minimum
+                                                                  << QSize(960, 540);
+    QTest::newRow("narrower only") << one << QSize(700, 800) << minimum << QSize(960, 800);
+    QTest::newRow("above the minimum: kept") << one << QSize(1200, 700) << minimum << QSize(1200, 700);
+    QTest::newRow("zero size: the fallback raised") << one << QSize(0, 0) << minimum << QSize(960, 540);
+    QTest::newRow("no minimum: kept") << one << QSize(640, 480) << QSize() << QSize(640, 480);
+    QTest::newRow("small screen: cut after raising") << Screens{ QRect(0, 0, 800, 460) } << QSize(640, 480)
+                                                     << QSize(784, 420) << QSize(784, 460);
+}
+
+void tst_WindowPlacement::sizeIsRaisedToTheMinimum()
+{
+    QFETCH(Screens, screens);
+    QFETCH(QSize, size);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, expected);
+    QCOMPARE(clampWindowSize(size, QSize(640, 480), screens, minimum), expected);
+}
+
+void tst_WindowPlacement::minimumFitsTheScreens_data()
+{
+    QTest::addColumn<Screens>("screens");
+    QTest::addColumn<QSize>("expected");
+
+    // Available geometries in device-independent pixels.
+    QTest::newRow("full HD") << Screens{ QRect(0, 0, 1920, 1040) } << QSize(960, 540);
+    QTest::newRow("1600 x 1000 at scale 2, task bar below")
+        << Screens{ QRect(0, 0, 800, 476) } << QSize(800 - TamvorinUi::FrameWidth, 476 - TamvorinUi::FrameHeight);
+    QTest::newRow("1366 x 768 at scale 1.5") << Screens{ QRect(0, 0, 910, 480) }
+                                             << QSize(910 - TamvorinUi::FrameWidth, 480 - TamvorinUi::FrameHeight);
+    QTest::newRow("a small screen beside a large one") << Screens{ QRect(0, 0, 800, 476), QRect(800, 0, 1920, 1040) }
+                                                       << QSize(960, 540);
+    QTest::newRow("no screens") << Screens{} << QSize(960, 540);
+    QTest::newRow("an empty screen is left out") << Screens{ QRect() } << QSize(960, 540);
+}
+
+void tst_WindowPlacement::minimumFitsTheScreens()
+{
+    QFETCH(Screens, screens);
+    QFETCH(QSize, expected);
+    QCOMPARE(fittingMinimumSize(QSize(960, 540), screens), expected);
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_WindowPlacement)

@@ -31,4 +31,5 @@ unset QT_QUICK_BACKEND
 # several tests at a time, and its helper threads (one per processor) cost
 # about a third more processor time for the same picture.
 export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+# TAMVORIN_XVFB_SCREEN (WxHxD) gives the virtual screen another size.
+exec xvfb-run -a -s "-screen 0 ${TAMVORIN_XVFB_SCREEN:-1920x1080x24}" "$@"

@@ -291,6 +291,7 @@ TvApplet {
             selectPreviousButtonComponent: Component {
                 TvElevatedButton {
                     objectName: "previousFileButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Previous file")
                     flat: true
                     icon.source: TvIcons.source("chevron-left")
                     enabled: applet.hasPreviousFile
@@ -300,6 +301,7 @@ TvApplet {
             selectNextButtonComponent: Component {
                 TvElevatedButton {
                     objectName: "nextFileButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Next file")
                     flat: true
                     icon.source: TvIcons.source("chevron-right")
                     enabled: applet.hasNextFile

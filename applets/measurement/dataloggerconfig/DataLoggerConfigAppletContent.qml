@@ -47,7 +47,9 @@ TvApplet {
     appletIconSource: loader.appletIconSource
     appletController: loader.appletController
     enabled: true
-    confirmAppletChange: true
+    // Leaving asks while a configuration is being edited; saved or discarded
+    // ones are on the logger or gone.
+    confirmAppletChange: editDialog.visible
 
     // The form reads every binding anew from the current configuration.
     function rebindEditForm() {

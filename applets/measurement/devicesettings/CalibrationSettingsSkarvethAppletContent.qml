@@ -243,6 +243,7 @@ TvApplet {
                         }
                         TvElevatedButton {
                             objectName: "serviceAddressUndoButton"
+                            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
                             icon.source: TvIcons.source("undo")
                             onClicked: serviceAddressArea.text = ""
                         }

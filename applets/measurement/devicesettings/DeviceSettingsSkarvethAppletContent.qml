@@ -190,6 +190,7 @@ TvApplet {
                         }
                         TvElevatedButton {
                             objectName: "printerAddressUndoButton"
+                            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
                             icon.source: TvIcons.source("undo")
                             onClicked: addressArea.text = ""
                         }
@@ -308,6 +309,7 @@ TvApplet {
                         }
                         TvElevatedButton {
                             objectName: "userFuelsUndoButton"
+                            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
                             icon.source: TvIcons.source("undo")
                             onClicked: {
                                 if (!page.currentUserFuel)

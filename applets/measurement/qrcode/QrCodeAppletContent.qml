@@ -30,7 +30,8 @@ TvApplet {
     title: loader.title
     appletIconSource: loader.appletIconSource
     appletController: loader.appletController
-    confirmAppletChange: true
+    // Leaving asks once a code was taken over (its data and the form would go).
+    confirmAppletChange: !!controller && controller.qrCodeData.length > 0
     sharePage: sharePageItem
 
     function qrCodeFound(qrCode, codec) {

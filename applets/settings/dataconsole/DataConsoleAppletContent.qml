@@ -98,12 +98,14 @@ TvApplet {
 
                             TvElevatedButton {
                                 objectName: "clearLogButton"
+                                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Clear the log")
                                 flat: true
                                 icon.source: TvIcons.source("trash-can")
                                 onClicked: consolePage.controller.serialRxData = ""
                             }
                             TvElevatedButton {
                                 objectName: "copyLogButton"
+                                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Copy the log")
                                 flat: true
                                 icon.source: TvIcons.source("content-copy")
                                 onClicked: {

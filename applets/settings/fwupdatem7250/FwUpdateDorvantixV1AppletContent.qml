@@ -111,7 +111,9 @@ TvApplet {
     title: loader.title
     appletIconSource: loader.appletIconSource
     appletController: loader.appletController
-    confirmAppletChange: true
+    // Step 1 holds nothing of the user's; leaving asks from step 2 on and
+    // while an update runs.
+    confirmAppletChange: wizardExpert.currentIndex > 0 || controllerState === "running"
     state: controllerState
 
     onControllerStateChanged: {

@@ -15,7 +15,8 @@ TvApplet {
     title: loader.title
     appletIconSource: loader.appletIconSource
     appletController: loader.appletController
-    confirmAppletChange: true
+    // Leaving asks while an entry is being edited (saving ends the editing).
+    confirmAppletChange: projectManagement.editingEntry
     enabled: true
     useStackSelection: true
     defaultVisibleHandling: false

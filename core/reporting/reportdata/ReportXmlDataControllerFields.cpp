@@ -191,7 +191,7 @@ const QHash<QString, DeviceField> &deviceFields()
     static const QHash<QString, DeviceField> table = {
         { QStringLiteral("DEVICE_TYPE_FIELD"), &DeviceData::deviceType },
         { QStringLiteral("DEVICE_FWVERS_FIELD"), &DeviceData::deviceFwVs },
-        { QStringLiteral("DEVICE_FWDATE_FIELD"), &DeviceData::deviceFwDt },
+        { QStringLiteral("DEVICE_FWDATE_FIELD"), &DeviceData::deviceFwDtText },
         { QStringLiteral("DEVICE_SERIAL_FIELD"), &DeviceData::deviceSerial },
     };
     return table;

@@ -368,6 +368,11 @@ void ApplicationController::setWidth(int width)
     assign(m_width, width, [&] { emit widthChanged(width); });
 }
 
+void ApplicationController::setMinimumWindowSize(const QSize &size)
+{
+    assign(m_minimumWindowSize, size, [&] { emit minimumWindowSizeChanged(); });
+}
+
 int ApplicationController::height() const
 {
     return m_height;

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -54,6 +55,9 @@ class ApplicationController : public QObject, public ApplicationControllerInterf
     Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(int height READ height WRITE setHeight NOTIFY heightChanged)
     Q_PROPERTY(int posX READ posX WRITE setPosX NOTIFY posXChanged)
+    // The window's smallest size on the screens at hand; empty: the window's own.
+    Q_PROPERTY(QSize minimumWindowSize READ minimumWindowSize WRITE setMinimumWindowSize NOTIFY
+                   minimumWindowSizeChanged)
     Q_PROPERTY(int posY READ posY WRITE setPosY NOTIFY posYChanged)
     Q_PROPERTY(bool isHomeAppletUsed READ isHomeAppletUsed WRITE setIsHomeAppletUsed NOTIFY isHomeAppletUsedChanged)
     Q_PROPERTY(Tamvorin::SelectableDevice::SelectableDeviceType selectedDevice READ selectedDevice WRITE
@@ -101,6 +105,8 @@ public:
     Q_INVOKABLE virtual void setWidth(int width);
     Q_INVOKABLE virtual int height() const;
     Q_INVOKABLE virtual void setHeight(int height);
+    QSize minimumWindowSize() const { return m_minimumWindowSize; }
+    void setMinimumWindowSize(const QSize &size);
     Q_INVOKABLE virtual int posX() const;
     Q_INVOKABLE virtual void setPosX(int posX);
     Q_INVOKABLE virtual int posY() const;
@@ -250,6 +256,7 @@ signals:
     void widthChanged(int width);
     void heightChanged(int height);
     void posXChanged(int posX);
+    void minimumWindowSizeChanged();
     void posYChanged(int posY);
     // A message for the QML message dialog.
     void showMessage(const QString &title, const QString &text, const QString &informativeText = QString(),
@@ -314,6 +321,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_posX = 0;
+    QSize m_minimumWindowSize;
     int m_posY = 0;
     QUrl m_picturesPath;
     QString m_deviceInfo;

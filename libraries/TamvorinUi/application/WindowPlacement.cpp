@@ -68,10 +68,8 @@ QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QLis
     return clamped;
 }
 
-QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRect> &screens)
+static QSize largestAvailableSides(const QList<QRect> &screens)
 {
-    int width = size.width() > 0 ? size.width() : fallback.width();
-    int height = size.height() > 0 ? size.height() : fallback.height();
     int maxWidth = 0;
     int maxHeight = 0;
     for (const QRect &screen : screens) {
@@ -80,10 +78,32 @@ QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRec
         maxWidth = qMax(maxWidth, screen.width());
         maxHeight = qMax(maxHeight, screen.height());
     }
-    if (maxWidth > 0)
-        width = qMin(width, maxWidth);
-    if (maxHeight > 0)
-        height = qMin(height, maxHeight);
+    return QSize(maxWidth, maxHeight);
+}
+
+QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRect> &screens, const QSize &minimum)
+{
+    int width = size.width() > 0 ? size.width() : fallback.width();
+    int height = size.height() > 0 ? size.height() : fallback.height();
+    width = qMax(width, minimum.width());
+    height = qMax(height, minimum.height());
+    const QSize largest = largestAvailableSides(screens);
+    if (largest.width() > 0)
+        width = qMin(width, largest.width());
+    if (largest.height() > 0)
+        height = qMin(height, largest.height());
+    return QSize(width, height);
+}
+
+QSize fittingMinimumSize(const QSize &wanted, const QList<QRect> &screens)
+{
+    const QSize largest = largestAvailableSides(screens);
+    int width = wanted.width();
+    int height = wanted.height();
+    if (largest.width() > FrameWidth)
+        width = qMin(width, largest.width() - FrameWidth);
+    if (largest.height() > FrameHeight)
+        height = qMin(height, largest.height() - FrameHeight);
     return QSize(width, height);
 }
 

@@ -21,10 +21,23 @@ QPoint clampWindowPosition(const QPoint &position, const QSize &size, const QLis
 
 // The size a restored window may have: a stored size from another screen set-up
 // (or a damaged settings file) must not make a window larger than any screen,
-// where its edges and controls cannot be reached. Each side is cut to the
-// largest available side of the screens; a side that is not positive takes the
-// fallback's. Without screens only that last rule applies.
-QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRect> &screens);
+// where its edges and controls cannot be reached. A side that is not positive
+// takes the fallback's; each side is then raised to the minimum's (the window
+// never opens below its own minimum) and cut to the largest available side of
+// the screens. Without screens the cut is left out.
+QSize clampWindowSize(const QSize &size, const QSize &fallback, const QList<QRect> &screens,
+                      const QSize &minimum = QSize());
+
+// The smallest size the window may be made, on the screens at hand: the
+// wanted minimum, each side cut so that the window with its frame (title bar
+// and borders, FrameWidth and FrameHeight pixels at most) fits the largest
+// available side of the screens. A large scale factor leaves little room: a
+// 1600 x 1000 screen at scale 2 offers about 800 x 460 pixels. Without screens
+// the wanted minimum is kept.
+QSize fittingMinimumSize(const QSize &wanted, const QList<QRect> &screens);
+
+constexpr int FrameWidth = 16;
+constexpr int FrameHeight = 40;
 
 constexpr int GripWidth = 120;
 constexpr int GripHeight = 40;

@@ -353,6 +353,7 @@ Page {
         TvFloatingActionButton {
             id: rejectButton
             objectName: "rejectActionButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Discard")
             mini: true
             highlighted: true
             customHighlightColor: "#b3b3b3"
@@ -363,6 +364,7 @@ Page {
         TvFloatingActionButton {
             id: acceptButton
             objectName: "acceptActionButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Confirm")
             mini: true
             highlighted: true
             customHighlightColor: GlobalVars.colorSignalViolet

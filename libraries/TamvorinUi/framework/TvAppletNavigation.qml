@@ -25,6 +25,8 @@ QtObject {
     // The drawer's entries of the applet shown last. The drawer makes its
     // content when it first opens; markShownApplet() then marks them.
     property var _marks: ({ current: -1, settings: -1, start: -1 })
+    // The open question before leaving the shown applet, if any.
+    property var _pendingQuestion: null
 
     function _loaderAt(list, index) {
         return index >= 0 && index < list.length ? list[index] : null
@@ -32,6 +34,11 @@ QtObject {
 
     function confirmAppletChange(appletType, appletIndex) {
         const app = application
+        // While the leave question stands, it decides: a request made
+        // meanwhile (a delayed task, another page's call) neither asks again
+        // nor changes where the answer leads.
+        if (_pendingQuestion && _pendingQuestion.visible === true)
+            return
         app.targetAppletType = appletType
         app.targetAppletIndex = appletIndex
 
@@ -76,11 +83,21 @@ QtObject {
             current.isAppletChanging = true
             const dialog = app.openDialogFromComponent(app.confirmAppletChangeDialogComponent)
             if (dialog) {
+                const chosen = { loader: app.targetAppletLoader, type: app.targetAppletType, index: app.targetAppletIndex }
+                _pendingQuestion = dialog
                 dialog.accepted.connect(function() {
+                    navigation._pendingQuestion = null
+                    app.targetAppletLoader = chosen.loader
+                    app.targetAppletType = chosen.type
+                    app.targetAppletIndex = chosen.index
                     navigation.unloadCurrentApplet()
                     navigation.setTargetAppletLoaderDelayed(450)
                 })
                 dialog.rejected.connect(function() {
+                    navigation._pendingQuestion = null
+                    // The applet stays: a later request without a loader of
+                    // its own does not fall back on the declined one.
+                    app.targetAppletLoader = app.currentAppletLoader
                     if (!current)
                         return
                     current.isAppletChanging = false

@@ -176,13 +176,13 @@ TabButton {
                 elide: Text.ElideLeft
             }
 
-            // Right-aligned over the rest of the row, reaching back into the
-            // clock's part by half the row less three icon widths.
+            // At the right end of the row, as wide as its glyph: the
+            // hourglass turns about its own middle, never over the clock.
             TvStatusIcon {
                 id: statusIcon
                 objectName: "tabStatusIcon"
-                x: timeLabel.width + stateRow.spacing - (stateRow.width / 2 - 3 * implicitWidth)
-                width: stateRow.width - x
+                x: stateRow.width - width
+                width: implicitWidth
                 height: stateRow.height
                 state: control.pageTabBarIconState
                 horizontalAlignment: Text.AlignRight

@@ -237,7 +237,34 @@ ApplicationWindow {
     // Messages and dialogs
 
     function showInfo(text) {
+        // Over the disclaimer or the privacy policy a message would hide
+        // their text: the last one waits until both are closed.
+        if (_legalDialogsOpen > 0) {
+            _infoAfterLegalDialogs = text
+            return
+        }
         application.toast.show(text)
+    }
+
+    property int _legalDialogsOpen: 0
+    property string _infoAfterLegalDialogs: ""
+
+    function _countLegalDialog(dialog) {
+        if (!dialog)
+            return
+        ++_legalDialogsOpen
+        dialog.closed.connect(function() {
+            // A dialog closed by the window's own destruction finds no window.
+            const app = application
+            if (!app)
+                return
+            app._legalDialogsOpen = Math.max(0, app._legalDialogsOpen - 1)
+            if (app._legalDialogsOpen > 0 || app._infoAfterLegalDialogs.length === 0)
+                return
+            const text = app._infoAfterLegalDialogs
+            app._infoAfterLegalDialogs = ""
+            app.showInfo(text)
+        })
     }
 
     // The text is shown as plain text; `richText` (true) marks it as the
@@ -287,6 +314,7 @@ ApplicationWindow {
         const dialog = openDialogFromComponent(aboutDialogComponent, { dialogText: disclaimer })
         if (!dialog)
             return
+        _countLegalDialog(dialog)
         dialog.accepted.connect(function() {
             if (application._applicationController)
                 application._applicationController.onDisclaimerAccepted()
@@ -295,7 +323,7 @@ ApplicationWindow {
     }
 
     function showPrivacyPolicy() {
-        openDialogFromComponent(privacyDialogComponent, { dialogText: privacyPolicy })
+        _countLegalDialog(openDialogFromComponent(privacyDialogComponent, { dialogText: privacyPolicy }))
     }
 
     function setBusy(value) {
@@ -398,8 +426,12 @@ ApplicationWindow {
     y: _applicationController ? _applicationController.posY : 0
     width: 800
     height: 600
-    minimumWidth: GlobalVars.minApplicationWidth
-    minimumHeight: GlobalVars.minApplicationHeight
+    // The controller may give a smaller minimum that fits the screens at hand
+    // (a large scale factor leaves little room).
+    readonly property size _controllerMinimum: _applicationController && _applicationController.minimumWindowSize
+                                               ? _applicationController.minimumWindowSize : Qt.size(0, 0)
+    minimumWidth: _controllerMinimum.width > 0 ? _controllerMinimum.width : GlobalVars.minApplicationWidth
+    minimumHeight: _controllerMinimum.height > 0 ? _controllerMinimum.height : GlobalVars.minApplicationHeight
     flags: Qt.Window
     visibility: Window.AutomaticVisibility
     color: TvStyle.primaryColor
@@ -432,6 +464,17 @@ ApplicationWindow {
                 application.close()
             })
         }
+    }
+
+    // Ctrl+Q closes the window as its close button does, with the question
+    // while a measurement is at risk (every platform: Windows has no quit key
+    // of its own). The program has this one window; its dialogs are in it.
+    Shortcut {
+        objectName: "quitShortcut"
+        sequences: ["Ctrl+Q"]
+        context: Qt.ApplicationShortcut
+        enabled: GlobalVars.isDesktopMode
+        onActivated: application.close()
     }
 
     onXChanged: if (_applicationController) _applicationController.posX = x

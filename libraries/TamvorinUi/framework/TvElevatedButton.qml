@@ -14,6 +14,12 @@ Button {
     property bool colorReversed: false
     property color customHighlightColor: GlobalVars.colorSignalViolet
     property color customFlatColor: "transparent"
+    // Named on hover and keyboard focus: a button that shows only its icon
+    // says here what it does.
+    property string toolTipText: ""
+    ToolTip.visible: toolTipText.length > 0 && (hovered || visualFocus) && Window.window !== null
+    ToolTip.delay: 600
+    ToolTip.text: toolTipText
 
     property color _computedForegroundColor: !enabled ? TvStyle.disabledTextColor()
                                            : flat && highlighted ? TvStyle.colorTheme.accent

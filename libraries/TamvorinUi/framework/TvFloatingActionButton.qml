@@ -13,6 +13,12 @@ RoundButton {
     readonly property int size: mini ? 48 : 72
     property color customHighlightColor: TvStyle.buttonAccentColor
     property color customForegroundColor: TvStyle.buttonTextColor
+    // Named on hover and keyboard focus: a button that shows only its icon
+    // says here what it does.
+    property string toolTipText: ""
+    ToolTip.visible: toolTipText.length > 0 && (hovered || visualFocus) && Window.window !== null
+    ToolTip.delay: 600
+    ToolTip.text: toolTipText
 
     property color foregroundColor: !enabled ? TvStyle.disabledTextColor()
                                   : flat && highlighted ? customHighlightColor

@@ -194,6 +194,7 @@ TvVerticalListView {
         TvElevatedButton {
             id: markButton
             objectName: "markButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Select all")
             visible: control.listControlsEnabled
             anchors.right: deleteButton.left
             anchors.rightMargin: GlobalVars.appSmallSpacing
@@ -222,6 +223,7 @@ TvVerticalListView {
         TvElevatedButton {
             id: deleteButton
             objectName: "deleteButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Delete the selected entries")
             visible: control.listControlsEnabled
             anchors.right: parent.right
             anchors.rightMargin: 2 * GlobalVars.appMediumSpacing

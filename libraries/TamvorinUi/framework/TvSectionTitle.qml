@@ -73,6 +73,9 @@ TvLabel {
     ToolButton {
         id: chevronButton
         objectName: "chevron"
+        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+        ToolTip.delay: 600
+        ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Show or hide")
         anchors.right: parent.right
         height: parent.height
         width: Math.max(GlobalVars.width32, height)

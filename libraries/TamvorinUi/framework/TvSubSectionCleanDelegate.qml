@@ -96,6 +96,9 @@ TvSubSectionClean {
         ToolButton {
             id: chevronButton
             objectName: "chevron"
+            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+            ToolTip.delay: 600
+            ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Show or hide")
             anchors.right: parent.right
             width: GlobalVars.space24
             height: parent.height

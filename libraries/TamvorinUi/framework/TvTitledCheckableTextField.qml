@@ -35,6 +35,7 @@ TvTitledItem {
         TvElevatedButton {
             id: button
             objectName: "dateButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose the date")
             visible: false
             outlined: true
             flat: true

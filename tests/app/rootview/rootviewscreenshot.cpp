@@ -1,7 +1,8 @@
 // Starts the program's root view in a real window (under Xvfb, see
 // tests/qml/screenshots.sh), opens its start page and writes a PNG of the
 // window once it had `delay` ms to draw. Fails when the start page does not
-// show within a minute.
+// show within a minute, or when the window is smaller than its own minimum or
+// larger than the screen.
 //
 //   tamvorin_rootview_screenshot <out.png> [--size WxH] [--delay MS]
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
@@ -110,6 +112,15 @@ int main(int argc, char *argv[])
                 break;
             }
             poll.stop();
+            // The window is never below its own minimum, and that fits the screen.
+            const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect();
+            if (window->width() < window->minimumWidth() || window->height() < window->minimumHeight()
+                || (screen.isValid() && (window->width() > screen.width() || window->height() > screen.height()))) {
+                std::fprintf(stderr, "the window is %dx%d, its minimum %dx%d, the screen %dx%d\n", window->width(),
+                             window->height(), window->minimumWidth(), window->minimumHeight(), screen.width(),
+                             screen.height());
+                result = 1;
+            }
             const QImage image = window->grabWindow();
             QDir().mkpath(QFileInfo(output).absolutePath());
             if (image.isNull() || !image.save(output)) {

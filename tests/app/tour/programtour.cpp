@@ -149,6 +149,7 @@ private:
     void deviceInformationAndStartPage();
     void liveDataApplet();
     void keyboardAndToolTips();
+    void windowHabits();
     void crashRoads();
     // What the window says of itself: why a drawer row is greyed, why the
     // axis choice is greyed while recording, which values an axis shows,
@@ -619,6 +620,15 @@ void Tour::liveDataApplet()
     check(m_window->isVisible(), QStringLiteral("saying no keeps the window"));
     if (!m_window->isVisible())
         return;
+    // Ctrl+Q is the window's close button: the same question.
+    QTest::keyClick(m_window, Qt::Key_Q, Qt::ControlModifier);
+    check(waitFor([this]() { return dialogNamed(QStringLiteral("confirmCloseDialog")) != nullptr; }, 3000),
+          QStringLiteral("Ctrl+Q while measuring asks"));
+    shot(QStringLiteral("tour_17b_ctrl_q_while_measuring"));
+    answer(QStringLiteral("confirmCloseDialog"), false);
+    check(m_window->isVisible(), QStringLiteral("saying no to Ctrl+Q keeps the window"));
+    if (!m_window->isVisible())
+        return;
 
     // Stop: the recorded data is not stored yet, so leaving asks.
     page(1);
@@ -683,6 +693,55 @@ void Tour::keyboardAndToolTips()
     check(tip, QStringLiteral("an icon-only button explains itself as a tool tip"));
     shot(QStringLiteral("tour_21_icon_tooltip"));
     QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() / 2));
+}
+
+// Desktop habits: the window is never below its own minimum, Enter presses
+// the focused button, and an applet where nothing was entered is left without
+// a question, for the applet chosen.
+void Tour::windowHabits()
+{
+    if (!m_window->isVisible())
+        return;
+    check(m_window->width() >= m_window->minimumWidth() && m_window->height() >= m_window->minimumHeight(),
+          QStringLiteral("the window (%1x%2) is at least at its minimum (%3x%4)")
+                  .arg(m_window->width()).arg(m_window->height())
+                  .arg(m_window->minimumWidth()).arg(m_window->minimumHeight()));
+
+    QObject *drawer = m_window->property("applicationDrawer").value<QObject *>();
+    QQuickItem *menu = find(QStringLiteral("applicationDrawerButton"));
+    if (menu && drawer && !drawer->property("opened").toBool()) {
+        menu->forceActiveFocus(Qt::TabFocusReason);
+        settle(200);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        check(waitFor([drawer]() { return drawer->property("opened").toBool(); }, 3000),
+              QStringLiteral("Enter presses the focused button (the drawer opens)"));
+        shot(QStringLiteral("tour_21b_enter_opens_drawer"));
+        click(menu);
+        waitFor([drawer]() { return !drawer->property("visible").toBool(); }, 3000);
+        settle(300);
+    }
+
+    // The firmware update at its first step holds nothing of the user's.
+    showApplet("activateSettingsPage", QVariant(0));
+    waitFor([this]() {
+        QObject *applet = currentApplet();
+        return applet && applet->objectName() == QLatin1String("fwUpdateDorvantixV1Applet");
+    }, 5000);
+    shot(QStringLiteral("tour_21c_firmware_step_1"));
+    QMetaObject::invokeMethod(m_window, "activateSettingsPage", Q_ARG(QVariant, QVariant(3)));
+    settle(400);
+    check(!dialogNamed(QStringLiteral("confirmAppletChangeDialog")),
+          QStringLiteral("leaving the firmware update at step 1 asks nothing"));
+    answer(QStringLiteral("confirmAppletChangeDialog"), true);
+    check(waitFor([this]() {
+        QObject *applet = currentApplet();
+        return applet && applet->objectName() == QLatin1String("contactDataApplet")
+               && applet->property("visible").toBool();
+    }, 5000), QStringLiteral("the chosen applet (contact data) shows"));
+    shot(QStringLiteral("tour_21d_left_firmware_for_contact_data"));
+    showApplet("activateApplicationPage", QVariant(0));
+    waitFor([this]() { return liveDataShown(); }, 5000);
+    settle(500);
 }
 
 void Tour::crashRoads()
@@ -1053,6 +1112,7 @@ void Tour::run()
     pdfReportIsNamed();
     keyboardAndToolTips();
     editDialogSays();
+    windowHabits();
     crashRoads();
 }
 

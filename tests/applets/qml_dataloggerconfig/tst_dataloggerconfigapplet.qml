@@ -83,7 +83,8 @@ Item {
         function test_appletTitleIconsAndPage() {
             compare(loader.title, "Data Logger Config")
             compare(loader.appletIconSource, "qrc:/libraries/TamvorinUi/images/DataLoggerConfig_Icon.png")
-            verify(applet.confirmAppletChange)
+            // Nothing entered: leaving does not ask.
+            verify(!applet.confirmAppletChange)
             compare(applet.pages.length, 1)
             compare(applet.pages[0].title, "Datalogger configuration")
             verify(controller.isVisible)
@@ -101,6 +102,7 @@ Item {
             pressOk()
             compare(applet.dialogState, "editConfiguration")
             tryVerify(() => applet.editDialog.opened)
+            verify(applet.confirmAppletChange)
             compare(controller.loggerConfigData.count, 1)
             compare(current().currentLoggerConfigProfileName, "----")
             compare(applet.editForm.loggerConfigType, current())
@@ -126,6 +128,8 @@ Item {
             pressOk()
             compare(applet.dialogState, "configurationSaved")
             tryVerify(() => !applet.editDialog.visible)
+            // Saved on the logger: leaving no longer asks.
+            verify(!applet.confirmAppletChange)
             verify(pluggedLogger.readProfile("006/310/001").indexOf("Profile_Name=Roof\r\n") >= 0)
         }
 

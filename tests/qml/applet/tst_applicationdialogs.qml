@@ -294,6 +294,29 @@ Item {
             dialog.reject()
         }
 
+        // At the first start the update check's message would cover the
+        // legal texts: it waits until they are closed.
+        function test_messageWaitsForTheLegalTexts() {
+            ApplicationController.emitShowDisclaimer()
+            ApplicationController.emitShowPrivacyPolicy()
+            compare(dialogSpy.count, 2)
+            const disclaimer = dialogSpy.signalArguments[0][0]
+            const privacy = dialogSpy.signalArguments[1][0]
+            tryCompare(privacy, "opened", true)
+            view.showInfo("Checking for new software version...")
+            view.showInfo("Software is up to date.")
+            wait(100)
+            verify(!view.toast.opened)
+            mouseClick(buttonOf(privacy, "OK"))
+            waitClosed(privacy)
+            wait(100)
+            verify(!view.toast.opened)
+            mouseClick(buttonOf(disclaimer, "OK"))
+            waitClosed(disclaimer)
+            tryCompare(view.toast, "opened", true)
+            compare(view.toast.text, "Software is up to date.")
+        }
+
         function test_mediaPermissionsNoticeOnlyWhenAsked() {
             ApplicationController.emitRequestNewMediaPermissions(false)
             compare(dialogSpy.count, 0)
@@ -341,6 +364,53 @@ Item {
             wait(600)
             compare(view.currentApplet, two)
             verify(two.visible)
+        }
+
+        // A request made while the leave question stands (a delayed task
+        // asking for the start page) neither asks again nor changes where
+        // OK leads: the window lands on the applet the user chose.
+        function test_leaveQuestionLandsOnTheChosenApplet() {
+            view.activateApplicationPage(1)
+            tryVerify(() => !!view.appletTwo.item && view.currentApplet === view.appletTwo.item
+                      && view.appletTwo.item.visible, 3000)
+            tryCompare(view.stackView, "busy", false, 3000)
+            view.activateApplicationPage(0)
+            compare(dialogSpy.count, 1)
+            const dialog = lastDialog()
+            tryCompare(dialog, "opened", true)
+            view.activateStartPage()
+            compare(dialogSpy.count, 1)
+            mouseClick(buttonOf(dialog, "OK"))
+            waitClosed(dialog)
+            tryVerify(() => view.currentAppletLoader === view.appletOne && !!view.currentApplet
+                      && view.currentApplet.visible, 3000)
+            wait(600)
+            compare(view.currentAppletLoader, view.appletOne)
+        }
+
+        // Ctrl+Q closes the window like its close button: with a running
+        // measurement it asks first, and No keeps the window.
+        function test_ctrlQAsksWhileMeasuring() {
+            view.activateApplicationPage(0)
+            tryVerify(() => !!view.appletOne.item && view.currentApplet === view.appletOne.item
+                      && view.appletOne.item.visible, 3000)
+            const controller = view.appletOne.appletController
+            const before = controller.workflowState
+            controller.workflowState = TvEnums.workflowMeasurement
+            view.requestActivate()
+            tryVerify(() => view.active, 3000)
+            keyClick(Qt.Key_Q, Qt.ControlModifier)
+            compare(dialogSpy.count, 1)
+            const dialog = lastDialog()
+            compare(dialog.objectName, "confirmCloseDialog")
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            waitClosed(dialog)
+            verify(view.visible)
+            controller.workflowState = before
+            keyClick(Qt.Key_Q, Qt.ControlModifier)
+            tryVerify(() => !view.visible, 3000)
+            compare(dialogSpy.count, 1)
         }
 
         function test_quitQuestion() {

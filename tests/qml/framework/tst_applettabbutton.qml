@@ -106,6 +106,10 @@ Item {
             compare(time.text, "01:02:05")
             compare(icon.state, "working")
             tryCompare(findChild(tab, "tabStateRow"), "opacity", 1)
+            // The turning hourglass stays right of the clock: it turns about
+            // its own middle, so its box must be its glyph's.
+            verify(icon.x >= time.x + time.width, "icon at " + icon.x + ", clock ends at " + (time.x + time.width))
+            verify(icon.width <= icon.implicitWidth + 0.5)
 
             controller.currentMeasurementTime = 3726000
             compare(time.text, "01:02:06")

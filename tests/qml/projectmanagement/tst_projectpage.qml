@@ -102,6 +102,20 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        // Leaving the applet asks only while a form is in edit mode (saving
+        // ends it): browsing the lists or a form looked at asks nothing.
+        function test_leavingAsksOnlyWhileAnEntryIsEdited() {
+            verify(!applet.confirmAppletChange)
+            go(ProjectManagementPage.StackPage.EntryFormCustomer)
+            const formPage = page.customerFormPage
+            tryVerify(() => !!formPage.formItem, 3000)
+            verify(!applet.confirmAppletChange)
+            formPage.formItem.editing = true
+            verify(applet.confirmAppletChange)
+            formPage.formItem.editing = false
+            verify(!applet.confirmAppletChange)
+        }
+
         function test_backTargets_data() {
             const S = ProjectManagementPage.StackPage
             return [

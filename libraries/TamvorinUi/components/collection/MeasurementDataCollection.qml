@@ -193,6 +193,9 @@ Item {
         ToolButton {
             id: backButton
             objectName: "collectionBackButton"
+            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+            ToolTip.delay: 600
+            ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Back")
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             icon.source: TvIcons.chevronLeft
@@ -312,6 +315,9 @@ Item {
 
                         ToolButton {
                             objectName: "collectionRemoveButton"
+                            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                            ToolTip.delay: 600
+                            ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Remove from the collection")
                             anchors.right: parent.right
                             anchors.rightMargin: GlobalVars.appMediumSpacing
                             anchors.verticalCenter: parent.verticalCenter

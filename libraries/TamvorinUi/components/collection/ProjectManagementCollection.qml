@@ -274,6 +274,7 @@ Page {
         TvFloatingActionButton {
             id: rejectButton
             objectName: "rejectActionButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Discard")
             mini: true
             highlighted: true
             customHighlightColor: "#b3b3b3"
@@ -284,6 +285,7 @@ Page {
         TvFloatingActionButton {
             id: acceptButton
             objectName: "acceptActionButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Confirm")
             mini: true
             highlighted: true
             customHighlightColor: GlobalVars.colorSignalViolet
@@ -307,6 +309,9 @@ Page {
             ToolButton {
                 id: backButton
                 objectName: "projectCollectionBackButton"
+                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                ToolTip.delay: 600
+                ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Back")
                 anchors.verticalCenter: parent.verticalCenter
                 icon.source: TvIcons.chevronLeft
                 enabled: root.currentStackSelectionPageIndex > ProjectManagementPage.StackPage.Customer

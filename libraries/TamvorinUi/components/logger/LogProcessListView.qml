@@ -208,6 +208,9 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     ToolButton {
                         objectName: "logProcessExportButton"
+                        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Export")
                         icon.source: TvIcons.source("file-export")
                         visible: root.modes.length > 2 && (root.mode === root.modes[0] || root.mode === root.modes[2])
                         onClicked: {
@@ -218,6 +221,9 @@ Item {
                     }
                     ToolButton {
                         objectName: "logProcessRemoveButton"
+                        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Delete")
                         icon.source: TvIcons.source("trash-can")
                         visible: !root.showInlineDataSelection
                         onClicked: {

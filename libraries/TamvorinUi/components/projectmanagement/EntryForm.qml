@@ -238,6 +238,7 @@ TvSectionClean {
 
             TvElevatedButton {
                 objectName: "editButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Edit")
                 display: AbstractButton.IconOnly
                 outlined: true
                 flat: true
@@ -247,6 +248,7 @@ TvSectionClean {
             }
             TvElevatedButton {
                 objectName: "saveButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Save")
                 display: AbstractButton.IconOnly
                 outlined: true
                 flat: true
@@ -256,6 +258,7 @@ TvSectionClean {
             }
             TvElevatedButton {
                 objectName: "useButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Use this entry")
                 display: AbstractButton.IconOnly
                 outlined: true
                 flat: true
@@ -265,6 +268,7 @@ TvSectionClean {
             }
             TvElevatedButton {
                 objectName: "undoButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
                 display: AbstractButton.IconOnly
                 outlined: true
                 flat: true

@@ -85,6 +85,7 @@ EntryForm {
         SquareButton {
             id: roomsEditButton
             objectName: "roomsEditButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Edit the rooms")
             anchors.right: parent.right
             anchors.rightMargin: 2 * GlobalVars.appLargeSpacing
             anchors.verticalCenter: parent.verticalCenter

@@ -373,6 +373,7 @@ TvVerticalListView {
             TvElevatedButton {
                 id: showAllButton
                 objectName: "projectShowAllButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Select entries")
                 anchors.verticalCenter: parent.verticalCenter
                 outlined: true
                 flat: true
@@ -390,6 +391,7 @@ TvVerticalListView {
             }
             TvElevatedButton {
                 objectName: "projectAddButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Add an entry")
                 anchors.verticalCenter: parent.verticalCenter
                 outlined: true
                 flat: true
@@ -492,12 +494,14 @@ TvVerticalListView {
 
                 SquareButton {
                     objectName: "projectRowDeleteButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Delete")
                     visible: row.deleteShown
                     icon.source: listView._icon("trash-can")
                     onClicked: listView.removeItemRequested(row.index)
                 }
                 SquareButton {
                     objectName: "projectRowEditButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Edit")
                     visible: row.editShown
                     icon.source: listView._icon("file-edit")
                     onClicked: {
@@ -509,6 +513,7 @@ TvVerticalListView {
                 }
                 SquareButton {
                     objectName: "projectRowCheckButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Select")
                     visible: row.checkShown
                     highlighted: row.checked
                     icon.source: row.checked ? listView._icon("checkbox-marked")
@@ -557,6 +562,7 @@ TvVerticalListView {
                     SquareButton {
                         id: pointCheck
                         objectName: "projectPointCheckButton"
+                        toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Select")
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: pointLine.checkShown
@@ -584,6 +590,7 @@ TvVerticalListView {
             TvElevatedButton {
                 id: copyButton
                 objectName: "projectCopyButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Copy")
                 anchors.centerIn: parent
                 outlined: true
                 flat: true

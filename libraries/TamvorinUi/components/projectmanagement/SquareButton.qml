@@ -7,6 +7,12 @@ ToolButton {
     id: control
 
     property int size: GlobalVars.iconButtonWidth
+    // Named on hover and keyboard focus: a button that shows only its icon
+    // says here what it does.
+    property string toolTipText: ""
+    ToolTip.visible: toolTipText.length > 0 && (hovered || visualFocus) && Window.window !== null
+    ToolTip.delay: 600
+    ToolTip.text: toolTipText
 
     implicitWidth: size
     implicitHeight: size

@@ -179,6 +179,9 @@ Item {
     ]
 
 
+    // One of the forms is in edit mode: what was typed is not stored yet.
+    readonly property bool editingEntry: customerFormPage.editing || orderFormPage.editing || locationFormPage.editing
+                                         || roomFormPage.editing || pointFormPage.editing || measurementDetailsPage.editing
     readonly property alias customerFormPage: customerFormPage
     readonly property alias orderFormPage: orderFormPage
     readonly property alias locationFormPage: locationFormPage

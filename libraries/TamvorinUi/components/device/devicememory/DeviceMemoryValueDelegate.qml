@@ -54,6 +54,7 @@ Column {
         TvElevatedButton {
             id: removeButton
             objectName: "removeBlockButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Delete")
             anchors.right: parent.right
             anchors.rightMargin: 2 * GlobalVars.appMediumSpacing
             anchors.verticalCenter: parent.verticalCenter

@@ -58,6 +58,7 @@ TvSectionClean {
         TvElevatedButton {
             id: listButton
             objectName: "customerListButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose from the list")
             visible: root.listButtonVisible
             display: AbstractButton.IconOnly
             icon.source: TvIcons.source("view-list")
@@ -66,6 +67,7 @@ TvSectionClean {
         TvElevatedButton {
             id: newButton
             objectName: "customerNewButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "New customer")
             visible: root.customerDbActive
             enabled: root.readOnlyMode
             display: AbstractButton.IconOnly
@@ -75,6 +77,7 @@ TvSectionClean {
         TvElevatedButton {
             id: editButton
             objectName: "customerEditButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Edit or save")
             visible: root.customerDbActive
             display: AbstractButton.IconOnly
             icon.source: TvIcons.source(root.readOnlyMode ? "account-edit" : "content-save")
@@ -88,6 +91,7 @@ TvSectionClean {
         TvElevatedButton {
             id: undoButton
             objectName: "customerUndoButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
             enabled: !root.readOnlyMode
             display: AbstractButton.IconOnly
             icon.source: TvIcons.source("undo")

@@ -133,6 +133,7 @@ TvSectionClean {
 
             TvElevatedButton {
                 objectName: "newButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "New customer")
                 display: AbstractButton.IconOnly
                 icon.source: TvIcons.source("account-plus")
                 enabled: root.readOnlyMode
@@ -140,6 +141,7 @@ TvSectionClean {
             }
             TvElevatedButton {
                 objectName: "editSaveButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Edit or save")
                 display: AbstractButton.IconOnly
                 icon.source: root.readOnlyMode ? TvIcons.source("account-edit") : TvIcons.source("content-save")
                 enabled: (root.entrySelected || root.newEntry) && (root.readOnlyMode || root.inputAcceptable)
@@ -154,6 +156,7 @@ TvSectionClean {
             }
             TvElevatedButton {
                 objectName: "deleteButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Delete")
                 display: AbstractButton.IconOnly
                 icon.source: TvIcons.source("trash-can")
                 enabled: root.entrySelected
@@ -161,6 +164,7 @@ TvSectionClean {
             }
             TvElevatedButton {
                 objectName: "undoButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
                 display: AbstractButton.IconOnly
                 icon.source: TvIcons.source("undo")
                 enabled: !root.readOnlyMode

@@ -307,6 +307,7 @@ TvSectionClean {
         TvElevatedButton {
             id: listButton
             objectName: "locationListButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose from the list")
             visible: root.databaseMode
             display: AbstractButton.IconOnly
             icon.source: TvIcons.source("view-list")
@@ -316,6 +317,7 @@ TvSectionClean {
         TvElevatedButton {
             id: addButton
             objectName: "locationAddButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "New location")
             visible: false
             display: AbstractButton.IconOnly
             icon.source: TvIcons.source("account-plus")
@@ -323,6 +325,7 @@ TvSectionClean {
         TvElevatedButton {
             id: saveButton
             objectName: "locationSaveButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Save")
             visible: root.databaseMode
             display: AbstractButton.IconOnly
             icon.source: TvIcons.source("content-save")
@@ -331,6 +334,7 @@ TvSectionClean {
         TvElevatedButton {
             id: undoButton
             objectName: "locationUndoButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
             display: AbstractButton.IconOnly
             icon.source: TvIcons.source("undo")
             onClicked: {

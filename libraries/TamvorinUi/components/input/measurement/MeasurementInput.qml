@@ -262,6 +262,7 @@ Column {
                         TvElevatedButton {
                             id: commentUndo
                             objectName: "undoCommentButton"
+                            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             width: GlobalVars.width48
@@ -314,6 +315,7 @@ Column {
                             TvElevatedButton {
                                 id: resultUndo
                                 objectName: "undoResultButton"
+                                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Undo the changes")
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: GlobalVars.width48
@@ -378,6 +380,7 @@ Column {
                                 }
                                 TvElevatedButton {
                                     objectName: "removeGraphButton"
+                                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Remove the graph")
                                     anchors.right: parent.right
                                     anchors.bottom: parent.bottom
                                     anchors.margins: GlobalVars.space3

@@ -217,6 +217,7 @@ Column {
         id: logoInfoButton
         TvElevatedButton {
             objectName: "logoInfoButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "About the logo")
             width: GlobalVars.width48
             flat: true
             outlined: true

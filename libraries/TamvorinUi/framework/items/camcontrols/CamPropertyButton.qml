@@ -17,6 +17,7 @@ Item {
     TvElevatedButton {
         id: button
         objectName: "camPropertyButton"
+        toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Camera settings")
         width: GlobalVars.iconButtonWidth
         outlined: true
         icon.source: TvIcons.source("cogs")

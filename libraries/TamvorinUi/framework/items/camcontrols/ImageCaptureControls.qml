@@ -60,6 +60,7 @@ FocusScope {
             TvElevatedButton {
                 id: previewButton
                 objectName: "previewButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Show the picture")
                 width: GlobalVars.iconButtonWidth
                 outlined: true
                 icon.source: TvIcons.source("image")
@@ -71,6 +72,7 @@ FocusScope {
         TvElevatedButton {
             id: exitButton
             objectName: "exitButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Close the camera")
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 8
@@ -84,6 +86,7 @@ FocusScope {
     TvFloatingActionButton {
         id: shutterButton
         objectName: "shutterButton"
+        toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Take a picture")
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8

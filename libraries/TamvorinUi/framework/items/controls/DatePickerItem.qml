@@ -179,6 +179,7 @@ Pane {
                 TvFloatingActionButton {
                     id: previousMonthButton
                     objectName: "previousMonthButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Previous month")
                     mini: true
                     highlighted: true
                     x: GlobalVars.appLargeSpacing
@@ -219,6 +220,9 @@ Pane {
                     ToolButton {
                         id: yearButton
                         objectName: "yearButton"
+                        ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+                        ToolTip.delay: 600
+                        ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Choose the year")
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.height
@@ -237,6 +241,7 @@ Pane {
                 TvFloatingActionButton {
                     id: nextMonthButton
                     objectName: "nextMonthButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Next month")
                     mini: true
                     highlighted: true
                     anchors.right: parent.right

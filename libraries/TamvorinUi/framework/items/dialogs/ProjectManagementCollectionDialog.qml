@@ -118,6 +118,9 @@ TvDialogFixedSizeFull {
         ToolButton {
             id: helpButton
             objectName: "projectWorkflowHelpButton"
+            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
+            ToolTip.delay: 600
+            ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Help")
             anchors.right: parent.right
             width: GlobalVars.width48
             height: GlobalVars.width48

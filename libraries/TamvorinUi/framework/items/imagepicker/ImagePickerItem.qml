@@ -129,6 +129,7 @@ TvSubSectionClean {
         id: deleteButtonComponent
         TvElevatedButton {
             objectName: "deleteImageButton"
+            toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Remove the picture")
             width: GlobalVars.width48
             flat: true
             outlined: true

@@ -38,6 +38,7 @@ Item {
             TvElevatedButton {
                 id: closeButton
                 objectName: "previewCloseButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Close")
                 width: GlobalVars.iconButtonWidth
                 outlined: true
                 icon.source: TvIcons.source("exit-to-app")
@@ -46,6 +47,7 @@ Item {
             TvElevatedButton {
                 id: acceptButton
                 objectName: "previewAcceptButton"
+                toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Use this picture")
                 width: GlobalVars.iconButtonWidth
                 outlined: true
                 icon.source: TvIcons.checkboxMarked

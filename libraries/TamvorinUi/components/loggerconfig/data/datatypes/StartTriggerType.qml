@@ -121,6 +121,7 @@ Column {
                 TvElevatedButton {
                     id: calendarButton
                     objectName: "startCalendarButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose the date")
                     anchors.bottom: dateField.bottom
                     flat: true
                     icon.source: TvIcons.source("calendar")
@@ -146,6 +147,7 @@ Column {
                 TvElevatedButton {
                     id: clockButton
                     objectName: "startClockButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose the time")
                     anchors.bottom: timeField.bottom
                     flat: true
                     icon.source: TvIcons.source("clock-time-nine")

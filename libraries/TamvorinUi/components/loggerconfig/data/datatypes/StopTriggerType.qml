@@ -131,6 +131,7 @@ Column {
                 TvElevatedButton {
                     id: durationButton
                     objectName: "stopDurationButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose the duration")
                     anchors.bottom: durationField.bottom
                     flat: true
                     icon.source: TvIcons.source("clock-time-nine")
@@ -158,6 +159,7 @@ Column {
                 TvElevatedButton {
                     id: calendarButton
                     objectName: "stopCalendarButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose the date")
                     anchors.bottom: dateField.bottom
                     flat: true
                     icon.source: TvIcons.source("calendar")
@@ -183,6 +185,7 @@ Column {
                 TvElevatedButton {
                     id: clockButton
                     objectName: "stopClockButton"
+                    toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Choose the time")
                     anchors.bottom: timeField.bottom
                     flat: true
                     icon.source: TvIcons.source("clock-time-nine")
