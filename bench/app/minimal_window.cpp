@@ -1,6 +1,7 @@
 // The reference of the start-up benchmark: the smallest Qt Quick Controls
-// window in the Material style, of the program's default size (640 x 480,
-// the size of its first start). Like the program, it leaves the C library's
+// window in the Material style, of the size the program opens at on its
+// first start (960 x 540, less where the screen is smaller: the same room for
+// the window's frame as the program leaves). Like the program, it leaves the C library's
 // heap to its own settings and gives nothing back after its first frame. It prints its
 // first frame like the program does ("first frame N ms after start") and
 // quits at once, or after TAMVORIN_QUIT_AFTER_LOAD_IDLE_MS milliseconds of
@@ -29,7 +30,9 @@ int main(int argc, char *argv[])
     engine.loadData(QByteArrayLiteral("import QtQuick\n"
                                       "import QtQuick.Controls\n"
                                       "ApplicationWindow {\n"
-                                      "    width: 640; height: 480; visible: true\n"
+                                      "    width: Math.min(960, Screen.desktopAvailableWidth - 16)\n"
+                                      "    height: Math.min(540, Screen.desktopAvailableHeight - 40)\n"
+                                      "    visible: true\n"
                                       "    title: \"Minimal\"\n"
                                       "    header: ToolBar { Label { text: \"Minimal\" } }\n"
                                       "    Label { anchors.centerIn: parent; text: \"Minimal window\" }\n"
