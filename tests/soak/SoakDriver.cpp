@@ -649,6 +649,25 @@ bool SoakDriver::answerWith(const QString &dialogName, const QString &typed, con
     }
     m_dialogsSeen.insert(dialogName);
     settle(300);
+    // A dialog that a press before opened late may have come over this one:
+    // it is left first, else this dialog's buttons are not on top.
+    QPointer<QQuickItem> wanted(dialog);
+    for (int tries = 0; tries < 4 && wanted && wanted->isVisible(); ++tries) {
+        QQuickItem *top = topDialog();
+        if (!top || top == wanted)
+            break;
+        QObject *other = top->parent();
+        log(QStringLiteral("leave %1 over %2").arg(other ? other->objectName() : QStringLiteral("popup"), dialogName));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        settle(300);
+        if (topDialog() == top && other)
+            QMetaObject::invokeMethod(other, "close");
+        settle(200);
+    }
+    if (!wanted) {
+        fail(QStringLiteral("the dialog %1 went away").arg(dialogName));
+        return false;
+    }
     if (!typed.isNull()) {
         // Its fields too are reachable only once the dialog's transition has
         // ended (late on a busy machine).
