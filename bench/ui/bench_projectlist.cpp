@@ -62,19 +62,24 @@ Record *keep(std::vector<std::unique_ptr<QObject>> &records, std::unique_ptr<Rec
     return raw;
 }
 
+void addCustomers(std::vector<std::unique_ptr<QObject>> &records, DataObjectModel &customers, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        auto customer = std::make_unique<ContactType>();
+        customer->setContactName(QStringLiteral("Kunde %1").arg(i));
+        customer->setStreet(QStringLiteral("Hauptstraße"));
+        customer->setStreetNo(QString::number(i % 200 + 1));
+        customer->setPostCode(QString::number(10000 + i % 50));
+        customer->setCity(QStringLiteral("Stadt %1").arg(i % 50));
+        customers.append(keep(records, std::move(customer)));
+    }
+}
+
 struct SearchLists
 {
     SearchLists()
     {
-        for (int i = 1; i <= Customers; ++i) {
-            auto customer = std::make_unique<ContactType>();
-            customer->setContactName(QStringLiteral("Kunde %1").arg(i));
-            customer->setStreet(QStringLiteral("Hauptstraße"));
-            customer->setStreetNo(QString::number(i % 200 + 1));
-            customer->setPostCode(QString::number(10000 + i % 50));
-            customer->setCity(QStringLiteral("Stadt %1").arg(i % 50));
-            customers.append(keep(records, std::move(customer)));
-        }
+        addCustomers(records, customers, Customers);
         for (int i = 1; i <= Orders; ++i) {
             auto order = std::make_unique<OrderType>();
             order->setOrderId(QStringLiteral("A-%1").arg(i));
@@ -180,15 +185,7 @@ struct CustomerList
 {
     explicit CustomerList(int count)
     {
-        for (int i = 1; i <= count; ++i) {
-            auto customer = std::make_unique<ContactType>();
-            customer->setContactName(QStringLiteral("Kunde %1").arg(i));
-            customer->setStreet(QStringLiteral("Hauptstraße"));
-            customer->setStreetNo(QString::number(i % 200 + 1));
-            customer->setPostCode(QString::number(10000 + i % 50));
-            customer->setCity(QStringLiteral("Stadt %1").arg(i % 50));
-            customers.append(keep(records, std::move(customer)));
-        }
+        addCustomers(records, customers, count);
         view.setSourceModel(&customers);
         view.setFilterRole(DataObjectModel::CustomerNameRole);
     }
