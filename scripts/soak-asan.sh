@@ -9,6 +9,9 @@
 # Only the soak program and what it links are built. The CTest label "asan"
 # marks the soak tests of that build (ctest -L asan in build/asan).
 # TAMVORIN_SOAK_SECONDS sets the length of each soak (default 60).
+# Every test build links a small part of this build (the program's sources
+# that use Qt's private classes, with the vptr check) as
+# tamvorin_soak_vptr_link, so that a fault of this link shows there too.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/setup.sh"
@@ -16,6 +19,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 TAMVORIN_CMAKE_ARGS=(-DTAMVORIN_BUILD_TESTS=ON "-DTAMVORIN_SANITIZERS=address;undefined"
                      "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
 configure_and_build "$top/build/asan" Debug tamvorin_soak
+# TAMVORIN_SOAK_ASAN_BUILD_ONLY=1: only the build (its link is the check).
+[ "${TAMVORIN_SOAK_ASAN_BUILD_ONLY:-0}" = 1 ] && { echo "soak-asan: built"; exit 0; }
 log="$top/build/asan/ctest-asan.log"
 set +e
 (cd "$top/build/asan" && ctest -L asan --output-on-failure "$@") 2>&1 | tee "$log"

@@ -9,9 +9,13 @@
 // loop, and the same 10,500 records marked by a plain C++ loop. The search
 // also prints the two proxies' filtering alone (customer_proxy_ms,
 // order_proxy_ms), the share of the keystroke that is not the list's.
+// - the customer list shown over 50,000 customers against the same list over
+//   10: processor time from making the list to its first rendered frame, and
+//   the heap it holds then (rounds alternate between the two).
 #include <benchmark/benchmark.h>
 
 #include "BenchSmoke.h"
+#include "BenchTable.h"
 
 #include "libraries/TamvorinUi/project/ProjectDataModels.h"
 
@@ -30,6 +34,9 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -43,6 +50,8 @@ const int Orders = TamvorinBench::sized(50000, 200);
 const int Rooms = TamvorinBench::sized(500, 5);
 constexpr int PointsPerRoom = 20;
 constexpr double GoalMs = 50.0;
+const int LongList = TamvorinBench::sized(50000, 100);
+constexpr int ShortList = 10;
 
 template <typename Record>
 Record *keep(std::vector<std::unique_ptr<QObject>> &records, std::unique_ptr<Record> record)
@@ -54,19 +63,24 @@ Record *keep(std::vector<std::unique_ptr<QObject>> &records, std::unique_ptr<Rec
     return raw;
 }
 
+void addCustomers(std::vector<std::unique_ptr<QObject>> &records, DataObjectModel &customers, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        auto customer = std::make_unique<ContactType>();
+        customer->setContactName(QStringLiteral("Kunde %1").arg(i));
+        customer->setStreet(QStringLiteral("Hauptstraße"));
+        customer->setStreetNo(QString::number(i % 200 + 1));
+        customer->setPostCode(QString::number(10000 + i % 50));
+        customer->setCity(QStringLiteral("Stadt %1").arg(i % 50));
+        customers.append(keep(records, std::move(customer)));
+    }
+}
+
 struct SearchLists
 {
     SearchLists()
     {
-        for (int i = 1; i <= Customers; ++i) {
-            auto customer = std::make_unique<ContactType>();
-            customer->setContactName(QStringLiteral("Kunde %1").arg(i));
-            customer->setStreet(QStringLiteral("Hauptstraße"));
-            customer->setStreetNo(QString::number(i % 200 + 1));
-            customer->setPostCode(QString::number(10000 + i % 50));
-            customer->setCity(QStringLiteral("Stadt %1").arg(i % 50));
-            customers.append(keep(records, std::move(customer)));
-        }
+        addCustomers(records, customers, Customers);
         for (int i = 1; i <= Orders; ++i) {
             auto order = std::make_unique<OrderType>();
             order->setOrderId(QStringLiteral("A-%1").arg(i));
@@ -166,6 +180,95 @@ private:
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_root;
 };
+
+// Customers with the search proxy the customer list is given.
+struct CustomerList
+{
+    explicit CustomerList(int count)
+    {
+        addCustomers(records, customers, count);
+        view.setSourceModel(&customers);
+        view.setFilterRole(DataObjectModel::CustomerNameRole);
+    }
+
+    std::vector<std::unique_ptr<QObject>> records;
+    DataObjectModel customers;
+    FilterProxyModel view;
+};
+
+// Bytes of the heap in use.
+double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+// The customer list made anew on a model and shown: processor time to the
+// rendered frame, and the heap the shown list holds.
+struct Shown
+{
+    double ms = 0;
+    double heapMb = 0;
+};
+
+class ShowRounds
+{
+public:
+    ShowRounds()
+    {
+        static const bool softwareRenderer = [] {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            return true;
+        }();
+        Q_UNUSED(softwareRenderer)
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        m_component = std::make_unique<QQmlComponent>(&m_engine);
+        m_component->setData("import QtQuick\nimport TamvorinUi.Components.ProjectManagement\n"
+                             "Item {\n    width: 600; height: 800\n"
+                             "    property alias model: list.model\n"
+                             "    ProjectManagementListView { id: list; content: \"customer\";"
+                             " searchFieldVisible: true }\n}\n",
+                             QUrl(QStringLiteral("qrc:/bench/ShownList.qml")));
+        if (m_component->isError())
+            std::fprintf(stderr, "%s\n", qPrintable(m_component->errorString()));
+        m_window.resize(600, 800);
+        m_window.show();
+    }
+
+    bool isValid() const { return m_component && m_component->isReady(); }
+
+    Shown show(QObject *model)
+    {
+        Shown shown;
+        const double heapBefore = heapBytes();
+        const double start = TamvorinBench::threadCpuSeconds();
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(
+                m_component->createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}})));
+        if (!page)
+            return shown;
+        page->setParentItem(m_window.contentItem());
+        benchmark::DoNotOptimize(m_window.grabWindow());
+        shown.ms = (TamvorinBench::threadCpuSeconds() - start) * 1000.0;
+        shown.heapMb = (heapBytes() - heapBefore) / (1024.0 * 1024.0);
+        page.reset();
+        // Deleted delegates are let go before the next round.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return shown;
+    }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQmlComponent> m_component;
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 const QStringList &typedTexts()
 {
@@ -288,3 +391,49 @@ static void BM_ProjectListMarkAllRooms(benchmark::State &state)
     state.counters["records"] = Rooms * (PointsPerRoom + 1);
 }
 BENCHMARK(BM_ProjectListMarkAllRooms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(10));
+
+// The customer list over 50,000 customers against the same list over 10, in
+// alternating rounds: time from making the list to its first frame (the
+// median of the rounds), and the heap the shown list holds (the largest of
+// the rounds). A view that made a delegate for every row took seconds and
+// gigabytes here; one that reuses its delegates shows both lists alike.
+static void showLists(benchmark::State &state, bool memory)
+{
+    CustomerList longList(LongList);
+    CustomerList shortList(ShortList);
+    ShowRounds rounds;
+    if (!rounds.isValid()) {
+        state.SkipWithError("the customer list did not load");
+        return;
+    }
+    // The first of each warms the engine's caches.
+    rounds.show(&shortList.view);
+    rounds.show(&longList.view);
+    std::vector<double> longMs, shortMs;
+    double longHeap = 0, shortHeap = 0;
+    for (auto _ : state) {
+        const Shown many = rounds.show(&longList.view);
+        const Shown few = rounds.show(&shortList.view);
+        state.SetIterationTime((many.ms + few.ms) / 1000.0);
+        longMs.push_back(many.ms);
+        shortMs.push_back(few.ms);
+        longHeap = std::max(longHeap, many.heapMb);
+        shortHeap = std::max(shortHeap, few.heapMb);
+    }
+    state.counters["rows"] = LongList;
+    state.counters["shown_ms"] = median(longMs);
+    state.counters["shown_ms_10_rows"] = median(shortMs);
+    state.counters["heap_mb"] = longHeap;
+    state.counters["heap_mb_10_rows"] = shortHeap;
+    if (memory)
+        TamvorinBench::tableRow(state, "customer list shown, heap (50,000 rows vs 10)", longHeap, shortHeap, "MB",
+                                TamvorinBench::Goal::DifferenceAtMost, 50.0);
+    else
+        TamvorinBench::tableRow(state, "customer list shown, CPU (50,000 rows vs 10)", median(longMs),
+                                median(shortMs), "ms", TamvorinBench::Goal::RatioAtMost, 1.5);
+}
+
+static void BM_ProjectListShownTime(benchmark::State &state) { showLists(state, false); }
+static void BM_ProjectListShownHeap(benchmark::State &state) { showLists(state, true); }
+BENCHMARK(BM_ProjectListShownTime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(15));
+BENCHMARK(BM_ProjectListShownHeap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(5));

@@ -26,17 +26,23 @@ int FilterProxyModel::count() const
 void FilterProxyModel::setFilterString(const QString &string)
 {
     setFilterCaseSensitivity(Qt::CaseInsensitive);
+    const bool changed = m_filterText != string;
     m_filterText = string;
     m_filterPattern = QRegularExpression::escape(string);
     setFilterFixedString(string);
+    if (changed)
+        emit filterStringChanged();
 }
 
 void FilterProxyModel::setFilterRegex(const QString &string)
 {
     setFilterCaseSensitivity(Qt::CaseInsensitive);
+    const bool changed = m_filterText != string;
     m_filterText = string;
     m_filterPattern = string;
     setFilterRegularExpression(string);
+    if (changed)
+        emit filterStringChanged();
 }
 
 void FilterProxyModel::setSortOrder(bool checked)

@@ -24,6 +24,8 @@ class FilterProxyModel : public QSortFilterProxyModel
     Q_OBJECT
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The text last given to setFilterString or setFilterRegex.
+    Q_PROPERTY(QString filterString READ filterString NOTIFY filterStringChanged)
 
 public:
     explicit FilterProxyModel(QObject *parent = nullptr);
@@ -31,6 +33,7 @@ public:
     int currentIndex() const { return m_currentIndex; }
     int count() const;
     bool sortDescending() const { return m_sortDescending; }
+    QString filterString() const { return m_filterText; }
 
     // Both filter case-insensitively, except the whole-word key filter, which
     // compares exactly.
@@ -55,6 +58,7 @@ public slots:
 signals:
     void currentIndexChanged(int currentIndex);
     void countChanged();
+    void filterStringChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

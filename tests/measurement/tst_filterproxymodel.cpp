@@ -280,6 +280,31 @@ private slots:
         QCOMPARE(proxy.property("count").toInt(), 2);
     }
 
+    // The search text as last given, for a list that clears only a search
+    // left in its model (filtering again goes through every row).
+    void filterStringIsTheTextAsGiven()
+    {
+        RowList list;
+        list.add(QStringLiteral("boiler room"));
+        list.add(QStringLiteral("attic"));
+        FilterProxyModel proxy;
+        proxy.setSourceModel(&list);
+        proxy.setFilterRole(DataObjectModel::DataObjectStringRole);
+        QCOMPARE(proxy.property("filterString").toString(), QString());
+        QSignalSpy texts(&proxy, &FilterProxyModel::filterStringChanged);
+        proxy.setFilterString(QStringLiteral("boil."));
+        QCOMPARE(proxy.property("filterString").toString(), QStringLiteral("boil."));
+        QCOMPARE(proxy.count(), 0);
+        proxy.setFilterString(QStringLiteral("boil."));
+        QCOMPARE(texts.count(), 1);
+        proxy.setFilterRegex(QStringLiteral("boil."));
+        QCOMPARE(texts.count(), 1);
+        QCOMPARE(proxy.count(), 1);
+        proxy.setFilterString(QString());
+        QCOMPARE(texts.count(), 2);
+        QCOMPARE(proxy.count(), 2);
+    }
+
     void rowNumbersTranslate()
     {
         RowList list;

@@ -620,8 +620,14 @@ void SoakDriver::sweepFrame()
                 settle(300);
             }
             answerDialogs();
-            if (QQuickItem *again = findVisible(next->objectName()))
-                press(again, QStringLiteral("tool bar"));
+            // The drawer's own button again; when the open drawer covers it
+            // (a narrow window), the drawer is closed instead.
+            if (QQuickItem *again = findVisible(next->objectName())) {
+                if (isOnTop(again))
+                    press(again, QStringLiteral("tool bar"));
+                else
+                    closeDrawersOver(again);
+            }
             settle(400);
         }
         answerDialogs();
@@ -643,6 +649,25 @@ bool SoakDriver::answerWith(const QString &dialogName, const QString &typed, con
     }
     m_dialogsSeen.insert(dialogName);
     settle(300);
+    // A dialog that a press before opened late may have come over this one:
+    // it is left first, else this dialog's buttons are not on top.
+    QPointer<QQuickItem> wanted(dialog);
+    for (int tries = 0; tries < 4 && wanted && wanted->isVisible(); ++tries) {
+        QQuickItem *top = topDialog();
+        if (!top || top == wanted)
+            break;
+        QObject *other = top->parent();
+        log(QStringLiteral("leave %1 over %2").arg(other ? other->objectName() : QStringLiteral("popup"), dialogName));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        settle(300);
+        if (topDialog() == top && other)
+            QMetaObject::invokeMethod(other, "close");
+        settle(200);
+    }
+    if (!wanted) {
+        fail(QStringLiteral("the dialog %1 went away").arg(dialogName));
+        return false;
+    }
     if (!typed.isNull()) {
         // Its fields too are reachable only once the dialog's transition has
         // ended (late on a busy machine).
@@ -802,16 +827,46 @@ void SoakDriver::answerDialogs(int maxTries)
 
 // --- input -----------------------------------------------------------------------------
 
-void SoakDriver::press(QQuickItem *item, const QString &why)
+bool SoakDriver::press(QQuickItem *item, const QString &why)
 {
-    if (!item || !item->window())
-        return;
+    QPointer<QQuickItem> target(item);
+    if (!target || !target->window())
+        return false;
     // A press into the window while a chooser of the desktop holds it would be lost.
-    if (leaveDesktopDialogs() && !item->window())
-        return;
+    if (leaveDesktopDialogs() && (!target || !target->window()))
+        return false;
+    // A press lands on whatever is on top at that point: the item must be
+    // shown (a drawer or dialog may still be moving) and not covered.
+    const auto onTop = [&]() { return target && isReachable(target) && isOnTop(target); };
+    if (!waitFor(onTop, 2000) && target && closeDrawersOver(target))
+        waitFor(onTop, 2000);
+    if (!onTop()) {
+        ++m_counts[QStringLiteral("press not on top")];
+        log(QStringLiteral("not pressed: %1 (%2) is gone, hidden or covered").arg(describe(target), why));
+        return false;
+    }
     ++m_counts[QStringLiteral("press")];
-    log(QStringLiteral("press %1 (%2)").arg(describe(item), why));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
+    log(QStringLiteral("press %1 (%2)").arg(describe(target), why));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(target));
+    return true;
+}
+
+bool SoakDriver::closeDrawersOver(QQuickItem *item)
+{
+    bool closed = false;
+    for (QQuickItem *popupItem : coveringPopups(item)) {
+        if (!isDrawer(popupItem))
+            continue;
+        QObject *drawer = popupItem->parent();
+        log(QStringLiteral("close the drawer %1 over %2").arg(drawer->objectName(), describe(item)));
+        QMetaObject::invokeMethod(drawer, "close");
+        closed = true;
+    }
+    if (closed) {
+        QPointer<QQuickItem> target(item);
+        waitFor([&]() { return !target || coveringPopups(target).isEmpty(); }, 2000);
+    }
+    return closed;
 }
 
 void SoakDriver::typeText(QQuickItem *input, const QString &text)

@@ -105,7 +105,12 @@ private:
     int pageCount(QObject *applet) const;
 
     // --- input -----------------------------------------------------------------
-    void press(QQuickItem *item, const QString &why);
+    // Presses the item's centre once it is shown and on top (a drawer over
+    // it is closed first, as a user taps beside it); false when it did not
+    // come to the top and was not pressed.
+    bool press(QQuickItem *item, const QString &why);
+    // Closes the drawers that cover the item; true when there was one.
+    bool closeDrawersOver(QQuickItem *item);
     void typeText(QQuickItem *input, const QString &text);
     void resize(int width, int height);
     void settle(int ms);

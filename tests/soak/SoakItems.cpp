@@ -65,6 +65,34 @@ bool isReachable(const QQuickItem *item)
     return true;
 }
 
+namespace {
+
+QList<QQuickItem *> coveringPopups(const QQuickItem *item, const QList<QQuickItem *> &popups)
+{
+    QList<QQuickItem *> covering;
+    if (!item || !item->window())
+        return covering;
+    // The popup the item belongs to (if any): only those above it count.
+    qsizetype own = -1;
+    for (const QQuickItem *it = item; it && own < 0; it = it->parentItem())
+        own = popups.indexOf(const_cast<QQuickItem *>(it));
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (qsizetype i = own + 1; i < popups.size(); ++i) {
+        QQuickItem *popupItem = popups.at(i);
+        const QObject *popup = popupOf(popupItem);
+        if ((popup && popup->property("modal").toBool()) || popupItem->contains(popupItem->mapFromScene(centre)))
+            covering.append(popupItem);
+    }
+    return covering;
+}
+
+} // namespace
+
+QList<QQuickItem *> coveringPopups(const QQuickItem *item)
+{
+    return coveringPopups(item, item ? openPopupItems(item->window()) : QList<QQuickItem *>());
+}
+
 bool waitFor(const std::function<bool()> &condition, int ms)
 {
     const QDeadlineTimer deadline(ms);
@@ -139,9 +167,12 @@ bool asksForAnswer(const QQuickItem *popupItem)
 QList<QQuickItem *> pressableButtons(QQuickItem *root)
 {
     QList<QQuickItem *> buttons;
+    if (!root)
+        return buttons;
     const QList<QQuickItem *> all = itemsOfClass(root, "QQuickAbstractButton");
+    const QList<QQuickItem *> popups = openPopupItems(root->window());
     for (QQuickItem *button : all) {
-        if (button->isEnabled() && isReachable(button))
+        if (button->isEnabled() && isReachable(button) && coveringPopups(button, popups).isEmpty())
             buttons.append(button);
     }
     return buttons;
@@ -150,10 +181,14 @@ QList<QQuickItem *> pressableButtons(QQuickItem *root)
 QList<QQuickItem *> editableTextInputs(QQuickItem *root)
 {
     QList<QQuickItem *> inputs;
+    if (!root)
+        return inputs;
     QList<QQuickItem *> all = itemsOfClass(root, "QQuickTextInput");
     all += itemsOfClass(root, "QQuickTextEdit");
+    const QList<QQuickItem *> popups = openPopupItems(root->window());
     for (QQuickItem *input : all) {
-        if (input->isEnabled() && !input->property("readOnly").toBool() && isReachable(input))
+        if (input->isEnabled() && !input->property("readOnly").toBool() && isReachable(input)
+                && coveringPopups(input, popups).isEmpty())
             inputs.append(input);
     }
     return inputs;

@@ -21,6 +21,12 @@ bool inherits(const QObject *object, const char *className);
 // inside the window and inside every clipping ancestor.
 bool isReachable(const QQuickItem *item);
 
+// The open popups (dialogs, menus, drawers) above the item that take a
+// press at its centre: a modal one it is not in, or one over its centre.
+// Empty when a press at its centre reaches the item (or its own popup).
+QList<QQuickItem *> coveringPopups(const QQuickItem *item);
+inline bool isOnTop(const QQuickItem *item) { return coveringPopups(item).isEmpty(); }
+
 // Runs the event loop until the condition holds or the time is up, and
 // deletes what the window let go meanwhile, as the program's own loop would.
 bool waitFor(const std::function<bool()> &condition, int ms);
@@ -51,10 +57,11 @@ bool isDrawer(const QQuickItem *popupItem);
 bool asksForAnswer(const QQuickItem *popupItem);
 
 // Buttons (anything derived from AbstractButton) below root that the user
-// can press now: reachable and enabled.
+// can press now: reachable, on top and enabled.
 QList<QQuickItem *> pressableButtons(QQuickItem *root);
 
-// Text inputs below root that the user can type into now.
+// Text inputs below root that the user can type into now (reachable, on
+// top, enabled, not read-only).
 QList<QQuickItem *> editableTextInputs(QQuickItem *root);
 
 // The text of a button, or its object name when it has none.

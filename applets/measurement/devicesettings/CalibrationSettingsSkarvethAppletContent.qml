@@ -138,6 +138,10 @@ TvApplet {
 
             Component.onCompleted: {
                 transfer.delayed(100, function() {
+                    // The applet may have been left (and this page let go)
+                    // within those 100 ms.
+                    if (!page || !applet)
+                        return
                     page.uiReady = true
                     if (applet.visible)
                         page.askForServiceIdentity()

@@ -7,6 +7,13 @@ TvShape::TvShape(QQuickItem *parent)
 {
 }
 
+// Qt exports no type information of its private classes: the vptr check of
+// UndefinedBehaviorSanitizer on QQuickShapePrivate would need it and makes
+// every sanitizer build fail to link. The private object is Qt's own and of
+// that type by construction, so the check is left out here.
+#if defined(__clang__) || defined(__GNUC__)
+__attribute__((no_sanitize("vptr")))
+#endif
 void TvShape::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemSceneChange) {

@@ -27,6 +27,20 @@ Item {
         }
     }
 
+    // Customers for a long list.
+    Component {
+        id: customerComponent
+        QtObject {
+            property string contactName
+            property string street: "Hauptstraße"
+            property string streetNo: "1"
+            property string postCode: "10115"
+            property string city: "Berlin"
+            property bool itemChecked: false
+        }
+    }
+    ListModel { id: longModel }
+
     // A list of records for the marking functions, read as the list reads a model.
     function pointsOf(records) {
         return { count: records.length, objectAt: function(row) { return records[row] } }
@@ -142,6 +156,40 @@ Item {
                            filteredInspections: window.pointsOf([{}]) }
             compare(list.getDelegateSecondaryText(room, null, true), "building: Haus B\nfloor: 2 ")
             compare(String(list.getDelegateIcon(room)), String(TvIcons.source("home-map-marker")))
+        }
+
+        // A long list makes delegates for the rows in sight and its cache,
+        // not for every row, also when it is filled while hidden (a page
+        // made before it is shown): its rows keep their height.
+        function test_longListMakesDelegatesForShownRowsOnly() {
+            if (longModel.count === 0) {
+                for (let i = 0; i < 1000; ++i)
+                    longModel.append({ dataObject: customerComponent.createObject(window, { contactName: "Kunde " + i }) })
+            }
+            list.content = "customer"
+            list.visible = false
+            list.model = longModel
+            list.forceLayout()
+            const made = () => {
+                let rows = 0
+                const children = list.contentItem.children
+                for (let i = 0; i < children.length; ++i) {
+                    if (String(children[i].objectName).startsWith("projectListRow_"))
+                        ++rows
+                }
+                return rows
+            }
+            const firstRow = findChild(list, "projectListRow_0")
+            verify(firstRow && firstRow.height > 0)
+            const inSight = Math.ceil((list.height + 2 * list.cacheBuffer) / firstRow.height) + 2
+            verify(made() <= inSight, made() + " delegates for " + inSight + " rows in sight while hidden")
+            list.visible = true
+            waitForRendering(list)
+            verify(made() <= inSight, made() + " delegates for " + inSight + " rows in sight")
+            list.positionViewAtEnd()
+            waitForRendering(list)
+            verify(made() <= inSight, made() + " delegates at the end")
+            verify(findChild(list, "projectListRow_999"))
         }
 
         function test_footer_data() {

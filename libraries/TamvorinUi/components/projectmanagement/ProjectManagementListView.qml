@@ -310,7 +310,11 @@ TvVerticalListView {
     anchors.fill: parent
     pageHeight: parent ? parent.height : 0
     clip: true
-    cacheBuffer: Math.max(0, 2 * height)
+    // No delegates made ahead of the shown rows: with a cache of two heights
+    // a list of thousands made three screens of rows before its first frame
+    // (2.6 times the time of a short list, 40 MB more); rows are made as they
+    // scroll in and reused as they leave.
+    cacheBuffer: 0
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     highlightFollowsCurrentItem: false
@@ -327,7 +331,10 @@ TvVerticalListView {
     // (The measuring points' model is filtered to their room, not searched.)
     Component.onCompleted: {
         const searched = ["customer", "order", "location", "room"]
-        if (searched.indexOf(content) >= 0 && model && typeof model.setFilterString === "function")
+        // A model already unfiltered is left alone: filtering again would
+        // go through every row of a long list.
+        if (searched.indexOf(content) >= 0 && model && typeof model.setFilterString === "function"
+                && model.filterString !== "")
             model.setFilterString("")
     }
 
@@ -443,9 +450,15 @@ TvVerticalListView {
         readonly property var measurement: listView.content === "point" && dataObject ? dataObject.inspMeasurement : null
         readonly property bool isCurrentRow: !!listView.model && listView.model.currentIndex === index
 
+        // Unmarked rooms of select-only mode take no room. The height follows
+        // that condition, not `visible`: a row is invisible also while its
+        // list is (a page not shown yet), and rows of height 0 let the view
+        // make a delegate for every row of the model.
+        readonly property bool shown: !(isRoom && listView.selectOnlyMode && !checked)
+
         width: listView.width
-        visible: !(isRoom && listView.selectOnlyMode && !checked)
-        height: visible ? implicitHeight : 0
+        visible: shown
+        height: shown ? implicitHeight : 0
         expanded: hasPoints && listView.itemsSelectable
 
         // The header line's buttons and tap, for tests.
@@ -544,8 +557,9 @@ TvVerticalListView {
                     x: GlobalVars.iconIndicatorSize
                     width: row.width - GlobalVars.iconIndicatorSize
                     clip: true
-                    visible: !(listView.selectOnlyMode && !pointChecked)
-                    height: visible ? implicitHeight : 0
+                    readonly property bool shown: !(listView.selectOnlyMode && !pointChecked)
+                    visible: shown
+                    height: shown ? implicitHeight : 0
                     drawSeparator: true
                     text: dataObject ? dataObject.objectType
                                        + (listView._filled(dataObject.objectDescr) ? ", " + dataObject.objectDescr : "")
