@@ -2531,7 +2531,7 @@ Falsches Passwort!</translation>
         </message>
         <message>
             <source>Applets</source>
-            <translation>Applets</translation>
+            <translation>Applet-Übersicht</translation>
         </message>
         <message>
             <source>Start</source>
