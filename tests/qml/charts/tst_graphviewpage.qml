@@ -208,10 +208,11 @@ ChartTestRoot {
             dialog.dialogContent.addGraph()
             tryCompare(page, "chartViewCount", 2)
             tryVerify(function() { return page.chartViewList[1] && page.chartViewList[1].chart.chartSettings })
-            wait(100)
             var configuration = root.appletController.chartConfiguration
+            // The second chart's section is made by the dialog's repeater
+            // once its chart is there, not at once.
+            tryVerify(function() { return axisSections(dialog.dialogContent, []).length === 2 })
             var sections = axisSections(dialog.dialogContent, [])
-            compare(sections.length, 2)
             for (var i = 0; i < sections.length; ++i) {
                 var index = sections[i].configIndex
                 compare(sections[i].currentChartItem, page.chartViewList[index].chart, "chart of section " + index)
