@@ -14,6 +14,11 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
+
 namespace Tamvorin {
 
 namespace {
@@ -113,6 +118,55 @@ bool isDamaged(const QString &path)
     return damaged;
 }
 
+// Whether the process `pid` has ended.
+bool processEnded(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    return pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+#else
+    Q_UNUSED(pid)
+    return false; // not known here: such names are left alone
+#endif
+}
+
+// A process that ended during a write (a crash, a kill) leaves its second
+// names beside the file. Its checks are only names of the file and go; a
+// previous file goes once the file itself reads as a whole: where it does
+// not, the previous one may be the last sound copy and stays for the user.
+void removeLeftSideNames(const QString &path)
+{
+    static QSet<QString> tidied;
+    if (tidied.contains(path))
+        return;
+    tidied.insert(path);
+    const QFileInfo info(path);
+    const QDir dir = info.dir();
+    const QString base = info.fileName() + QLatin1Char('.');
+    bool mainSound = false;
+    bool mainKnown = false;
+    const QStringList names = dir.entryList({ base + QStringLiteral("previous-*-*"), base + QStringLiteral("check-*-*") },
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QStringList parts = name.mid(base.size()).split(QLatin1Char('-'));
+        bool isNumber = false;
+        const qint64 pid = parts.size() == 3 ? parts.at(1).toLongLong(&isNumber) : 0;
+        if (!isNumber || !processEnded(pid))
+            continue;
+        if (parts.at(0) == QLatin1String("previous")) {
+            if (!mainKnown) {
+                mainKnown = true;
+                QFile file(path);
+                char last = 0;
+                mainSound = file.open(QIODevice::ReadOnly) && file.size() > 0 && file.seek(file.size() - 1)
+                            && file.getChar(&last) && last == '\n' && !isDamaged(path);
+            }
+            if (!mainSound)
+                continue;
+        }
+        QFile::remove(dir.filePath(name));
+    }
+}
+
 std::atomic<bool> writeFailureAnnounced{ false };
 std::atomic<bool> damageAnnounced{ false };
 
@@ -163,6 +217,7 @@ bool Settings::commit()
 #endif
     QMutexLocker lock(&writeMutex());
     const QString path = fileName();
+    removeLeftSideNames(path);
     // Kept while the new file is written: the file's first name is given to
     // the new file only once that is written.
     QString previous;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
 #include <QSignalSpy>
@@ -224,6 +225,53 @@ private slots:
         QCOMPARE(dir.entryList({ QFileInfo(file).fileName() + QStringLiteral(".*") }, QDir::Files),
                  QStringList(copies.first()));
         QCOMPARE(kept.count(), 1);
+    }
+
+    // A process killed during a write leaves its second names beside the
+    // file. The next write removes those of ended processes, but keeps a
+    // previous file while the file itself is not whole: it may be the last
+    // sound copy. Names of running processes are theirs.
+    void namesLeftByAnEndedWriterGo_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<bool>("previousGoes");
+        QTest::newRow("sound file") << QByteArray("[Connection]\nlast=kept\n") << true;
+        QTest::newRow("file cut in a line") << QByteArray("[Connection]\nlast=ke") << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+    }
+    void namesLeftByAnEndedWriterGo()
+    {
+        QFETCH(QByteArray, current);
+        QFETCH(bool, previousGoes);
+        const QString folder = m_dir.filePath(QStringLiteral("left-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        settingsIn(folder);
+        const QString file = QSettings().fileName(); // no write before the names are left
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(writeAll(file, current));
+
+        // The number of a process that has ended.
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        const QByteArray previous("[Connection]\nlast=previous\n");
+        const QString leftPrevious = file + QStringLiteral(".previous-%1-3").arg(pid);
+        const QString leftCheck = file + QStringLiteral(".check-%1-4").arg(pid);
+        const QString running = file + QStringLiteral(".previous-1-1"); // init runs as long as the machine
+        QVERIFY(writeAll(leftPrevious, previous));
+        QVERIFY(writeAll(leftCheck, previous));
+        QVERIFY(writeAll(running, previous));
+        {
+            Settings settings;
+            settings.setValue(QStringLiteral("Connection/next"), 1);
+        }
+        QVERIFY(!QFileInfo::exists(leftCheck));
+        QCOMPARE(QFileInfo::exists(leftPrevious), !previousGoes);
+        if (!previousGoes)
+            QCOMPARE(readAll(leftPrevious), previous);
+        QCOMPARE(readAll(running), previous);
     }
 };
 
