@@ -24,11 +24,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include <sys/resource.h>
-#include <time.h>
 
 using namespace Tamvorin;
 
@@ -160,39 +158,9 @@ const QString &projectDatabase()
     return file;
 }
 
-// The SELECTs the program runs for its first load of the list models, in its
-// order: customers, then the worker's orders, contacts, inspections with
-// their contacts, measuring locations with their contacts and key list, and
-// measurements (their data and graphs are read when a record is opened).
-QString firstLoadSelects()
-{
-    return QStringLiteral(
-        "SELECT customerKey, customerName, lastName, firstName, street, streetNo, postCode, city, phone, mobile, "
-        "fax, eMail, homepage, customerNo, contactNo FROM customers ORDER BY customerKey;\n"
-        "SELECT * FROM orders ORDER BY orderKey;\n"
-        "SELECT * FROM contacts ORDER BY contactKey;\n"
-        "SELECT * FROM contacts WHERE IFNULL(inspectionKey, 0) <> 0 ORDER BY contactKey;\n"
-        "SELECT * FROM inspection ORDER BY inspectionKey;\n"
-        "SELECT * FROM contacts WHERE IFNULL(measlocKey, 0) <> 0 ORDER BY contactKey;\n"
-        "SELECT measlocKey, customerKey, contactKey, orderKey, locationObject, measType, building, floor, room, "
-        "apartment, measComment1, measComment2, measComment3 FROM measlocation WHERE (IFNULL(customerKey, 0) = 0 "
-        "OR IFNULL(customerKey, 0) = 0) AND IFNULL(locationObject, '') IN ('', 'meas_object') "
-        "ORDER BY measlocKey;\n"
-        "SELECT measlocKey FROM measlocation ORDER BY measlocKey;\n"
-        "SELECT measKey, measlocKey, customerKey, orderKey, inspectionKey, measType, measDate, measComment, "
-        "measResult FROM measurements ORDER BY measKey;\n");
-}
-
-// CPU seconds (user and system, page faults included) of this process, all
-// threads, and of its ended children. On a shared machine they are steadier
+// CPU seconds (user and system, page faults included) of the ended children
+// of this process, all their threads. On a shared machine they are steadier
 // than wall time; the wall times are printed beside them.
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 double childrenCpuSeconds()
 {
     rusage usage{};
@@ -207,18 +175,18 @@ struct Cost
     double wall = 0;
 };
 
-// The whole shell process: start, open the file, run the SELECTs, print every
-// row (to the null device), end. Negative when the shell failed.
-Cost shellCost(const QString &shell, const QString &file)
+// The whole shell process: start, open the file, run the SELECTs of the
+// script, print every row (to the null device), end. Negative when the shell
+// failed.
+Cost shellCost(const QString &shell, const QString &file, const QString &script)
 {
     QProcess process;
+    process.setStandardInputFile(script);
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     const double cpu = childrenCpuSeconds();
     timer.start();
     process.start(shell, { QStringLiteral("-batch"), QStringLiteral("-readonly"), file });
-    process.write(firstLoadSelects().toUtf8());
-    process.closeWriteChannel();
     process.waitForFinished(-1);
     Cost cost{ childrenCpuSeconds() - cpu, double(timer.nsecsElapsed()) / 1e9 };
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -226,51 +194,44 @@ Cost shellCost(const QString &shell, const QString &file)
     return cost;
 }
 
-struct FirstLoad
+// The program's first load as a whole process (database_first_load.cpp):
+// start, open the file, build the list models, end once they are ready. Its
+// line of row counts goes to `counts`; negative when it failed. With a trace
+// file, the process writes the SELECTs it ran there.
+Cost programCost(const QString &file, QByteArray *counts, const QString &trace = QString())
 {
-    double seconds = 0; // wall
-    double cpuSeconds = 0;
-    double openSeconds = 0; // opening with the file's quick check, not a SELECT
-    int customers = 0;
-    int measurements = 0;
-    int locations = 0;
-    int contacts = 0;
-    int orders = 0;
-    int inspections = 0;
-};
-
-// The program's start after the file was opened (and checked, see
-// openSeconds): the customer list, then the worker's models until they are
-// taken over and usable in this thread. The models go after the clock stopped.
-FirstLoad programFirstLoad(const QString &file)
-{
-    FirstLoad result;
+    QProcess process;
+    QStringList arguments{ file };
+    if (!trace.isEmpty())
+        arguments << QStringLiteral("--trace") << trace;
     QElapsedTimer timer;
+    const double cpu = childrenCpuSeconds();
     timer.start();
-    auto db = std::make_unique<DataBaseController>();
-    db->openDatabase(file);
-    result.openSeconds = double(timer.nsecsElapsed()) / 1e9;
-    timer.restart();
-    const double cpu = processCpuSeconds();
-    auto customers = std::make_unique<DataObjectModel>();
-    db->loadCustomers(customers.get(), true);
-    QEventLoop loop;
-    QObject::connect(db.get(), &DataBaseController::prepareApplicationObjectModelsFinished, &loop, &QEventLoop::quit);
-    db->prepareApplicationObjectModels(true);
-    loop.exec();
-    result.seconds = double(timer.nsecsElapsed()) / 1e9;
-    result.cpuSeconds = processCpuSeconds() - cpu;
-    result.customers = customers->rowCount();
-    result.measurements = db->measurementsModel() ? db->measurementsModel()->rowCount() : 0;
-    result.locations = db->locationsModel() ? db->locationsModel()->rowCount() : 0;
-    result.contacts = db->contactsModel() ? db->contactsModel()->rowCount() : 0;
-    result.orders = db->ordersModel() ? db->ordersModel()->rowCount() : 0;
-    result.inspections = db->inspectionsModel() ? db->inspectionsModel()->rowCount() : 0;
-    DataBaseController::clearModel(customers.get());
-    customers.reset();
-    db.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
+    process.start(QStringLiteral(TAMVORIN_FIRST_LOAD), arguments);
+    process.waitForFinished(-1);
+    Cost cost{ childrenCpuSeconds() - cpu, double(timer.nsecsElapsed()) / 1e9 };
+    if (counts)
+        *counts = process.readAllStandardOutput().trimmed();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        cost.cpu = -1;
+    return cost;
+}
+
+// The SELECTs of the program's first load, in its order, recorded by a
+// traced run of it (expanded: with their bound values), as a script for the
+// sqlite3 shell; built once per process. Empty when the run failed.
+const QString &firstLoadScript()
+{
+    static QTemporaryDir dir;
+    static const QString script = [] {
+        const QString path = dir.path() + QStringLiteral("/first_load.sql");
+        if (qEnvironmentVariableIsSet("TAMVORIN_BENCH_KEEP_DATABASE")) {
+            dir.setAutoRemove(false);
+            qInfo("first load script: %s", qPrintable(path));
+        }
+        return programCost(projectDatabase(), nullptr, path).cpu < 0 ? QString() : path;
+    }();
+    return script;
 }
 
 double median(std::vector<double> values)
@@ -309,8 +270,11 @@ static void BM_BuildListModels(benchmark::State &state)
 }
 BENCHMARK(BM_BuildListModels)->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(5))->UseRealTime();
 
-// The program's first load against the shell on the same file, turn about, in
-// one run; the medians of the iterations go into the table (CPU time).
+// The program's first load against the shell on the same file, both as whole
+// processes from start to end, turn about, in one run. The shell runs the
+// very SELECTs the program ran (recorded by a traced run of it) and prints
+// every row. The medians of the iterations go into the table (CPU time of the
+// process, all threads, user and system).
 static void BM_FirstLoadAgainstShell(benchmark::State &state)
 {
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
@@ -319,22 +283,40 @@ static void BM_FirstLoadAgainstShell(benchmark::State &state)
         return;
     }
     const QString &file = projectDatabase();
-    std::vector<double> program, programWall, opening, reference, referenceWall;
-    FirstLoad last;
+    const QString &script = firstLoadScript();
+    if (script.isEmpty()) {
+        state.SkipWithError("the traced first load failed");
+        return;
+    }
+    std::vector<double> program, programWall, reference, referenceWall;
+    QByteArray counts;
     for (auto _ : state) {
-        last = programFirstLoad(file);
-        program.push_back(last.cpuSeconds);
-        programWall.push_back(last.seconds);
-        opening.push_back(last.openSeconds);
+        const Cost load = programCost(file, &counts);
+        program.push_back(load.cpu);
+        programWall.push_back(load.wall);
         state.PauseTiming();
-        const Cost shellRun = shellCost(shell, file);
+        const Cost shellRun = shellCost(shell, file, script);
         reference.push_back(shellRun.cpu);
         referenceWall.push_back(shellRun.wall);
         state.ResumeTiming();
     }
-    if (last.customers != customerCount || last.measurements != measurementCount || last.locations != locationCount
-        || last.orders != orderCount || last.inspections != inspectionCount) {
-        state.SkipWithError("the models are incomplete");
+    if (*std::min_element(program.begin(), program.end()) < 0) {
+        state.SkipWithError("the first load failed");
+        return;
+    }
+    // Every customer in the list and its ordered view, every measurement,
+    // location, order and inspection, and the contacts of locations and inspections.
+    const QByteArray expected = QStringLiteral("customers %1 ordered %1 measurements %2 locations %3 contacts %4 "
+                                               "orders %5 inspections %6")
+                                    .arg(customerCount)
+                                    .arg(measurementCount)
+                                    .arg(locationCount)
+                                    .arg(locationCount + inspectionCount)
+                                    .arg(orderCount)
+                                    .arg(inspectionCount)
+                                    .toUtf8();
+    if (counts != expected) {
+        state.SkipWithError(("the models are incomplete: " + counts).constData());
         return;
     }
     if (*std::min_element(reference.begin(), reference.end()) < 0) {
@@ -345,14 +327,13 @@ static void BM_FirstLoadAgainstShell(benchmark::State &state)
     state.counters["shell_cpu_ms"] = median(reference) * 1e3;
     state.counters["program_wall_ms"] = median(programWall) * 1e3;
     state.counters["shell_wall_ms"] = median(referenceWall) * 1e3;
-    state.counters["open_wall_ms"] = median(opening) * 1e3;
     TamvorinBench::tableRow(state,
-                            "database first load, CPU (" + std::to_string(customerCount / 1000) + "k customers, "
-                                + std::to_string(measurementCount / 1000) + "k measurements)",
+                            "database first load, process CPU (" + std::to_string(customerCount / 1000)
+                                + "k customers, " + std::to_string(measurementCount / 1000) + "k measurements)",
                             median(program) * 1e3, median(reference) * 1e3, "ms", TamvorinBench::Goal::RatioAtMost,
                             2.0);
 }
-BENCHMARK(BM_FirstLoadAgainstShell)->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(7))->UseRealTime();
+BENCHMARK(BM_FirstLoadAgainstShell)->Unit(benchmark::kMillisecond)->Iterations(TamvorinBench::iterations(9))->UseRealTime();
 
 static void BM_SaveInOneTransaction(benchmark::State &state)
 {

@@ -33,6 +33,9 @@ public:
 
     // Opens the file and checks that it can be read as a database.
     bool open();
+    // The pragma that has a connection read the file through a read-only
+    // memory mapping (set by open(); other connections to the file run it too).
+    static QString readsMapped();
     bool isOpen() const { return m_open; }
     void close();
     QString connectionName() const { return m_name; }

@@ -224,6 +224,8 @@ QStringList DatabaseFileUpgrade::schemaGaps(QSqlDatabase &database)
 bool DatabaseFileUpgrade::passesQuickCheck(QSqlDatabase &database)
 {
     QSqlQuery query(database);
+    // The check reads every page of the file once: mapped, not copied.
+    query.exec(DatabaseConnection::readsMapped());
     return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
         && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
