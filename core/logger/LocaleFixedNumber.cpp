@@ -157,7 +157,7 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
             }
         }
     }
-    // The bytes of the pieces for writeUtf8, which is checked the same way.
+    // The bytes of the locale's characters for writeUtf8, which is checked the same way.
     m_fastBytes = m_fast && m_minusUtf8.size() <= 4 && m_decimalPointUtf8.size() <= 4
         && m_groupSeparatorUtf8.size() <= 4;
     if (m_fastBytes) {
@@ -211,11 +211,11 @@ inline int decimalDigits(quint64 value)
     return guess + (value >= powers[guess] ? 1 : 0);
 }
 
-// Copies a piece of at most 4 bytes to just before p; returns its start.
-inline char *putBefore(char *p, const char *piece, int length)
+// Copies at most 4 bytes to just before p; returns their start.
+inline char *putBefore(char *p, const char *bytes, int length)
 {
     for (int i = length - 1; i >= 0; --i)
-        *--p = piece[i];
+        *--p = bytes[i];
     return p;
 }
 

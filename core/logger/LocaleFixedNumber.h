@@ -50,7 +50,8 @@ private:
     QByteArray m_groupSeparatorUtf8;
     bool m_grouping = false;
     bool m_fast = false;
-    // The locale's pieces of at most 4 bytes each, for writeUtf8.
+    // The locale's sign, decimal point and group separator in UTF-8 (at
+    // most 4 bytes each), for writeUtf8.
     char m_minusBytes[4] = {};
     char m_pointBytes[4] = {};
     char m_groupBytes[4] = {};
