@@ -206,29 +206,55 @@ void DataLogger::rebuildAvailableConfigurations(const MeasurementEntityMultiMap 
 
 LoggedDataType DataLogger::seriesSummary(const LoggedDataType &series, Kind kind)
 {
-    LoggedDataType summary;
-    for (const MeasurementValueDescription &description : series.descriptions())
-        summary.addDescription(description);
+    SeriesSummaries summaries = seriesSummaries(series);
+    if (kind == Kind_Minimum)
+        return std::move(summaries.minimum);
+    return std::move(kind == Kind_Average ? summaries.average : summaries.maximum);
+}
+
+DataLogger::SeriesSummaries DataLogger::seriesSummaries(const LoggedDataType &series)
+{
+    SeriesSummaries summaries;
+    for (const MeasurementValueDescription &description : series.descriptions()) {
+        summaries.minimum.addDescription(description);
+        summaries.maximum.addDescription(description);
+        summaries.average.addDescription(description);
+    }
     if (series.rowCount() == 0)
-        return summary;
-    QList<double> row;
-    row.reserve(series.channelCount());
+        return summaries;
+    QList<double> minimum;
+    QList<double> maximum;
+    QList<double> average;
+    minimum.reserve(series.channelCount());
+    maximum.reserve(series.channelCount());
+    average.reserve(series.channelCount());
     for (int channel = 0; channel < series.channelCount(); ++channel) {
+        // The sum in row order, so the average is the same as ever to the last bit.
         double sum = 0;
-        int count = 0;
-        double extreme = missing;
+        qsizetype count = 0;
+        double lowest = missing;
+        double highest = missing;
         for (double value : series.channelValues(channel)) {
             if (std::isnan(value))
                 continue;
             sum += value;
             ++count;
-            if (std::isnan(extreme) || (kind == Kind_Minimum ? value < extreme : value > extreme))
-                extreme = value;
+            if (count == 1) {
+                lowest = value;
+                highest = value;
+            } else {
+                lowest = value < lowest ? value : lowest;
+                highest = value > highest ? value : highest;
+            }
         }
-        row.append(kind == Kind_Average ? (count > 0 ? sum / count : missing) : extreme);
+        minimum.append(lowest);
+        maximum.append(highest);
+        average.append(count > 0 ? sum / double(count) : missing);
     }
-    summary.appendValues(series.lastDateTime(), row);
-    return summary;
+    summaries.minimum.appendValues(series.lastDateTime(), minimum);
+    summaries.maximum.appendValues(series.lastDateTime(), maximum);
+    summaries.average.appendValues(series.lastDateTime(), average);
+    return summaries;
 }
 
 QList<double> DataLogger::valueNumbers(const MeasurementEntityMultiMap &data)

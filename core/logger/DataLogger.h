@@ -85,6 +85,15 @@ public:
     // time, with the series' channels; NaN for a channel without a number.
     // No row for a series without rows.
     static LoggedDataType seriesSummary(const LoggedDataType &series, Kind kind);
+    // The three statistics at once, with one pass over the rows (an export
+    // of a long recording writes all three).
+    struct SeriesSummaries
+    {
+        LoggedDataType minimum;
+        LoggedDataType maximum;
+        LoggedDataType average;
+    };
+    static SeriesSummaries seriesSummaries(const LoggedDataType &series);
 
     // Each entity's value read as a number, in the map's order; NaN where the
     // text is no number. A provider that feeds several loggers reads once.

@@ -1,5 +1,6 @@
 #include "LocaleFixedNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -156,6 +157,122 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
             }
         }
     }
+    // The bytes of the locale's characters for writeUtf8, which is checked the same way.
+    m_fastBytes = m_fast && m_minusUtf8.size() <= 4 && m_decimalPointUtf8.size() <= 4
+        && m_groupSeparatorUtf8.size() <= 4;
+    if (m_fastBytes) {
+        m_minusLength = int(m_minusUtf8.size());
+        m_pointLength = int(m_decimalPointUtf8.size());
+        m_groupLength = int(m_groupSeparatorUtf8.size());
+        std::memcpy(m_minusBytes, m_minusUtf8.constData(), size_t(m_minusLength));
+        std::memcpy(m_pointBytes, m_decimalPointUtf8.constData(), size_t(m_pointLength));
+        std::memcpy(m_groupBytes, m_groupSeparatorUtf8.constData(), size_t(m_groupLength));
+    }
+    for (int decimals = 0; m_fastBytes && decimals <= MaxFastDecimals; ++decimals) {
+        for (const double sample : samples) {
+            char bytes[MaxUtf8Length];
+            const char *end = writeUtf8(sample, decimals, bytes);
+            if (end && QByteArrayView(bytes, end - bytes) != m_locale.toString(sample, 'f', decimals).toUtf8()) {
+                m_fastBytes = false;
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The count of decimal digits of value (1 for 0).
+inline int decimalDigits(quint64 value)
+{
+    static constexpr quint64 powers[] = {1ull,
+                                         10ull,
+                                         100ull,
+                                         1000ull,
+                                         10000ull,
+                                         100000ull,
+                                         1000000ull,
+                                         10000000ull,
+                                         100000000ull,
+                                         1000000000ull,
+                                         10000000000ull,
+                                         100000000000ull,
+                                         1000000000000ull,
+                                         10000000000000ull,
+                                         100000000000000ull,
+                                         1000000000000000ull,
+                                         10000000000000000ull,
+                                         100000000000000000ull,
+                                         1000000000000000000ull,
+                                         10000000000000000000ull};
+    // log10 from log2: bits * 1233 / 4096 is floor(log10(2^bits)) for 64 bits.
+    const int bits = 64 - __builtin_clzll(value | 1);
+    const int guess = (bits * 1233) >> 12;
+    return guess + (value >= powers[guess] ? 1 : 0);
+}
+
+// Copies at most 4 bytes to just before p; returns their start.
+inline char *putBefore(char *p, const char *bytes, int length)
+{
+    for (int i = length - 1; i >= 0; --i)
+        *--p = bytes[i];
+    return p;
+}
+
+} // namespace
+
+char *LocaleFixedNumber::writeUtf8(double value, int decimals, char *out) const
+{
+    if (!m_fastBytes || decimals < 0 || decimals > MaxFastDecimals || !std::isfinite(value))
+        return nullptr;
+    const bool negative = std::signbit(value);
+    quint64 scaled = 0;
+    // A tie, a value of 10^15 and more, and a negative value that rounds to
+    // zero are QLocale's, as in fastDigits.
+    if (!scaledRounded(std::fabs(value), decimals, scaled) || (negative && scaled == 0))
+        return nullptr;
+    // From the last digit backwards: the fraction's digits, the decimal
+    // point, the integer's digits with their group separators, the sign.
+    // The length first, so that the bytes go straight to out, from the last
+    // backwards; digits in pairs where they can: a division by 100 per pair.
+    const int integerDigits = std::max(decimalDigits(scaled) - decimals, 1);
+    int length = integerDigits + (negative ? m_minusLength : 0) + (decimals > 0 ? m_pointLength + decimals : 0);
+    if (m_grouping)
+        length += (integerDigits - 1) / 3 * m_groupLength;
+    char *const end = out + length;
+    char *p = end;
+    int fractionDigits = decimals;
+    for (; fractionDigits >= 2; fractionDigits -= 2) {
+        p -= 2;
+        std::memcpy(p, digitPairs + 2 * (scaled % 100), 2);
+        scaled /= 100;
+    }
+    if (fractionDigits == 1) {
+        *--p = char('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (decimals > 0)
+        p = putBefore(p, m_pointBytes, m_pointLength);
+    if (scaled < 1000 || !m_grouping) {
+        // No group separator: most measured values.
+        p = writeDecimal(scaled, p);
+    } else {
+        for (;;) {
+            const unsigned group = unsigned(scaled % 1000);
+            scaled /= 1000;
+            if (scaled == 0) {
+                p = writeDecimal(group, p);
+                break;
+            }
+            p -= 3;
+            p[0] = char('0' + group / 100);
+            std::memcpy(p + 1, digitPairs + 2 * (group % 100), 2);
+            p = putBefore(p, m_groupBytes, m_groupLength);
+        }
+    }
+    if (negative)
+        putBefore(p, m_minusBytes, m_minusLength);
+    return end;
 }
 
 bool LocaleFixedNumber::fastDigits(double value, int decimals, bool &negative, quint64 &integer,

@@ -25,6 +25,10 @@ public:
     // MaxUtf8Length bytes; returns their count, or -1 when QLocale has to
     // make the text (then toString and encode it).
     int fastUtf8(double value, int decimals, char *out) const;
+    // The same bytes written straight to out (room for MaxUtf8Length bytes),
+    // for the rows of an export: returns the end of the text, or nullptr
+    // when QLocale has to make it.
+    char *writeUtf8(double value, int decimals, char *out) const;
     // False when every value goes to QLocale.
     bool hasFastPath() const { return m_fast; }
 
@@ -46,6 +50,15 @@ private:
     QByteArray m_groupSeparatorUtf8;
     bool m_grouping = false;
     bool m_fast = false;
+    // The locale's sign, decimal point and group separator in UTF-8 (at
+    // most 4 bytes each), for writeUtf8.
+    char m_minusBytes[4] = {};
+    char m_pointBytes[4] = {};
+    char m_groupBytes[4] = {};
+    int m_minusLength = 0;
+    int m_pointLength = 0;
+    int m_groupLength = 0;
+    bool m_fastBytes = false;
 };
 
 } // namespace Tamvorin

@@ -79,6 +79,15 @@ public:
     Utf8Sink &operator=(const Utf8Sink &) = delete;
 
     qsizetype size() const { return m_size; }
+    const QByteArray &separatorBytes() const { return m_separator; }
+    // Room for `bytes` more bytes, written straight through the pointer
+    // returned; setEnd then tells where they end.
+    char *end(qsizetype bytes)
+    {
+        room(bytes);
+        return m_data + m_size;
+    }
+    void setEnd(const char *end) { m_size = end - m_data; }
     // Cuts the array to the bytes written.
     void finish() { m_bytes.resize(m_size); }
 
@@ -180,6 +189,63 @@ public:
             text.separator();
             return;
         }
+        const int seconds = secondOfDay(row);
+        appendNumber(text, m_year, 4);
+        text.ascii('-');
+        appendNumber(text, m_month, 2);
+        text.ascii('-');
+        appendNumber(text, m_dayOfMonth, 2);
+        text.separator();
+        appendNumber(text, seconds / 3600, 2);
+        text.ascii(':');
+        appendNumber(text, seconds / 60 % 60, 2);
+        text.ascii(':');
+        appendNumber(text, seconds % 60, 2);
+        text.separator();
+    }
+
+    // The same bytes written straight to out (room for 19 bytes and two
+    // separators); returns their end, or nullptr for a table without time
+    // and a year outside 0 to 9999, which appendDateAndTime writes.
+    char *writeDateAndTime(char *out, int row, const char *separator, int separatorLength)
+    {
+        if (!m_table.startDateTime().isValid())
+            return nullptr;
+        const int seconds = secondOfDay(row);
+        if (!m_dayTextKnown)
+            return nullptr;
+        std::memcpy(out, m_dayText, 10);
+        out = putSeparator(out + 10, separator, separatorLength);
+        out = putTwoDigits(out, seconds / 3600);
+        *out++ = ':';
+        out = putTwoDigits(out, seconds / 60 % 60);
+        *out++ = ':';
+        out = putTwoDigits(out, seconds % 60);
+        return putSeparator(out, separator, separatorLength);
+    }
+
+    static char *putSeparator(char *out, const char *separator, int separatorLength)
+    {
+        if (separatorLength == 1) {
+            *out = *separator;
+            return out + 1;
+        }
+        std::memcpy(out, separator, size_t(separatorLength));
+        return out + separatorLength;
+    }
+
+private:
+    static char *putTwoDigits(char *out, int number)
+    {
+        out[0] = char('0' + number / 10);
+        out[1] = char('0' + number % 10);
+        return out + 2;
+    }
+
+    // The second of the day of the row's wall-clock time; its date is in
+    // m_year, m_month and m_dayOfMonth (and m_dayText) afterwards.
+    int secondOfDay(int row)
+    {
         const qint64 utcMs = m_startUtcMs + m_table.offsetsMs().at(row);
         const qint64 bucket = floorDiv(utcMs, QuarterHourMs);
         if (!m_offsetKnown || bucket != m_bucket) {
@@ -198,23 +264,17 @@ public:
             m_dayOfMonth = date.day();
             m_day = days;
             m_dayKnown = true;
+            m_dayTextKnown = m_year >= 0 && m_year <= 9999;
+            if (m_dayTextKnown) {
+                const int digits[] = {m_year / 1000, m_year / 100 % 10, m_year / 10 % 10, m_year % 10,
+                                      -1, m_month / 10, m_month % 10, -1, m_dayOfMonth / 10, m_dayOfMonth % 10};
+                for (int i = 0; i < 10; ++i)
+                    m_dayText[i] = digits[i] < 0 ? '-' : char('0' + digits[i]);
+            }
         }
-        appendNumber(text, m_year, 4);
-        text.ascii('-');
-        appendNumber(text, m_month, 2);
-        text.ascii('-');
-        appendNumber(text, m_dayOfMonth, 2);
-        text.separator();
-        const int seconds = int(msOfDay / 1000);
-        appendNumber(text, seconds / 3600, 2);
-        text.ascii(':');
-        appendNumber(text, seconds / 60 % 60, 2);
-        text.ascii(':');
-        appendNumber(text, seconds % 60, 2);
-        text.separator();
+        return int(msOfDay / 1000);
     }
 
-private:
     static constexpr qint64 QuarterHourMs = 15 * 60 * 1000;
     static constexpr qint64 DayMs = 24 * 3600 * 1000;
     static constexpr qint64 EpochJulianDay = 2440588; // 1970-01-01
@@ -256,6 +316,8 @@ private:
     int m_month = 0;
     int m_dayOfMonth = 0;
     bool m_dayKnown = false;
+    char m_dayText[10] = {}; // "yyyy-MM-dd" of m_day
+    bool m_dayTextKnown = false;
 };
 
 class NumberFormat
@@ -295,6 +357,20 @@ public:
             text.text(QLatin1Char('"') + QString(number).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'));
         else
             text.text(number);
+    }
+
+    // The number's bytes straight to out (room for
+    // LocaleFixedNumber::MaxUtf8Length bytes); returns their end, or nullptr
+    // when append has to make them.
+    char *write(char *out, double value, int decimals) const
+    {
+        if (std::isnan(value)) {
+            std::memcpy(out, "nan", 3);
+            return out + 3;
+        }
+        if (!m_useLocale || m_mayHoldSeparator)
+            return nullptr;
+        return m_number.writeUtf8(value, decimals, out);
     }
 
     QChar separator() const { return m_separator; }
@@ -396,6 +472,47 @@ void writeRows(Sink &text, const LoggedDataType &values, const NumberFormat &for
             text.separator();
         }
         text.ascii('\n');
+    }
+}
+
+// The same lines as UTF-8 bytes, written straight to the sink's memory (the
+// rows are most of an export's time): what the fast writers cannot make
+// goes through the calls above, so the bytes stay the same.
+void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
+               int from, int to)
+{
+    const int channels = values.channelCount();
+    const QByteArray separatorBytes = text.separatorBytes();
+    const char *const separator = separatorBytes.constData();
+    const int separatorLength = int(separatorBytes.size());
+    std::vector<const double *> columns(static_cast<size_t>(channels));
+    for (int c = 0; c < channels; ++c)
+        columns[size_t(c)] = values.channelValues(c).constData();
+    const qsizetype rowBytes = 24 + 2 * separatorLength
+        + qsizetype(channels) * (LocaleFixedNumber::MaxUtf8Length + separatorLength) + 1;
+    RowClock clock(values);
+    clock.startAt(from);
+    for (int row = from; row < to; ++row) {
+        char *out = text.end(rowBytes);
+        if (char *written = clock.writeDateAndTime(out, row, separator, separatorLength)) {
+            out = written;
+        } else {
+            clock.appendDateAndTime(text, row);
+            out = text.end(rowBytes);
+        }
+        for (int c = 0; c < channels; ++c) {
+            const double value = columns[size_t(c)][row];
+            if (char *written = format.write(out, value, decimals.at(c))) {
+                out = written;
+            } else {
+                text.setEnd(out);
+                format.append(text, value, decimals.at(c));
+                out = text.end(rowBytes);
+            }
+            out = RowClock::putSeparator(out, separator, separatorLength);
+        }
+        *out++ = '\n';
+        text.setEnd(out);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "core/logger/DataLogger.h"
 #include "core/logger/LocaleFixedNumber.h"
 #include "core/logger/LoggedDataCsv.h"
 #include "core/logger/LoggerExportCsvTask.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -251,8 +254,112 @@ private slots:
                 if (text != expected)
                     QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: \"%3\", QLocale \"%4\"")
                                              .arg(value, 0, 'g', 17).arg(decimals).arg(text, expected)));
+                // The bytes the export's rows are written with, where it makes them itself.
+                char bytes[LocaleFixedNumber::MaxUtf8Length];
+                const char *end = format.writeUtf8(value, decimals, bytes);
+                if (end && QByteArrayView(bytes, end - bytes) != expected.toUtf8())
+                    QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: bytes \"%3\", QLocale \"%4\"")
+                                             .arg(value, 0, 'g', 17)
+                                             .arg(decimals)
+                                             .arg(QString::fromUtf8(bytes, end - bytes), expected)));
             }
         }
+        // The common numbers are made without QLocale in these locales.
+        if (fast)
+            QVERIFY(format.writeUtf8(-1234.5, 2, std::array<char, LocaleFixedNumber::MaxUtf8Length>().data()));
+    }
+
+    // The file of an export, in German and English, against a text made here
+    // with QLocale number by number: negative values, zero and negative zero,
+    // values in the thousands and millions (group separators), six
+    // decimals, missing values, halfway cases, a row time past midnight, and
+    // the minimum, maximum and average lines of the rows. Every value goes
+    // through the export's own byte writer or its way back to QLocale; the
+    // bytes must be the same either way.
+    void fileHoldsQLocaleNumbers_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("grouped"); // 1234567.891 with one decimal
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "1.234.567,9";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,234,567.9";
+    }
+
+    void fileHoldsQLocaleNumbers()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, grouped);
+        QLocale::setDefault(locale);
+        QCOMPARE(locale.toString(1234567.891, 'f', 1), grouped);
+        const QList<int> decimals{0, 1, 2, 3, 6};
+        LoggedDataType values;
+        for (int c = 0; c < decimals.size(); ++c)
+            values.addDescription(channel(5 + c, QStringLiteral("K%1").arg(c), UNIT_TEMP_celsius, decimals.at(c)));
+        const QList<double> numbers{0.0,         -0.0,      -0.004,     -0.0004,   1.5,        -1.5,
+                                    0.125,       -0.125,    2.675,      1.005,     999.5,      999.9995,
+                                    1000.0,      -1000.0,   1234.5,     -1234.5,   12345.678,  -987654.321,
+                                    1234567.891, 0.000001,  0.0000005,  3.14159265, 100000.05, 1e14 + 0.5,
+                                    -7.25e-3,    missing,   20.0,       -273.15,   65535.0,    1e15 + 2};
+        const QDateTime start(QDate(2024, 3, 1), QTime(23, 59, 55));
+        // Each value once in every column, shifted by one column per row.
+        for (int row = 0; row < numbers.size(); ++row) {
+            QList<double> line;
+            for (int c = 0; c < decimals.size(); ++c)
+                line << numbers.at((row + c) % numbers.size());
+            values.appendValues(start.addSecs(row), line);
+        }
+        const DataLogger::SeriesSummaries summaries = DataLogger::seriesSummaries(values);
+
+        const auto field = [&](double value, int places) {
+            return std::isnan(value) ? QStringLiteral("nan") : locale.toString(value, 'f', places);
+        };
+        QString expected = QStringLiteral("Date;Time;");
+        for (int c = 0; c < decimals.size(); ++c)
+            expected += QStringLiteral("K%1 [°C];").arg(c);
+        expected += QLatin1Char('\n');
+        for (int row = 0; row < values.rowCount(); ++row) {
+            expected += start.addSecs(row).toString(QStringLiteral("yyyy-MM-dd;HH:mm:ss;"));
+            for (int c = 0; c < decimals.size(); ++c)
+                expected += field(values.value(c, row), decimals.at(c)) + QLatin1Char(';');
+            expected += QLatin1Char('\n');
+        }
+        const QStringList labels{"min value", "max value", "avg value"};
+        for (int kind = 0; kind < 3; ++kind) {
+            expected += QLatin1Char(';') + labels.at(kind) + QLatin1Char(';');
+            for (int c = 0; c < decimals.size(); ++c) {
+                double sum = 0;
+                int count = 0;
+                double lowest = missing;
+                double highest = missing;
+                for (const double value : values.channelValues(c)) {
+                    if (std::isnan(value))
+                        continue;
+                    sum += value;
+                    ++count;
+                    lowest = std::isnan(lowest) || value < lowest ? value : lowest;
+                    highest = std::isnan(highest) || value > highest ? value : highest;
+                }
+                const double statistic = kind == 0 ? lowest : kind == 1 ? highest : sum / count;
+                expected += field(statistic, decimals.at(c)) + QLatin1Char(';');
+            }
+            expected += QLatin1Char('\n');
+        }
+        QVERIFY(expected.contains(QLatin1Char(';') + grouped + QLatin1Char(';')));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("logged_data_tmp.csv"));
+        QVERIFY(writeLoggedDataCsvFile(path, QString(), values, summaries.minimum, summaries.maximum,
+                                       summaries.average, true, QLatin1Char(';')));
+        const QByteArray written = readAll(path);
+        if (written != Bom + expected.toUtf8()) {
+            const QStringList got = QString::fromUtf8(written.mid(Bom.size())).split(QLatin1Char('\n'));
+            const QStringList want = expected.split(QLatin1Char('\n'));
+            for (int line = 0; line < std::min(got.size(), want.size()); ++line)
+                QCOMPARE(got.at(line), want.at(line));
+            QCOMPARE(got.size(), want.size());
+        }
+        QCOMPARE(loggedDataCsvContent(values, summaries.minimum, summaries.maximum, summaries.average, true,
+                                      QLatin1Char(';')),
+                 expected);
     }
 
     // The export's file is made as UTF-8 bytes directly and written in parts:

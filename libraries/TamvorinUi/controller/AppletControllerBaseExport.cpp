@@ -230,15 +230,14 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
     // loggers' tables stand there, as they always did.
     using Tamvorin::DataLogger;
     const bool recorded = values.rowCount() > 0;
-    const Tamvorin::LoggedDataType minimum = recorded
-        ? DataLogger::seriesSummary(values, DataLogger::Kind_Minimum)
-        : m_dataProvider->minimumDataLogger()->loggedData();
-    const Tamvorin::LoggedDataType maximum = recorded
-        ? DataLogger::seriesSummary(values, DataLogger::Kind_Maximum)
-        : m_dataProvider->maximumDataLogger()->loggedData();
-    const Tamvorin::LoggedDataType average = recorded
-        ? DataLogger::seriesSummary(values, DataLogger::Kind_Average)
-        : m_dataProvider->averageDataLogger()->loggedData();
+    const DataLogger::SeriesSummaries summaries = recorded ? DataLogger::seriesSummaries(values)
+                                                           : DataLogger::SeriesSummaries{
+                                                               m_dataProvider->minimumDataLogger()->loggedData(),
+                                                               m_dataProvider->maximumDataLogger()->loggedData(),
+                                                               m_dataProvider->averageDataLogger()->loggedData()};
+    const Tamvorin::LoggedDataType &minimum = summaries.minimum;
+    const Tamvorin::LoggedDataType &maximum = summaries.maximum;
+    const Tamvorin::LoggedDataType &average = summaries.average;
     // Text that is no valid UTF-16 keeps the codec's encoding of the whole
     // text, whose bytes for a broken character pair differ from a part's.
     QString failure;
