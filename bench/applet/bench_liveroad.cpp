@@ -13,6 +13,7 @@
 #include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 
 #include <QByteArrayList>
+#include <QFile>
 
 #include <algorithm>
 #include <chrono>
@@ -161,18 +162,32 @@ struct Cost
 {
     double cpuSeconds = 0;
     double wallSeconds = 0;
+    // Time the thread was ready but waited for a processor (the kernel's
+    // run-queue delay): on a loaded machine the gap between wall and CPU time.
+    double waitSeconds = 0;
 };
+
+// Seconds the calling thread has waited on a run queue; 0 where the kernel does not say.
+double runQueueWaitSeconds()
+{
+    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(1).toDouble() / 1e9 : 0;
+}
 
 template<typename Step>
 Cost measure(qint64 steps, Step step)
 {
+    const double waitStart = runQueueWaitSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = TamvorinBench::threadCpuSeconds();
     for (qint64 i = 0; i < steps; ++i)
         step(i);
     const double cpu = TamvorinBench::threadCpuSeconds() - cpuStart;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-    return {cpu, wall.count()};
+    return {cpu, wall.count(), runQueueWaitSeconds() - waitStart};
 }
 
 double median(std::vector<double> values)
@@ -197,7 +212,7 @@ void runLiveRoad(benchmark::State &state, bool wallTime)
     const QDateTime timeStamp = road.now();
     const qint64 passes = TamvorinBench::sized<qint64>(100000, 40);
 
-    std::vector<double> roadCpu, roadWall, parseCpu, parseWall;
+    std::vector<double> roadCpu, roadWall, parseCpu, parseWall, roadWaitShare;
     for (auto _ : state) {
         const Cost roadCost = measure(passes, [&road](qint64) { road.pass(); });
         const Cost parseCost = measure(passes, [&](qint64 i) {
@@ -207,6 +222,7 @@ void runLiveRoad(benchmark::State &state, bool wallTime)
         roadWall.push_back(double(passes) / roadCost.wallSeconds);
         parseCpu.push_back(double(passes) / parseCost.cpuSeconds);
         parseWall.push_back(double(passes) / parseCost.wallSeconds);
+        roadWaitShare.push_back(roadCost.waitSeconds / roadCost.wallSeconds);
     }
     if (const QString fault = road.faultAfterPasses(); !fault.isEmpty()) {
         state.SkipWithError(fault.toStdString().c_str());
@@ -216,6 +232,8 @@ void runLiveRoad(benchmark::State &state, bool wallTime)
     state.counters["road_wall_passes_per_s"] = median(roadWall);
     state.counters["parse_cpu_passes_per_s"] = median(parseCpu);
     state.counters["parse_wall_passes_per_s"] = median(parseWall);
+    // The share of the road's wall time spent waiting for a processor.
+    state.counters["road_run_queue_wait_share"] = median(roadWaitShare);
     state.counters["passes_per_round"] = double(passes);
     state.counters["series_rows"] = double(road.rows());
     state.counters["values"] = double(road.values());
