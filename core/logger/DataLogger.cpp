@@ -22,6 +22,16 @@ bool sameDateTime(const QDateTime &a, const QDateTime &b)
     return std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(QDateTime)) == 0 || a == b;
 }
 
+// The same channel by the descriptions' identity, with texts that share
+// their characters (copies of one description): equal descriptions
+// otherwise are told by operator==.
+inline bool sameDescription(const MeasurementValueDescription &a, const MeasurementValueDescription &b)
+{
+    return a.id == b.id && a.qorbsId == b.qorbsId && a.unit == b.unit && a.name.size() == b.name.size()
+            && a.name.constData() == b.name.constData() && a.deviceSerialNumber.size() == b.deviceSerialNumber.size()
+            && a.deviceSerialNumber.constData() == b.deviceSerialNumber.constData();
+}
+
 bool isMeasured(const MeasurementEntity &entity)
 {
     return entity.description.measurementCategory == MeasurementValueDescription::MeasurementCategory_Measured;
@@ -335,7 +345,7 @@ void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<
     bool valued = false;
 
     const bool intervalValid = m_loggingInterval.isValid();
-    const int intervalMs = intervalValid ? QTime(0, 0).msecsTo(m_loggingInterval) : 0;
+    const int intervalMs = intervalValid ? m_loggingInterval.msecsSinceStartOfDay() : 0;
     // A series on a clock: row k stands at the start plus k intervals, and a
     // snapshot belongs to the row of the interval it falls in (from the
     // tolerance before its time on). A late snapshot still makes its own row,
@@ -385,7 +395,14 @@ void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<
         ++index;
         if (!isMeasured(entity))
             continue;
-        const int channel = channelAt(index, entity.description);
+        // The channel found at this index in the last snapshot, when the
+        // entity's description is the very one it was (its texts shared):
+        // no comparison of texts, no call.
+        const int hint = index < m_channelHints.size() ? m_channelHints.at(index) : -1;
+        const MeasurementValueDescription *hinted =
+                hint >= 0 && hint < channelCount ? &m_loggedData.description(hint) : nullptr;
+        const int channel =
+                hinted && sameDescription(*hinted, entity.description) ? hint : channelAt(index, entity.description);
         if (channel < 0)
             continue;
         matched = true;
@@ -443,18 +460,17 @@ void DataLogger::logSnapshot(const MeasurementEntityMultiMap &data, const QList<
             return;
         // Intervals that passed without a snapshot say so; a gap longer than
         // the limit (the computer's clock jumped) is left as a gap.
+        // The rows go in at their offsets from the start: their local times
+        // are not needed, and each would cost a time-zone lookup.
         if (tick - lastTick - 1 <= MaxMissingRowsMarked) {
             const QList<double> missingRow(m_loggedData.channelCount(), missing);
-            for (qint64 gap = lastTick + 1; gap < tick; ++gap) {
-                const qint64 gapMs = clockStartMs + gap * intervalMs;
-                m_loggedData.appendValues(m_loggedData.startDateTime().addMSecs(gap * intervalMs), gapMs, missingRow);
-            }
+            for (qint64 gap = lastTick + 1; gap < tick; ++gap)
+                m_loggedData.appendValuesAtOffset(gap * intervalMs, missingRow);
         }
-        rowTimeMs = clockStartMs + tick * intervalMs;
-        rowTime = m_loggedData.startDateTime().addMSecs(tick * intervalMs);
+        m_loggedData.appendValuesAtOffset(tick * intervalMs, row);
+    } else {
+        applyRow(rowTime, rowTimeMs, row);
     }
-
-    applyRow(rowTime, rowTimeMs, row);
     m_lastDataLogged = true;
     emit loggedDataChanged(m_loggedData);
     emit loggingTimeChanged(loggingTime());

@@ -1,5 +1,6 @@
 #include "LoggedDataType.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,10 +57,22 @@ void LoggedDataType::appendValues(const QDateTime &time, qint64 timeMs, const QL
     appendChannelValues(values);
 }
 
+void LoggedDataType::appendValuesAtOffset(qint64 offsetMs, const QList<double> &values)
+{
+    m_offsetsMs.append(offsetMs);
+    appendChannelValues(values);
+}
+
 void LoggedDataType::appendChannelValues(const QList<double> &values)
 {
-    for (int channel = 0; channel < m_channelLists.size(); ++channel)
-        m_channelLists[channel].append(valueOrMissing(values, channel));
+    const qsizetype channels = m_channelLists.size();
+    const qsizetype given = std::min(channels, values.size());
+    QList<double> *lists = m_channelLists.data();
+    const double *value = values.constData();
+    for (qsizetype channel = 0; channel < given; ++channel)
+        lists[channel].append(value[channel]);
+    for (qsizetype channel = given; channel < channels; ++channel)
+        lists[channel].append(missing);
 }
 
 void LoggedDataType::replaceValues(const QDateTime &time, const QList<double> &values)
@@ -106,12 +119,18 @@ void LoggedDataType::updateExtreme(const QDateTime &time, qint64 timeMs, const Q
         return takeNext ? next : previous;
     };
     if (rowCount() == 1) {
-        // The usual case: the one row is rewritten where it is.
+        // The usual case: the one row is rewritten where it is (a channel
+        // list shared with a copy of the table is detached first).
         restartSingleRow(time, timeMs);
+        const qsizetype channels = m_channelLists.size();
+        const qsizetype given = std::min(channels, values.size());
         QList<double> *lists = m_channelLists.data();
-        for (int channel = 0; channel < channelCount(); ++channel) {
+        const double *next = values.constData();
+        for (qsizetype channel = 0; channel < given; ++channel) {
+            if (std::isnan(next[channel]))
+                continue;
             double &value = lists[channel].data()[0];
-            value = extremeOf(value, valueOrMissing(values, channel));
+            value = extremeOf(value, next[channel]);
         }
         return;
     }
@@ -174,11 +193,17 @@ void LoggedDataType::updateAverage(const QDateTime &time, qint64 timeMs, const Q
         // The usual case: the one row is rewritten where it is; a channel
         // without a value keeps its entry.
         restartSingleRow(time, timeMs);
+        const qsizetype given = std::min(m_channelLists.size(), values.size());
         QList<double> *lists = m_channelLists.data();
-        for (int channel = 0; channel < channelCount(); ++channel) {
-            const double next = valueOrMissing(values, channel);
-            if (!std::isnan(next))
-                lists[channel].data()[0] = averageWith(channel, next);
+        const double *next = values.constData();
+        double *sum = sums.data();
+        int *count = counts.data();
+        for (qsizetype channel = 0; channel < given; ++channel) {
+            if (std::isnan(next[channel]))
+                continue;
+            sum[channel] += next[channel];
+            count[channel] += 1;
+            lists[channel].data()[0] = sum[channel] / count[channel];
         }
         return;
     }

@@ -42,6 +42,10 @@ public:
     // local time asks the system for its time zone, and a logger has the
     // milliseconds of its row at hand.
     void appendValues(const QDateTime &time, qint64 timeMs, const QList<double> &values);
+    // Appends a row at this offset from the start, in a table that has its
+    // start already: a series on a clock knows its rows' offsets, and the
+    // row's local time would cost a time-zone lookup it does not need.
+    void appendValuesAtOffset(qint64 offsetMs, const QList<double> &values);
     void replaceValues(const QDateTime &time, qint64 timeMs, const QList<double> &values);
     void updateMaximum(const QDateTime &time, qint64 timeMs, const QList<double> &values);
     void updateMinimum(const QDateTime &time, qint64 timeMs, const QList<double> &values);
