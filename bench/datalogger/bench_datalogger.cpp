@@ -372,6 +372,13 @@ Timing runImport(const QString &path, qint64 *peakBytes)
     return timing;
 }
 
+// "500k rows x 8" (the smoke form's few rows as they are).
+std::string importName()
+{
+    const std::string rows = ImportRows >= 1000 ? std::to_string(ImportRows / 1000) + "k" : std::to_string(ImportRows);
+    return "Import " + rows + " rows x " + std::to_string(ImportChannels);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -412,7 +419,7 @@ void BM_ImportAgainstXmllint(benchmark::State &state)
     state.counters["xmllint_cpu_s"] = xmllintS;
     state.counters["import_wall_s"] = median(importWall);
     state.counters["xmllint_wall_s"] = median(xmllintWall);
-    TamvorinBench::tableRow(state, "Import " + std::to_string(ImportRows / 1000) + "k rows x 8 (processor)", figure,
+    TamvorinBench::tableRow(state, importName() + " (processor)", figure,
                             reference, "MB/s", TamvorinBench::Goal::RatioAtLeast, ImportGoalRatio);
     std::printf("import     %d rows x %d, %.1f MB: import %.3f s, xmllint --stream %.3f s (processor, median of %d "
                 "alternating rounds); wall %.3f s against %.3f s; ratio %.2f, goal >= %.1f\n",
@@ -438,7 +445,7 @@ void BM_ImportPeakMemory(benchmark::State &state)
     const double peakMiB = double(peak) / (1024.0 * 1024.0);
     state.counters["file_MiB"] = fileMiB;
     state.counters["peak_MiB"] = peakMiB;
-    TamvorinBench::tableRow(state, "Import " + std::to_string(ImportRows / 1000) + "k rows x 8: peak memory",
+    TamvorinBench::tableRow(state, importName() + ": peak memory",
                             peakMiB, fileMiB, "MiB", TamvorinBench::Goal::RatioAtMost, ImportMemoryGoalRatio);
     std::printf("import     peak memory %.1f MiB above the start for a file of %.1f MiB: %.2f x its size, goal <= %.1f\n",
                 peakMiB, fileMiB, fileMiB > 0 ? peakMiB / fileMiB : 0.0, ImportMemoryGoalRatio);
