@@ -34,7 +34,8 @@ packages=(
   fonts-font-awesome fonts-liberation2
   # test and run tools
   xvfb xauth socat sqlite3 poppler-utils python3-minimal
-  # checks of exported files: XML schemas, CBOR decoding
+  # checks of exported files: XML schemas, CBOR decoding; xmllint is also the
+  # reference of the logged-file import benchmark (bench/datalogger)
   python3 python3-cbor2 libxml2-utils
   # pixel checks of saved pictures (signature pad)
   python3-pil

@@ -7,15 +7,26 @@
 //   csv:       the CSV share of a loaded log of 500,000 rows x 8 channels as
 //              the applet runs it (a LoggerExportCsvTask thread over a copy of
 //              the table, written through a temporary file), against the same
-//              numbers formatted with snprintf and written in one go.
+//              numbers formatted with snprintf and written in one go;
+//   import:    a logged file of 500,000 rows x 8 channels (XML) loaded as the
+//              applet loads it (LoggedDataParserM6150::importFromLogfile, its
+//              worker thread and hand-over included), against xmllint's
+//              streaming parse of the same file (a process of its own, run
+//              in alternating rounds): processor time of each, as MB/s of
+//              the file; and the peak memory of the import against the
+//              file's size.
 #include <benchmark/benchmark.h>
 
 #include "BenchSmoke.h"
+#include "BenchTable.h"
+
+#include "logger/LoggerStorageFixture.h"
 
 #include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
 
 #include "core/device/memory/LoggedFileType.h"
 #include "core/logger/LoggerExportCsvTask.h"
+#include "core/logger/storage/LoggedDataParserM6150.h"
 #include "core/measurement/DataObjectModel.h"
 #include "core/measurement/FilterProxyModel.h"
 #include "core/measurement/Units.h"
@@ -24,13 +35,25 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char **environ;
 
 using namespace Tamvorin;
 
@@ -44,6 +67,13 @@ constexpr int CsvChannels = 8;
 // the CSV share may cost some more than a bare write.
 constexpr double ProcessesGoalMs = 500.0;
 constexpr double CsvGoalRatio = 3.0;
+const int ImportRows = TamvorinBench::sized(500000, 500);
+constexpr int ImportChannels = 8;
+const int ImportRounds = TamvorinBench::iterations(5);
+// The import reads the file at least as fast as xmllint's streaming parse,
+// and holds at most one and a half times the file's size at its peak.
+constexpr double ImportGoalRatio = 1.0;
+constexpr double ImportMemoryGoalRatio = 1.5;
 
 void printLine(const char *what, double real, double reference, const char *unit, const QByteArray &goal)
 {
@@ -199,5 +229,227 @@ void BM_CsvShareOfALoadedLog(benchmark::State &state)
     printLine("csv", realS, referenceS, "s", "ratio <= " + QByteArray::number(CsvGoalRatio, 'f', 1));
 }
 BENCHMARK(BM_CsvShareOfALoadedLog)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// --- import of a logged file ------------------------------------------------------------
+
+// A logger's file of ImportRows rows: eight channels of different data ids
+// (pressure, two temperatures, humidity, dew point, O2, CO, CO2).
+struct ImportFile
+{
+    ImportFile()
+        : storage(TamvorinTest::LoggerStorageFixture::LineEnd::CrLf)
+    {
+        TamvorinTest::LoggerStorageFixture::LoggedFile file;
+        static const char *const ids[ImportChannels] = { "12;51", "5", "7", "21", "24", "26", "27", "32" };
+        file.channels.clear();
+        for (int c = 0; c < ImportChannels; ++c)
+            file.channels.append({ QString::fromLatin1(ids[c]), QStringLiteral("Channel %1").arg(c + 1) });
+        file.rowCount = ImportRows;
+        file.valueDecimals = 1;
+        file.valueWidth = 4;
+        file.value = [](int row, int channel) { return double((row * 7 + channel * 13) % 1000) / 10.0; };
+        path = storage.writeLoggedFile(file);
+        bytes = QFileInfo(path).size();
+    }
+    TamvorinTest::LoggerStorageFixture storage;
+    QString path;
+    qint64 bytes = 0;
+};
+
+const ImportFile &importFile()
+{
+    static const ImportFile file;
+    return file;
+}
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double wallSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Resident set size (current, or the peak since the last reset) in bytes.
+qint64 residentBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArrayList lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+void resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+struct Timing
+{
+    double cpuS = 0;
+    double wallS = 0;
+    QString error; // empty when the run worked
+};
+
+// xmllint --stream --noout <path> as a process: its own processor time
+// (user + system, from the kernel's account of the child) and wall time.
+Timing runXmllint(const QString &xmllint, const QString &path)
+{
+    Timing timing;
+    const QByteArray program = QFile::encodeName(xmllint);
+    const QByteArray file = QFile::encodeName(path);
+    char *argv[] = { const_cast<char *>(program.constData()), const_cast<char *>("--stream"),
+                     const_cast<char *>("--noout"), const_cast<char *>(file.constData()), nullptr };
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const double start = wallSeconds();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        timing.error = QStringLiteral("xmllint could not be started");
+        return timing;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) {
+        timing.error = QStringLiteral("xmllint was lost");
+        return timing;
+    }
+    timing.wallS = wallSeconds() - start;
+    timing.cpuS = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6
+                  + double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        timing.error = QStringLiteral("xmllint did not parse the file");
+    return timing;
+}
+
+// The applet's import of the file: processor time of the whole program (the
+// worker thread does the work, the GUI thread waits in its event loop), wall
+// time and the peak resident memory above the start.
+Timing runImport(const QString &path, qint64 *peakBytes)
+{
+    Timing timing;
+    LoggedDataParserM6150 parser;
+    bool finished = false;
+    bool success = false;
+    QEventLoop loop;
+    QObject::connect(&parser, &LoggedDataParserM6150::importFromLogfileFinished, &loop,
+                     [&](bool ok, const QString &) {
+                         finished = true;
+                         success = ok;
+                         loop.quit();
+                     });
+    const qint64 before = residentBytes("VmRSS:");
+    resetPeakResident();
+    const double cpu = processCpuSeconds();
+    const double start = wallSeconds();
+    parser.importFromLogfile(path);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    if (!finished)
+        loop.exec();
+    timing.wallS = wallSeconds() - start;
+    timing.cpuS = processCpuSeconds() - cpu;
+    if (peakBytes)
+        *peakBytes = residentBytes("VmHWM:") - before;
+    if (!finished || !success || parser.loggedData().rowCount() != ImportRows
+        || parser.loggedData().channelCount() != ImportChannels)
+        timing.error = QStringLiteral("the import did not complete");
+    return timing;
+}
+
+// "500k rows x 8" (the smoke form's few rows as they are).
+std::string importName()
+{
+    const std::string rows = ImportRows >= 1000 ? std::to_string(ImportRows / 1000) + "k" : std::to_string(ImportRows);
+    return "Import " + rows + " rows x " + std::to_string(ImportChannels);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+void BM_ImportAgainstXmllint(benchmark::State &state)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty()) {
+        state.SkipWithError("xmllint not found (Debian package libxml2-utils; scripts/setup.sh installs it)");
+        return;
+    }
+    const ImportFile &input = importFile();
+    const double megabytes = double(input.bytes) / 1e6;
+    std::vector<double> importCpu, importWall, xmllintCpu, xmllintWall;
+    for (auto _ : state) {
+        for (int round = 0; round < ImportRounds; ++round) {
+            // Alternating order, so that neither side always meets a warm or a cold machine.
+            for (int side = 0; side < 2; ++side) {
+                const bool importNow = (round + side) % 2 == 0;
+                const Timing timing = importNow ? runImport(input.path, nullptr) : runXmllint(xmllint, input.path);
+                if (!timing.error.isEmpty()) {
+                    state.SkipWithError(timing.error.toUtf8().constData());
+                    return;
+                }
+                (importNow ? importCpu : xmllintCpu).push_back(timing.cpuS);
+                (importNow ? importWall : xmllintWall).push_back(timing.wallS);
+            }
+        }
+    }
+    const double importS = median(importCpu);
+    const double xmllintS = median(xmllintCpu);
+    const double figure = importS > 0 ? megabytes / importS : 0;
+    const double reference = xmllintS > 0 ? megabytes / xmllintS : 0;
+    state.counters["file_MB"] = megabytes;
+    state.counters["import_cpu_s"] = importS;
+    state.counters["xmllint_cpu_s"] = xmllintS;
+    state.counters["import_wall_s"] = median(importWall);
+    state.counters["xmllint_wall_s"] = median(xmllintWall);
+    TamvorinBench::tableRow(state, importName() + " (processor)", figure,
+                            reference, "MB/s", TamvorinBench::Goal::RatioAtLeast, ImportGoalRatio);
+    std::printf("import     %d rows x %d, %.1f MB: import %.3f s, xmllint --stream %.3f s (processor, median of %d "
+                "alternating rounds); wall %.3f s against %.3f s; ratio %.2f, goal >= %.1f\n",
+                ImportRows, ImportChannels, megabytes, importS, xmllintS, ImportRounds, median(importWall),
+                median(xmllintWall), importS > 0 ? xmllintS / importS : 0.0, ImportGoalRatio);
+}
+BENCHMARK(BM_ImportAgainstXmllint)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_ImportPeakMemory(benchmark::State &state)
+{
+    const ImportFile &input = importFile();
+    qint64 peak = 0;
+    for (auto _ : state) {
+        qint64 roundPeak = 0;
+        const Timing timing = runImport(input.path, &roundPeak);
+        if (!timing.error.isEmpty()) {
+            state.SkipWithError(timing.error.toUtf8().constData());
+            return;
+        }
+        peak = qMax(peak, roundPeak);
+    }
+    const double fileMiB = double(input.bytes) / (1024.0 * 1024.0);
+    const double peakMiB = double(peak) / (1024.0 * 1024.0);
+    state.counters["file_MiB"] = fileMiB;
+    state.counters["peak_MiB"] = peakMiB;
+    TamvorinBench::tableRow(state, importName() + ": peak memory",
+                            peakMiB, fileMiB, "MiB", TamvorinBench::Goal::RatioAtMost, ImportMemoryGoalRatio);
+    std::printf("import     peak memory %.1f MiB above the start for a file of %.1f MiB: %.2f x its size, goal <= %.1f\n",
+                peakMiB, fileMiB, fileMiB > 0 ? peakMiB / fileMiB : 0.0, ImportMemoryGoalRatio);
+}
+BENCHMARK(BM_ImportPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

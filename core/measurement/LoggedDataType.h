@@ -52,6 +52,16 @@ public:
     void updateAverage(const QDateTime &time, qint64 timeMs, const QList<double> &values, QList<double> &sums,
                        QList<int> &counts);
 
+    // Bulk filling by a file reader: room for `rows` more rows (on Linux
+    // given its memory at once, see the source), then rows
+    // appended from a plain array of values (one per channel, in channel
+    // order; count may be less than channelCount(), the rest become NaN).
+    // appendRow needs a table that has its start (startDateTime() valid): a
+    // row with timeKnown lies timeMs - startMsSinceEpoch() after it, one
+    // without at the start, as appendValues does with an invalid time.
+    void reserveRows(qsizetype rows);
+    void appendRow(qint64 timeMs, bool timeKnown, const double *values, qsizetype count);
+
     // Removes all rows; the channels stay.
     void clearValues();
     // Removes rows and channels.

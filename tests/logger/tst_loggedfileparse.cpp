@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace Tamvorin;
 using TamvorinTest::LoggerStorageFixture;
@@ -32,6 +33,34 @@ QByteArray document(const QByteArray &headerChildren, const QList<QByteArray> &r
 const QByteArray TwoChannels = "<MEAS_TYPE id=\"12\">Pressure</MEAS_TYPE>\r\n"
                                "<Start_Date>05.03.2025</Start_Date>\r\n<Start_Time>10:15:00</Start_Time>\r\n"
                                "<V0 id=\"12\">Pressure hPa</V0>\r\n<V1 id=\"16\">Temperature</V1>\r\n";
+
+// Whether two tables hold the same rows: times, and values bit for bit (NaN,
+// the sign of zero and the last digit included).
+bool sameTable(const LoggedDataType &a, const LoggedDataType &b, QString *difference)
+{
+    if (a.rowCount() != b.rowCount() || a.channelCount() != b.channelCount()) {
+        *difference = QStringLiteral("%1x%2 against %3x%4").arg(a.rowCount()).arg(a.channelCount()).arg(b.rowCount())
+                              .arg(b.channelCount());
+        return false;
+    }
+    if (a.startDateTime() != b.startDateTime() || a.startDateTime().timeSpec() != b.startDateTime().timeSpec()
+        || a.offsetsMs() != b.offsetsMs()) {
+        *difference = QStringLiteral("times differ");
+        return false;
+    }
+    for (int c = 0; c < a.channelCount(); ++c) {
+        for (int r = 0; r < a.rowCount(); ++r) {
+            const double x = a.value(c, r);
+            const double y = b.value(c, r);
+            if (std::memcmp(&x, &y, sizeof x) != 0) {
+                *difference = QStringLiteral("channel %1, row %2: %3 against %4").arg(c).arg(r).arg(x, 0, 'g', 17)
+                                      .arg(y, 0, 'g', 17);
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 QString entityValue(const ParsedLoggedFile &parsed, int id)
 {
@@ -244,6 +273,113 @@ private slots:
         // A whole file has nothing to say.
         const QString whole = storage.writeFile("05_03_2025/10_16_00.XML", good);
         QVERIFY(parseLoggedFile(whole, LoggedFileParseContext()).data.warning.isEmpty());
+    }
+
+    // The rows of a file as loggers write it are read straight from its
+    // bytes; any other form goes through the XML reader. Both give the same:
+    // each file is read once as it is and once with a comment after the
+    // header, which only the XML reader takes.
+    void rowsReadAsTheXmlReaderReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArrayList>("rows");
+        QTest::addColumn<bool>("lineFeedsOnly");
+        const QByteArray noStart = "<MEAS_TYPE id=\"12\">Pressure</MEAS_TYPE>\r\n"
+                                   "<V0 id=\"12\">Pressure hPa</V0>\r\n<V1 id=\"16\">Temperature</V1>\r\n";
+        QTest::newRow("plain rows") << TwoChannels
+                                    << QByteArrayList{ "<T>05.03.25 10:15:00</T><V0>1013.2</V0><V1>21.5</V1>",
+                                                       "<T>05.03.25 10:15:01</T><V0>1013.3</V0><V1>-21.75</V1>",
+                                                       "<T>06.03.25 00:00:02</T><V0>0000.0</V0><V1>0021.50</V1>" }
+                                    << false;
+        QTest::newRow("line feeds only") << TwoChannels
+                                         << QByteArrayList{ "<T>05.03.25 10:15:00</T><V0>1</V0><V1>2</V1>",
+                                                            "<T>05.03.25 10:15:01</T><V0>3</V0><V1>4</V1>" }
+                                         << true;
+        QTest::newRow("numbers") << TwoChannels
+                                 << QByteArrayList{ "<T>05.03.25 10:15:00</T><V0>-0012.5</V0><V1>0.1</V1>",
+                                                    "<T>05.03.25 10:15:01</T><V0>1e3</V0><V1>+2</V1>",
+                                                    "<T>05.03.25 10:15:02</T><V0>.5</V0><V1>5.</V1>",
+                                                    "<T>05.03.25 10:15:03</T><V0>nan</V0><V1>-0</V1>",
+                                                    "<T>05.03.25 10:15:04</T><V0>123456789012345678</V0>"
+                                                    "<V1>0.30000000000000004441</V1>",
+                                                    "<T>05.03.25 10:15:05</T><V0>999999999999999</V0>"
+                                                    "<V1>0.00000000000001</V1>",
+                                                    "<T>05.03.25 10:15:06</T><V0> 7.25 </V0><V1>\t-3\r\n</V1>",
+                                                    "<T>05.03.25 10:15:07</T><V0></V0><V1>1,5</V1>",
+                                                    "<T>05.03.25 10:15:08</T><V0>-</V0><V1>1.2.3</V1>" }
+                                 << false;
+        QTest::newRow("times") << TwoChannels
+                               << QByteArrayList{ "<V0>1</V0><V1>2</V1>",
+                                                  "<V0>3</V0><T>05.03.25 10:15:01</T><V1>4</V1>",
+                                                  "<T>05.13.25 10:15:02</T><V0>5</V0>",
+                                                  "<T>05.03.25 10:15:03</T><V0>6</V0><T>05.03.25 10:15:04</T><V1>7</V1>",
+                                                  "<T> 05.03.25 10:15:05\r\n</T><V0>8</V0>",
+                                                  "<T>05.03.25 10:15:06</T><V0>9</V0><T>x</T><V1>10</V1>",
+                                                  "",
+                                                  "\r\n<T>31.12.99 23:59:59</T>\t<V1>11</V1> " }
+                               << false;
+        QTest::newRow("channels") << TwoChannels
+                                  << QByteArrayList{ "<T>05.03.25 10:15:00</T><V5>9</V5><V01>1</V01><V0>2</V0>",
+                                                     "<T>05.03.25 10:15:01</T><V0>3</V0><V0>x</V0><V1>4</V1><V1>5</V1>",
+                                                     "<T>05.03.25 10:15:02</T><V0000000001>6</V0000000001>" }
+                                  << false;
+        QTest::newRow("no start in the header") << noStart
+                                                << QByteArrayList{ "<V0>1</V0>", "<T>05.03.25 10:15:01</T><V0>2</V0>",
+                                                                   "<T>05.03.25 10:15:02</T><V1>3</V1>" }
+                                                << false;
+        QTest::newRow("no start, first row with time")
+                << noStart
+                << QByteArrayList{ "<T>05.03.25 10:15:01</T><V0>2</V0>", "<T>05.03.25 11:15:02</T><V1>3</V1>" } << false;
+    }
+
+    void rowsReadAsTheXmlReaderReadsThem()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArrayList, rows);
+        QFETCH(bool, lineFeedsOnly);
+        QByteArray direct = document(header, rows);
+        if (lineFeedsOnly)
+            direct.replace("\r\n", "\n");
+        const QByteArray headerEnd = "</T></M>\r\n";
+        QByteArray general = direct;
+        general.insert(general.indexOf(lineFeedsOnly ? QByteArray("</T></M>\n") : headerEnd) + 8,
+                       "<!-- read by the XML reader -->");
+
+        LoggerStorageFixture storage;
+        const ParsedLoggedFile a =
+                parseLoggedFile(storage.writeFile("05_03_2025/10_15_00.XML", direct), LoggedFileParseContext()).data;
+        const ParsedLoggedFile b =
+                parseLoggedFile(storage.writeFile("05_03_2025/10_16_00.XML", general), LoggedFileParseContext()).data;
+        QCOMPARE(a.loggedData.rowCount(), rows.size());
+        QString difference;
+        QVERIFY2(sameTable(a.loggedData, b.loggedData, &difference), qPrintable(difference));
+        QVERIFY(a.availableConfigurations == b.availableConfigurations);
+        QCOMPARE(a.deviceDataSortedById.size(), b.deviceDataSortedById.size());
+        QVERIFY(a.warning.isEmpty());
+    }
+
+    // A file cut at any byte after its header keeps the rows before the cut
+    // and says that it ends early, wherever the cut lies in a row.
+    void fileCutAnywhereInItsRows()
+    {
+        QByteArrayList rows;
+        for (int r = 0; r < 4; ++r)
+            rows << QStringLiteral("<T>05.03.25 10:15:0%1</T><V0>%2.5</V0><V1>-%2</V1>").arg(r).arg(r + 1).toLatin1();
+        const QByteArray whole = document(TwoChannels, rows);
+        const qsizetype firstRow = whole.indexOf("</T></M>") + 8;
+        LoggerStorageFixture storage;
+        for (qsizetype cut = firstRow; cut < whole.size(); ++cut) {
+            const QByteArray part = whole.left(cut);
+            const QString path = storage.writeFile(QStringLiteral("05_03_2025/%1.XML").arg(cut), part);
+            const LoggedFileParseResult result = parseLoggedFile(path, LoggedFileParseContext());
+            const int complete = int(part.count("</M>")) - 1;
+            QVERIFY2(result.ok(), qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(result.message)));
+            QCOMPARE(result.data.loggedData.rowCount(), complete);
+            if (complete > 0)
+                QCOMPARE(result.data.loggedData.value(1, complete - 1), double(-complete));
+            QCOMPARE(result.data.warning,
+                     QStringLiteral("The file %1 ends early; only its readable part is shown.").arg(path));
+        }
     }
 
     void missingFileCannotBeRead()

@@ -98,6 +98,15 @@ private slots:
         table.appendValues(t0, values);
         QCOMPARE(table.rowCount(), 1);
         QCOMPARE(rowText(table, 0), row);
+
+        // A reader's bulk rows are fitted the same way, after the table has its start.
+        table.reserveRows(2);
+        table.appendRow(t0.addSecs(2).toMSecsSinceEpoch(), true, values.constData(), values.size());
+        table.appendRow(t0.addSecs(9).toMSecsSinceEpoch(), false, values.constData(), values.size());
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(rowText(table, 1), row);
+        QCOMPARE(table.offsetsMs(), (QList<qint64>{ 0, 2000, 0 }));
+        QCOMPARE(table.channelValues(2).size(), 3);
     }
 
     void equalChannelIsNotAddedTwice()

@@ -64,7 +64,9 @@ struct LoggedFileParseHooks
 };
 
 // Reads a logged file (XML, streamed: the file is never held whole) into its
-// header, channels and values.
+// header, channels and values. Rows in the form loggers write them are taken
+// straight from the file's bytes; a file in any other form is read by the XML
+// reader, with the same result.
 //
 // Failures: a missing, empty or malformed file gives CannotRead ("Can't read
 // file %1."), a channel element out of sequence UnexpectedFormat ("File %1 has
