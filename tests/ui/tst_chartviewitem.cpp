@@ -784,21 +784,25 @@ private slots:
     void savedSingleAxisChartKeepsItsLastTimeLabel_data()
     {
         QTest::addColumn<int>("seconds");
-        QTest::newRow("two minutes") << 120;
-        QTest::newRow("ten hours") << 36000;
+        QTest::addColumn<bool>("rightAxisShown");
+        QTest::newRow("two minutes") << 120 << false;
+        QTest::newRow("ten hours") << 36000 << false;
+        QTest::newRow("right axis without values") << 120 << true;
     }
 
     void savedSingleAxisChartKeepsItsLastTimeLabel()
     {
         QFETCH(int, seconds);
+        QFETCH(bool, rightAxisShown);
         ChartViewItem item;
         startBareChart(item, {pressure()}, {QStringLiteral("Pressure")});
-        item.setY2AxisActive(false); // no value chosen for the right axis
+        item.setY2AxisActive(rightAxisShown); // no value chosen for it either way
         for (int i = 0; i <= seconds; i += std::max(1, seconds / 40))
             item.onLoggedDataChanged(row(pressure(), i, std::sin(i / 3.0) * 10));
         item.onLoggedDataChanged(row(pressure(), seconds, 1));
         item.stop();
-        QVERIFY(!item.plot()->yAxis2->visible());
+        QCOMPARE(item.plot()->yAxis2->visible(), rightAxisShown);
+        QVERIFY(!item.plot()->yAxis2->visible() || !item.plot()->yAxis2->tickLabels());
         const QMargins itemMargins = item.plot()->axisRect()->minimumMargins();
         const QString path = item.saveChartToPng(QStringLiteral("single axis"));
         const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);

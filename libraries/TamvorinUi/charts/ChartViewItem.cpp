@@ -509,15 +509,13 @@ QString ChartViewItem::saveChartToPng(QString filename)
         return QString();
     autoScaleYAxes();
     changeFontSize(ExportFontPixelSize);
-    // Without a value axis on the right, nothing reserves room there: the
-    // last time label would be cut at the image's edge.
+    // A right axis without labels (a chart of one value axis) reserves no
+    // room: the last time label would be cut at the image's edge.
     QCPAxisRect *axisRect = m_plot->axisRect();
     const QMargins itemMargins = axisRect->minimumMargins();
-    if (!m_plot->yAxis2->visible()) {
-        QMargins exportMargins = itemMargins;
-        exportMargins.setRight(std::max(itemMargins.right(), rightEndLabelRoom(*m_plot, m_plot->rangeEndLabel)));
-        axisRect->setMinimumMargins(exportMargins);
-    }
+    QMargins exportMargins = itemMargins;
+    exportMargins.setRight(std::max(itemMargins.right(), rightEndLabelRoom(*m_plot, m_plot->rangeEndLabel)));
+    axisRect->setMinimumMargins(exportMargins);
 
     QImage image = m_plot->toPixmap(ExportWidth, ExportHeight, 1.0).toImage();
     axisRect->setMinimumMargins(itemMargins);
