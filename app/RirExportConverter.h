@@ -15,6 +15,7 @@ public:
     explicit RirExportConverter(Tamvorin::DeviceProvider *deviceProvider);
 
     QString convertedData() override { return m_converter.convertedData(); }
+    void setHeld(bool held) override { m_converter.setHeld(held); }
     int resultCode() const override { return m_converter.errorCode(); }
     QString errorText() const override { return m_converter.errorText(); }
 

@@ -181,6 +181,39 @@ private slots:
         QCOMPARE(converter.deviceM6150(), provider.deviceM6150());
     }
 
+    // A stopped recording is converted as of its stop: the analyser's replies
+    // since (a new time, new values, or a lost connection) change nothing
+    // until the hold ends.
+    void heldDataAreConvertedAsOfTheHold()
+    {
+        const QByteArray atStop = readFixtureFile(QStringLiteral("reporting/rir/oil_flue_gas.data1"));
+        QByteArray later = atStop;
+        later.replace("\n2;10:15:30", "\n2;10:17:30").replace("\n26;3.9", "\n26;5.1");
+        QVERIFY(later != atStop);
+        const QString golden = QString::fromUtf8(readFixtureFile(QStringLiteral("reporting/rir/oil_flue_gas.xml")));
+        AnalyserRig rig;
+        rig.answer(atStop);
+        rig.converter.setHeld(true);
+        rig.answer(later);
+
+        QCOMPARE(rig.converter.convertedData(), golden);
+        QCOMPARE(rig.converter.errorCode(), 0);
+        rig.answer(QByteArray());
+        QCOMPARE(rig.converter.convertedData(), golden);
+
+        rig.answer(later);
+        rig.converter.setHeld(false);
+        const QString live = rig.converter.convertedData();
+        QVERIFY(live.contains(QStringLiteral("<Time>10:17:30</Time>")));
+        QVERIFY(live.contains(QStringLiteral("Average=\"AVG_NONE\">5.1</O2>")));
+        // Held without a usable analyser, it says so, as it would live.
+        AnalyserRig skarveth(SelectableDevice::DeviceType_Skarveth);
+        skarveth.answer(atStop);
+        skarveth.converter.setHeld(true);
+        QCOMPARE(skarveth.converter.convertedData(), ErrorDocument);
+        QCOMPARE(skarveth.converter.errorCode(), 1);
+    }
+
     void fuelIsFoundByUpperCaseNameOnly_data()
     {
         QTest::addColumn<QString>("fuelName");

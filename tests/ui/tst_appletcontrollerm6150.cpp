@@ -7,7 +7,10 @@
 #include "libraries/TamvorinUi/controller/AppletControllerM6150.h"
 #include "libraries/TamvorinUi/controller/MeasurementXmlConverter.h"
 
+#include "core/reporting/converters/DataConverterRir.h"
+
 #include "core/applet/DataProvider.h"
+#include "core/connection/ConnectionStaticData.h"
 #include "core/device/DeviceM6150Extended.h"
 #include "core/logger/DataLogger.h"
 
@@ -42,6 +45,17 @@ struct FakeXmlConverter : MeasurementXmlConverter
     int code = 0;
     QString error;
     int conversions = 0;
+};
+
+// The data converter behind the applet's XML seam, as the program installs it.
+struct RirConverter : MeasurementXmlConverter
+{
+    explicit RirConverter(Tamvorin::DeviceProvider *provider) : converter(provider) {}
+    QString convertedData() override { return converter.convertedData(); }
+    int resultCode() const override { return converter.errorCode(); }
+    QString errorText() const override { return converter.errorText(); }
+    void setHeld(bool held) override { converter.setHeld(held); }
+    Tamvorin::DataConverterRir converter;
 };
 
 // The analyser applet with an instrument of the line delivering data, visible.
@@ -230,6 +244,76 @@ private slots:
         QCOMPARE(sent.title, QStringLiteral("Measurement 2024-03-01T09:00:02"));
         QCOMPARE(sent.requestId, -4);
         QCOMPARE(rig.controller->exportErrorText(), QString());
+    }
+
+    // After the stop the analyser goes on sending: a recording shared two
+    // minutes later exports the values and the time of the stop, as its report
+    // does; once released, the export follows the analyser again.
+    void xmlExportsDescribeTheRecordingAsOfItsStop()
+    {
+        const QByteArray atStop = readAll(TamvorinTest::fixturePath(QStringLiteral("reporting/rir/oil_flue_gas.data1")));
+        QVERIFY(!atStop.isEmpty());
+        QByteArray later = atStop;
+        later.replace("\n2;10:15:30", "\n2;10:17:30").replace("\n26;3.9", "\n26;5.1");
+        const QString atStopDocument =
+            QString::fromUtf8(readAll(TamvorinTest::fixturePath(QStringLiteral("reporting/rir/oil_flue_gas.xml"))));
+        QTemporaryDir folder;
+        FakeApplicationController application(folder.path());
+        AppletControllerM6150::setRirConverterFactory([](Tamvorin::DeviceProvider *provider) {
+            return std::make_unique<RirConverter>(provider);
+        });
+        Rig rig;
+        AppletControllerM6150::setRirConverterFactory({});
+        rig.controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
+        Tamvorin::ConnectionStaticData connection;
+        connection.queueConnectToDevice(QStringLiteral("stored"));
+        rig.selectDevice(Tamvorin::SelectableDevice::DeviceType_Unspecified, &connection, QStringLiteral("stored"));
+        auto answer = [&](const QByteArray &reply) {
+            connection.setStaticData(reply);
+            rig.provider.deviceM6150()->updateMeasurementData();
+        };
+        rig.connectDevice(true);
+        answer(atStop);
+        rig.controller->setIsVisible(true);
+        rig.controller->incrementCurrentWorkflowState(true); // Start
+        rig.scheduler.advance(1000);
+        answer(atStop);
+        rig.controller->incrementCurrentWorkflowState(true); // Stop
+        QCOMPARE(rig.controller->workflowState(), WorkflowState::PostMeasurement);
+        QVERIFY(rig.controller->isHold());
+
+        rig.scheduler.advance(120000);
+        answer(later);
+        const QString path = folder.path() + QStringLiteral("/measurement_tmp.xml");
+        for (const QString &format : {QStringLiteral("RIR"), QStringLiteral("WinChim")}) {
+            QCOMPARE(rig.controller->shareMeasurement(format), 0);
+            QCOMPARE(QString::fromUtf8(readAll(path)), atStopDocument);
+        }
+
+        rig.controller->setIsHold(false);
+        QCOMPARE(rig.controller->shareMeasurement(QStringLiteral("RIR")), 0);
+        const QString live = QString::fromUtf8(readAll(path));
+        QVERIFY(live.contains(QStringLiteral("<Time>10:17:30</Time>")));
+        QVERIFY(live.contains(QStringLiteral("Average=\"AVG_NONE\">5.1</O2>")));
+    }
+
+    // A converter installed while the values are held converts the held data too.
+    void converterInstalledWhileHeldIsHeld()
+    {
+        Rig rig;
+        bringToSettings(rig);
+        rig.controller->setIsHold(true);
+        struct HoldRecorder : FakeXmlConverter
+        {
+            void setHeld(bool held) override { holds.append(held); }
+            QList<bool> holds;
+        };
+        auto converter = std::make_unique<HoldRecorder>();
+        HoldRecorder *recorder = converter.get();
+        rig.controller->setRirConverter(std::move(converter));
+        rig.controller->setIsHold(false);
+        rig.controller->setIsHold(true);
+        QCOMPARE(recorder->holds, (QList<bool>{true, false, true}));
     }
 
     void xmlExportWithoutInstrumentStillSharesAndReportsTheConverter()

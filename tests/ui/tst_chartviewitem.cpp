@@ -778,6 +778,47 @@ private slots:
         QCOMPARE(item.plot()->legend->font().pixelSize(), 11);
     }
 
+    // The report's chart of one value axis has no axis on the right to make
+    // room: the time labels at its right end (the last tick, the end of the
+    // range) must still lie inside the image, not be cut at its edge.
+    void savedSingleAxisChartKeepsItsLastTimeLabel_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("rightAxisShown");
+        QTest::newRow("two minutes") << 120 << false;
+        QTest::newRow("ten hours") << 36000 << false;
+        QTest::newRow("right axis without values") << 120 << true;
+    }
+
+    void savedSingleAxisChartKeepsItsLastTimeLabel()
+    {
+        QFETCH(int, seconds);
+        QFETCH(bool, rightAxisShown);
+        ChartViewItem item;
+        startBareChart(item, {pressure()}, {QStringLiteral("Pressure")});
+        item.setY2AxisActive(rightAxisShown); // no value chosen for it either way
+        for (int i = 0; i <= seconds; i += std::max(1, seconds / 40))
+            item.onLoggedDataChanged(row(pressure(), i, std::sin(i / 3.0) * 10));
+        item.onLoggedDataChanged(row(pressure(), seconds, 1));
+        item.stop();
+        QCOMPARE(item.plot()->yAxis2->visible(), rightAxisShown);
+        QVERIFY(!item.plot()->yAxis2->visible() || !item.plot()->yAxis2->tickLabels());
+        const QMargins itemMargins = item.plot()->axisRect()->minimumMargins();
+        const QString path = item.saveChartToPng(QStringLiteral("single axis"));
+        const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(1280, 720));
+        // Nothing is drawn in the image's last columns: a cut label would be.
+        const QRgb background = image.pixel(image.width() - 1, 0);
+        int inked = 0;
+        for (int x = image.width() - 4; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y)
+                inked += image.pixel(x, y) != background;
+        }
+        QCOMPARE(inked, 0);
+        // The export's margins are the export's own: the item keeps its layout.
+        QCOMPARE(item.plot()->axisRect()->minimumMargins(), itemMargins);
+    }
+
     void imageNames_data()
     {
         QTest::addColumn<QString>("requested");

@@ -52,11 +52,23 @@ void DataConverterRir::followAnalyser()
     }
 }
 
+std::optional<RirSourceData> DataConverterRir::currentSource() const
+{
+    if (m_compatible && m_deviceM6150)
+        return RirSourceData::fromAnalyser(*m_deviceM6150);
+    return std::nullopt;
+}
+
+void DataConverterRir::setHeld(bool held)
+{
+    m_held = held;
+    m_heldSource = held ? currentSource() : std::nullopt;
+}
+
 QString DataConverterRir::convertedData()
 {
-    const RirConversion conversion = m_compatible && m_deviceM6150
-        ? writeRirDocument(RirSourceData::fromAnalyser(*m_deviceM6150))
-        : writeRirErrorDocument();
+    const std::optional<RirSourceData> source = m_held ? m_heldSource : currentSource();
+    const RirConversion conversion = source ? writeRirDocument(*source) : writeRirErrorDocument();
     m_output = conversion.document;
     setErrorCode(conversion.errorCode);
     setErrorText(conversion.errorText);

@@ -39,6 +39,30 @@ QString translatedTime()
 {
     return QCoreApplication::translate("TamvorinUi::ChartView", "Time") + QStringLiteral(" [hh:mm:ss]");
 }
+
+// The room a time label centred on the right end of the plot's time axis
+// needs beyond that end: half of the widest such label (a tick label, or the
+// label of the range's end when it shows) and a gap to the edge.
+int rightEndLabelRoom(const QCustomPlot &plot, const QCPItemText *rangeEndLabel)
+{
+    QStringList lines;
+    if (const auto dateTime = plot.xAxis->ticker().dynamicCast<QCPAxisTickerDateTime>()) {
+        // The widest digits of a date and a time in the ticker's format.
+        lines = QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)).toString(dateTime->dateTimeFormat()).split('\n');
+    } else {
+        lines << QStringLiteral("00:00:00");
+    }
+    const QFontMetrics tickMetrics(plot.xAxis->tickLabelFont());
+    int widest = 0;
+    for (const QString &line : std::as_const(lines))
+        widest = std::max(widest, tickMetrics.horizontalAdvance(line));
+    if (rangeEndLabel && rangeEndLabel->visible()) {
+        const QFontMetrics endMetrics(rangeEndLabel->font());
+        for (const QString &line : rangeEndLabel->text().split('\n'))
+            widest = std::max(widest, endMetrics.horizontalAdvance(line));
+    }
+    return widest / 2 + TickLabelPadding;
+}
 } // namespace
 
 ChartViewItem::ChartViewItem(QQuickItem *parent)
@@ -485,8 +509,16 @@ QString ChartViewItem::saveChartToPng(QString filename)
         return QString();
     autoScaleYAxes();
     changeFontSize(ExportFontPixelSize);
+    // A right axis without labels (a chart of one value axis) reserves no
+    // room: the last time label would be cut at the image's edge.
+    QCPAxisRect *axisRect = m_plot->axisRect();
+    const QMargins itemMargins = axisRect->minimumMargins();
+    QMargins exportMargins = itemMargins;
+    exportMargins.setRight(std::max(itemMargins.right(), rightEndLabelRoom(*m_plot, m_plot->rangeEndLabel)));
+    axisRect->setMinimumMargins(exportMargins);
 
     QImage image = m_plot->toPixmap(ExportWidth, ExportHeight, 1.0).toImage();
+    axisRect->setMinimumMargins(itemMargins);
     const int dotsPerMeter = qRound(ExportResolutionDpi * InchesPerMeter);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);

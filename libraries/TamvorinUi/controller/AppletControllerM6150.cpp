@@ -33,6 +33,11 @@ AppletControllerM6150::AppletControllerM6150(bool useLocalDeviceProvider, QObjec
 {
     if (const RirConverterFactory &factory = rirConverterFactory())
         m_rirConverter = factory(deviceProvider());
+    // The XML exports describe the recording as of its stop, as the report does.
+    connect(this, &AppletControllerBase::isHoldChanged, this, [this](bool hold) {
+        if (m_rirConverter)
+            m_rirConverter->setHeld(hold);
+    });
     setCompatibleDeviceNames(compatibleModelNames());
     connect(this, &AppletControllerBase::isVisibleChanged, this, &AppletControllerM6150::onVisibleChanged);
     setCompatibleSelectableDevice(Tamvorin::SelectableDevice::DeviceType_Skarveth);
@@ -57,6 +62,8 @@ QStringList AppletControllerM6150::adminModelNames()
 void AppletControllerM6150::setRirConverter(std::unique_ptr<MeasurementXmlConverter> converter)
 {
     m_rirConverter = std::move(converter);
+    if (m_rirConverter && isHold())
+        m_rirConverter->setHeld(true);
     emit exportOfferChanged();
 }
 

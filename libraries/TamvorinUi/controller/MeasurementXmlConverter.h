@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace TamvorinUi {
 
@@ -21,6 +22,9 @@ public:
     virtual ~MeasurementXmlConverter() = default;
     // Converts the current data and returns the XML text.
     virtual QString convertedData() = 0;
+    // On: the conversions to come convert the data of now, as the applet's
+    // held values (a stopped recording) are; off: the current data again.
+    virtual void setHeld(bool held) { Q_UNUSED(held) }
     // Of the last conversion: a ResultCode.
     virtual int resultCode() const = 0;
     // Of the last conversion: empty on success.

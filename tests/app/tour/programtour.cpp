@@ -34,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -334,9 +335,16 @@ void Tour::drawerAtStart()
     check(applets && !applets->property("hovered").toBool() && !applets->property("down").toBool()
               && applets->property("highlighted").toBool(),
           QStringLiteral("the chosen drawer row keeps no ripple and is highlighted"));
+    // The button's click answered its tool tip: the tip does not cover the
+    // drawer it opened, nor stay once the button closed it again.
+    settle(400);
+    check(!toolTipShown(), QStringLiteral("no tool tip of the list button over the drawer it opened"));
     shot(QStringLiteral("tour_04b_drawer_after_choice"));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(m_window->width() - 60, m_window->height() / 2));
+    click(find(QStringLiteral("applicationDrawerButton")));
     waitFor([drawer]() { return drawer->property("position").toDouble() < 0.01; }, 3000);
+    settle(900);
+    check(!toolTipShown(), QStringLiteral("no tool tip left after the list button closed the drawer"));
+    shot(QStringLiteral("tour_04c_drawer_closed_by_its_button"));
     showApplet("activateConnectionPage");
 }
 
@@ -895,6 +903,28 @@ void Tour::drawerSaysWhy()
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(m_window->width() - 60, m_window->height() / 2));
     waitFor([drawer]() { return drawer->property("position").toDouble() < 0.01; }, 3000);
     settle(300);
+    // Shown again (or still, where it stands beside the page) with the
+    // pointer elsewhere: no row keeps the press or the hover of the clicks
+    // before, and no tool tip is left over it.
+    if (!drawer->property("opened").toBool()) {
+        click(find(QStringLiteral("applicationDrawerButton")));
+        waitFor([drawer]() { return drawer->property("opened").toBool(); }, 3000);
+    }
+    QTest::mouseMove(m_window, QPoint(m_window->width() - 60, m_window->height() - 60));
+    settle(900);
+    QStringList marked;
+    for (QQuickItem *item : itemsOfClass(root(), "QQuickItem")) {
+        if (item->objectName().startsWith(QLatin1String("drawer")) && item->objectName().contains(QLatin1String("Entry"))
+            && isReachable(item) && (item->property("hovered").toBool() || item->property("down").toBool()))
+            marked << item->objectName();
+    }
+    check(marked.isEmpty(), QStringLiteral("the drawer keeps no ripple of earlier clicks: %1")
+                                    .arg(marked.join(QStringLiteral(", "))));
+    check(!toolTipShown(), QStringLiteral("no tool tip is left over the drawer"));
+    shot(QStringLiteral("tour_24b_drawer_after_clicks"));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(m_window->width() - 60, m_window->height() / 2));
+    waitFor([drawer]() { return drawer->property("position").toDouble() < 0.01; }, 3000);
+    settle(300);
 }
 
 // The graph settings: the icon-only button names itself, the axis dialog
@@ -1002,7 +1032,43 @@ void Tour::pdfReportIsNamed()
     QQuickItem *format = find(QStringLiteral("exportFormatBox"));
     if (format) {
         TamvorinTest::waitUntilSteady(format, 5000);
-        QMetaObject::invokeMethod(format, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("PDF")))));
+        // The open list with the pointer on "PDF": its entry reads clearly.
+        click(format);
+        QQuickItem *pdfEntry = nullptr;
+        waitFor([&]() {
+            pdfEntry = find(QStringLiteral("comboEntry"),
+                            [](QQuickItem *entry) { return entry->property("text").toString() == QLatin1String("PDF"); });
+            return pdfEntry != nullptr;
+        }, 3000);
+        hover(pdfEntry);
+        check(pdfEntry && waitFor([pdfEntry]() { return pdfEntry->property("highlighted").toBool(); }, 3000),
+              QStringLiteral("the pointer highlights \"PDF\" in the open format list"));
+        // Nothing is drawn across the highlighted entry: no row of its
+        // pixels, above, through or below its text, is a line over most of
+        // its width.
+        if (pdfEntry) {
+            settle(700);
+            const QImage image = m_window->grabWindow();
+            const qreal ratio = image.devicePixelRatio();
+            const QRectF area = pdfEntry->mapRectToScene(QRectF(0, 0, pdfEntry->width(), pdfEntry->height()));
+            const QRect pixels(qRound(area.x() * ratio) + 2, qRound(area.y() * ratio) + 2,
+                               qRound(area.width() * ratio) - 4, qRound(area.height() * ratio) - 4);
+            const QRgb fill = image.pixel(pixels.right() - 2, pixels.center().y());
+            int lines = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                int marked = 0;
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    marked += qAbs(qGray(image.pixel(x, y)) - qGray(fill)) > 24;
+                lines += marked > pixels.width() / 2;
+            }
+            check(lines == 0, QStringLiteral("no line across the highlighted \"PDF\" entry (%1 rows)").arg(lines));
+        }
+        shot(QStringLiteral("tour_27b_format_list_pdf_highlighted"));
+        if (pdfEntry)
+            click(pdfEntry);
+        settle(400);
+        if (controller->property("currentExportFormatName").toString() != QLatin1String("PDF"))
+            QMetaObject::invokeMethod(format, "activated", Q_ARG(int, int(offered.indexOf(QStringLiteral("PDF")))));
     }
     waitFor([controller]() { return controller->property("currentExportFormatName").toString() == QLatin1String("PDF"); },
             5000);

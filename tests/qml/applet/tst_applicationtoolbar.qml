@@ -271,6 +271,26 @@ Item {
             verify(!window.connectionDrawer.visible)
         }
 
+        // A click answers what a drawer button's tool tip says: the tip does
+        // not stay over the drawer, nor after the drawer closed, until the
+        // pointer has left the button and comes back.
+        function test_drawerButtonsToolTipGoesWithAClick() {
+            const button = toolBar.appDrawerButton
+            button.hoverEnabled = true // as on a desktop with a mouse
+            mouseMove(button)
+            tryCompare(button.ToolTip, "visible", true)
+            mouseClick(button)
+            verify(window.applicationDrawer.visible)
+            tryVerify(() => !button.ToolTip.visible)
+            mouseClick(button)
+            verify(!window.applicationDrawer.visible)
+            wait(button.ToolTip.delay + 200)
+            verify(!button.ToolTip.visible)
+            mouseMove(toolBar, toolBar.width / 2, toolBar.height / 2)
+            mouseMove(button)
+            tryCompare(button.ToolTip, "visible", true)
+        }
+
         function test_releasedKeysGoToTheWindowsHandler() {
             toolBar.forceActiveFocus()
             keyClick(Qt.Key_Back)

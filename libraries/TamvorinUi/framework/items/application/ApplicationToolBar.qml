@@ -127,15 +127,31 @@ ToolBar {
             toolBar.defaultKeyEventHandler(event)
     }
 
+    // A button that opens or closes a drawer. Its click answers what its tool
+    // tip says: the tip stays away, also over the drawer it opened and after
+    // the drawer closed, until the pointer (or the keyboard focus) has left it.
+    component DrawerButton: ToolButton {
+        property bool _toolTipAnswered: false
+
+        ToolTip.visible: (hovered || visualFocus) && !_toolTipAnswered && ToolTip.text.length > 0
+                         && Window.window !== null
+        ToolTip.delay: 600
+        onPressed: _toolTipAnswered = true
+        onHoveredChanged: _forgetAnswer()
+        onVisualFocusChanged: _forgetAnswer()
+        function _forgetAnswer() {
+            if (!hovered && !visualFocus)
+                _toolTipAnswered = false
+        }
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
 
-        ToolButton {
+        DrawerButton {
             id: appDrawerButton
             objectName: "applicationDrawerButton"
-            ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
-            ToolTip.delay: 600
             ToolTip.text: qsTranslate("TamvorinUi::Application", "Show or hide the applet list")
             icon.source: TvIcons.source("menu")
             onClicked: toolBar._toggle(toolBar.applicationDrawer)
@@ -257,11 +273,9 @@ ToolBar {
                 }
             }
 
-            ToolButton {
+            DrawerButton {
                 id: connectionButton
                 objectName: "connectionDrawerButton"
-                ToolTip.visible: (hovered || visualFocus) && ToolTip.text.length > 0 && Window.window !== null
-                ToolTip.delay: 600
                 ToolTip.text: qsTranslate("TamvorinUi::Application", "Connections")
                 width: GlobalVars.toolBarButtonWidth
                 visible: toolBar.connectionDrawerEnabled
