@@ -464,7 +464,7 @@ bool FileHelper::writeFile(const QString &folder, const QString &fileName, const
 }
 
 bool FileHelper::writeTextFile(const QString &filePath, const QString &text, const QByteArray &codecName,
-                               bool byteOrderMark, bool append)
+                               bool byteOrderMark, bool append, QString *failure)
 {
     QTextCodec *codec = codecFor(codecName, true);
     if (!codec)
@@ -478,22 +478,37 @@ bool FileHelper::writeTextFile(const QString &filePath, const QString &text, con
 
     if (append) {
         QFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            if (failure)
+                *failure = fileWriteFailure(file);
             return false;
+        }
         file.write(mark);
         file.write(bytes);
         file.close();
+        if (failure)
+            *failure = fileWriteFailure(file);
         return file.error() == QFileDevice::NoError;
     }
     if (!QFileInfo(filePath).absoluteDir().exists())
         return false;
     QSaveFile file(filePath);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (failure)
+            *failure = fileWriteFailure(file);
         return false;
-    file.write(mark);
-    file.write(bytes);
-    return commitSaveFile(file);
+    }
+    // A write the disk does not take fails the save at once (its reason
+    // taken before the cancelled commit puts its own error in its place).
+    if (file.write(mark) != mark.size() || file.write(bytes) != bytes.size()) {
+        if (failure)
+            *failure = fileWriteFailure(file);
+        file.cancelWriting();
+        file.commit(); // discards the new file
+        return false;
+    }
+    return commitSaveFile(file, failure);
 }
 
 QString FileHelper::saveImage(const QByteArray &bytes, const QString &fileName)

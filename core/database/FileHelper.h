@@ -87,9 +87,11 @@ public:
     // Writes the text encoded with the codec, appending or replacing. With
     // `byteOrderMark` the codec's mark goes first (EF BB BF for UTF-8, FF FE
     // for UTF-16LE; none for 8-bit codecs). A missing folder is not created.
+    // `failure` (when given) receives why a write failed, a full disk named
+    // as such (fileWriteFailure).
     static bool writeTextFile(const QString &filePath, const QString &text,
                               const QByteArray &codecName = QByteArray(), bool byteOrderMark = false,
-                              bool append = false);
+                              bool append = false, QString *failure = nullptr);
     // Writes image bytes into the images folder; returns the full file name,
     // or an empty text when nothing was written. The name must be a plain
     // file name: one with a folder part is refused.

@@ -25,15 +25,18 @@ bool writeWholeFile(const QString &filePath, const QByteArray &bytes, QString &e
     }
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
+        error = fileWriteFailure(file);
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !commitSaveFile(file)) {
-        error = file.errorString();
+    // The reason is taken before the cancelled commit puts its own error
+    // ("writing canceled") in its place: a full disk is named as such.
+    if (file.write(bytes) != bytes.size()) {
+        error = fileWriteFailure(file);
         file.cancelWriting();
+        file.commit(); // discards the new file
         return false;
     }
-    return true;
+    return commitSaveFile(file, &error);
 }
 
 } // namespace

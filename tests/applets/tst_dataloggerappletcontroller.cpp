@@ -26,11 +26,14 @@
 #include "core/measurement/MeasurementMetaTypes.h"
 #include "core/storage/DeviceStorageDetection.h"
 
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullDiskFolder.h"
 #include "tests/support/PythonCsv.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -39,6 +42,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 using namespace TamvorinUi;
 using TamvorinTest::LoggerStorageFixture;
@@ -162,6 +166,8 @@ private slots:
     void sharedCsvHoldsHeaderAndOneLinePerRow();
     void csvThatCannotBeWrittenIsReportedAndNotShared();
     void csvTheShareServiceCannotSaveIsReported();
+    void csvThatDoesNotFitNamesTheCauseAndKeepsTheOldFile_data();
+    void csvThatDoesNotFitNamesTheCauseAndKeepsTheOldFile();
     void storedProcessAppearsUnderLocalDrive();
     void failedStoreIsReportedToTheUser();
     void removalTakesTheProcessOffTheCard();
@@ -532,6 +538,62 @@ void DataLoggerAppletControllerTest::csvTheShareServiceCannotSaveIsReported()
     QCOMPARE(applet.application->share.sent.size(), 1);
     QVERIFY(applet.controller->exportErrorText().contains(QStringLiteral("Permission denied")));
     QVERIFY(applet.controller->lastExportPath().isEmpty());
+}
+
+// A full disk (or a file that may not grow) during the export: the message
+// names the cause, the file of the last export stays as it was, nothing is
+// shared. The message said only "could not be written: writing canceled".
+void DataLoggerAppletControllerTest::csvThatDoesNotFitNamesTheCauseAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("smallFileSystem");
+    QTest::addColumn<QString>("cause"); // empty: the system's own words
+    QTest::newRow("full disk") << true << QStringLiteral("the disk is full");
+    QTest::newRow("file size limit") << false << QString();
+}
+
+void DataLoggerAppletControllerTest::csvThatDoesNotFitNamesTheCauseAndKeepsTheOldFile()
+{
+    QFETCH(bool, smallFileSystem);
+    QFETCH(QString, cause);
+    FullDiskFolder disk(256);
+    if (smallFileSystem && !disk.isMounted())
+        QSKIP("A small file system of its own needs the right to mount one; the file size limit stands in.");
+    Card card(1, 12);
+    Applet applet(card.storage.driveLister());
+    QVERIFY(applet.showOn(2));
+    QVERIFY(applet.load(1));
+    if (smallFileSystem)
+        applet.application->dataPath = disk.path();
+    const QString path = applet.application->dataPath + QStringLiteral("/logged_data_tmp.csv");
+    const QByteArray old("\xEF\xBB\xBF" "Date;Time;\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    std::optional<FileSizeLimit> limit;
+    if (smallFileSystem) {
+        QVERIFY(disk.fill());
+    } else {
+        limit.emplace(64);
+        if (!limit->isSet())
+            QSKIP("No file size limit can be set here.");
+    }
+
+    QSignalSpy failed(applet.controller, &DataLoggerAppletController::loggerExportCsvFailed);
+    QSignalSpy errors(applet.controller, &DataLoggerAppletController::errorOccured);
+    applet.controller->shareMeasurement(QStringLiteral("CSV"));
+    QVERIFY(failed.wait(WaitMs));
+    limit.reset();
+    QCOMPARE(errors.count(), 1);
+    const QString message = errors.first().first().toString();
+    QVERIFY2(message.contains(cause) && message.contains(path), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("canceled"), Qt::CaseInsensitive), qPrintable(message));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QVERIFY(applet.application->share.sent.isEmpty());
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList({ QStringLiteral("logged_data_tmp.csv*") }, QDir::Files),
+             QStringList(QStringLiteral("logged_data_tmp.csv")));
 }
 
 void DataLoggerAppletControllerTest::storedProcessAppearsUnderLocalDrive()

@@ -7,6 +7,8 @@
 
 #include "FakeApplicationController.h"
 #include "device/MemoryCardFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FullDiskFolder.h"
 #include "tests/support/SystemPython.h"
 
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
@@ -27,12 +29,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace TamvorinUi;
 using TamvorinTest::MemoryCardFixture;
@@ -624,6 +628,62 @@ private slots:
         QVERIFY(applet.load(QStringLiteral("B0001/M0002.HTM")));
         QVERIFY(!applet.controller->isGraphVisible());
         QVERIFY(!applet.controller->memoryDataProvider()->currentData().isEmpty());
+    }
+
+    // A full disk (or a file that may not grow) during the export: the
+    // message names the cause, the file of the last export stays as it was,
+    // nothing is shared. The message named no cause.
+    void csvThatDoesNotFitNamesTheCauseAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("smallFileSystem");
+        QTest::addColumn<QString>("cause"); // empty: the system's own words
+        QTest::newRow("full disk") << true << QStringLiteral("the disk is full");
+        QTest::newRow("file size limit") << false << QString();
+    }
+
+    void csvThatDoesNotFitNamesTheCauseAndKeepsTheOldFile()
+    {
+        QFETCH(bool, smallFileSystem);
+        QFETCH(QString, cause);
+        FullDiskFolder disk(256);
+        if (smallFileSystem && !disk.isMounted())
+            QSKIP("A small file system of its own needs the right to mount one; the file size limit stands in.");
+        Applet applet;
+        applet.card.addBlock(QStringLiteral("B0001"), QStringLiteral("Miller"), { recordedPressureTest() });
+        QVERIFY(applet.showCard());
+        QVERIFY(applet.load(QStringLiteral("B0001/M0001.HTM")));
+        QVERIFY(QTest::qWaitFor([&]() { return applet.controller->isGraphVisible(); }, WaitMs));
+        if (smallFileSystem)
+            applet.application->dataPath = disk.path();
+        const QString path = applet.application->dataPath + QStringLiteral("/memory_data_tmp.csv");
+        const QByteArray old("\xEF\xBB\xBF" "Date;Time;\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        std::optional<FileSizeLimit> limit;
+        if (smallFileSystem) {
+            QVERIFY(disk.fill());
+        } else {
+            limit.emplace(64);
+            if (!limit->isSet())
+                QSKIP("No file size limit can be set here.");
+        }
+
+        QSignalSpy message(applet.controller.get(), &AppletControllerBase::showMessage);
+        const int result = applet.controller->shareMeasurement(QStringLiteral("CSV"));
+        limit.reset();
+        QCOMPARE(result, int(AppletControllerBase::ShareFileNotWritten));
+        const QString text = applet.controller->exportErrorText();
+        QVERIFY2(text.contains(cause) && text.contains(path), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("canceled"), Qt::CaseInsensitive), qPrintable(text));
+        QCOMPARE(message.count(), 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QVERIFY(applet.application->share.sent.isEmpty());
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList({ QStringLiteral("memory_data_tmp.csv*") }, QDir::Files),
+                 QStringList(QStringLiteral("memory_data_tmp.csv")));
     }
 
     void csvExportHoldsTheSeriesWithoutStatisticRows()

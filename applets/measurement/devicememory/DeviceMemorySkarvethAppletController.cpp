@@ -698,8 +698,13 @@ int DeviceMemorySkarvethAppletController::shareMeasurement(QString exportFormatN
         return ShareFormatNotImplemented;
     }
     const QString path = application->getApplicationDataPath() + QLatin1Char('/') + QLatin1String(CsvFileName);
-    if (!Tamvorin::FileHelper::writeTextFile(path, csvContent(), QByteArrayLiteral("UTF-8"), true, false)) {
-        reportExportProblem(tr("The CSV file could not be written to %1.").arg(path));
+    QString failure;
+    if (!Tamvorin::FileHelper::writeTextFile(path, csvContent(), QByteArrayLiteral("UTF-8"), true, false, &failure)) {
+        // The cause (a full disk named as such) in the words of every CSV export.
+        reportExportProblem(failure.isEmpty()
+                                ? tr("The CSV file could not be written to %1.").arg(path)
+                                : AppletControllerBase::tr("The CSV file could not be written to %1: %2.")
+                                      .arg(path, failure));
         return ShareFileNotWritten;
     }
     if (FileShareService *share = application->fileShareService()) {

@@ -164,6 +164,7 @@ TvVerticalListView {
 
     delegate: TvItemDelegate {
         id: row
+        objectName: "objectListRow"
 
         required property int index
         required property QtObject dataObject

@@ -319,11 +319,18 @@ Item {
             list.markAllItems(false, rooms)
         }
 
+        // Select-only rooms: the list shows the marked rooms through a
+        // filter of its own (the view's count is theirs, no delegate stands
+        // for a hidden room), the shared model keeps every room, marks
+        // change the shown rows at once, and signals carry the shared
+        // model's rows. The rooms were hidden in their delegates.
         function test_selectOnlyRoomsShowOnlyTheirMarkedPoints() {
             selectLocation(ProjectTools.keys().customerA, ProjectTools.keys().locationA1)
             const rooms = projectInterface.filteredRooms
             const checkedRow = roomRow(ProjectTools.keys().roomA1)
             const otherRow = roomRow(ProjectTools.keys().roomA2)
+            verify(checkedRow >= 0 && otherRow >= 0)
+            const allRooms = rooms.count
             list.markAllItems(false, rooms)
             const room = rooms.objectAt(checkedRow)
             room.itemChecked = true
@@ -331,14 +338,17 @@ Item {
             list.content = "room"
             list.itemsSelectable = true
             list.selectOnlyMode = true
-            list.model = rooms
+            list.rows = rooms
             waitForRendering(list)
 
-            const shownRoom = findChild(list, "projectListRow_" + checkedRow)
-            const hiddenRoom = findChild(list, "projectListRow_" + otherRow)
-            verify(shownRoom.visible)
-            verify(!hiddenRoom.visible)
-            compare(hiddenRoom.height, 0)
+            compare(list.count, 1)
+            compare(rooms.count, allRooms, "the shared model keeps every room")
+            compare(list.shownRow(checkedRow), 0)
+            compare(list.shownRow(otherRow), -1)
+            const shownRoom = findChild(list, "projectListRow_0")
+            verify(shownRoom && shownRoom.visible && shownRoom.height > 0)
+            compare(shownRoom.dataObject, room)
+            verify(!findChild(list, "projectListRow_1"), "no delegate for a hidden room")
             compare(findChild(shownRoom, "projectRowDeleteButton").visible, false)
             compare(findChild(shownRoom, "projectPointLine_0").visible, false)
             verify(findChild(shownRoom, "projectPointLine_1").visible)
@@ -348,6 +358,17 @@ Item {
             mouseClick(findChild(shownRoom, "projectPointLine_1"))
             compare(window.events, ["subItemSelected:" + checkedRow + ",1"])
             verify(room.filteredInspections.objectAt(1).itemChecked, "picking changes no mark")
+
+            // A room marked elsewhere comes in, unmarked it goes again.
+            rooms.objectAt(otherRow).itemChecked = true
+            compare(list.count, 2)
+            rooms.objectAt(otherRow).itemChecked = false
+            compare(list.count, 1)
+
+            // Out of select-only mode every room is there again.
+            list.selectOnlyMode = false
+            compare(list.count, allRooms)
+            compare(list.shownRow(otherRow), otherRow)
             list.markAllItems(false, rooms)
         }
 

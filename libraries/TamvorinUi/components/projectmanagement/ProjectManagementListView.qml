@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import TamvorinUi.Components.ProjectManagement
 
 // The one list of the project-management page: customers, orders,
 // locations, rooms, measuring points or stored measurements, by `content`.
@@ -7,6 +8,8 @@ import QtQuick.Controls.Material
 // signals carrying rows of the list's (filtered) model, and the hosting page
 // decides what they do. Room rows unfold into their measuring points, which
 // is how points are assigned to an order and picked for a measurement.
+// Signals carry rows of `rows` (or of `model`, where a page sets the model
+// itself), also while the list shows only the marked rooms.
 TvVerticalListView {
     id: listView
     objectName: "projectManagementListView"
@@ -14,6 +17,12 @@ TvVerticalListView {
     // Rows only pick: no check, edit or delete buttons; unchecked rooms and
     // points are hidden; a point is picked instead of checked.
     property bool selectOnlyMode: false
+    // The records of the list (a filter model of the page). The list shows
+    // them all, or, for rooms in select-only mode, the marked ones through a
+    // filter of its own: the model is shared with other lists and pages,
+    // which must go on seeing every room. A page that sets `model` instead
+    // shows every row of it.
+    property var rows: null
     // Rows carry a check button; room rows unfold into their points.
     property bool itemsSelectable: false
     property bool itemsEditable: false
@@ -58,6 +67,10 @@ TvVerticalListView {
         QT_TRANSLATE_NOOP("TamvorinUi::ProjectManagement", "failure")
     ]
 
+    readonly property bool _marksFiltered: content === "room" && selectOnlyMode
+    // The model the rows of the signals belong to.
+    readonly property var _records: model === markedRows ? rows : model
+
     readonly property var _projects: typeof projectInterface !== "undefined" ? projectInterface : null
     readonly property var _currentOrder: _projects ? _projects.currentOrder : null
     readonly property bool orderFinished: !!_currentOrder && _currentOrder.result === "processing finished"
@@ -84,6 +97,14 @@ TvVerticalListView {
         if (typeof listModel.objectAt === "function")
             return listModel.objectAt(row)
         return null
+    }
+    // The row of `_records` shown in row `row` of the view.
+    function _recordRow(row) {
+        return model === markedRows ? markedRows.sourceRow(row) : row
+    }
+    // The row of the view that shows row `recordRow` of `_records` (-1: not shown).
+    function shownRow(recordRow) {
+        return model === markedRows ? markedRows.shownRow(recordRow) : recordRow
     }
     function _pointsOf(record) {
         return record && record.filteredInspections ? record.filteredInspections : null
@@ -292,7 +313,7 @@ TvVerticalListView {
         }
         point.itemChecked = !point.itemChecked
         if (point.itemChecked) {
-            const room = _recordAt(model, roomRow)
+            const room = _recordAt(_records, roomRow)
             if (room)
                 room.itemChecked = true
         }
@@ -309,6 +330,7 @@ TvVerticalListView {
 
     anchors.fill: parent
     pageHeight: parent ? parent.height : 0
+    model: _marksFiltered ? markedRows : rows
     clip: true
     // No delegates made ahead of the shown rows: with a cache of two heights
     // a list of thousands made three screens of rows before its first frame
@@ -333,9 +355,16 @@ TvVerticalListView {
         const searched = ["customer", "order", "location", "room"]
         // A model already unfiltered is left alone: filtering again would
         // go through every row of a long list.
-        if (searched.indexOf(content) >= 0 && model && typeof model.setFilterString === "function"
-                && model.filterString !== "")
-            model.setFilterString("")
+        if (searched.indexOf(content) >= 0 && _records && typeof _records.setFilterString === "function"
+                && _records.filterString !== "")
+            _records.setFilterString("")
+    }
+
+    MarkedRowsModel {
+        id: markedRows
+        objectName: "projectMarkedRows"
+        rows: listView._marksFiltered ? listView.rows : null
+        active: listView._marksFiltered
     }
 
     header: Rectangle {
@@ -373,8 +402,9 @@ TvVerticalListView {
                                  : listView.content === "location" ? qsTranslate("TamvorinUi::ProjectManagement", "Search locations")
                                  : listView.content === "room" ? qsTranslate("TamvorinUi::ProjectManagement", "Search rooms") : ""
                 onTextChanged: {
-                    if (listView.model && typeof listView.model.setFilterString === "function")
-                        listView.model.setFilterString(text)
+                    const records = listView._records
+                    if (records && typeof records.setFilterString === "function")
+                        records.setFilterString(text)
                 }
             }
             TvElevatedButton {
@@ -448,17 +478,14 @@ TvVerticalListView {
         readonly property bool deleteShown: listView.deleteButtonVisible && !listView.selectOnlyMode
         readonly property bool checked: !!dataObject && !!dataObject.itemChecked
         readonly property var measurement: listView.content === "point" && dataObject ? dataObject.inspMeasurement : null
-        readonly property bool isCurrentRow: !!listView.model && listView.model.currentIndex === index
+        readonly property bool isCurrentRow: !!listView._records
+                                             && listView._records.currentIndex === listView._recordRow(index)
 
-        // Unmarked rooms of select-only mode take no room. The height follows
-        // that condition, not `visible`: a row is invisible also while its
-        // list is (a page not shown yet), and rows of height 0 let the view
-        // make a delegate for every row of the model.
-        readonly property bool shown: !(isRoom && listView.selectOnlyMode && !checked)
-
+        // Unmarked rooms of select-only mode are not among the rows (the
+        // list's own filter): every row has its height, and the view makes
+        // delegates for the rows in sight only.
         width: listView.width
-        visible: shown
-        height: shown ? implicitHeight : 0
+        height: implicitHeight
         expanded: hasPoints && listView.itemsSelectable
 
         // The header line's buttons and tap, for tests.
@@ -484,15 +511,15 @@ TvVerticalListView {
                 if (row.isRoom && listView.selectOnlyMode)
                     return
                 if (!row.checkShown && !row.editShown && !row.isCurrentRow)
-                    listView.editItemRequested(row.index)
+                    listView.editItemRequested(listView._recordRow(row.index))
                 else if (!row.checkShown)
-                    listView.itemSelected(row.index)
+                    listView.itemSelected(listView._recordRow(row.index))
                 else
-                    listView._toggleRow(row.index, row.dataObject)
+                    listView._toggleRow(listView._recordRow(row.index), row.dataObject)
             }
             onPressAndHold: {
                 if (listView.content === "point" || (row.isRoom && !listView.selectOnlyMode))
-                    listView._openCopyMenu(row.index, line)
+                    listView._openCopyMenu(listView._recordRow(row.index), line)
             }
 
             Row {
@@ -510,7 +537,7 @@ TvVerticalListView {
                     toolTipText: qsTranslate("TamvorinUi::ButtonTips", "Delete")
                     visible: row.deleteShown
                     icon.source: listView._icon("trash-can")
-                    onClicked: listView.removeItemRequested(row.index)
+                    onClicked: listView.removeItemRequested(listView._recordRow(row.index))
                 }
                 SquareButton {
                     objectName: "projectRowEditButton"
@@ -519,9 +546,9 @@ TvVerticalListView {
                     icon.source: listView._icon("file-edit")
                     onClicked: {
                         if (!row.isCurrentRow)
-                            listView.editItemRequested(row.index)
+                            listView.editItemRequested(listView._recordRow(row.index))
                         else
-                            listView.itemSelected(row.index)
+                            listView.itemSelected(listView._recordRow(row.index))
                     }
                 }
                 SquareButton {
@@ -531,7 +558,7 @@ TvVerticalListView {
                     highlighted: row.checked
                     icon.source: row.checked ? listView._icon("checkbox-marked")
                                              : listView._icon("checkbox-blank-outline")
-                    onClicked: listView._toggleRow(row.index, row.dataObject)
+                    onClicked: listView._toggleRow(listView._recordRow(row.index), row.dataObject)
                 }
             }
         }
@@ -571,7 +598,7 @@ TvVerticalListView {
                                  && listView._currentInspectionKey > 0
                     rightPadding: pointCheck.width + GlobalVars.space12
 
-                    onClicked: listView._pointAction(row.index, index, dataObject)
+                    onClicked: listView._pointAction(listView._recordRow(row.index), index, dataObject)
 
                     SquareButton {
                         id: pointCheck
@@ -583,7 +610,7 @@ TvVerticalListView {
                         highlighted: pointLine.pointChecked
                         icon.source: pointLine.pointChecked ? listView._icon("checkbox-marked")
                                                        : listView._icon("checkbox-blank-outline")
-                        onClicked: listView._pointAction(row.index, pointLine.index, pointLine.dataObject)
+                        onClicked: listView._pointAction(listView._recordRow(row.index), pointLine.index, pointLine.dataObject)
                     }
                 }
             }

@@ -39,8 +39,9 @@ ProjectStackPage {
             objectName: "roomListView"
             readonly property var view: page._projects ? page._projects.filteredRooms : null
 
-            model: view
-            currentIndex: view ? view.currentIndex : -1
+            // Shown through the list's own filter in select-only mode.
+            rows: view
+            currentIndex: view ? shownRow(view.currentIndex) : -1
             selectOnlyMode: page._orderSelection || page._orderFinished
             standardHighlight: !page._order || page._order.orderKey === 0
             searchFieldVisible: !!page._projects && !!page._projects.rooms && page._projects.rooms.count > 0
@@ -76,7 +77,7 @@ ProjectStackPage {
                     page._host.appletFABsVisible = false
                 _updateButtons()
                 if (page._orderNavigation)
-                    allItemsMarked = isAllItemsMarked(model)
+                    allItemsMarked = isAllItemsMarked(rows)
             }
             Component.onDestruction: {
                 if (page._host)
@@ -85,17 +86,17 @@ ProjectStackPage {
             onItemsSelectableChanged: _updateButtons()
             onModelChanged: {
                 if (page._orderNavigation)
-                    allItemsMarked = isAllItemsMarked(model)
+                    allItemsMarked = isAllItemsMarked(rows)
             }
 
             Connections {
                 target: page._orderNavigation ? page._host : null
                 ignoreUnknownSignals: true
                 function onRejectActionButtonClicked() {
-                    list.markAllItems(!list.allItemsMarked, list.model)
+                    list.markAllItems(!list.allItemsMarked, list.rows)
                 }
                 function onAcceptActionButtonClicked() {
-                    const marked = list.isItemMarked(list.model)
+                    const marked = list.isItemMarked(list.rows)
                     page.parentItem.mgmtMessageDialog.showDialog(
                         marked ? qsTranslate("TamvorinUi::ProjectManagement", "Store")
                                : qsTranslate("TamvorinUi::ProjectManagement", "Clear"),
