@@ -4,10 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
 namespace Tamvorin {
 
 namespace {
@@ -17,37 +13,6 @@ constexpr double missing = std::numeric_limits<double>::quiet_NaN();
 double valueOrMissing(const QList<double> &values, int index)
 {
     return index < values.size() ? values.at(index) : missing;
-}
-
-// The reserved room of a large list that a reader is about to fill: on Linux
-// it is given its memory at once, in huge pages where the system allows
-// them. Touching fresh pages one at a time costs a page fault each (4 KiB),
-// and a large log's table has some ten megabytes per channel; a system
-// without these calls just faults as usual.
-template<typename T>
-void prepareForFilling(QList<T> &list)
-{
-#ifdef Q_OS_LINUX
-    constexpr quintptr HugePage = 2 * 1024 * 1024;
-    constexpr quintptr Page = 4096;
-    const quintptr begin = quintptr(list.data() + list.size());
-    const quintptr end = quintptr(list.data() + list.capacity());
-    if (end - begin < HugePage)
-        return;
-    const quintptr hugeBegin = (begin + HugePage - 1) & ~(HugePage - 1);
-    const quintptr hugeEnd = end & ~(HugePage - 1);
-    if (hugeEnd > hugeBegin)
-        madvise(reinterpret_cast<void *>(hugeBegin), hugeEnd - hugeBegin, MADV_HUGEPAGE);
-#ifndef MADV_POPULATE_WRITE
-    constexpr int MADV_POPULATE_WRITE = 23; // Linux 5.14; older kernels refuse it
-#endif
-    const quintptr pageBegin = (begin + Page - 1) & ~(Page - 1);
-    const quintptr pageEnd = end & ~(Page - 1);
-    if (pageEnd > pageBegin)
-        madvise(reinterpret_cast<void *>(pageBegin), pageEnd - pageBegin, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(list);
-#endif
 }
 
 } // namespace
@@ -115,11 +80,8 @@ void LoggedDataType::reserveRows(qsizetype rows)
     if (rows <= 0)
         return;
     m_offsetsMs.reserve(m_offsetsMs.size() + rows);
-    prepareForFilling(m_offsetsMs);
-    for (QList<double> &channel : m_channelLists) {
+    for (QList<double> &channel : m_channelLists)
         channel.reserve(channel.size() + rows);
-        prepareForFilling(channel);
-    }
 }
 
 void LoggedDataType::appendRow(qint64 timeMs, bool timeKnown, const double *values, qsizetype count)
