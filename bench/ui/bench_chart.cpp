@@ -100,19 +100,58 @@ double bareFrameSeconds(const ChartViewItem &item, int frames)
     return (TamvorinBench::threadCpuSeconds() - start) / frames;
 }
 
+// A chart frame's reference: bare QCustomPlot drawing the item's data at the
+// same size and ranges through its own toPainter into an image, with the
+// library's default pens (`itemPens` false) or with the item's pens and
+// antialiasing (`itemPens` true).
+double bareToPainterSeconds(const ChartViewItem &item, int frames, bool itemPens)
+{
+    QCustomPlot bare;
+    bare.resize(1280, 720);
+    for (int g = 0; g < item.plot()->graphCount(); ++g) {
+        QCPGraph *graph = bare.addGraph();
+        graph->setData(item.plot()->graph(g)->data());
+        if (itemPens) {
+            graph->setPen(item.plot()->graph(g)->pen());
+            graph->setAntialiased(item.plot()->graph(g)->antialiased());
+        }
+    }
+    if (itemPens) {
+        bare.setAntialiasedElements(item.plot()->antialiasedElements());
+        bare.setNotAntialiasedElements(item.plot()->notAntialiasedElements());
+    }
+    bare.xAxis->setRange(item.plot()->xAxis->range());
+    bare.yAxis->setRange(item.plot()->yAxis->range());
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const double start = TamvorinBench::threadCpuSeconds();
+    for (int i = 0; i < frames; ++i) {
+        QCPPainter painter(&frame);
+        bare.toPainter(&painter, 1280, 720);
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    return (TamvorinBench::threadCpuSeconds() - start) / frames;
+}
+
+// CPU seconds of one item frame (paint into a 1280x720 image).
+double itemFrameSeconds(ChartViewItem &item, QImage &frame, benchmark::State &state)
+{
+    const double start = TamvorinBench::threadCpuSeconds();
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        item.paint(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    return (TamvorinBench::threadCpuSeconds() - start) / double(state.iterations());
+}
+
 void renderFrames(benchmark::State &state, int graphs, bool stopped, const char *tableName = nullptr)
 {
     const int points = int(state.range(0));
     std::unique_ptr<ChartViewItem> item = makeChart(points, graphs, stopped);
     QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
-    const double start = TamvorinBench::threadCpuSeconds();
-    for (auto _ : state) {
-        QPainter painter(&frame);
-        item->paint(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
-    }
-    const double itemMs = (TamvorinBench::threadCpuSeconds() - start) / double(state.iterations()) * 1000.0;
+    const double itemMs = itemFrameSeconds(*item, frame, state) * 1000.0;
     state.counters["points"] = double(points) * graphs;
     if (tableName) {
         const int frames = int(std::clamp<qint64>(state.iterations(), 3, 200));
@@ -124,7 +163,25 @@ void renderFrames(benchmark::State &state, int graphs, bool stopped, const char 
 
 void BM_RenderRunningChart(benchmark::State &state) { renderFrames(state, 1, false, "chart, live"); }
 void BM_RenderStoppedChart(benchmark::State &state) { renderFrames(state, 1, true); }
-void BM_RenderStoredTwoGraphs(benchmark::State &state) { renderFrames(state, 2, true, "chart, stored x2"); }
+
+// One frame of a chart of two graphs drawn with the item's wide pens (a
+// stopped chart: 3 px) against bare QCustomPlot's toPainter of the same data
+// with the library's default pens; beside it the item's own pens drawn by
+// bare QCustomPlot.
+void BM_ChartFrameTwoGraphs(benchmark::State &state)
+{
+    const int points = int(state.range(0));
+    std::unique_ptr<ChartViewItem> item = makeChart(points, 2, true);
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    const double itemMs = itemFrameSeconds(*item, frame, state) * 1000.0;
+    state.counters["points"] = double(points) * 2;
+    const int frames = int(std::clamp<qint64>(state.iterations(), 3, 200));
+    const double defaultPensMs = bareToPainterSeconds(*item, frames, false) * 1000.0;
+    const double itemPensMs = bareToPainterSeconds(*item, frames, true) * 1000.0;
+    TamvorinBench::tableRow(state, "chart frame, 2 graphs " + std::to_string(points) + " points", itemMs,
+                            defaultPensMs, "ms/frame", TamvorinBench::Goal::RatioAtMost, 1.5,
+                            "bare QCustomPlot with the item's pens", itemPensMs);
+}
 
 void BM_LiveSampleOnAFullGraph(benchmark::State &state)
 {
@@ -160,7 +217,14 @@ void pointCounts(benchmark::internal::Benchmark *benchmark)
         benchmark->Arg(points);
 }
 
+// Points per graph of a chart frame: 1,000 and 100,000 (the smoke form: 100).
+void framePointCounts(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int points : TamvorinBench::smoke() ? std::vector<int>{100} : std::vector<int>{1000, 100000})
+        benchmark->Arg(points);
+}
+
 BENCHMARK(BM_RenderRunningChart)->Apply(pointCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderStoppedChart)->Apply(pointCounts)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderStoredTwoGraphs)->Apply(pointCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartFrameTwoGraphs)->Apply(framePointCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveSampleOnAFullGraph)->Unit(benchmark::kMicrosecond);

@@ -21,9 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +73,28 @@ bool sameValues(const QList<double> &a, const QList<double> &b)
             return false;
     }
     return true;
+}
+
+// The chart item painted as the scene graph paints it, into an image of its size.
+QImage paintedImage(ChartViewItem &item)
+{
+    QImage image(item.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter);
+    painter.end();
+    return image;
+}
+
+// Pixels of exactly `colour` in the columns [from, to] of an image.
+int pixelsOfColour(const QImage &image, const QColor &colour, int from, int to)
+{
+    int count = 0;
+    for (int x = std::max(0, from); x <= std::min(to, image.width() - 1); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
 }
 
 // A chart item with its protected input handlers reachable.
@@ -431,6 +455,56 @@ private slots:
         QVERIFY2(sameValues(got, points), qPrintable(QTest::toString(got)));
     }
 
+    // The value logger marks a second without a snapshot with a row of NaN,
+    // which arrives together with the next second's row: the graph holds the
+    // NaN at that second, so the line breaks there.
+    void aMissingSecondOfTheValueLoggerIsAGapInTheLiveGraph_data()
+    {
+        QTest::addColumn<QList<int>>("seconds");
+        QTest::addColumn<QList<double>>("keys");
+        QTest::addColumn<QList<double>>("points");
+        QTest::newRow("one second missing")
+            << QList<int>{0, 1, 3, 4} << QList<double>{0, 1, 2, 3, 4} << QList<double>{10, 11, NaN, 13, 14};
+        QTest::newRow("three seconds missing")
+            << QList<int>{0, 4, 5} << QList<double>{0, 1, 2, 3, 4, 5} << QList<double>{10, NaN, NaN, NaN, 14, 15};
+        QTest::newRow("no second missing") << QList<int>{0, 1, 2} << QList<double>{0, 1, 2} << QList<double>{10, 11, 12};
+    }
+    void aMissingSecondOfTheValueLoggerIsAGapInTheLiveGraph()
+    {
+        QFETCH(QList<int>, seconds);
+        LiveChart chart;
+        ChartViewItem &item = chart.item;
+        chart.logger()->setLoggingInterval(QTime(0, 0, 1));
+        chart.offer({pressure()}, {QStringLiteral("Pressure")});
+        item.configureMeasurementLogger(item.selectedConfigurationNamesY1());
+        item.start();
+        for (const int second : seconds)
+            chart.measure(pressure(), QString::number(10 + second), second);
+
+        QCPGraph *graph = item.plot()->graph(0);
+        QList<double> gotKeys;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+            gotKeys << it->key;
+        QFETCH(QList<double>, keys);
+        QCOMPARE(gotKeys, keys);
+        QFETCH(QList<double>, points);
+        const QList<double> got = valuesOf(graph);
+        QVERIFY2(sameValues(got, points), qPrintable(QTest::toString(got)));
+
+        // Drawn (stopped: the wide pen), no pixel of the line lies between
+        // the neighbours of a missing second.
+        item.stop();
+        const QImage image = paintedImage(item);
+        for (int i = 1; i + 1 < keys.size(); ++i) {
+            if (!std::isnan(points.at(i)))
+                continue;
+            const int from = int(graph->keyAxis()->coordToPixel(keys.at(i - 1))) + 3;
+            const int to = int(graph->keyAxis()->coordToPixel(keys.at(i + 1))) - 3;
+            QVERIFY(to > from);
+            QCOMPARE(pixelsOfColour(image, graph->pen().color(), from, to), 0);
+        }
+    }
+
     void aLiveGraphKeepsTheNewest28800Points()
     {
         ChartViewItem item;
@@ -608,6 +682,47 @@ private slots:
         item.setCurrentMinRangeX(10);
         QCOMPARE(item.plot()->xAxis->range().lower, graph->data()->at(10)->key);
         QVERIFY(item.plot()->rangeStartLabel->visible());
+    }
+
+    // A stored log's missing second (a row of NaN) stays a gap in the drawn line.
+    void aMissingSecondOfAStoredLogIsAGap()
+    {
+        Rig rig;
+        AppletControllerBase &c = *rig.controller;
+        c.setIsVisible(true);
+        c.setIsExternalLoggerUsed(true);
+        auto *parser = new FakeLogParser;
+        const auto t1 = temperature(QStringLiteral("T1"), 5);
+        const QDateTime start(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC);
+        parser->table.addDescription(t1);
+        for (int i = 0; i < 10; ++i)
+            parser->table.appendValues(start.addSecs(i), {i == 5 ? NaN : 20.0 + i % 3}, start);
+        c.setLoggedDataParser(parser);
+        c.setGraphMinX(0);
+        c.setGraphMaxX(9);
+
+        ChartViewItem item;
+        item.setSize(QSizeF(800, 400));
+        item.setAppletController(QVariant::fromValue<QObject *>(&c), 0);
+        item.initChartView(true);
+        c.chartConfigurationType()->setAvailableConfiguration({t1});
+        c.chartSettingsType()->setSelectedConfigurationNamesY1({QStringLiteral("T1")});
+        rig.scheduler.advance(ChartSettingsType::AxisConfigurationSyncDelayMs);
+        item.start();
+        item.setLoggedData();
+        item.stop();
+
+        QCPGraph *graph = item.plot()->graph(0);
+        QCOMPARE(graph->dataCount(), 10);
+        QVERIFY(std::isnan(graph->data()->at(5)->value));
+        const double gapKey = graph->data()->at(5)->key;
+        const QImage image = paintedImage(item);
+        const int from = int(graph->keyAxis()->coordToPixel(gapKey - 1)) + 3;
+        const int to = int(graph->keyAxis()->coordToPixel(gapKey + 1)) - 3;
+        QVERIFY(to > from);
+        QCOMPARE(pixelsOfColour(image, graph->pen().color(), from, to), 0);
+        // Elsewhere the line is drawn.
+        QVERIFY(pixelsOfColour(image, graph->pen().color(), 0, from) > 0);
     }
 
     void valueMarkerFollowsThePointerUntilPinned()

@@ -452,7 +452,23 @@ void ChartViewItem::onLoggedDataChanged(Tamvorin::LoggedDataType loggedData)
             for (int c = 0; c < loggedData.channelCount(); ++c) {
                 const Tamvorin::MeasurementValueDescription &d = loggedData.description(c);
                 if (graphShowsChannel(graph->name(), d.name, Tamvorin::unitSymbol(d.unit))) {
-                    appendLiveSample(graph, key, loggedData.channelValues(c).last());
+                    const QList<double> &values = loggedData.channelValues(c);
+                    // An interval without a sample reaches the table as a row
+                    // of NaN together with the next row, so every row newer
+                    // than the graph's newest point is drawn: the NaN breaks
+                    // the line there instead of joining its neighbours.
+                    const QSharedPointer<QCPGraphDataContainer> data = graph->data();
+                    if (!data->isEmpty()) {
+                        const double newest = (data->constEnd() - 1)->key;
+                        const QList<qint64> &offsets = loggedData.offsetsMs();
+                        int first = int(offsets.size()) - 1;
+                        while (first > 0 && int(offsets.size()) - first < MaxLivePoints
+                               && double(offsets.at(first - 1)) / 1000.0 > newest)
+                            --first;
+                        for (int row = first; row < offsets.size() - 1; ++row)
+                            appendLiveSample(graph, double(offsets.at(row)) / 1000.0, values.at(row));
+                    }
+                    appendLiveSample(graph, key, values.last());
                     break;
                 }
             }
