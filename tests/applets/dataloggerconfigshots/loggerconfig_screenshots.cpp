@@ -121,6 +121,7 @@ int main(int argc, char *argv[])
     controller->loggerConfig()->storageDetection()->setDriveLister(logger.driveLister());
 
     // The start page offers it; its button opens it.
+    QQuickItem *root = window->contentItem();
     QQuickItem *button = TamvorinTest::startPageButton(window, view.rootObject(), QStringLiteral("Data Logger Config"));
     if (!button)
         return fail("the start page does not offer the logger configuration");
