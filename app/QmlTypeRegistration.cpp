@@ -3,35 +3,21 @@
 // "TamvorinTypes" 1.0 under its class name without namespace; and the context
 // properties of the application-wide data interfaces are set here.
 //
-// Adding a type is one line in the list below (plus its include). A line
+// Adding a type is one line in the list below (plus its include); an applet
+// adds its types to its module's table (registerMeasurementAppletTypes(),
+// registerSettingsAppletTypes()). A line
 // marked [pending: ...] names a type whose class joins the program later;
 // it becomes a registration when that class exists.
 
 #include "QmlEngineHolder.h"
 
-#include "applets/measurement/datalogger/DataLoggerAppletController.h"
-#include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
-#include "applets/settings/customerdb/CustomerDbSkarvethAppletController.h"
-#include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
-#include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
-#include "applets/measurement/qrcode/CustomInputValue.h"
-#include "applets/measurement/qrcode/QrCodeAppletController.h"
-#include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
-#include "applets/measurement/skarveth/SkarvethAppletController.h"
-#include "applets/settings/dataconsole/DataConsoleAppletController.h"
-#include "applets/settings/fwupdateesp32/FwUpdateEsp32BasedDevicesAppletController.h"
-#include "applets/settings/fwupdatem6150/FwUpdateM6150AppletController.h"
-#include "applets/settings/fwupdatem7250/FwUpdateM7250AppletController.h"
-#include "applets/settings/fwupdateqorbs/FwUpdateQorbsModuleAppletController.h"
+#include "applets/measurement/MeasurementAppletTypes.h"
+#include "applets/settings/SettingsAppletTypes.h"
+
 
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 #include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 #include "libraries/TamvorinUi/dbactions/DataBaseActionsInterface.h"
-#include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
-#include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
-#include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
-#include "libraries/TamvorinUi/logger/LogProcessList.h"
-#include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
 #include "libraries/TamvorinUi/media/MediaQmlTypes.h"
 #include "libraries/TamvorinUi/project/CustomerInputInterface.h"
 #include "libraries/TamvorinUi/project/LocationInputInterface.h"
@@ -44,28 +30,13 @@
 #include "libraries/TamvorinUi/services/DelayedTaskManager.h"
 
 #include "core/device/DeviceData.h"
-#include "core/device/m6150/settings/DeviceSettingAddressData.h"
-#include "core/device/m6150/settings/DeviceSettingCalibrationData.h"
-#include "core/device/m6150/settings/DeviceSettingServiceDate.h"
-#include "core/device/m6150/settings/DeviceSettingUserFuels.h"
-#include "core/device/m6150/settings/DeviceSettings.h"
-#include "core/device/m6150/settings/DeviceSettingsData.h"
-#include "core/device/m6150/settings/DeviceSettingsDataValue.h"
-#include "core/device/m6150/settings/DeviceSettingsDataValueList.h"
-#include "core/device/m6150/settings/DeviceSettingsServiceDongle.h"
-#include "core/device/m6150/settings/DeviceSettingsValidationValues.h"
 #include "core/device/memory/DeviceDatabaseEntryList.h"
 #include "core/device/memory/DeviceDatabaseEntryValue.h"
 #include "core/device/memory/DeviceMemory.h"
 #include "core/device/memory/DeviceMemoryDataValue.h"
 #include "core/device/memory/DeviceMemoryDataValueList.h"
 #include "core/device/memory/DeviceMemoryMeasurementValue.h"
-#include "core/device/memory/LoggedFileData.h"
 
-#include "core/logger/config/AvailableQorbsSensType.h"
-#include "core/logger/config/AvailableQorbsSensorDataType.h"
-#include "core/logger/config/LoggerConfigDataType.h"
-#include "core/logger/config/LoggerConfigTriggerTypes.h"
 
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
@@ -222,52 +193,11 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
     //     "WqCalibrationStateType")
-    type<TamvorinUi::SkarvethAppletController>("SkarvethAppletController");
-    type<TamvorinUi::RemoteControlAppletController>("RemoteControlAppletController");
-    type<TamvorinUi::QrCodeAppletController>("QrCodeAppletController");
-    type<TamvorinUi::CustomInputValue>("CustomInputValue");
+    // The applets' controllers and the types of their own pages, one table per applet module.
+    TamvorinUi::registerMeasurementAppletTypes();
+    TamvorinUi::registerSettingsAppletTypes();
 
-    // Data logger.
-    type<Tamvorin::LoggedFileData>("LoggedFileData");
-    type<TamvorinUi::DataLoggerAppletController>("DataLoggerAppletController");
-    type<TamvorinUi::LogProcessList>("LogProcessList");
-    metaType<TamvorinUi::LogProcessList *>("LogProcessList*");
-    type<TamvorinUi::LogProcessContentDataList>("LogProcessContentDataList");
-    metaType<TamvorinUi::LogProcessContentDataList *>("LogProcessContentDataList*");
-    type<TamvorinUi::DataLoggerTableViewInterface>("DataLoggerTableViewInterface");
-    type<TamvorinUi::FileInfoViewInterface>("FileInfoViewInterface");
-    type<TamvorinUi::StorageContentViewInterface>("StorageContentViewInterface");
-    type<TamvorinUi::DataLoggerConfigAppletController>("DataLoggerConfigAppletController");
-    metaType<Tamvorin::LoggerConfigData *>("LoggerConfigData*");
-    metaType<Tamvorin::LoggerConfigAvailableQorbsSens *>("LoggerConfigAvailableQorbsSens*");
-    metaType<Tamvorin::LoggerConfigAvailableQorbsSensorData *>("LoggerConfigAvailableQorbsSensorData*");
-    type<Tamvorin::AvailableQorbsSensType>("AvailableQorbsSensType");
-    type<Tamvorin::AvailableQorbsSensorDataType>("AvailableQorbsSensorDataType");
-    type<Tamvorin::LoggerConfigStartTriggerType>("LoggerConfigStartTriggerType");
-    type<Tamvorin::LoggerConfigStopTriggerType>("LoggerConfigStopTriggerType");
-    type<Tamvorin::LoggerConfigAlertTriggerType>("LoggerConfigAlertTriggerType");
-    type<Tamvorin::LoggerConfigDataType>("LoggerConfigDataType");
-
-    // Device line, device settings and firmware.
-    type<TamvorinUi::DeviceMemorySkarvethAppletController>("DeviceMemorySkarvethAppletController");
-    type<TamvorinUi::CustomerDbSkarvethAppletController>("CustomerDbSkarvethAppletController");
-    type<TamvorinUi::DeviceSettingsSkarvethAppletController>("DeviceSettingsSkarvethAppletController");
-    type<TamvorinUi::DataConsoleAppletController>("DataConsoleAppletController");
-    type<TamvorinUi::FwUpdateQorbsModuleAppletController>("FwUpdateQorbsModuleAppletController");
-    type<TamvorinUi::FwUpdateM6150AppletController>("FwUpdateM6150AppletController");
-    type<TamvorinUi::FwUpdateEsp32BasedDevicesAppletController>("FwUpdateEsp32BasedDevicesAppletController");
-    type<TamvorinUi::FwUpdateM7250AppletController>("FwUpdateM7250AppletController");
-    type<Tamvorin::DeviceSettings>("DeviceSettings");
-    type<Tamvorin::DeviceSettingsDataValue>("DeviceSettingsDataValue");
-    type<Tamvorin::DeviceSettingsDataValueList>("DeviceSettingsDataValueList");
-    type<Tamvorin::DeviceSettingsData>("DeviceSettingsData");
-    type<Tamvorin::DeviceSettingAddressData>("DeviceSettingAddressData");
-    type<Tamvorin::DeviceSettingUserFuels>("DeviceSettingUserFuels");
-    type<Tamvorin::DeviceSettingServiceDate>("DeviceSettingServiceDate");
-    type<Tamvorin::DeviceSettingsValidationValues>("DeviceSettingsValidationValues");
-    type<Tamvorin::DeviceSettingCalibrationData>("DeviceSettingCalibrationData");
-    type<Tamvorin::DeviceSettingsServiceDongle>("DeviceSettingsServiceDongle");
-    metaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>("DeviceSettingsServiceDongle::DongleProcessState");
+    // Device memory of the device line.
     type<Tamvorin::DeviceMemory>("DeviceMemory");
     type<Tamvorin::DeviceDatabaseEntryValue>("DeviceDatabaseEntryValue");
     type<Tamvorin::DeviceDatabaseEntryList>("DeviceDatabaseEntryList");

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace TamvorinSoak {
@@ -70,6 +71,7 @@ int SoakDriver::run()
     sweepWindowDialogs(false);
     sweepApplets(true);
     sweepAppletsWithoutInstrument();
+    sweepDemoModules();
     while (!timeIsUp())
         randomStep();
 
@@ -99,11 +101,28 @@ QStringList SoakDriver::summary() const
 
 // --- connecting ------------------------------------------------------------------------
 
+const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
+{
+    // The firmware update of the module is offered with each of them.
+    static const QList<DemoModule> modules = {
+        {QStringLiteral("Demo QORBs DR36"), QStringLiteral("A10-00001"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        {QStringLiteral("Demo QORBs HB88"), QStringLiteral("A10-00002"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        {QStringLiteral("Demo QORBs FY83"), QStringLiteral("A10-00003"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        {QStringLiteral("Demo QORBs WG24"), QStringLiteral("AA0-00004"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+    };
+    return modules;
+}
+
 bool SoakDriver::connectAnalyser()
 {
-    const auto connected = [this]() {
+    return connectDemo(m_options.analyserSerial, m_options.analyserSerial);
+}
+
+bool SoakDriver::connectDemo(const QString &buttonText, const QString &serial)
+{
+    const auto connected = [this, serial]() {
         Tamvorin::Device *device = m_devices ? m_devices->device() : nullptr;
-        return device && device->isConnected() && device->serialNumber() == m_options.analyserSerial;
+        return device && device->isConnected() && device->serialNumber().startsWith(serial);
     };
     if (connected())
         return true;
@@ -140,16 +159,16 @@ bool SoakDriver::connectAnalyser()
     if (demo && !demo->property("checked").toBool())
         press(demo, QStringLiteral("tick Demo"));
 
-    const auto analyserButton = [this]() {
-        return findVisible(QStringLiteral("deviceButton"), [this](QQuickItem *button) {
-            return button->property("text").toString().contains(m_options.analyserSerial);
+    const auto analyserButton = [this, buttonText]() {
+        return findVisible(QStringLiteral("deviceButton"), [buttonText](QQuickItem *button) {
+            return button->property("text").toString().contains(buttonText);
         });
     };
     for (int attempt = 0; attempt < 3 && !connected(); ++attempt) {
         // Another instrument (a sensor module the Connections page offered)
         // is let go first, as a technician would.
         Tamvorin::Device *other = m_devices ? m_devices->device() : nullptr;
-        if (other && other->isConnected() && other->serialNumber() != m_options.analyserSerial) {
+        if (other && other->isConnected() && !other->serialNumber().startsWith(serial)) {
             log(QStringLiteral("disconnect %1").arg(other->serialNumber()));
             other->disconnectDevice();
             waitFor([&]() { return !m_devices || !m_devices->device() || !m_devices->device()->isConnected(); }, 5000);
@@ -167,7 +186,7 @@ bool SoakDriver::connectAnalyser()
         // The list is sorted anew while results come in: press once it stands still.
         settle(1500);
         if (QQuickItem *button = analyserButton())
-            press(button, QStringLiteral("connect the analyser"));
+            press(button, QStringLiteral("connect %1").arg(buttonText));
         waitFor(connected, 15000);
         answerDialogs();
     }
@@ -288,6 +307,80 @@ void SoakDriver::sweepAppletsWithoutInstrument()
     sweepApplets(true);
     if (!connectAnalyser())
         fail(QStringLiteral("the demo analyser did not connect after the applets offered without an instrument"));
+}
+
+void SoakDriver::sweepDemoModules()
+{
+    QObject *root = m_window;
+    const QList<std::pair<const char *, QString>> lists = {
+        {"measurementApplets", QStringLiteral("application")},
+        {"settingsApplets", QStringLiteral("settings")},
+    };
+    QSet<QString> entries;
+    for (const auto &[listName, kind] : lists) {
+        QQmlListReference list(root, listName);
+        for (qsizetype i = 0; i < list.count(); ++i) {
+            if (QObject *loader = list.at(i))
+                entries.insert(loader->objectName());
+        }
+    }
+    bool connectedOne = false;
+    for (const DemoModule &module : demoModules()) {
+        // A root view without any of the module's applets (the edition's
+        // offers no sensor modules) leaves the module alone.
+        const bool named = std::any_of(module.applets.cbegin(), module.applets.cend(),
+                                       [&entries](const QString &name) { return entries.contains(name); });
+        if (!named)
+            continue;
+        connectedOne = true;
+        if (!connectDemo(module.buttonText, module.serial)) {
+            fail(QStringLiteral("the demo module %1 did not connect").arg(module.buttonText));
+            continue;
+        }
+        settle(1000);
+        // A row's applet that the root view has (by its loader's name) must
+        // be offered with the module.
+        QSet<QString> walked;
+        for (const QString &loaderName : module.applets) {
+            for (const auto &[listName, kind] : lists) {
+                QQmlListReference list(root, listName);
+                for (qsizetype i = 0; i < list.count(); ++i) {
+                    QObject *loader = list.at(i);
+                    if (!loader || loader->objectName() != loaderName)
+                        continue;
+                    const QString title = loader->property("title").toString();
+                    // Offered once the module's device data came and its controller accepts it.
+                    const bool offered = waitFor(
+                            [loader]() {
+                                return loader->property("currentVisible").toBool() && loader->property("enabled").toBool();
+                            },
+                            15000);
+                    if (!offered) {
+                        fail(QStringLiteral("the demo module %1 does not offer \"%2\"").arg(module.buttonText, title));
+                        continue;
+                    }
+                    if (!activate({kind, int(i), title})) {
+                        fail(QStringLiteral("the applet \"%1\" did not show with %2").arg(title, module.buttonText));
+                        continue;
+                    }
+                    walked.insert(title);
+                    ++m_counts[QStringLiteral("module applet")];
+                    sweepCurrentApplet(QStringLiteral("%1 (%2)").arg(title, module.buttonText));
+                    answerDialogs();
+                }
+            }
+        }
+        // What else the module offers, once.
+        for (const AppletRef &ref : reachableApplets()) {
+            if (ref.kind == QLatin1String("connection") || m_appletsSeen.contains(ref.title) || walked.contains(ref.title))
+                continue;
+            if (activate(ref))
+                sweepCurrentApplet(ref.title);
+            answerDialogs();
+        }
+    }
+    if (connectedOne && !connectAnalyser())
+        fail(QStringLiteral("the demo analyser did not connect after the demo modules"));
 }
 
 void SoakDriver::sweepCollection()

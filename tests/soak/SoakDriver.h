@@ -55,9 +55,27 @@ public:
     // Counts of what was done, for the closing summary.
     QStringList summary() const;
 
+    // A demo sensor module and the applets it must open (by the object name
+    // of their entry in the root view) in every root view that has them. A
+    // module applet adds its entry's name to the rows of its modules.
+    struct DemoModule
+    {
+        QString buttonText; // the start of its button on the Connections page
+        QString serial;     // the start of its serial number once connected
+        QStringList applets;
+    };
+    static const QList<DemoModule> &demoModules();
+
 private:
     // --- the steps -------------------------------------------------------------
     bool connectAnalyser();
+    // Connects the demo instrument whose button on the Connections page
+    // contains buttonText, letting another instrument go first.
+    bool connectDemo(const QString &buttonText, const QString &serial);
+    // Each demo module whose applets the root view has, connected in turn:
+    // the applets of its table row must be offered and are walked, and so is
+    // every applet it offers besides; then the analyser comes back.
+    void sweepDemoModules();
     // Every applet offered now, or only those not reached before.
     void sweepApplets(bool onlyNew = false);
     // The applets offered only while no instrument is connected.

@@ -289,4 +289,50 @@ inline bool isConnectedTo(Tamvorin::DeviceProvider *devices, const QString &seri
         && (serialNumber.isEmpty() || devices->device()->serialNumber() == serialNumber);
 }
 
+
+// The start page's button of the applet with that title (its
+// "startPageButtonTitle"), once the start page shows it; null after 15 s.
+inline QQuickItem *startPageButton(QQuickWindow *window, QObject *rootObject, const QString &title)
+{
+    QQuickItem *root = window->contentItem();
+    waitFor([&]() { return !visibleItems(root, QStringLiteral("appletButton0")).isEmpty(); }, 3000);
+    QMetaObject::invokeMethod(rootObject, "activateStartPage");
+    QQuickItem *button = nullptr;
+    waitFor(
+        [&]() {
+            for (int i = 0; i < 20 && !button; ++i) {
+                for (QQuickItem *candidate : visibleItems(root, QStringLiteral("appletButton%1").arg(i))) {
+                    if (candidate->property("startPageButtonTitle").toString() == title)
+                        button = candidate;
+                }
+            }
+            return button != nullptr;
+        },
+        15000);
+    return button;
+}
+
+// A technician's road to an applet of a demo instrument: the "Demo"
+// transport, the search, the instrument's button (its name, as "Demo QORBs
+// DR36"), then the applet of that root-view entry through the window's
+// navigation ("activateApplicationPage", "activateSettingsPage"). Empty when
+// the applet (by its object name) shows, else what failed.
+inline QString openAppletOnDemo(QQuickWindow *window, Tamvorin::DeviceProvider *devices, const QString &demoName,
+                                const char *list, const char *loaderName, const char *appletName,
+                                QQuickItem **applet = nullptr)
+{
+    if (pressDemoInstrument(window, demoName) != DemoSearch::Pressed)
+        return QStringLiteral("the Connections page did not offer %1").arg(demoName);
+    if (!waitFor([devices]() { return isConnectedTo(devices) && !devices->device()->serialNumber().isEmpty(); },
+                 30000))
+        return QStringLiteral("%1 did not connect").arg(demoName);
+    const int index = appletIndex(window, list, loaderName);
+    if (index < 0)
+        return QStringLiteral("the root view has no %1").arg(QLatin1String(loaderName));
+    const char *function = qstrcmp(list, "settingsApplets") == 0 ? "activateSettingsPage" : "activateApplicationPage";
+    if (!openApplet(window, function, index, appletName, applet))
+        return QStringLiteral("%1 did not open").arg(QLatin1String(appletName));
+    return QString();
+}
+
 } // namespace TamvorinTest

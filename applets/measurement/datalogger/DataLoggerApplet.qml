@@ -13,8 +13,5 @@ TvAppletLoader {
     appletIconSource: TvIcons.source("chart-line")
     appletIconSourceHighlighted: TvIcons.source("chart-line")
     appletController: DataLoggerAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("DataLoggerAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("DataLoggerAppletContent.qml")
 }

@@ -51,8 +51,7 @@ DataLoggerAppletController::DataLoggerAppletController(QObject *parent)
     m_fileInfoViewInterface = new FileInfoViewInterface(this);
     m_tableViewInterface = new DataLoggerTableViewInterface(this);
 
-    m_dataProvider = new DataLoggerDataProvider(nullptr);
-    setDataProvider(m_dataProvider);
+    m_dataProvider = adoptDataProvider(new DataLoggerDataProvider(nullptr));
     setChartConfigurationType(new ChartConfigurationType(objectName(), nullptr));
 
     m_loggedDataLoadingInProgress = false;
@@ -95,9 +94,7 @@ DataLoggerAppletController::DataLoggerAppletController(QObject *parent)
             &StorageContentViewInterface::setStorageCapacity);
 
     const ControllerSettingsGroup settings(settingsGroupName());
-    setExportFormatNames({ QStringLiteral("PDF"), QStringLiteral("CSV") });
-    setCurrentExportFormatName(
-        settings.value(QLatin1String(KeyExportFormatName), LoggerDefaultExportFormat).toString());
+    offerExportFormats({ QStringLiteral("PDF"), QStringLiteral("CSV") }, LoggerDefaultExportFormat);
 
     const SelectableDeviceType family = deviceFamilyForApplicationName(QCoreApplication::applicationName());
     if (family != Tamvorin::SelectableDevice::DeviceType_Unspecified)

@@ -12,8 +12,5 @@ TvAppletLoader {
     appletIconSource: TvIcons.source("database-import")
     appletIconSourceHighlighted: TvIcons.source("database-import")
     appletController: DeviceMemorySkarvethAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("DeviceMemorySkarvethAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("DeviceMemorySkarvethAppletContent.qml")
 }

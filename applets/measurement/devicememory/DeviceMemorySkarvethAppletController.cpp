@@ -123,8 +123,7 @@ DeviceMemorySkarvethAppletController::DeviceMemorySkarvethAppletController(QObje
     : AppletControllerBase(true, parent)
 {
     setObjectName(QLatin1String(ControllerName));
-    m_dataProvider = new DeviceMemorySkarvethDataProvider(deviceProvider(), nullptr);
-    setDataProvider(m_dataProvider);
+    m_dataProvider = adoptDataProvider(new DeviceMemorySkarvethDataProvider(deviceProvider(), nullptr));
     setChartConfigurationType(new ChartConfigurationType(objectName(), nullptr));
     m_parser = new Tamvorin::LoggedDataParserM6150;
     setLoggedDataParser(m_parser);
@@ -160,8 +159,7 @@ DeviceMemorySkarvethAppletController::DeviceMemorySkarvethAppletController(QObje
     setSkarvethMemoryPathList({ QCoreApplication::translate(AppletContext, "Skarveth device storage") });
 
     const ControllerSettingsGroup settings(settingsGroupName());
-    setExportFormatNames({ QStringLiteral("PDF"), QStringLiteral("CSV") });
-    setCurrentExportFormatName(settings.value(QLatin1String(KeyExportFormatName), QStringLiteral("PDF")).toString());
+    offerExportFormats({ QStringLiteral("PDF"), QStringLiteral("CSV") });
     setGraphMinRangeX(settings.value(QLatin1String(KeyGraphMinRangeX), 0.0).toDouble());
     setGraphMaxRangeX(settings.value(QLatin1String(KeyGraphMaxRangeX), DefaultGraphMaxRangeX).toDouble());
     setGraphMinX(settings.value(QLatin1String(KeyGraphMinX), 0.0).toDouble());

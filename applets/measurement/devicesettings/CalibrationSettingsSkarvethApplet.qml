@@ -13,8 +13,5 @@ TvAppletLoader {
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Generic_Icon_highlight.png"
     // Looks for the calibration beacon while this applet is shown.
     appletController: DeviceSettingsSkarvethAppletController { dongleDetection: true }
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("CalibrationSettingsSkarvethAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("CalibrationSettingsSkarvethAppletContent.qml")
 }

@@ -13,8 +13,5 @@ TvAppletLoader {
     appletController: DeviceSettingsSkarvethAppletController {
         Component.onCompleted: compatibleSelectableDevice = SelectableDevice.DeviceType_Skarveth
     }
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("DeviceSettingsSkarvethAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("DeviceSettingsSkarvethAppletContent.qml")
 }

@@ -19,8 +19,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/QRCode_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/QRCode_Icon_highlight.png"
     appletController: QrCodeAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("QrCodeAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("QrCodeAppletContent.qml")
 }

@@ -19,10 +19,6 @@
 
 namespace TamvorinUi {
 
-namespace {
-const char *const KeyExportFormatName = "ExportFormatName";
-} // namespace
-
 QrCodeAppletController::QrCodeAppletController(QObject *parent)
     : AppletControllerM6150(true, parent)
     , m_customReportTitle(standardReportTitle())
@@ -30,14 +26,9 @@ QrCodeAppletController::QrCodeAppletController(QObject *parent)
     setObjectName(QLatin1String(ControllerName));
     setCompatibleDeviceNames({ tr("No Restrictions") });
     setCompatibleSelectableDevice(Tamvorin::SelectableDevice::DeviceType_Unspecified);
-    setExportFormatNames({ QStringLiteral("PDF") });
-    {
-        const ControllerSettingsGroup settings(settingsGroupName());
-        setCurrentExportFormatName(settings.value(QLatin1String(KeyExportFormatName), QStringLiteral("PDF")).toString());
-    }
+    offerExportFormats({ QStringLiteral("PDF") });
 
-    m_dataProvider = new QrCodeDataProvider(deviceProvider(), nullptr);
-    setDataProvider(m_dataProvider);
+    m_dataProvider = adoptDataProvider(new QrCodeDataProvider(deviceProvider(), nullptr));
     // The provider asks for the rows at every pass: it never holds a list
     // whose rows may be gone.
     QPointer<QrCodeAppletController> self(this);

@@ -10,8 +10,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Remote_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Remote_Icon_highlight.png"
     appletController: RemoteControlAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("RemoteControlInternalAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("RemoteControlInternalAppletContent.qml")
 }

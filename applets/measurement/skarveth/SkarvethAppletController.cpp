@@ -31,17 +31,11 @@ SkarvethAppletController::SkarvethAppletController(QObject *parent)
 {
     setObjectName(QLatin1String(ControllerName));
 
-    const QStringList formats = exportFormatNamesForLocale(QLocale::system().name());
-    setExportFormatNames(formats);
-    const QString stored = ControllerSettingsGroup(settingsGroupName())
-                               .value(QLatin1String(KeyExportFormatName), DefaultExportFormat)
-                               .toString();
     // A format stored under another locale is not offered here; the stored
     // choice stays for when it is again.
-    setCurrentExportFormatName(formats.contains(stored) ? stored : DefaultExportFormat);
+    offerExportFormats(exportFormatNamesForLocale(QLocale::system().name()), DefaultExportFormat);
 
-    m_dataProvider = new SkarvethDataProvider(deviceProvider(), nullptr);
-    setDataProvider(m_dataProvider);
+    m_dataProvider = adoptDataProvider(new SkarvethDataProvider(deviceProvider(), nullptr));
     // The base gave its interval to the provider it made; the charts log at it.
     m_dataProvider->dataLogger()->setLoggingInterval(QTime(0, 0).addSecs(graphMeasurementTimeInterval()));
 

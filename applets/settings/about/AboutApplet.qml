@@ -15,8 +15,5 @@ TvAppletLoader {
     appletController: AppletControllerBase {}
     // The about page has no instrument rule: it is always offered.
     currentVisible: true
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("AboutAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("AboutAppletContent.qml")
 }

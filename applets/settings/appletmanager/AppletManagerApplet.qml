@@ -8,8 +8,5 @@ TvAppletLoader {
     //: Applet title
     title: qsTranslate("Applet::AppletManager", "Applet Manager")
     appletController: AppletControllerBase {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("AppletManagerAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("AppletManagerAppletContent.qml")
 }

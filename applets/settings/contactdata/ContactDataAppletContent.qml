@@ -20,11 +20,6 @@ TvApplet {
     readonly property alias locationInput: locationInput
     property string _questionPurpose: ""
 
-    function _info(text) {
-        if (typeof showInfo === "function")
-            showInfo(text)
-    }
-
     function askUndo(purpose) {
         _questionPurpose = purpose
         questionLoader.active = true

@@ -13,8 +13,5 @@ TvAppletLoader {
     appletIconSource: TvIcons.source("database-export")
     appletIconSourceHighlighted: TvIcons.source("database-export")
     appletController: CustomerDbSkarvethAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("CustomerDbSkarvethAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("CustomerDbSkarvethAppletContent.qml")
 }

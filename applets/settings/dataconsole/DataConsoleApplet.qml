@@ -11,8 +11,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Generic_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Generic_Icon_highlight.png"
     appletController: DataConsoleAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("DataConsoleAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("DataConsoleAppletContent.qml")
 }

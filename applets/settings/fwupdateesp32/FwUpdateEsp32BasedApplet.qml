@@ -37,8 +37,5 @@ TvAppletLoader {
     property var connectionErrorMessage: ({})
 
     appletController: FwUpdateEsp32BasedDevicesAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("FwUpdateEsp32BasedAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("FwUpdateEsp32BasedAppletContent.qml")
 }

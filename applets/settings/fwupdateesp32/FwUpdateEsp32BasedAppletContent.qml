@@ -66,25 +66,6 @@ TvApplet {
     readonly property alias progressBar: progressBar
     readonly property alias downloadDialog: downloadDialog
 
-    property var application: ApplicationWindow.window
-
-    function _info(text) {
-        if (application && typeof application.showInfo === "function")
-            application.showInfo(text)
-    }
-    function _message(message) {
-        if (application && typeof application.showMessage === "function")
-            application.showMessage(message.title, message.text)
-        else
-            console.info(message.title + ": " + message.text)
-    }
-    function _later(interval, callback) {
-        if (application && typeof application.callDelayedTask === "function")
-            application.callDelayedTask(interval, callback)
-        else
-            Qt.callLater(callback)
-    }
-
     function choose(fileUrl) {
         if (!appletController || appletController.setFirmwareFilePath === undefined)
             return
@@ -97,7 +78,7 @@ TvApplet {
         if (index === loader.connectionStepIndex && appletController
                 && appletController.checkSerialPort !== undefined) {
             if (!appletController.checkSerialPort()) {
-                _message(loader.noInstrumentMessage)
+                _message(loader.noInstrumentMessage.title, loader.noInstrumentMessage.text)
                 return
             }
             if (loader.refreshFolderOnCheck)
@@ -112,7 +93,7 @@ TvApplet {
         if (!appletController || appletController.clear === undefined)
             return
         if (outcome === "finished") {
-            _message(loader.successMessage)
+            _message(loader.successMessage.title, loader.successMessage.text)
             const remembered = chooser.currentIndex
             appletController.clear()
             chooser.setIndex(-1)
@@ -123,12 +104,12 @@ TvApplet {
             })
             wizardExpert.currentIndex = 1
         } else if (outcome === "error") {
-            _message(loader.errorMessage)
+            _message(loader.errorMessage.title, loader.errorMessage.text)
             appletController.clear()
             chooser.setIndex(-1)
             wizardExpert.currentIndex = 1
         } else if (outcome === "connectionError") {
-            _message(loader.connectionErrorMessage)
+            _message(loader.connectionErrorMessage.title, loader.connectionErrorMessage.text)
             appletController.clear()
             chooser.setIndex(-1)
             wizardExpert.currentIndex = 0
@@ -203,7 +184,7 @@ TvApplet {
         onDownloadCheckFinished: {
             const listed = applet.appletController.firmwareListEntry(localListPath, loader.imageFolderPath)
             if (!listed.valid) {
-                applet._message({ title: qsTranslate("Applet::FirmwareUpdateTools", "Error"), text: listed.error })
+                applet._message(qsTranslate("Applet::FirmwareUpdateTools", "Error"), listed.error)
                 return
             }
             entry = listed

@@ -42,6 +42,7 @@ FwUpdateEsp32BasedDevicesAppletController::FwUpdateEsp32BasedDevicesAppletContro
     : AppletControllerBase(false, parent)
     , m_baudRate(QLatin1String(DefaultBaudRate))
 {
+    setObjectName(QLatin1String(ControllerName));
     setCompatibleSelectableDevice(Tamvorin::SelectableDevice::DeviceType_QorbsDevice_USB);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     setFirmwareDirPath(firmwareFolderUrl(QString()));

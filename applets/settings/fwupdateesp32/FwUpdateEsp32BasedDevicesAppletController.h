@@ -39,6 +39,9 @@ class FwUpdateEsp32BasedDevicesAppletController : public AppletControllerBase
                    firmwarePathSuffixChanged)
 
 public:
+    // The name of its settings group.
+    static constexpr char ControllerName[] = "FwUpdateEsp32BasedDevicesAppletController";
+
     static constexpr char SettingsGroup[] = "FwUpdateEsp32BasedDevicesAppletController";
     static constexpr char ToolsFolder[] = "FwUpdateEsp32BasedDevicesTools";
 #ifdef Q_OS_WIN

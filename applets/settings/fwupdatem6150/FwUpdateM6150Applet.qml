@@ -10,8 +10,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Skarveth_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Skarveth_Icon_highlight.png"
     appletController: FwUpdateM6150AppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("FwUpdateM6150AppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("FwUpdateM6150AppletContent.qml")
 }

@@ -10,9 +10,13 @@ class FwUpdateM6150AppletController : public AppletControllerQorbs
 {
     Q_OBJECT
 public:
+    // The name of its settings group.
+    static constexpr char ControllerName[] = "FwUpdateM6150AppletController";
+
     explicit FwUpdateM6150AppletController(QObject *parent = nullptr)
         : AppletControllerQorbs(parent)
     {
+        setObjectName(QLatin1String(ControllerName));
     }
 };
 

@@ -16,8 +16,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Firmware_V1_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Firmware_V1_Icon_highlight.png"
     appletController: FwUpdateM7250AppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("FwUpdateDorvantixV1AppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("FwUpdateDorvantixV1AppletContent.qml")
 }

@@ -31,24 +31,6 @@ TvApplet {
     readonly property alias storageConfirmationDialog: storageConfirmationDialog
     readonly property alias folderDialog: folderDialog
 
-    property var application: ApplicationWindow.window
-
-    function _info(text) {
-        if (application && typeof application.showInfo === "function")
-            application.showInfo(text)
-    }
-    function _message(title, text) {
-        if (application && typeof application.showMessage === "function")
-            application.showMessage(title, text)
-        else
-            console.info(title + ": " + text)
-    }
-    function _later(interval, callback) {
-        if (application && typeof application.callDelayedTask === "function")
-            application.callDelayedTask(interval, callback)
-        else
-            Qt.callLater(callback)
-    }
     function _controllerReady() {
         return !!appletController && appletController.checkDeviceUpdatePath !== undefined
     }

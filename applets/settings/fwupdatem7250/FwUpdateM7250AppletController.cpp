@@ -24,6 +24,7 @@ QString m7250ToolsFolderPath()
 FwUpdateM7250AppletController::FwUpdateM7250AppletController(QObject *parent)
     : AppletControllerBase(false, parent)
 {
+    setObjectName(QLatin1String(ControllerName));
     m_storageDetection.setStorageKind(Tamvorin::StorageKind_InstrumentMemory);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     setFirmwareDirPath(QUrl::fromLocalFile(m7250ToolsFolderPath() + QStringLiteral("/firmware")));

@@ -40,6 +40,9 @@ class FwUpdateM7250AppletController : public AppletControllerBase
     Q_PROPERTY(bool storageConfirmationNeeded READ storageConfirmationNeeded NOTIFY storageConfirmationNeededChanged)
 
 public:
+    // The name of its settings group.
+    static constexpr char ControllerName[] = "FwUpdateM7250AppletController";
+
     static constexpr char SettingsGroup[] = "FwUpdateM7250AppletController";
     static constexpr char ToolsFolder[] = "FwUpdateM7250Tools";
 #ifdef Q_OS_WIN

@@ -12,8 +12,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Firmware_QORBs_module_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Firmware_QORBs_module_Icon_highlight.png"
     appletController: FwUpdateQorbsModuleAppletController {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("FwUpdateQorbsModuleAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("FwUpdateQorbsModuleAppletContent.qml")
 }

@@ -34,26 +34,6 @@ TvApplet {
     readonly property alias downloadDialog: downloadDialog
     readonly property alias fileDialog: fileDialog
 
-    // The application window: snack bar, messages and delayed tasks.
-    property var application: ApplicationWindow.window
-
-    function _info(text) {
-        if (application && typeof application.showInfo === "function")
-            application.showInfo(text)
-    }
-    function _message(title, text) {
-        if (application && typeof application.showMessage === "function")
-            application.showMessage(title, text)
-        else
-            console.info(title + ": " + text)
-    }
-    function _later(interval, callback) {
-        if (application && typeof application.callDelayedTask === "function")
-            application.callDelayedTask(interval, callback)
-        else
-            callback()
-    }
-
     // Chooses the folder entry of that file name; false when the folder
     // does not list it (yet).
     function selectFolderEntry(fileName) {

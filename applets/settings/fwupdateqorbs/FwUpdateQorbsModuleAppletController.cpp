@@ -25,6 +25,7 @@ FwUpdateQorbsModuleAppletController::FwUpdateQorbsModuleAppletController(QObject
     : AppletControllerQorbs(parent)
     , m_firmwareDirPath(QUrl::fromLocalFile(moduleFirmwareFolder()))
 {
+    setObjectName(QLatin1String(ControllerName));
     connect(this, &AppletControllerBase::isCompatibleChanged, this,
             &FwUpdateQorbsModuleAppletController::onWaitConnected);
     connect(this, &AppletControllerBase::isVisibleChanged, this,

@@ -31,6 +31,9 @@ class FwUpdateQorbsModuleAppletController : public AppletControllerQorbs
     Q_PROPERTY(QUrl localFirmwareListUrl READ localFirmwareListUrl CONSTANT)
 
 public:
+    // The name of its settings group.
+    static constexpr char ControllerName[] = "FwUpdateQorbsModuleAppletController";
+
     enum StartCheck {
         StartAllowed = 0,
         NoFirmwareFile = 1,

@@ -14,8 +14,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Projectmanagement_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Projectmanagement_Icon_highlight.png"
     appletController: AppletControllerBase {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("ProjectManagementAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("ProjectManagementAppletContent.qml")
 }

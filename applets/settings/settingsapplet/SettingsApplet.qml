@@ -14,8 +14,5 @@ TvAppletLoader {
     //: Applet title
     title: qsTranslate("Applet::Settings", "Settings")
     appletController: AppletControllerBase {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("SettingsAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("SettingsAppletContent.qml")
 }

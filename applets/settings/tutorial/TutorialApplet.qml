@@ -12,8 +12,5 @@ TvAppletLoader {
     appletIconSource: "qrc:/libraries/TamvorinUi/images/Tutorial_Icon.png"
     appletIconSourceHighlighted: "qrc:/libraries/TamvorinUi/images/Tutorial_Icon_highlight.png"
     appletController: AppletControllerBase {}
-
-    // The applet is made from its own file when the loader is first activated,
-    // so that naming the applet in a root view costs only this file.
-    sourceComponent: active ? Qt.createComponent("TutorialAppletContent.qml") : null
+    contentUrl: Qt.resolvedUrl("TutorialAppletContent.qml")
 }

@@ -234,6 +234,10 @@ public:
     void setCompatibleDeviceNames(const QStringList &names);
     void setCurrentMeasurementTime(qulonglong time);
     void setExportFormatNames(const QStringList &names);
+    // Offers these export formats and takes back the choice stored under this
+    // controller's settings name (set the name first); a stored format that
+    // is not offered here stays stored, and the default is chosen meanwhile.
+    void offerExportFormats(const QStringList &names, const QString &defaultName = QStringLiteral("PDF"));
 
     // Becoming visible starts the applet's work (workflow, statistics, chart
     // channels); becoming invisible ends it.
@@ -283,6 +287,14 @@ public:
 
     // Takes the provider over; the previous one is deleted.
     void setDataProvider(Tamvorin::DataProvider *dataProvider);
+    // The applet's own data provider, made by the applet and owned from here
+    // on (the base deletes it); handed back typed, for the applet's member.
+    template <typename Provider>
+    Provider *adoptDataProvider(Provider *provider)
+    {
+        setDataProvider(provider);
+        return provider;
+    }
     // Takes the configuration over and wires it; the previous one is deleted.
     void setChartConfigurationType(ChartConfigurationType *configuration);
     void setMinimumVisibleList(const QList<bool> &list);

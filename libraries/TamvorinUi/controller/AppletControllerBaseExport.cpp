@@ -89,6 +89,18 @@ void AppletControllerBase::startRawValueLogWriter()
 
 // --- export settings ----------------------------------------------------------------
 
+void AppletControllerBase::offerExportFormats(const QStringList &names, const QString &defaultName)
+{
+    setExportFormatNames(names);
+    const QString stored = ControllerSettingsGroup(settingsGroupName())
+                               .value(QLatin1String(KeyExportFormatName), defaultName)
+                               .toString();
+    if (names.contains(stored))
+        setCurrentExportFormatName(stored);
+    else if (m_currentExportFormatName != defaultName)
+        setCurrentExportFormatName(defaultName);
+}
+
 void AppletControllerBase::setCurrentExportFormatName(QString exportFormatName)
 {
     if (exportFormatName == m_currentExportFormatName)

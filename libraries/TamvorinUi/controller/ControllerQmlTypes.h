@@ -1,6 +1,25 @@
 #pragma once
 
+#include <QtQml/qqml.h>
+
+#include <cstring>
+
 namespace TamvorinUi {
+
+// Applets' types for QML, creatable in "TamvorinTypes" 1.0 under their class
+// names without namespace; the applet modules' registration tables are
+// lists of these.
+inline const char *unqualifiedClassName(const char *className)
+{
+    const char *colon = std::strrchr(className, ':');
+    return colon ? colon + 1 : className;
+}
+
+template <typename... T>
+void registerAppletTypes()
+{
+    (qmlRegisterType<T>("TamvorinTypes", 1, 0, unqualifiedClassName(T::staticMetaObject.className())), ...);
+}
 
 // Registers the applet controller bases and the chart model for QML,
 // creatable in the module "TamvorinTypes" 1.0: "AppletControllerBase",

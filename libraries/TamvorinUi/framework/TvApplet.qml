@@ -104,6 +104,26 @@ Page {
             view.replace(page, {}, operation)
     }
 
+    // The application window: its snack bar, messages and delayed tasks. Null
+    // where the applet is shown alone (tests set a stand-in).
+    property var application: ApplicationWindow.window
+
+    // A short note in the window's snack bar.
+    function _info(text) {
+        if (application && typeof application.showInfo === "function")
+            application.showInfo(text)
+        else if (typeof showInfo === "function")
+            showInfo(text)
+    }
+
+    // A message dialog of the window; without a window, the log.
+    function _message(title, text) {
+        if (application && typeof application.showMessage === "function")
+            application.showMessage(title, text)
+        else
+            console.info(title + ": " + text)
+    }
+
     // Delayed work goes through the window's task runner; without a window
     // (an applet shown alone) through a timer of its own.
     function _later(interval, callback) {
@@ -112,7 +132,9 @@ Page {
             if (applet)
                 callback()
         }
-        if (typeof callDelayedTask === "function")
+        if (application && typeof application.callDelayedTask === "function")
+            application.callDelayedTask(interval, task)
+        else if (typeof callDelayedTask === "function")
             callDelayedTask(interval, task)
         else
             _timerComponent.createObject(applet, { interval: interval, task: task })

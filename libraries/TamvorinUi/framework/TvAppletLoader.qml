@@ -23,6 +23,12 @@ Loader {
     // The applet's controller (an AppletControllerBase or a subclass); each
     // applet file creates its own.
     property var appletController: null
+    // The file of the applet itself (a TvApplet), made the first time the
+    // loader is activated, so that naming the applet in a root view costs
+    // only the applet file. Give it resolved from the applet file:
+    // `contentUrl: Qt.resolvedUrl("MyAppletContent.qml")`. The applet is made
+    // in this file's context: its `loader` is this loader.
+    property url contentUrl
 
     // The application controller and the window's switches, by plain name;
     // absent where the loader is used outside the application.
@@ -53,6 +59,7 @@ Loader {
     }
 
     active: false
+    sourceComponent: active && contentUrl.toString() !== "" ? Qt.createComponent(contentUrl) : null
     asynchronous: false
     visible: currentVisible
 

@@ -98,21 +98,12 @@ int main(int argc, char *argv[])
         return 2;
     QQuickItem *root = window->contentItem();
 
-    // The demo module "1" (firmware revision 1.09).
-    check(pressDemoInstrument(window, QStringLiteral("Demo QORBs DR36")) != DemoSearch::NoSearchButton,
-          "a search button");
+    // The demo module "1" (firmware revision 1.09) and its firmware applet.
     Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
-    check(waitFor([devices]() { return devices->device() && devices->device()->isConnected()
-                                        && !devices->device()->serialNumber().isEmpty(); },
-                  30000),
-          "the demo module is connected");
-
-    // The firmware applet.
-    const int index = appletIndex(window, "settingsApplets", "fwUpdateQorbsModuleAppletLoader");
-    check(index >= 0, "the library view lists the sensor-module firmware update");
     QQuickItem *applet = nullptr;
-    check(openApplet(window, "activateSettingsPage", index, "fwUpdateQorbsModuleApplet", &applet),
-          "the firmware applet opens");
+    const QString road = openAppletOnDemo(window, devices, QStringLiteral("Demo QORBs DR36"), "settingsApplets",
+                                          "fwUpdateQorbsModuleAppletLoader", "fwUpdateQorbsModuleApplet", &applet);
+    check(road.isEmpty(), road.isEmpty() ? QStringLiteral("the firmware applet opens on the demo module") : road);
     if (!applet)
         return 1;
     check(waitFor([&]() { return applet->property("currentFirmwareVersion").toString().startsWith("1.09"); }, 5000),

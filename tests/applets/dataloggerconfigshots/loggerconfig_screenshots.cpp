@@ -122,19 +122,7 @@ int main(int argc, char *argv[])
 
     // The start page offers it; its button opens it.
     QQuickItem *root = window->contentItem();
-    QMetaObject::invokeMethod(view.rootObject(), "activateStartPage");
-    QQuickItem *button = nullptr;
-    waitFor(
-        [&]() {
-            for (int i = 0; i < 20 && !button; ++i) {
-                for (QQuickItem *candidate : visibleItems(root, QStringLiteral("appletButton%1").arg(i))) {
-                    if (candidate->property("startPageButtonTitle").toString() == QLatin1String("Data Logger Config"))
-                        button = candidate;
-                }
-            }
-            return button != nullptr;
-        },
-        15000);
+    QQuickItem *button = TamvorinTest::startPageButton(window, view.rootObject(), QStringLiteral("Data Logger Config"));
     if (!button)
         return fail("the start page does not offer the logger configuration");
     QTest::qWait(500);

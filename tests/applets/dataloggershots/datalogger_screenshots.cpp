@@ -147,20 +147,7 @@ int main(int argc, char *argv[])
 
     // The start page offers it; its button opens it.
     QQuickItem *root = window->contentItem();
-    waitFor([&]() { return !visibleItems(root, QStringLiteral("appletButton0")).isEmpty(); }, 3000);
-    QMetaObject::invokeMethod(view.rootObject(), "activateStartPage");
-    QQuickItem *button = nullptr;
-    waitFor(
-        [&]() {
-            for (int i = 0; i < 10 && !button; ++i) {
-                for (QQuickItem *candidate : visibleItems(root, QStringLiteral("appletButton%1").arg(i))) {
-                    if (candidate->property("startPageButtonTitle").toString() == QLatin1String("Data Logger"))
-                        button = candidate;
-                }
-            }
-            return button != nullptr;
-        },
-        15000);
+    QQuickItem *button = TamvorinTest::startPageButton(window, view.rootObject(), QStringLiteral("Data Logger"));
     if (!button)
         return fail("the start page does not offer the data-logger applet");
     QTest::qWait(500);

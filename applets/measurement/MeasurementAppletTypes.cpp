@@ -1,0 +1,73 @@
+#include "applets/measurement/MeasurementAppletTypes.h"
+
+#include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
+
+#include "applets/measurement/datalogger/DataLoggerAppletController.h"
+#include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
+#include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
+#include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
+#include "applets/measurement/qrcode/CustomInputValue.h"
+#include "applets/measurement/qrcode/QrCodeAppletController.h"
+#include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
+#include "applets/measurement/skarveth/SkarvethAppletController.h"
+
+#include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
+#include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
+#include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
+#include "libraries/TamvorinUi/logger/LogProcessList.h"
+#include "libraries/TamvorinUi/logger/StorageContentViewInterface.h"
+
+#include "core/device/m6150/settings/DeviceSettingAddressData.h"
+#include "core/device/m6150/settings/DeviceSettingCalibrationData.h"
+#include "core/device/m6150/settings/DeviceSettingServiceDate.h"
+#include "core/device/m6150/settings/DeviceSettingUserFuels.h"
+#include "core/device/m6150/settings/DeviceSettings.h"
+#include "core/device/m6150/settings/DeviceSettingsData.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValue.h"
+#include "core/device/m6150/settings/DeviceSettingsDataValueList.h"
+#include "core/device/m6150/settings/DeviceSettingsServiceDongle.h"
+#include "core/device/m6150/settings/DeviceSettingsValidationValues.h"
+#include "core/device/memory/LoggedFileData.h"
+#include "core/logger/config/AvailableQorbsSensType.h"
+#include "core/logger/config/AvailableQorbsSensorDataType.h"
+#include "core/logger/config/LoggerConfigDataType.h"
+#include "core/logger/config/LoggerConfigLists.h"
+#include "core/logger/config/LoggerConfigTriggerTypes.h"
+
+#include <QMetaType>
+
+namespace TamvorinUi {
+
+void registerMeasurementAppletTypes()
+{
+    // Live data, remote control, QR codes.
+    registerAppletTypes<SkarvethAppletController, RemoteControlAppletController, QrCodeAppletController,
+                        CustomInputValue>();
+
+    // Data logger.
+    registerAppletTypes<Tamvorin::LoggedFileData, DataLoggerAppletController, LogProcessList, LogProcessContentDataList,
+                        DataLoggerTableViewInterface, FileInfoViewInterface, StorageContentViewInterface>();
+    qRegisterMetaType<LogProcessList *>("LogProcessList*");
+    qRegisterMetaType<LogProcessContentDataList *>("LogProcessContentDataList*");
+
+    // Logger configuration.
+    registerAppletTypes<DataLoggerConfigAppletController, Tamvorin::AvailableQorbsSensType,
+                        Tamvorin::AvailableQorbsSensorDataType, Tamvorin::LoggerConfigStartTriggerType,
+                        Tamvorin::LoggerConfigStopTriggerType, Tamvorin::LoggerConfigAlertTriggerType,
+                        Tamvorin::LoggerConfigDataType>();
+    qRegisterMetaType<Tamvorin::LoggerConfigData *>("LoggerConfigData*");
+    qRegisterMetaType<Tamvorin::LoggerConfigAvailableQorbsSens *>("LoggerConfigAvailableQorbsSens*");
+    qRegisterMetaType<Tamvorin::LoggerConfigAvailableQorbsSensorData *>("LoggerConfigAvailableQorbsSensorData*");
+
+    // Device memory and device settings of the device line.
+    registerAppletTypes<DeviceMemorySkarvethAppletController, DeviceSettingsSkarvethAppletController>();
+    registerAppletTypes<Tamvorin::DeviceSettings, Tamvorin::DeviceSettingsDataValue, Tamvorin::DeviceSettingsDataValueList,
+                        Tamvorin::DeviceSettingsData, Tamvorin::DeviceSettingAddressData,
+                        Tamvorin::DeviceSettingUserFuels, Tamvorin::DeviceSettingServiceDate,
+                        Tamvorin::DeviceSettingsValidationValues, Tamvorin::DeviceSettingCalibrationData,
+                        Tamvorin::DeviceSettingsServiceDongle>();
+    qRegisterMetaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>(
+            "DeviceSettingsServiceDongle::DongleProcessState");
+}
+
+} // namespace TamvorinUi
