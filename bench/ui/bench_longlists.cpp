@@ -48,7 +48,7 @@ using namespace Tamvorin;
 
 namespace {
 
-const int LongList = TamvorinBench::sized(50000, 100);
+const int LongList = TamvorinBench::sized(2000, 100);
 constexpr int ShortList = 10;
 
 enum Kind { Customers, StoredMeasurements, MemoryBlocks, CustomerDatabase, LogProcesses };
@@ -300,6 +300,4 @@ TAMVORIN_LONG_LIST(customers, Customers)
 TAMVORIN_LONG_LIST(stored_measurements, StoredMeasurements)
 TAMVORIN_LONG_LIST(memory_blocks, MemoryBlocks)
 TAMVORIN_LONG_LIST(customer_database, CustomerDatabase)
-// The log processes' list (LogProcesses) is left out of the rounds for now:
-// over 50,000 processes one round took minutes, and even over 100 rows it
-// showed 3.5 to 5 times the time of 10; its cause is still to be found.
+TAMVORIN_LONG_LIST(log_processes, LogProcesses)

@@ -168,8 +168,10 @@ Item {
                   delegate: "deviceMemoryValueDelegate" },
                 { tag: "customer database of the analyser", component: customerDbComponent,
                   delegate: "deviceCustomerDbEntryDelegate" },
-                { tag: "log processes", component: processComponent, delegate: "logProcessDelegate" },
-                { tag: "files of a log process", component: fileComponent, delegate: "logFileDelegate" }
+                { tag: "log processes", component: processComponent, delegate: "logProcessDelegate",
+                  sizedByItsPlace: "view" },
+                { tag: "files of a log process", component: fileComponent, delegate: "logFileDelegate",
+                  sizedByItsPlace: "list" }
             ]
         }
 
@@ -185,6 +187,13 @@ Item {
             }
             const list = view.listView
             verify(list)
+            if (data.sizedByItsPlace) {
+                // A loader shows such a view at its implicit height until it
+                // sizes it: as high as every row, its list makes them all.
+                const placed = data.sizedByItsPlace === "view" ? view : list
+                verify(placed.implicitHeight < 2 * host.height,
+                       "implicit height " + placed.implicitHeight + " for " + rows + " rows")
+            }
             tryCompare(list, "count", rows)
             waitForRendering(list)
             const first = list.itemAtIndex(0)

@@ -17,7 +17,9 @@ TvVerticalListView {
     enabled: !(controller && controller.loggedDataLoadingInProgress)
     currentIndex: -1
     clip: true
-    implicitHeight: contentHeight
+    // At most some rows: a list at its implicit height as high as all its
+    // rows would make a row for every entry.
+    implicitHeight: Math.min(contentHeight, 8 * GlobalVars.pushButtonHeight)
 
     onModelChanged: currentIndex = -1
 

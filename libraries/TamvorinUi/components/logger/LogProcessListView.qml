@@ -30,7 +30,11 @@ Item {
     signal itemExportClicked(var logProcessContentDataList)
     signal storageManagementClicked()
 
-    implicitHeight: headerColumn.implicitHeight + list.contentHeight + footerButton.implicitHeight
+    // Never the height of every row: a view placed at its implicit height
+    // (as a loader's item is, until the loader sizes it) would be as high as
+    // its rows, and the list would make a row for every process.
+    implicitHeight: headerColumn.implicitHeight + Math.min(list.contentHeight, 8 * GlobalVars.pushButtonHeight)
+                    + footerButton.implicitHeight
 
     function selectMode(index) {
         const button = [qorbsButton, localButton, skarvethButton][index]
@@ -181,6 +185,11 @@ Item {
         delegate: Column {
             id: processDelegate
             objectName: "logProcessDelegate"
+            // Given here, not left to the column: the list reads a row's
+            // height as soon as it makes the row, before the column has laid
+            // out its children, and rows of no height made it make a row for
+            // every process.
+            height: headerItem.height + (inlineFiles.visible ? inlineFiles.height : 0)
             width: ListView.view ? ListView.view.width : 0
 
             readonly property var process: model.dataObject
@@ -190,6 +199,7 @@ Item {
                                              && root.controller.selectedFileName.length === 0
 
             Item {
+                id: headerItem
                 width: parent.width
                 height: header.implicitHeight
                 TvItemDelegate {
@@ -235,6 +245,7 @@ Item {
                 }
             }
             Column {
+                id: inlineFiles
                 objectName: "inlineFileList"
                 width: parent.width
                 visible: processDelegate.expanded

@@ -15,7 +15,9 @@ TvVerticalListView {
     model: loggerConfigSortedLoggerConfigData
     keyNavigationEnabled: true
     focus: true
-    implicitHeight: contentHeight
+    // At most some rows: a list at its implicit height as high as all its
+    // rows would make a row for every entry.
+    implicitHeight: Math.min(contentHeight, 8 * GlobalVars.pushButtonHeight)
 
     // The list follows the model's current row (also when the controller moves it).
     Binding {
