@@ -17,6 +17,7 @@
 //              file's size.
 #include <benchmark/benchmark.h>
 
+#include "BenchMemory.h"
 #include "BenchSmoke.h"
 #include "BenchTable.h"
 
@@ -276,26 +277,8 @@ double wallSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Resident set size (current, or the peak since the last reset) in bytes.
-qint64 residentBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArrayList lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
-}
-
-void resetPeakResident()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
+using TamvorinBench::residentBytes;
+using TamvorinBench::resetPeakResident;
 
 struct Timing
 {

@@ -11,6 +11,7 @@
 //            against a plain copy of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include "BenchMemory.h"
 #include "BenchSmoke.h"
 
 #include "logger/LoggerStorageFixture.h"
@@ -53,26 +54,8 @@ double mib(qint64 bytes)
     return double(bytes) / (1024.0 * 1024.0);
 }
 
-// Resident set size (current, or the peak since the last reset) in bytes.
-qint64 residentBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArrayList lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
-}
-
-void resetPeakResident()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
+using TamvorinBench::residentBytes;
+using TamvorinBench::resetPeakResident;
 
 bool waitFor(QObject *sender, const char *signal, int timeoutMs = 600000)
 {

@@ -17,6 +17,7 @@
 
 #include "BenchSmoke.h"
 #include "BenchTable.h"
+#include "ShownListRounds.h"
 
 #include "libraries/TamvorinUi/logger/LogProcessContentDataList.h"
 
@@ -181,72 +182,15 @@ private:
     std::unique_ptr<FilterProxyModel> m_proxy;
 };
 
-double heapBytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks) + double(heap.hblkhd);
-}
-
-struct Shown
-{
-    double ms = 0;
-    double heapMb = 0;
-};
+using TamvorinBench::median;
+using TamvorinBench::Shown;
 
 // One kind of list made anew on a model and shown.
-class ShowRounds
+class ShowRounds : public TamvorinBench::ShownListRounds
 {
 public:
-    explicit ShowRounds(Kind kind)
-    {
-        static const bool softwareRenderer = [] {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-            return true;
-        }();
-        Q_UNUSED(softwareRenderer)
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        m_component = std::make_unique<QQmlComponent>(&m_engine);
-        m_component->setData(info(kind).page, QUrl(QStringLiteral("qrc:/bench/LongList.qml")));
-        if (m_component->isError())
-            std::fprintf(stderr, "%s\n", qPrintable(m_component->errorString()));
-        m_window.resize(600, 800);
-        m_window.show();
-    }
-
-    bool isValid() const { return m_component && m_component->isReady(); }
-
-    Shown show(QObject *model)
-    {
-        Shown shown;
-        const double heapBefore = heapBytes();
-        const double start = TamvorinBench::threadCpuSeconds();
-        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(
-            m_component->createWithInitialProperties({ { QStringLiteral("rows"), QVariant::fromValue(model) } })));
-        if (!page)
-            return shown;
-        page->setParentItem(m_window.contentItem());
-        benchmark::DoNotOptimize(m_window.grabWindow());
-        shown.ms = (TamvorinBench::threadCpuSeconds() - start) * 1000.0;
-        shown.heapMb = (heapBytes() - heapBefore) / (1024.0 * 1024.0);
-        page.reset();
-        // Deleted delegates are let go before the next round.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return shown;
-    }
-
-private:
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQmlComponent> m_component;
+    explicit ShowRounds(Kind kind) : ShownListRounds(info(kind).page, "qrc:/bench/LongList.qml", "rows") {}
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void showLists(benchmark::State &state, Kind kind, bool memory)
 {

@@ -16,6 +16,7 @@
 
 #include "BenchSmoke.h"
 #include "BenchTable.h"
+#include "ShownListRounds.h"
 
 #include "libraries/TamvorinUi/project/ProjectDataModels.h"
 
@@ -196,79 +197,23 @@ struct CustomerList
     FilterProxyModel view;
 };
 
-// Bytes of the heap in use.
-double heapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
+using TamvorinBench::median;
+using TamvorinBench::Shown;
 
-// The customer list made anew on a model and shown: processor time to the
-// rendered frame, and the heap the shown list holds.
-struct Shown
-{
-    double ms = 0;
-    double heapMb = 0;
-};
-
-class ShowRounds
+// The customer list made anew on a model and shown.
+class ShowRounds : public TamvorinBench::ShownListRounds
 {
 public:
     ShowRounds()
+        : ShownListRounds("import QtQuick\nimport TamvorinUi.Components.ProjectManagement\n"
+                          "Item {\n    width: 600; height: 800\n"
+                          "    property alias model: list.model\n"
+                          "    ProjectManagementListView { id: list; content: \"customer\";"
+                          " searchFieldVisible: true }\n}\n",
+                          "qrc:/bench/ShownList.qml", "model")
     {
-        static const bool softwareRenderer = [] {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-            return true;
-        }();
-        Q_UNUSED(softwareRenderer)
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        m_component = std::make_unique<QQmlComponent>(&m_engine);
-        m_component->setData("import QtQuick\nimport TamvorinUi.Components.ProjectManagement\n"
-                             "Item {\n    width: 600; height: 800\n"
-                             "    property alias model: list.model\n"
-                             "    ProjectManagementListView { id: list; content: \"customer\";"
-                             " searchFieldVisible: true }\n}\n",
-                             QUrl(QStringLiteral("qrc:/bench/ShownList.qml")));
-        if (m_component->isError())
-            std::fprintf(stderr, "%s\n", qPrintable(m_component->errorString()));
-        m_window.resize(600, 800);
-        m_window.show();
     }
-
-    bool isValid() const { return m_component && m_component->isReady(); }
-
-    Shown show(QObject *model)
-    {
-        Shown shown;
-        const double heapBefore = heapBytes();
-        const double start = TamvorinBench::threadCpuSeconds();
-        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(
-                m_component->createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}})));
-        if (!page)
-            return shown;
-        page->setParentItem(m_window.contentItem());
-        benchmark::DoNotOptimize(m_window.grabWindow());
-        shown.ms = (TamvorinBench::threadCpuSeconds() - start) * 1000.0;
-        shown.heapMb = (heapBytes() - heapBefore) / (1024.0 * 1024.0);
-        page.reset();
-        // Deleted delegates are let go before the next round.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return shown;
-    }
-
-private:
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQmlComponent> m_component;
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 const QStringList &typedTexts()
 {
