@@ -80,7 +80,7 @@ TvApplet {
                 _currentFuelIndex = index
                 currentUserFuel = fuels.get(index)
                 transfer.delayed(50, function() {
-                    if (!page.currentUserFuel)
+                    if (!page || !page.currentUserFuel)
                         return
                     if (page.currentUserFuel.inputValueName.length === 0) {
                         page.clearFuel()

@@ -37,10 +37,16 @@ Item {
             showMessage(title, text)
     }
     function delayed(ms, task) {
-        if (typeof callDelayedTask === "function")
-            callDelayedTask(ms, task)
-        else
+        if (typeof callDelayedTask !== "function") {
             task()
+            return
+        }
+        // The applet may be left, and its page with this object let go,
+        // before the task's time comes: then the task has nothing to do.
+        callDelayedTask(ms, function() {
+            if (root)
+                task()
+        })
     }
 
     function startExport(newPurpose) {

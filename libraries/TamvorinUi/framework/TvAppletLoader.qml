@@ -59,7 +59,19 @@ Loader {
     }
 
     active: false
-    sourceComponent: active && contentUrl.toString() !== "" ? Qt.createComponent(contentUrl) : null
+    // The component is held here: one made by Qt.createComponent belongs to
+    // the script engine, and a binding's result alone does not keep it from
+    // its garbage collector while the loader still makes and holds the
+    // applet from it.
+    property var _contentComponent: null
+    sourceComponent: active ? _contentComponent : null
+    function _makeContentComponent() {
+        if (active && !_contentComponent && contentUrl.toString() !== "")
+            _contentComponent = Qt.createComponent(contentUrl)
+    }
+    onActiveChanged: _makeContentComponent()
+    onContentUrlChanged: _makeContentComponent()
+    Component.onCompleted: _makeContentComponent()
     asynchronous: false
     visible: currentVisible
 
