@@ -88,6 +88,38 @@ public:
         return shown;
     }
 
+    // The benchmark's rounds: the long list, then the short one, each made
+    // anew and shown (after one warm-up of each); the medians of their times
+    // and the largest heaps go to the state's counters.
+    struct Figures
+    {
+        double longMs = 0, shortMs = 0, longHeapMb = 0, shortHeapMb = 0;
+    };
+    Figures alternate(benchmark::State &state, QObject *longModel, QObject *shortModel, int longRows)
+    {
+        show(shortModel);
+        show(longModel);
+        std::vector<double> longMs, shortMs;
+        Figures figures;
+        for (auto _ : state) {
+            const Shown many = show(longModel);
+            const Shown few = show(shortModel);
+            state.SetIterationTime((many.ms + few.ms) / 1000.0);
+            longMs.push_back(many.ms);
+            shortMs.push_back(few.ms);
+            figures.longHeapMb = std::max(figures.longHeapMb, many.heapMb);
+            figures.shortHeapMb = std::max(figures.shortHeapMb, few.heapMb);
+        }
+        figures.longMs = median(longMs);
+        figures.shortMs = median(shortMs);
+        state.counters["rows"] = longRows;
+        state.counters["shown_ms"] = figures.longMs;
+        state.counters["shown_ms_10_rows"] = figures.shortMs;
+        state.counters["heap_mb"] = figures.longHeapMb;
+        state.counters["heap_mb_10_rows"] = figures.shortHeapMb;
+        return figures;
+    }
+
 private:
     QString m_modelProperty;
     QQmlEngine m_engine;

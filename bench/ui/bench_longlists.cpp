@@ -182,9 +182,6 @@ private:
     std::unique_ptr<FilterProxyModel> m_proxy;
 };
 
-using TamvorinBench::median;
-using TamvorinBench::Shown;
-
 // One kind of list made anew on a model and shown.
 class ShowRounds : public TamvorinBench::ShownListRounds
 {
@@ -201,31 +198,13 @@ void showLists(benchmark::State &state, Kind kind, bool memory)
         state.SkipWithError("the list did not load");
         return;
     }
-    // The first of each warms the engine's caches.
-    rounds.show(shortList.shown());
-    rounds.show(longList.shown());
-    std::vector<double> longMs, shortMs;
-    double longHeap = 0, shortHeap = 0;
-    for (auto _ : state) {
-        const Shown many = rounds.show(longList.shown());
-        const Shown few = rounds.show(shortList.shown());
-        state.SetIterationTime((many.ms + few.ms) / 1000.0);
-        longMs.push_back(many.ms);
-        shortMs.push_back(few.ms);
-        longHeap = std::max(longHeap, many.heapMb);
-        shortHeap = std::max(shortHeap, few.heapMb);
-    }
-    state.counters["rows"] = LongList;
-    state.counters["shown_ms"] = median(longMs);
-    state.counters["shown_ms_10_rows"] = median(shortMs);
-    state.counters["heap_mb"] = longHeap;
-    state.counters["heap_mb_10_rows"] = shortHeap;
+    const auto figures = rounds.alternate(state, longList.shown(), shortList.shown(), LongList);
     const std::string name = info(kind).name;
     if (memory)
-        TamvorinBench::tableRow(state, name + " shown, heap (50,000 rows vs 10)", longHeap, shortHeap, "MB",
-                                TamvorinBench::Goal::DifferenceAtMost, 50.0);
+        TamvorinBench::tableRow(state, name + " shown, heap (50,000 rows vs 10)", figures.longHeapMb,
+                                figures.shortHeapMb, "MB", TamvorinBench::Goal::DifferenceAtMost, 50.0);
     else
-        TamvorinBench::tableRow(state, name + " shown, CPU (50,000 rows vs 10)", median(longMs), median(shortMs),
+        TamvorinBench::tableRow(state, name + " shown, CPU (50,000 rows vs 10)", figures.longMs, figures.shortMs,
                                 "ms", TamvorinBench::Goal::RatioAtMost, 1.5);
 }
 

@@ -197,9 +197,6 @@ struct CustomerList
     FilterProxyModel view;
 };
 
-using TamvorinBench::median;
-using TamvorinBench::Shown;
-
 // The customer list made anew on a model and shown.
 class ShowRounds : public TamvorinBench::ShownListRounds
 {
@@ -351,31 +348,13 @@ static void showLists(benchmark::State &state, bool memory)
         state.SkipWithError("the customer list did not load");
         return;
     }
-    // The first of each warms the engine's caches.
-    rounds.show(&shortList.view);
-    rounds.show(&longList.view);
-    std::vector<double> longMs, shortMs;
-    double longHeap = 0, shortHeap = 0;
-    for (auto _ : state) {
-        const Shown many = rounds.show(&longList.view);
-        const Shown few = rounds.show(&shortList.view);
-        state.SetIterationTime((many.ms + few.ms) / 1000.0);
-        longMs.push_back(many.ms);
-        shortMs.push_back(few.ms);
-        longHeap = std::max(longHeap, many.heapMb);
-        shortHeap = std::max(shortHeap, few.heapMb);
-    }
-    state.counters["rows"] = LongList;
-    state.counters["shown_ms"] = median(longMs);
-    state.counters["shown_ms_10_rows"] = median(shortMs);
-    state.counters["heap_mb"] = longHeap;
-    state.counters["heap_mb_10_rows"] = shortHeap;
+    const auto figures = rounds.alternate(state, &longList.view, &shortList.view, LongList);
     if (memory)
-        TamvorinBench::tableRow(state, "customer list shown, heap (50,000 rows vs 10)", longHeap, shortHeap, "MB",
-                                TamvorinBench::Goal::DifferenceAtMost, 50.0);
+        TamvorinBench::tableRow(state, "customer list shown, heap (50,000 rows vs 10)", figures.longHeapMb,
+                                figures.shortHeapMb, "MB", TamvorinBench::Goal::DifferenceAtMost, 50.0);
     else
-        TamvorinBench::tableRow(state, "customer list shown, CPU (50,000 rows vs 10)", median(longMs),
-                                median(shortMs), "ms", TamvorinBench::Goal::RatioAtMost, 1.5);
+        TamvorinBench::tableRow(state, "customer list shown, CPU (50,000 rows vs 10)", figures.longMs,
+                                figures.shortMs, "ms", TamvorinBench::Goal::RatioAtMost, 1.5);
 }
 
 static void BM_ProjectListShownTime(benchmark::State &state) { showLists(state, false); }
