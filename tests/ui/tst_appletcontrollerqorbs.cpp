@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "ControllerTestRig.h"
+#include "SensorModuleRig.h"
 #include "connection/FakeConnection.h"
 
 #include "libraries/TamvorinUi/controller/AppletControllerQorbs.h"
@@ -22,57 +22,24 @@ Q_DECLARE_METATYPE(Tamvorin::WorkflowState::WorkflowStateType)
 
 namespace {
 
-const QString Address = QStringLiteral("AA");
-
 QString typeName(const QString &typeId)
 {
     return Tamvorin::qorbsSensorTypeDescription(typeId).description;
 }
 
 // A sensor module on a fake transport made current for an AppletControllerQorbs.
-struct ModuleRig : ControllerTestRig<AppletControllerQorbs>
+struct ModuleRig : SensorModuleRig<AppletControllerQorbs>
 {
-    ModuleRig()
-    {
-        connection.setScheduler(&scheduler);
-        connection.reportConnectedAddress(Address);
-        connection.reportConnected(true, Address);
-        connection.setResponder([this](const FakeConnection::Call &call) {
-            FakeConnection::Outcome outcome;
-            if (call.characteristicUuid == Tamvorin::QorbsGatt::SerialNumberCharacteristic)
-                outcome.data = serialNumber.toUtf8();
-            else
-                outcome.data = QByteArrayLiteral("x");
-            return outcome;
-        });
-        selectDevice(Tamvorin::SelectableDevice::DeviceType_QorbsModule, &connection, Address);
-        module()->setScheduler(&scheduler);
-    }
-
-    Tamvorin::DeviceQorbs *module() const { return provider.deviceQorbs(); }
-
-    // Reads the module's header; its type id is the one in the serial number.
-    void identifyAs(const QString &typeId)
-    {
-        serialNumber = QStringLiteral("QRB-00001_%1-00042").arg(typeId);
-        module()->updateDeviceData();
-        scheduler.settle();
-    }
-
     // The control packets written since the last call, as hex "len 1 sound indicator".
     QStringList takeControlWrites()
     {
         QStringList packets;
-        for (const FakeConnection::Call &call : connection.calls(Tamvorin::ActionType_WritingGattData)) {
-            if (call.characteristicUuid == Tamvorin::QorbsGatt::controlCharacteristic())
-                packets << QString::fromLatin1(call.data.toHex(' '));
-        }
-        connection.clearCalls();
+        for (const TamvorinTest::FakeSensorModule::ControlWrite &write : module.takeControlWrites())
+            packets << QString::fromLatin1(write.packet.toHex(' '));
         return packets;
     }
 
-    FakeConnection connection;
-    QString serialNumber = QStringLiteral("QRB-00001_310-00042");
+    FakeConnection &connection = module.connection();
 };
 
 } // namespace
@@ -179,18 +146,18 @@ private slots:
         ModuleRig rig;
         QSignalSpy stepRequested(rig.controller.get(), &AppletControllerBase::incrementSubWorkflowStateRequested);
         BcmStatus pressed(0xA3, 0x0B); // button, battery step 5
-        emit rig.module()->qorbsButtonPressed(pressed);
-        emit rig.module()->qorbsButtonPressedRepeated(pressed);
+        emit rig.moduleDevice()->qorbsButtonPressed(pressed);
+        emit rig.moduleDevice()->qorbsButtonPressedRepeated(pressed);
         QVERIFY(rig.takeControlWrites().isEmpty());
         QVERIFY(stepRequested.isEmpty());
 
         rig.controller->setIsVisible(true);
         rig.takeControlWrites();
-        emit rig.module()->qorbsButtonPressed(pressed);
+        emit rig.moduleDevice()->qorbsButtonPressed(pressed);
         QCOMPARE(rig.takeControlWrites(), QStringList{QStringLiteral("04 01 1a a3")});
         QCOMPARE(stepRequested.size(), 1);
 
-        emit rig.module()->qorbsButtonPressedRepeated(BcmStatus(0xA3, 0x3B));
+        emit rig.moduleDevice()->qorbsButtonPressedRepeated(BcmStatus(0xA3, 0x3B));
         QCOMPARE(rig.takeControlWrites(), QStringList{QStringLiteral("04 01 3a a3")});
         QCOMPARE(stepRequested.size(), 1);
     }
@@ -201,7 +168,7 @@ private slots:
         rig.controller->setIsVisible(true);
         rig.selectDevice(Tamvorin::SelectableDevice::DeviceType_QorbsModule, &rig.connection, QStringLiteral("BB"));
         QSignalSpy stepRequested(rig.controller.get(), &AppletControllerBase::incrementSubWorkflowStateRequested);
-        emit rig.module()->qorbsButtonPressed(BcmStatus(0x80, 0x01));
+        emit rig.moduleDevice()->qorbsButtonPressed(BcmStatus(0x80, 0x01));
         QCOMPARE(stepRequested.size(), 1);
     }
 
@@ -218,7 +185,7 @@ private slots:
     {
         ModuleRig rig;
         rig.controller->setWorkflowState(WorkflowState::Measurement);
-        rig.module()->writeBcmStatus(rig.controller->alarmBcmStatus());
+        rig.moduleDevice()->writeBcmStatus(rig.controller->alarmBcmStatus());
         rig.takeControlWrites();
         rig.controller->scheduleBcmUpdate(AppletControllerQorbs::SoundIndicationMs);
         rig.controller->scheduleBcmUpdate(2000);

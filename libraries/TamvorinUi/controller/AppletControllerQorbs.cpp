@@ -1,8 +1,12 @@
 #include "AppletControllerQorbs.h"
 
+#include "libraries/TamvorinUi/charts/ChartConfigurationData.h"
+#include "libraries/TamvorinUi/charts/ChartConfigurationDataCollection.h"
+
 #include "core/applet/DataProvider.h"
 #include "core/connection/Scheduler.h"
 #include "core/device/DeviceQorbs.h"
+#include "core/measurement/UnitConverterDefault.h"
 
 #include <QPointer>
 
@@ -75,6 +79,45 @@ bool AppletControllerQorbs::isCompatibleDevice()
     if (!module || module->devicePlatform() != Tamvorin::SelectableDevice::DeviceType_QorbsModule)
         return false;
     return m_compatibleDeviceTypes.isEmpty() || m_compatibleDeviceTypes.contains(module->deviceTypeCode());
+}
+
+int AppletControllerQorbs::currentSensorType() const
+{
+    const Tamvorin::DeviceQorbs *module = currentDeviceQorbs();
+    if (!module)
+        return 0;
+    bool ok = false;
+    const int type = module->deviceTypeCode().toInt(&ok, 10);
+    return ok ? type : 0;
+}
+
+const SensorTypeRange &AppletControllerQorbs::rangeForSensorType(int sensorType, const QList<SensorTypeRange> &table)
+{
+    Q_ASSERT(!table.isEmpty());
+    for (const SensorTypeRange &row : table) {
+        if (row.sensorTypes.contains(sensorType))
+            return row;
+    }
+    return table.constLast();
+}
+
+void AppletControllerQorbs::setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2)
+{
+    setModuleChart(y1, y2, Tamvorin::UnitConverterGainOffset());
+}
+
+void AppletControllerQorbs::setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2,
+                                           const Tamvorin::UnitConverterGainOffset &y2Converter)
+{
+    ChartConfigurationDataCollection *collection = chartConfigurationDataCollection();
+    if (!collection || !dataProvider())
+        return;
+    const Tamvorin::UnitConverterDefault y1Converter = *dataProvider()->unitConverter();
+    auto *chart = new ChartConfigurationData;
+    chart->setConfiguration(0, y1Converter, y1.selections, y1.minimum, y1.maximum, y1.fromUnit, y1.toUnit,
+                            y2Converter, y2.selections, y2.minimum, y2.maximum, y2.fromUnit, y2.toUnit, false);
+    collection->setChartConfigurationData(chart);
+    emit collection->chartConfigurationDataCollectionChanged(collection);
 }
 
 void AppletControllerQorbs::updateMinMaxVisibility()

@@ -5,9 +5,36 @@
 #include "core/measurement/BcmStatus.h"
 #include "core/measurement/QorbsDescriptionDatabase.h"
 
+#include <QList>
 #include <QStringList>
 
+namespace Tamvorin {
+class UnitConverterGainOffset;
+}
+
 namespace TamvorinUi {
+
+// One value axis of a sensor-module applet's chart: the positions of the
+// provider's values it shows and its fixed range, given in fromUnit and shown
+// in toUnit. An axis without selections stays empty.
+struct ModuleChartAxis
+{
+    QList<int> selections;
+    double minimum = -100000.0;
+    double maximum = 100000.0;
+    int fromUnit = 0;
+    int toUnit = 0;
+};
+
+// A row of a chart range table: the sensor types it serves, its range and the
+// unit the range is given in. The table's last row serves every other type.
+struct SensorTypeRange
+{
+    QList<int> sensorTypes;
+    double minimum;
+    double maximum;
+    int unit;
+};
 
 // Base of the applet controllers of the Bluetooth sensor modules: accepts the
 // modules of the applet's sensor types, names them for the applet status
@@ -45,6 +72,12 @@ public:
     // updateBcm after msec; every call starts a delay of its own (on the controller's scheduler).
     virtual void scheduleBcmUpdate(int msec);
 
+    // The current module's type code as a number ("310" gives 310); 0 without a usable one.
+    int currentSensorType() const;
+    // The row of the table that serves the sensor type; the last row otherwise.
+    // The table must not be empty.
+    static const SensorTypeRange &rangeForSensorType(int sensorType, const QList<SensorTypeRange> &table);
+
 public slots:
     void onDeviceChanged() override;
     void onConnectedStatusChanged(bool isDeviceConnected) override;
@@ -56,6 +89,15 @@ public slots:
     virtual void onQorbsButtonPressed(Tamvorin::BcmStatus bcmStatus);
     // Acknowledges a held button silently (visible applet only).
     virtual void onQorbsButtonPressedRepeated(Tamvorin::BcmStatus bcmStatus);
+
+protected:
+    // Chart 0 of the applet from its two axes, auto-scale off, handed to the
+    // chart-configuration collection (which keeps it) and announced. The
+    // ranges are converted with the converters (a copy of the provider's
+    // converter for Y1; for Y2 the given one, an empty converter by default).
+    void setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2 = ModuleChartAxis());
+    void setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2,
+                        const Tamvorin::UnitConverterGainOffset &y2Converter);
 
 private:
     void connectModuleButton();
