@@ -19,7 +19,6 @@ namespace TamvorinUi {
 namespace {
 
 constexpr char ControllerName[] = "LeakageRateAppletController";
-constexpr char TranslationContext[] = "Applet::LeakageRate";
 
 // Chart ranges in hPa, by module type.
 const QList<SensorTypeRange> &chartRanges()
@@ -86,8 +85,8 @@ LeakageRateAppletController::LeakageRateAppletController(QObject *parent)
 
     setChartConfigurationType(new ChartConfigurationType(objectName(), nullptr));
 
-    m_testMediums = QStringList{QCoreApplication::translate(TranslationContext, "Air"),
-                                QCoreApplication::translate(TranslationContext, "Natural gas")};
+    m_testMediums = QStringList{QCoreApplication::translate("Applet::LeakageRate", "Air"),
+                                QCoreApplication::translate("Applet::LeakageRate", "Natural gas")};
 
     connect(this, &LeakageRateAppletController::volDeterminationStateChanged, m_provider,
             &LeakageRateDataProvider::setVolDeterminationState);
