@@ -182,8 +182,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // [pending: pressure, gas and air applets] AirFlowAppletController, AirQualityAppletController,
     //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"), FourPaTestAppletController,
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
-    //     HumidityAppletController, LeakageRateAppletController, VolDeterminationState
-    //     (+ "VolDeterminationState::VolDeterminationStateType"), LoadTestAppletController,
+    //     HumidityAppletController, LoadTestAppletController,
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
     //     PressureTestSettingsValue, PressureAppletController, TightnessAppletController
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,

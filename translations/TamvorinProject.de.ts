@@ -417,6 +417,17 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Applet::LeakageRate</name>
+        <message>
+            <source>Air</source>
+            <translation>Luft</translation>
+        </message>
+        <message>
+            <source>Natural gas</source>
+            <translation>Erdgas</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::NormativePressureTests</name>
         <message>
             <source>Normative pressure tests</source>

@@ -467,6 +467,8 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "DeviceSettingsValidationValues", "Tamvorin::DeviceSettingsValidationValues" },
         { "DeviceSettingCalibrationData", "Tamvorin::DeviceSettingCalibrationData" },
         { "DeviceSettingsServiceDongle", "Tamvorin::DeviceSettingsServiceDongle" },
+        { "LeakageRateAppletController", "TamvorinUi::LeakageRateAppletController" },
+        { "VolDeterminationState", "TamvorinUi::VolDeterminationState" },
     };
     for (const auto &type : types)
         QTest::newRow(type.first) << QString::fromLatin1(type.first) << QByteArray(type.second);
