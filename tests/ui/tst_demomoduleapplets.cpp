@@ -100,7 +100,8 @@ struct DemoModuleRig
             scheduler.advance(ConnectionDemo::ConnectDelayMs);
             // The header, and whatever the device reads after it.
             module->updateDeviceData();
-            scheduler.advance(10 * ConnectionDemo::GattDelayMs * int(Tamvorin::QorbsGatt::DeviceInformationReadOrder.size()));
+            const int reads = int(Tamvorin::QorbsGatt::DeviceInformationReadOrder.size());
+            scheduler.advance(10 * reads * ConnectionDemo::GattDelayMs);
             return module;
         }
         return nullptr;
@@ -217,7 +218,8 @@ private slots:
         QCOMPARE(module->lastWrittenBcmStatus(), BcmStatus());
         rig.scheduler.advance(ConnectionDemo::GattDelayMs);
         QCOMPARE(rig.packets.size(), 2);
-        QCOMPARE(rig.packets.at(1).atMs, start + AppletControllerQorbs::SoundIndicationMs + ConnectionDemo::GattDelayMs);
+        const qint64 restoredAt = start + AppletControllerQorbs::SoundIndicationMs;
+        QCOMPARE(rig.packets.at(1).atMs, restoredAt + ConnectionDemo::GattDelayMs);
         QCOMPARE(rig.packets.at(1).bytes, QByteArray::fromHex("04010000"));
         QVERIFY(rig.read(module));
         QCOMPARE(module->bcmStatus(), BcmStatus(0x00, 0x0E));

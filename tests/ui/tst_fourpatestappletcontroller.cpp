@@ -359,7 +359,8 @@ private slots:
     // Multimedia on the beep file, made at the first beep.
     void programSoundIsASoundEffectOnTheBeepFile()
     {
-        QVERIFY(QFile::exists(QStringLiteral(":/libraries/TamvorinUi/components/data/m6150remote/resources/alarmbeep.wav")));
+        const QUrl source(QString::fromLatin1(FourPaTestAppletController::BeepSoundSource));
+        QVERIFY(QFile::exists(QLatin1Char(':') + source.path()));
         FourPaRig rig; // the device provider of the QML-made controller
         registerDataViewQmlTypes();
         registerControllerQmlTypes();
@@ -384,7 +385,7 @@ private slots:
         // Qt Multimedia's SoundEffect (QSoundEffect, in Qt 6.4 behind a QML wrapper).
         QVERIFY2(QByteArray(effect->metaObject()->className()).endsWith("SoundEffect"),
                  effect->metaObject()->className());
-        QCOMPARE(effect->property("source").toUrl(), QUrl(QString::fromLatin1(FourPaTestAppletController::BeepSoundSource)));
+        QCOMPARE(effect->property("source").toUrl(), source);
         // The file decodes (status Ready 2; Error 3 for a file it cannot read).
         QTRY_COMPARE(effect->property("status").toInt(), 2);
     }
