@@ -300,6 +300,17 @@ private slots:
         QCOMPARE(intsOf(progress), (QList<int>{10, 20, 30}));
         QCOMPARE(rig.beep->plays, 1);
         QCOMPARE(rig.takePackets(), QStringList{QStringLiteral("04 01 fe 00")});
+
+        // The same step again does not restart the clock; a new measurement does.
+        rig.controller->setWorkflowState(WorkflowState::Measurement);
+        rig.scheduler.advance(10000);
+        rig.measure();
+        QCOMPARE(rig.controller->measurementProgressTime(), 40);
+        rig.controller->setWorkflowState(WorkflowState::PostMeasurement);
+        rig.controller->setWorkflowState(WorkflowState::Measurement);
+        rig.scheduler.advance(10000);
+        rig.measure();
+        QCOMPARE(rig.controller->measurementProgressTime(), 10);
     }
 
     void chartRangeIsTenPascalForBothModules_data()
