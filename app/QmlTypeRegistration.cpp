@@ -180,11 +180,11 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
     // [pending: pressure, gas and air applets] AirFlowAppletController, AirQualityAppletController,
-    //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"), FourPaTestAppletController,
+    //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"),
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
     //     HumidityAppletController, LoadTestAppletController,
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
-    //     PressureTestSettingsValue, PressureAppletController, TightnessAppletController
+    //     PressureTestSettingsValue, TightnessAppletController
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,

@@ -4,6 +4,8 @@
 
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
+#include "applets/measurement/fourpatest/FourPaTestAppletController.h"
+#include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
@@ -45,6 +47,9 @@ void registerMeasurementAppletTypes()
     // Live data, remote control, QR codes.
     registerAppletTypes<SkarvethAppletController, RemoteControlAppletController, QrCodeAppletController,
                         CustomInputValue>();
+
+    // Pressure and 4 Pa test.
+    registerAppletTypes<PressureAppletController, FourPaTestAppletController>();
 
     // Data logger.
     registerAppletTypes<Tamvorin::LoggedFileData, DataLoggerAppletController, LogProcessList, LogProcessContentDataList,
