@@ -183,9 +183,9 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"), FourPaTestAppletController,
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
     //     HumidityAppletController, LeakageRateAppletController, VolDeterminationState
-    //     (+ "VolDeterminationState::VolDeterminationStateType"), LoadTestAppletController,
+    //     (+ "VolDeterminationState::VolDeterminationStateType"),
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
-    //     PressureTestSettingsValue, PressureAppletController, TightnessAppletController
+    //     PressureTestSettingsValue, PressureAppletController
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,

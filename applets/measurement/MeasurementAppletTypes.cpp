@@ -10,6 +10,8 @@
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/measurement/tightness/LoadTestAppletController.h"
+#include "applets/measurement/tightness/TightnessAppletController.h"
 
 #include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
 #include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
@@ -68,6 +70,9 @@ void registerMeasurementAppletTypes()
                         Tamvorin::DeviceSettingsServiceDongle>();
     qRegisterMetaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>(
             "DeviceSettingsServiceDongle::DongleProcessState");
+
+    // Tightness and load test.
+    registerAppletTypes<TightnessAppletController, LoadTestAppletController>();
 }
 
 } // namespace TamvorinUi
