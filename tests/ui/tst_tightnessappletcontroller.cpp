@@ -4,6 +4,7 @@
 
 #include "SensorModuleRig.h"
 
+#include "applets/measurement/MeasurementAppletTypes.h"
 #include "applets/measurement/tightness/LoadTestAppletController.h"
 #include "applets/measurement/tightness/TightnessAppletController.h"
 #include "applets/measurement/tightness/TightnessDataProvider.h"
@@ -12,10 +13,15 @@
 #include "libraries/TamvorinUi/charts/AxisConfigurationData.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationData.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationDataCollection.h"
+#include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
+#include "libraries/TamvorinUi/dataview/DataViewQmlTypes.h"
 
 #include "core/connection/ConnectionDemo.h"
 #include "core/measurement/BcmStatus.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -177,6 +183,7 @@ private slots:
     void listsOfADerivedControllerAreTakenOnlyWhenTheyDiffer();
     void demoModulesAreAcceptedWithTheirChartRanges_data();
     void demoModulesAreAcceptedWithTheirChartRanges();
+    void pageReachesBothControllersByTheirNames();
 };
 
 void TestTightnessAppletController::firstStartWritesTheWholeGroup_data()
@@ -703,6 +710,51 @@ void TestTightnessAppletController::demoModulesAreAcceptedWithTheirChartRanges()
     const QPair<double, double> range = y1Range(*rig.controller);
     QVERIFY2(qFuzzyCompare(range.first, minimum) && qFuzzyCompare(range.second, maximum),
              qPrintable(QStringLiteral("%1 .. %2").arg(range.first).arg(range.second)));
+}
+
+void TestTightnessAppletController::pageReachesBothControllersByTheirNames()
+{
+    registerDataViewQmlTypes();
+    registerControllerQmlTypes();
+    registerMeasurementAppletTypes();
+    ControllerTestRig<AppletControllerQorbs> rig; // the application's device provider
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import TamvorinTypes 1.0
+        QtObject {
+            property QtObject tightness: TightnessAppletController {}
+            property QtObject load: LoadTestAppletController {}
+            property string units: tightness.allowedPressureUnitDescriptionList.join(",")
+            property string objects: tightness.testObjects.join(",")
+            property bool stabilization: load.usePreMeasurement
+            function choose() {
+                tightness.setCurrentUnitPressureIndex(2)
+                tightness.setAllowedPressureLoss(1.5)
+                tightness.currentTestObject = tightness.testObjects[2]
+                tightness.currentLineVolume = tightness.lineVolumes[1]
+                load.setCurrentUnitPressureIndex(6, false)
+            }
+        }
+    )", QUrl());
+    QScopedPointer<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *tightness = qobject_cast<TightnessAppletController *>(root->property("tightness").value<QObject *>());
+    auto *load = qobject_cast<LoadTestAppletController *>(root->property("load").value<QObject *>());
+    QVERIFY(tightness && load);
+    QCOMPARE(root->property("units").toString(), QStringLiteral("hPa,mbar,kPa,Pa,mm H2O,mm Hg,bar,In Hg,psi"));
+    QVERIFY(root->property("objects").toString().startsWith(QStringLiteral("----,Drinking water pipe,")));
+    QCOMPARE(root->property("stabilization").toBool(), false);
+
+    QVERIFY(QMetaObject::invokeMethod(root.get(), "choose"));
+    QCOMPARE(tightness->currentPressureUnit(), 12);
+    QCOMPARE(tightness->allowedPressureLoss(), 1.5);
+    QCOMPARE(stored(Tightness, "CurrentTestObject"), QStringLiteral("Heating pipe"));
+    QCOMPARE(tightness->maximumStabilizationTime(), 1800);
+    QCOMPARE(load->currentPressureUnit(), 13);
+    QCOMPARE(stored(LoadTest, "PressureUnit"), QStringLiteral("13"));
+    QCOMPARE(stored(Tightness, "PressureUnit"), QStringLiteral("12"));
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestTightnessAppletController)
