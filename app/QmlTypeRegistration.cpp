@@ -182,9 +182,9 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // [pending: pressure, gas and air applets] AirFlowAppletController, AirQualityAppletController,
     //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"),
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
-    //     HumidityAppletController, LoadTestAppletController,
+    //     HumidityAppletController,
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
-    //     PressureTestSettingsValue, TightnessAppletController
+    //     PressureTestSettingsValue
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,

@@ -7522,4 +7522,59 @@ BLE-Modul</translation>
             <translation>dd.MM.yyyy</translation>
         </message>
     </context>
+    <context>
+        <name>Applet::Tightness</name>
+        <message>
+            <source>&lt; 100l</source>
+            <translation>&lt; 100 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 100l &lt; 200l</source>
+            <translation>&gt;= 100 l &lt; 200 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 200l</source>
+            <translation>&gt;= 200 l</translation>
+        </message>
+        <message>
+            <source>Air</source>
+            <translation>Luft</translation>
+        </message>
+        <message>
+            <source>Drinking water pipe</source>
+            <translation>Trinkwasserleitung</translation>
+        </message>
+        <message>
+            <source>Gas pipe</source>
+            <translation>Gasleitung</translation>
+        </message>
+        <message>
+            <source>Heating pipe</source>
+            <translation>Heizungsleitung</translation>
+        </message>
+        <message>
+            <source>Inert gas</source>
+            <translation>Inertgas</translation>
+        </message>
+        <message>
+            <source>Oil pipe</source>
+            <translation>Ölleitung</translation>
+        </message>
+        <message>
+            <source>Sewage pipe</source>
+            <translation>Abwasserleitung</translation>
+        </message>
+        <message>
+            <source>Solar pipe</source>
+            <translation>Solarleitung</translation>
+        </message>
+        <message>
+            <source>Underfloor heating</source>
+            <translation>Fußbodenheizung</translation>
+        </message>
+        <message>
+            <source>Water</source>
+            <translation>Wasser</translation>
+        </message>
+    </context>
 </TS>

@@ -14,6 +14,8 @@
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/measurement/tightness/LoadTestAppletController.h"
+#include "applets/measurement/tightness/TightnessAppletController.h"
 
 #include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
 #include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
@@ -80,6 +82,9 @@ void registerMeasurementAppletTypes()
     registerAppletTypes<LeakageRateAppletController, VolDeterminationState>();
     qRegisterMetaType<VolDeterminationState::VolDeterminationStateType>(
             "VolDeterminationState::VolDeterminationStateType");
+
+    // Tightness and load test.
+    registerAppletTypes<TightnessAppletController, LoadTestAppletController>();
 }
 
 } // namespace TamvorinUi
