@@ -179,8 +179,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
-    // [pending: pressure, gas and air applets] AirFlowAppletController, AirQualityAppletController,
-    //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"), FourPaTestAppletController,
+    // [pending: pressure, gas and air applets] FourPaTestAppletController,
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
     //     HumidityAppletController, LeakageRateAppletController, VolDeterminationState
     //     (+ "VolDeterminationState::VolDeterminationStateType"), LoadTestAppletController,

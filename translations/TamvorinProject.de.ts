@@ -83,6 +83,21 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Applet::AirFlow</name>
+        <message>
+            <source>not defined</source>
+            <translation>nicht definiert</translation>
+        </message>
+        <message>
+            <source>circular</source>
+            <translation>rund</translation>
+        </message>
+        <message>
+            <source>rectangular</source>
+            <translation>rechteckig</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::CustomerDbSkarvethApplet</name>
         <message>
             <source>%1 customers exported</source>
