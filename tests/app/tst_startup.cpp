@@ -5,6 +5,8 @@
 #include "app/Startup.h"
 #include "app/TamvorinLinkViewQml.h"
 
+#include "applets/measurement/airquality/AirQualitySensorState.h"
+
 #include "core/database/FileHelper.h"
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
@@ -467,6 +469,9 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "DeviceSettingsValidationValues", "Tamvorin::DeviceSettingsValidationValues" },
         { "DeviceSettingCalibrationData", "Tamvorin::DeviceSettingCalibrationData" },
         { "DeviceSettingsServiceDongle", "Tamvorin::DeviceSettingsServiceDongle" },
+        { "AirFlowAppletController", "TamvorinUi::AirFlowAppletController" },
+        { "AirQualityAppletController", "TamvorinUi::AirQualityAppletController" },
+        { "AirQualitySensorState", "TamvorinUi::AirQualitySensorState" },
     };
     for (const auto &type : types)
         QTest::newRow(type.first) << QString::fromLatin1(type.first) << QByteArray(type.second);
@@ -548,6 +553,8 @@ void tst_Startup::metaTypeNamesResolve_data()
     QTest::newRow("proxy model") << QByteArray("FilterProxyModel*") << qMetaTypeId<Tamvorin::FilterProxyModel *>();
     QTest::newRow("measurement model") << QByteArray("MeasurementDataModel*")
                                        << qMetaTypeId<TamvorinUi::MeasurementDataModel *>();
+    QTest::newRow("air-quality sensor state") << QByteArray("AirQualitySensorState::SensorStateType")
+                                              << qMetaTypeId<TamvorinUi::AirQualitySensorState::SensorStateType>();
 }
 
 void tst_Startup::metaTypeNamesResolve()
