@@ -394,6 +394,21 @@ private slots:
         c->setWorkflowState(WorkflowState::Measurement);
         QCOMPARE(c->airQualityDataProvider()->workflowState(), WorkflowState::Measurement);
     }
+
+    void providerProcessesTheModulesDataAgainOnANewStepOnly()
+    {
+        Rig rig;
+        AirQualityAppletController *c = rig.controller.get();
+        rig.identifyAs(QStringLiteral("135"));
+        measureWith(rig, {14, 1, 1, 1});
+        AirQualityDataProvider *provider = c->airQualityDataProvider();
+        QSignalSpy reported(provider, &AirQualityDataProvider::deviceSensorStateChanged);
+        provider->setWorkflowState(WorkflowState::Settings);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.first().first().value<State::SensorStateType>(), State::SensorState_Warmup);
+        provider->setWorkflowState(WorkflowState::Settings);
+        QCOMPARE(reported.size(), 1);
+    }
 };
 
 TAMVORIN_TEST_GUILESS_MAIN(TestAirQualityAppletController)
