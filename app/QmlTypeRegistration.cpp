@@ -181,8 +181,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     TamvorinUi::registerControllerQmlTypes();
     // [pending: pressure, gas and air applets] FourPaTestAppletController,
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
-    //     HumidityAppletController, LeakageRateAppletController, VolDeterminationState
-    //     (+ "VolDeterminationState::VolDeterminationStateType"), LoadTestAppletController,
+    //     HumidityAppletController, LoadTestAppletController,
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
     //     PressureTestSettingsValue, PressureAppletController, TightnessAppletController
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,

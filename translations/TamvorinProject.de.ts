@@ -7526,4 +7526,15 @@ BLE-Modul</translation>
             <translation>dd.MM.yyyy</translation>
         </message>
     </context>
+    <context>
+        <name>Applet::LeakageRate</name>
+        <message>
+            <source>Air</source>
+            <translation>Luft</translation>
+        </message>
+        <message>
+            <source>Natural gas</source>
+            <translation>Erdgas</translation>
+        </message>
+    </context>
 </TS>

@@ -8,6 +8,8 @@
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
+#include "applets/measurement/leakagerate/LeakageRateAppletController.h"
+#include "applets/measurement/leakagerate/VolDeterminationState.h"
 #include "applets/measurement/qrcode/CustomInputValue.h"
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
@@ -70,6 +72,11 @@ void registerMeasurementAppletTypes()
                         Tamvorin::DeviceSettingsServiceDongle>();
     qRegisterMetaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>(
             "DeviceSettingsServiceDongle::DongleProcessState");
+
+    // Leakage rate.
+    registerAppletTypes<LeakageRateAppletController, VolDeterminationState>();
+    qRegisterMetaType<VolDeterminationState::VolDeterminationStateType>(
+            "VolDeterminationState::VolDeterminationStateType");
 
     // Air flow and air quality.
     registerAppletTypes<AirFlowAppletController, AirQualityAppletController, AirQualitySensorState>();

@@ -469,6 +469,8 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "DeviceSettingsValidationValues", "Tamvorin::DeviceSettingsValidationValues" },
         { "DeviceSettingCalibrationData", "Tamvorin::DeviceSettingCalibrationData" },
         { "DeviceSettingsServiceDongle", "Tamvorin::DeviceSettingsServiceDongle" },
+        { "LeakageRateAppletController", "TamvorinUi::LeakageRateAppletController" },
+        { "VolDeterminationState", "TamvorinUi::VolDeterminationState" },
         { "AirFlowAppletController", "TamvorinUi::AirFlowAppletController" },
         { "AirQualityAppletController", "TamvorinUi::AirQualityAppletController" },
         { "AirQualitySensorState", "TamvorinUi::AirQualitySensorState" },

@@ -7,6 +7,7 @@
 #include "ChartSettingsType.h"
 #include "CustomPlotDerived.h"
 #include "VerticalQCPItemLine.h"
+#include "WideLineGraph.h"
 
 #include "libraries/TamvorinUi/controller/AppletControllerBase.h"
 
@@ -407,7 +408,8 @@ void ChartViewItem::addGraphForConfiguration(const QString &name, int axis)
     if (!m_plot || name.isEmpty() || graphNamed(name) || (axis != 1 && axis != 2))
         return;
     const int index = m_plot->graphCount();
-    QCPGraph *graph = m_plot->addGraph(m_plot->xAxis, axis == 1 ? m_plot->yAxis : m_plot->yAxis2);
+    // The plot registers the graph as its own.
+    QCPGraph *graph = new WideLineGraph(m_plot->xAxis, axis == 1 ? m_plot->yAxis : m_plot->yAxis2);
     QCPLegend *legend = axis == 1 ? m_plot->legend : m_plot->secondLegend;
     graph->addToLegend(legend);
     if (QCPAbstractLegendItem *item = legend->item(legend->itemCount() - 1))
@@ -474,6 +476,8 @@ void ChartViewItem::paint(QPainter *painter)
     }
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
+    // The buffer is all the item shows: copied, not blended over the item's cleared image.
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(QPointF(0, 0), m_paintBuffer);
 }
 
