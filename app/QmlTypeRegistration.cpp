@@ -179,11 +179,11 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
-    // [pending: pressure, gas and air applets] FourPaTestAppletController,
+    // [pending: pressure, gas and air applets]
     //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
     //     HumidityAppletController, LoadTestAppletController,
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
-    //     PressureTestSettingsValue, PressureAppletController, TightnessAppletController
+    //     PressureTestSettingsValue, TightnessAppletController
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,

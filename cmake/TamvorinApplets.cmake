@@ -1,6 +1,6 @@
 # One applet of an applet module (applets/measurement, applets/settings):
 #
-#   tamvorin_add_applet(<folder> <Name> [PROVIDER] [NO_QML] [SOURCES …] [QML …] [LIBS …])
+#   tamvorin_add_applet(<folder> <Name> [PROVIDER] [NO_PAGES] [SOURCES …] [QML …] [LIBS …])
 #
 # takes the applet's files by their names in <folder>:
 #   <Name>Applet.qml          the applet file (root view entry, a TvAppletLoader)
@@ -9,14 +9,15 @@
 #                             type list (qmldir)
 #   <Name>AppletController.h/.cpp   the controller, where the folder has it
 #   <Name>DataProvider.h/.cpp       with PROVIDER: the data provider
-# NO_QML: the applet has no QML files yet (its controller and provider only).
+# NO_PAGES: the applet has no applet file yet (its controller comes before
+# its pages), so nothing is added to the QML module but the LIBS.
 # SOURCES names further C++ files, QML further QML files of the folder (its
 # sections and dialogs), LIBS the UI modules its QML imports. Everything is
 # appended to the module's lists in the calling directory:
 #   tamvorin_applets_<module>_sources, _qml_files, _qml_libs
 # where <module> is the name of the calling folder.
 function(tamvorin_add_applet folder name)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "PROVIDER;NO_QML" "" "SOURCES;QML;LIBS")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "PROVIDER;NO_PAGES" "" "SOURCES;QML;LIBS")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tamvorin_add_applet(${folder} ${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -38,7 +39,7 @@ function(tamvorin_add_applet folder name)
     endforeach()
 
     set(qml_files ${${prefix}_qml_files})
-    if(NOT arg_NO_QML)
+    if(NOT arg_NO_PAGES)
         foreach(file IN ITEMS ${name}Applet.qml ${name}AppletContent.qml)
             if(NOT EXISTS "${dir}/${file}")
                 message(FATAL_ERROR "tamvorin_add_applet(${folder} ${name}): ${folder}/${file} is missing")

@@ -6,6 +6,8 @@
 #include "applets/measurement/airquality/AirQualityAppletController.h"
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
+#include "applets/measurement/fourpatest/FourPaTestAppletController.h"
+#include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
@@ -47,6 +49,9 @@ void registerMeasurementAppletTypes()
     // Live data, remote control, QR codes.
     registerAppletTypes<SkarvethAppletController, RemoteControlAppletController, QrCodeAppletController,
                         CustomInputValue>();
+
+    // Pressure and 4 Pa test.
+    registerAppletTypes<PressureAppletController, FourPaTestAppletController>();
 
     // Data logger.
     registerAppletTypes<Tamvorin::LoggedFileData, DataLoggerAppletController, LogProcessList, LogProcessContentDataList,

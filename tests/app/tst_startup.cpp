@@ -448,6 +448,8 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "AppletControllerQorbs", "TamvorinUi::AppletControllerQorbs" },
         { "AppletControllerM6150", "TamvorinUi::AppletControllerM6150" },
         { "SkarvethAppletController", "TamvorinUi::SkarvethAppletController" },
+        { "PressureAppletController", "TamvorinUi::PressureAppletController" },
+        { "FourPaTestAppletController", "TamvorinUi::FourPaTestAppletController" },
         { "RemoteControlAppletController", "TamvorinUi::RemoteControlAppletController" },
         { "DataConsoleAppletController", "TamvorinUi::DataConsoleAppletController" },
         { "DeviceMemorySkarvethAppletController", "TamvorinUi::DeviceMemorySkarvethAppletController" },

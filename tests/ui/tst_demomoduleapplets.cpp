@@ -1,0 +1,230 @@
+#include "TestEnvironment.h"
+
+#include "connection/ManualScheduler.h"
+#include "device/ManualClock.h"
+
+#include "applets/measurement/fourpatest/BeepSound.h"
+#include "applets/measurement/fourpatest/FourPaTestAppletController.h"
+#include "applets/measurement/pressure/PressureAppletController.h"
+#include "libraries/TamvorinUi/charts/ChartConfigurationData.h"
+#include "libraries/TamvorinUi/charts/ChartConfigurationDataCollection.h"
+
+#include "core/applet/WorkflowState.h"
+#include "core/connection/ConnectionDemo.h"
+#include "core/device/DeviceProvider.h"
+#include "core/device/DeviceProviderSingleton.h"
+#include "core/device/DeviceQorbs.h"
+#include "core/measurement/QorbsGattProfile.h"
+
+#include <QSettings>
+
+#include <functional>
+#include <memory>
+
+using namespace TamvorinUi;
+using Tamvorin::BcmStatus;
+using Tamvorin::ConnectionDemo;
+
+namespace {
+
+class SilentBeep : public BeepSound
+{
+public:
+    void play() override {}
+    bool isPlaying() const override { return false; }
+};
+
+// The module applets' controllers by name; an applet joins this test with
+// its line here and its rows below.
+std::unique_ptr<AppletControllerQorbs> makeController(const QString &name)
+{
+    if (name == QLatin1String("pressure"))
+        return std::make_unique<PressureAppletController>();
+    if (name == QLatin1String("4 Pa test")) {
+        auto controller = std::make_unique<FourPaTestAppletController>();
+        controller->setBeepSound(std::make_unique<SilentBeep>());
+        return controller;
+    }
+    return nullptr;
+}
+
+// The zero point of the controllers that set one.
+bool setZeroPoint(AppletControllerQorbs *controller)
+{
+    return QMetaObject::invokeMethod(controller, "setZeroPoint");
+}
+
+// A demo module searched, picked and connected as the device control does it,
+// with time in the test's hand; the control packets the module received are
+// logged with their time.
+struct DemoModuleRig
+{
+    struct Packet
+    {
+        qint64 atMs;
+        QByteArray bytes;
+    };
+
+    TamvorinTest::ManualScheduler scheduler;
+    TamvorinTest::ManualClock clock{&scheduler};
+    ConnectionDemo connection;
+    Tamvorin::DeviceProvider provider;
+    QList<Packet> packets;
+
+    DemoModuleRig()
+    {
+        Tamvorin::DeviceProviderSingleton::instance()->setDeviceProvider(&provider);
+        connection.setScheduler(&scheduler);
+        connection.setClock([this]() { return clock.now(); });
+        QObject::connect(&connection, &Tamvorin::Connection::receivedGattDataChanged, &connection,
+                         [this](const QByteArray &, Tamvorin::Connection *, const QString &, const QBluetoothUuid &,
+                                const QBluetoothUuid &characteristic, const QByteArray &written) {
+                             if (characteristic == Tamvorin::QorbsGatt::controlCharacteristic())
+                                 packets.append({scheduler.now(), written});
+                         });
+        connection.queueSearchDevices();
+        scheduler.advance(ConnectionDemo::SearchDelayMs);
+    }
+    ~DemoModuleRig() { Tamvorin::DeviceProviderSingleton::instance()->setDeviceProvider(nullptr); }
+
+    Tamvorin::DeviceQorbs *pick(const QString &address)
+    {
+        for (const Tamvorin::SearchResult &result : connection.searchResultList()) {
+            if (result.address != address)
+                continue;
+            provider.createDevice(result);
+            Tamvorin::DeviceQorbs *module = provider.deviceQorbs();
+            module->setScheduler(&scheduler);
+            module->setClock(&clock);
+            module->connectDevice();
+            scheduler.advance(ConnectionDemo::ConnectDelayMs);
+            // The header, and whatever the device reads after it.
+            module->updateDeviceData();
+            const int reads = int(Tamvorin::QorbsGatt::DeviceInformationReadOrder.size());
+            scheduler.advance(10 * reads * ConnectionDemo::GattDelayMs);
+            return module;
+        }
+        return nullptr;
+    }
+
+    // One value read, answered by the module after its delay (the queue is idle).
+    bool read(Tamvorin::DeviceQorbs *module)
+    {
+        int records = 0;
+        const QMetaObject::Connection counter = QObject::connect(
+                module, &Tamvorin::Device::measurementDataChanged, module, [&records]() { ++records; });
+        module->updateMeasurementData();
+        scheduler.advance(ConnectionDemo::GattDelayMs);
+        QObject::disconnect(counter);
+        return records == 1;
+    }
+};
+
+} // namespace
+
+class TestDemoModuleApplets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    // One row per demo module and controller.
+    void demoModuleInItsApplet_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("controller");
+        QTest::addColumn<bool>("compatible");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("axisUnit");
+        QTest::newRow("1 (333) pressure") << "1" << "pressure" << true << -1000.0 << 2000.0 << 11;
+        QTest::newRow("1 (333) 4 Pa test") << "1" << "4 Pa test" << false << -10.0 << 10.0 << 10;
+        QTest::newRow("2 (385) pressure") << "2" << "pressure" << true << -20.0 << 20.0 << 11;
+        QTest::newRow("3 (280) pressure") << "3" << "pressure" << false << -20.0 << 20.0 << 11;
+        QTest::newRow("3 (280) 4 Pa test") << "3" << "4 Pa test" << false << -10.0 << 10.0 << 10;
+    }
+
+    void demoModuleInItsApplet()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, controller);
+        QFETCH(bool, compatible);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, axisUnit);
+        DemoModuleRig rig;
+        std::unique_ptr<AppletControllerQorbs> applet = makeController(controller);
+        QVERIFY(applet);
+        applet->setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(address);
+        QVERIFY(module);
+        QVERIFY(module->isConnected());
+        QCOMPARE(applet->currentDeviceQorbs(), module);
+        QVERIFY(applet->hasDeviceData());
+        QCOMPARE(applet->isCompatible(), compatible);
+
+        applet->configureGraph();
+        ChartConfigurationDataCollection *collection = applet->chartConfigurationDataCollection();
+        QVERIFY(collection->count() > 0);
+        QCOMPARE(collection->at(0)->axisY1().minimum(), minimum);
+        QCOMPARE(collection->at(0)->axisY1().maximum(), maximum);
+        QCOMPARE(collection->at(0)->axisY1().unit(), axisUnit);
+    }
+
+    // The zero point on a demo module: the exact packet leaves, the next
+    // value record carries its indication (the short sound 1 is played, not
+    // kept), and the applet's normal indication follows 1250 ms later.
+    void zeroPointOnDemoModule_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("controller");
+        QTest::newRow("1 (333) pressure") << "1" << "pressure";
+        QTest::newRow("2 (385) pressure") << "2" << "pressure";
+    }
+
+    void zeroPointOnDemoModule()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, controller);
+        DemoModuleRig rig;
+        std::unique_ptr<AppletControllerQorbs> applet = makeController(controller);
+        applet->setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(address);
+        QVERIFY(module);
+        QVERIFY(rig.read(module));
+        QVERIFY(applet->hasMeasurementData());
+        applet->setIsVisible(true);
+        QCOMPARE(applet->workflowState(), Tamvorin::WorkflowState::Settings);
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QVERIFY(rig.read(module));
+        // Settings: the module shows nothing; battery step 7.
+        QCOMPARE(module->bcmStatus(), BcmStatus(0x00, 0x0E));
+        rig.packets.clear();
+
+        const qint64 start = rig.scheduler.now();
+        QVERIFY(setZeroPoint(applet.get()));
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QCOMPARE(rig.packets.size(), 1);
+        QCOMPARE(rig.packets.at(0).bytes, QByteArray("\x0c\x01\x10\xd0\x07\xfd" "Z_ZERO"));
+
+        QVERIFY(rig.read(module));
+        QCOMPARE(module->bcmStatus(), BcmStatus(0xD0, 0x0E));
+        QCOMPARE(rig.connection.simulation().indicator(), quint8(0xD0));
+
+        rig.scheduler.advance(int(start + AppletControllerQorbs::SoundIndicationMs - 1 - rig.scheduler.now()));
+        QCOMPARE(module->lastWrittenBcmStatus(), BcmStatus(0xD0, 0x10));
+        rig.scheduler.advance(1);
+        QCOMPARE(module->lastWrittenBcmStatus(), BcmStatus());
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QCOMPARE(rig.packets.size(), 2);
+        const qint64 restoredAt = start + AppletControllerQorbs::SoundIndicationMs;
+        QCOMPARE(rig.packets.at(1).atMs, restoredAt + ConnectionDemo::GattDelayMs);
+        QCOMPARE(rig.packets.at(1).bytes, QByteArray::fromHex("04010000"));
+        QVERIFY(rig.read(module));
+        QCOMPARE(module->bcmStatus(), BcmStatus(0x00, 0x0E));
+    }
+};
+
+TAMVORIN_TEST_GUILESS_MAIN(TestDemoModuleApplets)
+#include "tst_demomoduleapplets.moc"
