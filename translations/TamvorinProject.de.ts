@@ -7577,4 +7577,19 @@ BLE-Modul</translation>
             <translation>Wasser</translation>
         </message>
     </context>
+    <context>
+        <name>Applet::AirFlow</name>
+        <message>
+            <source>not defined</source>
+            <translation>nicht definiert</translation>
+        </message>
+        <message>
+            <source>circular</source>
+            <translation>rund</translation>
+        </message>
+        <message>
+            <source>rectangular</source>
+            <translation>rechteckig</translation>
+        </message>
+    </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "libraries/TamvorinUi/controller/ControllerQmlTypes.h"
 
+#include "applets/measurement/airflow/AirFlowAppletController.h"
+#include "applets/measurement/airquality/AirQualityAppletController.h"
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
@@ -85,6 +87,10 @@ void registerMeasurementAppletTypes()
 
     // Tightness and load test.
     registerAppletTypes<TightnessAppletController, LoadTestAppletController>();
+
+    // Air flow and air quality.
+    registerAppletTypes<AirFlowAppletController, AirQualityAppletController, AirQualitySensorState>();
+    qRegisterMetaType<AirQualitySensorState::SensorStateType>("AirQualitySensorState::SensorStateType");
 }
 
 } // namespace TamvorinUi

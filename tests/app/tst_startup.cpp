@@ -5,6 +5,8 @@
 #include "app/Startup.h"
 #include "app/TamvorinLinkViewQml.h"
 
+#include "applets/measurement/airquality/AirQualitySensorState.h"
+
 #include "core/database/FileHelper.h"
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
@@ -471,6 +473,9 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "DeviceSettingsServiceDongle", "Tamvorin::DeviceSettingsServiceDongle" },
         { "LeakageRateAppletController", "TamvorinUi::LeakageRateAppletController" },
         { "VolDeterminationState", "TamvorinUi::VolDeterminationState" },
+        { "AirFlowAppletController", "TamvorinUi::AirFlowAppletController" },
+        { "AirQualityAppletController", "TamvorinUi::AirQualityAppletController" },
+        { "AirQualitySensorState", "TamvorinUi::AirQualitySensorState" },
     };
     for (const auto &type : types)
         QTest::newRow(type.first) << QString::fromLatin1(type.first) << QByteArray(type.second);
@@ -552,6 +557,8 @@ void tst_Startup::metaTypeNamesResolve_data()
     QTest::newRow("proxy model") << QByteArray("FilterProxyModel*") << qMetaTypeId<Tamvorin::FilterProxyModel *>();
     QTest::newRow("measurement model") << QByteArray("MeasurementDataModel*")
                                        << qMetaTypeId<TamvorinUi::MeasurementDataModel *>();
+    QTest::newRow("air-quality sensor state") << QByteArray("AirQualitySensorState::SensorStateType")
+                                              << qMetaTypeId<TamvorinUi::AirQualitySensorState::SensorStateType>();
 }
 
 void tst_Startup::metaTypeNamesResolve()

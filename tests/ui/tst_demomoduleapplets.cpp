@@ -3,6 +3,8 @@
 #include "connection/ManualScheduler.h"
 #include "device/ManualClock.h"
 
+#include "applets/measurement/airflow/AirFlowAppletController.h"
+#include "applets/measurement/airquality/AirQualityAppletController.h"
 #include "applets/measurement/fourpatest/BeepSound.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
@@ -45,6 +47,10 @@ std::unique_ptr<AppletControllerQorbs> makeController(const QString &name)
         controller->setBeepSound(std::make_unique<SilentBeep>());
         return controller;
     }
+    if (name == QLatin1String("air flow"))
+        return std::make_unique<AirFlowAppletController>();
+    if (name == QLatin1String("air quality"))
+        return std::make_unique<AirQualityAppletController>();
     return nullptr;
 }
 
@@ -143,6 +149,10 @@ private slots:
         QTest::newRow("2 (385) pressure") << "2" << "pressure" << true << -20.0 << 20.0 << 11;
         QTest::newRow("3 (280) pressure") << "3" << "pressure" << false << -20.0 << 20.0 << 11;
         QTest::newRow("3 (280) 4 Pa test") << "3" << "4 Pa test" << false << -10.0 << 10.0 << 10;
+        QTest::newRow("1 (333) air flow") << "1" << "air flow" << false << -50.0 << 50.0 << 28;
+        QTest::newRow("2 (385) air flow") << "2" << "air flow" << false << -50.0 << 50.0 << 28;
+        QTest::newRow("1 (333) air quality") << "1" << "air quality" << false << 0.0 << 10000.0 << 2;
+        QTest::newRow("3 (280) air quality") << "3" << "air quality" << false << 0.0 << 10000.0 << 2;
     }
 
     void demoModuleInItsApplet()

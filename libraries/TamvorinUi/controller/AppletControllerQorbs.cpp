@@ -109,10 +109,20 @@ void AppletControllerQorbs::setModuleChart(const ModuleChartAxis &y1, const Modu
 void AppletControllerQorbs::setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2,
                                            const Tamvorin::UnitConverterGainOffset &y2Converter)
 {
-    ChartConfigurationDataCollection *collection = chartConfigurationDataCollection();
-    if (!collection || !dataProvider())
+    if (!dataProvider())
         return;
     const Tamvorin::UnitConverterDefault y1Converter = *dataProvider()->unitConverter();
+    setModuleChart(y1, y1Converter, y2, y2Converter);
+}
+
+void AppletControllerQorbs::setModuleChart(const ModuleChartAxis &y1,
+                                           const Tamvorin::UnitConverterGainOffset &y1Converter,
+                                           const ModuleChartAxis &y2,
+                                           const Tamvorin::UnitConverterGainOffset &y2Converter)
+{
+    ChartConfigurationDataCollection *collection = chartConfigurationDataCollection();
+    if (!collection)
+        return;
     auto *chart = new ChartConfigurationData;
     chart->setConfiguration(0, y1Converter, y1.selections, y1.minimum, y1.maximum, y1.fromUnit, y1.toUnit,
                             y2Converter, y2.selections, y2.minimum, y2.maximum, y2.fromUnit, y2.toUnit, false);

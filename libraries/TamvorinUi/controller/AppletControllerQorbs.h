@@ -98,6 +98,10 @@ protected:
     void setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2 = ModuleChartAxis());
     void setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2,
                         const Tamvorin::UnitConverterGainOffset &y2Converter);
+    // The same with a converter of the applet's own for Y1 (a gas applet
+    // scales its gas axis with the gas's converter, not the default one).
+    void setModuleChart(const ModuleChartAxis &y1, const Tamvorin::UnitConverterGainOffset &y1Converter,
+                        const ModuleChartAxis &y2, const Tamvorin::UnitConverterGainOffset &y2Converter);
 
 private:
     void connectModuleButton();
