@@ -21,7 +21,7 @@ namespace {
 constexpr char ControllerName[] = "LeakageRateAppletController";
 
 // Chart ranges in hPa, by module type.
-const QList<SensorTypeRange> &chartRanges()
+const QList<SensorTypeRange> &leakageRateChartRanges()
 {
     static const QList<SensorTypeRange> table{
             {{320, 322}, -180.0, 180.0, 11},
@@ -174,7 +174,7 @@ void LeakageRateAppletController::incrementVolDeterminationState(VolDeterminatio
 
 void LeakageRateAppletController::configureGraph()
 {
-    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), chartRanges());
+    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), leakageRateChartRanges());
     ModuleChartAxis y1;
     y1.selections = {0};
     y1.minimum = range.minimum;

@@ -23,7 +23,7 @@ constexpr int Bar = 13;
 
 // The pressure range of the chart by the module's sensor type, in the unit
 // of the sensor; the last row serves every other type.
-const QList<SensorTypeRange> &chartRanges()
+const QList<SensorTypeRange> &tightnessChartRanges()
 {
     static const QList<SensorTypeRange> table = {
         {{310}, -20.0, 20.0, Pa},
@@ -283,7 +283,7 @@ void TightnessAppletController::setLineVolumes(const QStringList &keys)
 
 void TightnessAppletController::configureGraph()
 {
-    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), chartRanges());
+    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), tightnessChartRanges());
     ModuleChartAxis pressure;
     pressure.selections = {0};
     pressure.minimum = range.minimum;
