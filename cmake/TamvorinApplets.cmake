@@ -1,6 +1,6 @@
 # One applet of an applet module (applets/measurement, applets/settings):
 #
-#   tamvorin_add_applet(<folder> <Name> [PROVIDER] [SOURCES …] [QML …] [LIBS …])
+#   tamvorin_add_applet(<folder> <Name> [PROVIDER] [NO_QML] [SOURCES …] [QML …] [LIBS …])
 #
 # takes the applet's files by their names in <folder>:
 #   <Name>Applet.qml          the applet file (root view entry, a TvAppletLoader)
@@ -9,13 +9,14 @@
 #                             type list (qmldir)
 #   <Name>AppletController.h/.cpp   the controller, where the folder has it
 #   <Name>DataProvider.h/.cpp       with PROVIDER: the data provider
+# NO_QML: the applet's C++ comes before its pages (no applet files yet).
 # SOURCES names further C++ files, QML further QML files of the folder (its
 # sections and dialogs), LIBS the UI modules its QML imports. Everything is
 # appended to the module's lists in the calling directory:
 #   tamvorin_applets_<module>_sources, _qml_files, _qml_libs
 # where <module> is the name of the calling folder.
 function(tamvorin_add_applet folder name)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "PROVIDER" "" "SOURCES;QML;LIBS")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "PROVIDER;NO_QML" "" "SOURCES;QML;LIBS")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tamvorin_add_applet(${folder} ${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -37,13 +38,15 @@ function(tamvorin_add_applet folder name)
     endforeach()
 
     set(qml_files ${${prefix}_qml_files})
-    foreach(file IN ITEMS ${name}Applet.qml ${name}AppletContent.qml)
-        if(NOT EXISTS "${dir}/${file}")
-            message(FATAL_ERROR "tamvorin_add_applet(${folder} ${name}): ${folder}/${file} is missing")
-        endif()
-    endforeach()
-    list(APPEND qml_files ${folder}/${name}Applet.qml ${folder}/${name}AppletContent.qml)
-    set_source_files_properties(${folder}/${name}AppletContent.qml PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
+    if(NOT arg_NO_QML)
+        foreach(file IN ITEMS ${name}Applet.qml ${name}AppletContent.qml)
+            if(NOT EXISTS "${dir}/${file}")
+                message(FATAL_ERROR "tamvorin_add_applet(${folder} ${name}): ${folder}/${file} is missing")
+            endif()
+        endforeach()
+        list(APPEND qml_files ${folder}/${name}Applet.qml ${folder}/${name}AppletContent.qml)
+        set_source_files_properties(${folder}/${name}AppletContent.qml PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
+    endif()
     foreach(file IN LISTS arg_QML)
         list(APPEND qml_files ${folder}/${file})
     endforeach()
