@@ -181,8 +181,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     TamvorinUi::registerControllerQmlTypes();
     // [pending: pressure, gas and air applets] AirFlowAppletController, AirQualityAppletController,
     //     AirQualitySensorState (+ "AirQualitySensorState::SensorStateType"), FourPaTestAppletController,
-    //     GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
-    //     HumidityAppletController, LeakageRateAppletController, VolDeterminationState
+    //     LeakageRateAppletController, VolDeterminationState
     //     (+ "VolDeterminationState::VolDeterminationStateType"), LoadTestAppletController,
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
     //     PressureTestSettingsValue, PressureAppletController, TightnessAppletController

@@ -6,6 +6,8 @@
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
+#include "applets/measurement/gasleakage/GasLeakageAppletController.h"
+#include "applets/measurement/humidity/HumidityAppletController.h"
 #include "applets/measurement/qrcode/CustomInputValue.h"
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
@@ -68,6 +70,10 @@ void registerMeasurementAppletTypes()
                         Tamvorin::DeviceSettingsServiceDongle>();
     qRegisterMetaType<Tamvorin::DeviceSettingsServiceDongle::DongleProcessState>(
             "DeviceSettingsServiceDongle::DongleProcessState");
+
+    // Humidity and gas-leakage modules.
+    registerAppletTypes<HumidityAppletController, GasLeakageAppletController, GasLeakageSensorState>();
+    qRegisterMetaType<GasLeakageSensorState::SensorStateType>("GasLeakageSensorState::SensorStateType");
 }
 
 } // namespace TamvorinUi
