@@ -9,7 +9,7 @@
 #                             type list (qmldir)
 #   <Name>AppletController.h/.cpp   the controller, where the folder has it
 #   <Name>DataProvider.h/.cpp       with PROVIDER: the data provider
-# NO_QML: the applet's C++ comes before its pages (no applet files yet).
+# NO_QML: an applet whose pages are not there yet; only its C++ is added.
 # SOURCES names further C++ files, QML further QML files of the folder (its
 # sections and dialogs), LIBS the UI modules its QML imports. Everything is
 # appended to the module's lists in the calling directory:
