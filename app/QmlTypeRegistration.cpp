@@ -179,9 +179,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
-    // [pending: pressure, gas and air applets] GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
-    //     HumidityAppletController,
-    //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
+    // [pending: pressure, gas and air applets] PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
     //     PressureTestSettingsValue
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),

@@ -6,12 +6,14 @@
 #include "applets/measurement/airquality/AirQualityAppletController.h"
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
-#include "applets/measurement/fourpatest/FourPaTestAppletController.h"
-#include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
+#include "applets/measurement/fourpatest/FourPaTestAppletController.h"
+#include "applets/measurement/gasleakage/GasLeakageAppletController.h"
+#include "applets/measurement/humidity/HumidityAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
 #include "applets/measurement/leakagerate/VolDeterminationState.h"
+#include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/qrcode/CustomInputValue.h"
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
@@ -91,6 +93,10 @@ void registerMeasurementAppletTypes()
     // Air flow and air quality.
     registerAppletTypes<AirFlowAppletController, AirQualityAppletController, AirQualitySensorState>();
     qRegisterMetaType<AirQualitySensorState::SensorStateType>("AirQualitySensorState::SensorStateType");
+
+    // Humidity and gas-leakage modules.
+    registerAppletTypes<HumidityAppletController, GasLeakageAppletController, GasLeakageSensorState>();
+    qRegisterMetaType<GasLeakageSensorState::SensorStateType>("GasLeakageSensorState::SensorStateType");
 }
 
 } // namespace TamvorinUi

@@ -130,6 +130,7 @@ private slots:
     void everyRegisteredTypeIsCreatable_data();
     void everyRegisteredTypeIsCreatable();
     void chartItemComesWithItsModule();
+    void gasSensorStatesAreReadByName();
     void metaTypeNamesResolve_data();
     void metaTypeNamesResolve();
     void inputFormsLoadWithTheProgramTypes_data();
@@ -476,6 +477,9 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "AirFlowAppletController", "TamvorinUi::AirFlowAppletController" },
         { "AirQualityAppletController", "TamvorinUi::AirQualityAppletController" },
         { "AirQualitySensorState", "TamvorinUi::AirQualitySensorState" },
+        { "HumidityAppletController", "TamvorinUi::HumidityAppletController" },
+        { "GasLeakageAppletController", "TamvorinUi::GasLeakageAppletController" },
+        { "GasLeakageSensorState", "TamvorinUi::GasLeakageSensorState" },
     };
     for (const auto &type : types)
         QTest::newRow(type.first) << QString::fromLatin1(type.first) << QByteArray(type.second);
@@ -491,6 +495,21 @@ void tst_Startup::everyRegisteredTypeIsCreatable()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(QByteArray(object->metaObject()->className()), className);
+}
+
+// The gas-leakage page reads the sensor state by the names of its carrier.
+void tst_Startup::gasSensorStatesAreReadByName()
+{
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QQmlComponent component(view.engine());
+    component.setData("import TamvorinTypes 1.0\nGasLeakageAppletController {\n"
+                      "    readonly property bool none: sensorState === GasLeakageSensorState.SensorState_None\n"
+                      "    readonly property int overload: GasLeakageSensorState.SensorState_Overload\n}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("none"), QVariant(true));
+    QCOMPARE(object->property("overload"), QVariant(4));
 }
 
 // The chart item is the module TamvorinUi.ChartPlot, whose plugin brings the

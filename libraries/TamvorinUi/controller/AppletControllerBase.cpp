@@ -90,6 +90,7 @@ void AppletControllerBase::setApplicationController(QVariant applicationControll
     m_applicationControllerObject = m_applicationController ? object : nullptr;
     // Whether a PDF report can be made is the application's to say.
     emit exportOfferChanged();
+    emit applicationControllerChanged();
 }
 
 ApplicationControllerInterface *AppletControllerBase::applicationController() const

@@ -272,6 +272,11 @@ public:
 
     // --- for derived controllers -------------------------------------------------
     ApplicationControllerInterface *applicationController() const;
+    // The same object as a QObject (for its own signals); null without one.
+    QObject *applicationControllerObject() const
+    {
+        return applicationController() ? m_applicationControllerObject.data() : nullptr;
+    }
     Tamvorin::DeviceProvider *deviceProvider() const { return m_deviceProvider; }
     Tamvorin::DataProvider *dataProvider() const { return m_dataProvider; }
     ChartConfigurationType *chartConfigurationType() const { return m_chartConfiguration; }
@@ -406,6 +411,8 @@ signals:
     void enableReportTableLayoutChanged(bool enableReportTableLayout);
     void exportErrorTextChanged(QString exportErrorText);
     void exportOfferChanged();
+    // setApplicationController was called (with an application controller or without).
+    void applicationControllerChanged();
     void lastExportPathChanged(QString lastExportPath);
     void showEditableDataViewChanged();
     // For the message dialog: an export that cannot be done tells the user why.
