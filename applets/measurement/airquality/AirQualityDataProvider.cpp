@@ -5,7 +5,7 @@
 namespace TamvorinUi {
 
 using Tamvorin::WorkflowState;
-using State = AirQualitySensorState;
+using AirState = AirQualitySensorState;
 
 AirQualityDataProvider::AirQualityDataProvider(Tamvorin::DeviceProvider *deviceProvider, QObject *parent)
     : Tamvorin::DataProvider(deviceProvider, parent)
@@ -36,7 +36,7 @@ AirQualitySensorState::SensorStateType AirQualityDataProvider::sensorStateOf(
         const Tamvorin::MeasurementEntityMultiMap &data, const QString &typeCode)
 {
     if (data.isEmpty())
-        return State::SensorState_None;
+        return AirState::SensorState_None;
 
     bool ok = false;
     const int type = typeCode.toInt(&ok, 10);
@@ -53,7 +53,7 @@ AirQualitySensorState::SensorStateType AirQualityDataProvider::sensorStateOf(
         watchedPosition = 0;
         break;
     default:
-        return State::SensorState_Measurement;
+        return AirState::SensorState_Measurement;
     }
 
     // The module's values in position order, counted from 0.
@@ -64,18 +64,18 @@ AirQualitySensorState::SensorStateType AirQualityDataProvider::sensorStateOf(
     switch (sensorStatus) {
     case 14:
     case 15:
-        return State::SensorState_Warmup;
+        return AirState::SensorState_Warmup;
     case 22:
     case 23:
-        return State::SensorState_LowPower;
+        return AirState::SensorState_LowPower;
     case 130:
     case 131:
-        return type == 130 ? State::SensorState_Calibration : State::SensorState_Measurement;
+        return type == 130 ? AirState::SensorState_Calibration : AirState::SensorState_Measurement;
     case 132:
     case 133:
-        return type == 135 || type == 136 ? State::SensorState_Calibration : State::SensorState_Measurement;
+        return type == 135 || type == 136 ? AirState::SensorState_Calibration : AirState::SensorState_Measurement;
     default:
-        return State::SensorState_Measurement;
+        return AirState::SensorState_Measurement;
     }
 }
 

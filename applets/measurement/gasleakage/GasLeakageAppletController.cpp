@@ -14,7 +14,7 @@
 namespace TamvorinUi {
 
 using Tamvorin::BcmStatus;
-using State = GasLeakageSensorState;
+using GasState = GasLeakageSensorState;
 
 namespace {
 constexpr int PpmUnit = 2;
@@ -77,19 +77,19 @@ void GasLeakageAppletController::setSensorState(SensorStateType sensorState)
         return;
     const SensorStateType oldSensorState = m_sensorState;
     m_sensorState = sensorState;
-    setIsError(sensorState == State::SensorState_Overload);
+    setIsError(sensorState == GasState::SensorState_Overload);
     emit sensorStateChanged(m_sensorState, oldSensorState);
 }
 
 void GasLeakageAppletController::setSound(double rawValue, double ppmValue)
 {
     Q_UNUSED(rawValue)
-    if (m_sensorState == State::SensorState_OutOfRange || m_sensorState == State::SensorState_Overload) {
+    if (m_sensorState == GasState::SensorState_OutOfRange || m_sensorState == GasState::SensorState_Overload) {
         if (!m_soundMuted)
             setModuleSound(AlarmSound);
         return;
     }
-    if (m_sensorState == State::SensorState_None)
+    if (m_sensorState == GasState::SensorState_None)
         return;
 
     // Measuring, warming up or in error.
@@ -147,13 +147,13 @@ void GasLeakageAppletController::onQorbsButtonPressed(BcmStatus bcmStatus)
 
     Tamvorin::DeviceQorbs *module = currentDeviceQorbs();
     switch (m_sensorState) {
-    case State::SensorState_OutOfRange:
-    case State::SensorState_Overload:
+    case GasState::SensorState_OutOfRange:
+    case GasState::SensorState_Overload:
         if (module)
             module->writeBcmStatus(bcmStatus, AcknowledgeCommand);
         m_gasLeakageDataProvider->resetBaseline(isConnected());
         break;
-    case State::SensorState_Error:
+    case GasState::SensorState_Error:
         if (module)
             module->writeBcmStatus(bcmStatus, PowerOnCommand);
         break;
