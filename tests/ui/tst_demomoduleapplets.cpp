@@ -7,6 +7,8 @@
 #include "applets/measurement/airquality/AirQualityAppletController.h"
 #include "applets/measurement/fourpatest/BeepSound.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
+#include "applets/measurement/gasleakage/GasLeakageAppletController.h"
+#include "applets/measurement/humidity/HumidityAppletController.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationData.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationDataCollection.h"
@@ -51,6 +53,10 @@ std::unique_ptr<AppletControllerQorbs> makeController(const QString &name)
         return std::make_unique<AirFlowAppletController>();
     if (name == QLatin1String("air quality"))
         return std::make_unique<AirQualityAppletController>();
+    if (name == QLatin1String("humidity"))
+        return std::make_unique<HumidityAppletController>();
+    if (name == QLatin1String("gas leakage"))
+        return std::make_unique<GasLeakageAppletController>();
     return nullptr;
 }
 
@@ -153,6 +159,10 @@ private slots:
         QTest::newRow("2 (385) air flow") << "2" << "air flow" << false << -50.0 << 50.0 << 28;
         QTest::newRow("1 (333) air quality") << "1" << "air quality" << false << 0.0 << 10000.0 << 2;
         QTest::newRow("3 (280) air quality") << "3" << "air quality" << false << 0.0 << 10000.0 << 2;
+        QTest::newRow("3 (280) humidity") << "3" << "humidity" << true << 0.0 << 100.0 << 1;
+        QTest::newRow("1 (333) humidity") << "1" << "humidity" << false << 0.0 << 100.0 << 1;
+        QTest::newRow("3 (280) gas leakage") << "3" << "gas leakage" << false << 0.0 << 2000.0 << 2;
+        QTest::newRow("1 (333) gas leakage") << "1" << "gas leakage" << false << 0.0 << 2000.0 << 2;
     }
 
     void demoModuleInItsApplet()
