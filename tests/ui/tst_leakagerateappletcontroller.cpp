@@ -2,6 +2,8 @@
 
 #include "SensorModuleRig.h"
 
+#include "libraries/TamvorinUi/application/TranslatorSet.h"
+
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateDataProvider.h"
 
@@ -417,6 +419,33 @@ private slots:
         QCOMPARE(provider->workflowState(), WorkflowState::Settings);
         // Back in Settings the line volume has to be confirmed again.
         QVERIFY(!c.lineVolumeValid());
+    }
+
+    // The medium is stored by its English text: chosen under English, it is
+    // found again under German, where the page chooses by the shown texts,
+    // and the medium's factor (its position) reaches the provider each time.
+    void testMediumSurvivesAChangeOfLanguage()
+    {
+        {
+            Rig english;
+            english.controller->setCurrentTestMedium(QStringLiteral("Natural gas"));
+        }
+        TranslatorSet german{QLocale(QStringLiteral("de_DE"))};
+        {
+            Rig rig;
+            LeakageRateAppletController &c = *rig.controller;
+            QCOMPARE(c.testMediums(), (QStringList{QStringLiteral("Luft"), QStringLiteral("Erdgas")}));
+            QCOMPARE(c.currentTestMedium(), QStringLiteral("Erdgas"));
+            QCOMPARE(rig.provider()->testMediumIndex(), 1);
+            c.setCurrentTestMedium(QStringLiteral("Luft"));
+            QCOMPARE(rig.provider()->testMediumIndex(), 0);
+            QCOMPARE(stored("CurrentTestMedium").toString(), QStringLiteral("Air"));
+        }
+        // A shown text stored by an older version is found and kept by its key.
+        QSettings().setValue(QStringLiteral("LeakageRateAppletController/CurrentTestMedium"), QStringLiteral("Erdgas"));
+        Rig again;
+        QCOMPARE(again.provider()->testMediumIndex(), 1);
+        QCOMPARE(stored("CurrentTestMedium").toString(), QStringLiteral("Natural gas"));
     }
 
     void providerResultsReachTheController()

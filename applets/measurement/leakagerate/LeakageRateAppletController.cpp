@@ -1,5 +1,7 @@
 #include "LeakageRateAppletController.h"
 
+#include "libraries/TamvorinUi/controller/TranslatedChoice.h"
+
 #include "LeakageRateDataProvider.h"
 
 #include "libraries/TamvorinUi/charts/ChartConfigurationType.h"
@@ -19,6 +21,7 @@ namespace TamvorinUi {
 namespace {
 
 constexpr char ControllerName[] = "LeakageRateAppletController";
+constexpr char LeakageRateContext[] = "Applet::LeakageRate";
 
 // Chart ranges in hPa, by module type.
 const QList<SensorTypeRange> &leakageRateChartRanges()
@@ -85,8 +88,9 @@ LeakageRateAppletController::LeakageRateAppletController(QObject *parent)
 
     setChartConfigurationType(new ChartConfigurationType(objectName(), nullptr));
 
-    m_testMediums = QStringList{QCoreApplication::translate("Applet::LeakageRate", "Air"),
-                                QCoreApplication::translate("Applet::LeakageRate", "Natural gas")};
+    // Kept and stored by their English texts, shown translated.
+    m_testMediums = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("Applet::LeakageRate", "Air")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Applet::LeakageRate", "Natural gas"))};
 
     connect(this, &LeakageRateAppletController::volDeterminationStateChanged, m_provider,
             &LeakageRateDataProvider::setVolDeterminationState);
@@ -239,12 +243,25 @@ void LeakageRateAppletController::setZeroPoint()
     scheduleBcmUpdate(SoundIndicationMs);
 }
 
+QStringList LeakageRateAppletController::testMediums() const
+{
+    return shownChoices(LeakageRateContext, m_testMediums);
+}
+
+QString LeakageRateAppletController::currentTestMedium() const
+{
+    return shownChoice(LeakageRateContext, m_testMediums, m_currentTestMedium);
+}
+
 void LeakageRateAppletController::setCurrentTestMedium(const QString &testMedium)
 {
-    m_currentTestMedium = testMedium;
-    emit currentTestMediumChanged(testMedium);
-    m_provider->setTestMediumIndex(int(m_testMediums.indexOf(testMedium)));
-    ControllerSettingsGroup(objectName()).setValue(QLatin1String(KeyCurrentTestMedium), testMedium);
+    // A shown text or a key; the key is stored, so that the medium (and with
+    // it the medium's factor of the leakage rate) is found again after a
+    // change of language.
+    m_currentTestMedium = choiceKey(LeakageRateContext, m_testMediums, testMedium);
+    emit currentTestMediumChanged(currentTestMedium());
+    m_provider->setTestMediumIndex(int(m_testMediums.indexOf(m_currentTestMedium)));
+    ControllerSettingsGroup(objectName()).setValue(QLatin1String(KeyCurrentTestMedium), m_currentTestMedium);
 }
 
 void LeakageRateAppletController::setUsePreMeasurement(bool usePreMeasurement)

@@ -98,8 +98,9 @@ public:
     double volDetEndPressure() const { return m_volDetEndPressure; }
     double lineVolume() const { return m_lineVolume; }
     bool lineVolumeValid() const { return m_lineVolumeValid; }
-    QStringList testMediums() const { return m_testMediums; }
-    QString currentTestMedium() const { return m_currentTestMedium; }
+    // The media as shown (translated); the chosen one as shown.
+    QStringList testMediums() const;
+    QString currentTestMedium() const;
     int maximumStabilizationTime() const { return m_maximumStabilizationTime; }
     int maximumMeasurementTime() const { return m_maximumMeasurementTime; }
     QStringList testingPressureList() const { return m_testingPressureList; }

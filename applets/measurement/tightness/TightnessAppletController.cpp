@@ -1,5 +1,7 @@
 #include "TightnessAppletController.h"
 
+#include "libraries/TamvorinUi/controller/TranslatedChoice.h"
+
 #include "TightnessDataProvider.h"
 
 #include "libraries/TamvorinUi/charts/ChartConfigurationType.h"
@@ -130,9 +132,11 @@ QList<TightnessAppletController::LineVolumeTimes> TightnessAppletController::def
 
 QString TightnessAppletController::shown(const QString &key) const
 {
-    if (key.isEmpty() || key == QLatin1String(NoChoice))
+    // The marker of no choice is in the lists but no text of its own.
+    if (key == QLatin1String(NoChoice))
         return key;
-    return QCoreApplication::translate(m_listContext, key.toUtf8().constData());
+    const QStringList keys = m_testObjects + m_testMediums + m_lineVolumes;
+    return shownChoice(m_listContext, keys, key);
 }
 
 QStringList TightnessAppletController::shownList(const QStringList &keys) const
@@ -146,13 +150,7 @@ QStringList TightnessAppletController::shownList(const QStringList &keys) const
 
 QString TightnessAppletController::keyOf(const QStringList &keys, const QString &text) const
 {
-    if (keys.contains(text))
-        return text;
-    for (const QString &key : keys) {
-        if (shown(key) == text)
-            return key;
-    }
-    return text;
+    return choiceKey(m_listContext, keys, text);
 }
 
 void TightnessAppletController::applyPressureUnit(int unit)

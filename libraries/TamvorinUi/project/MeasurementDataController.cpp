@@ -19,7 +19,7 @@ namespace TamvorinUi {
 
 namespace {
 
-MeasurementDataController *s_instance = nullptr;
+MeasurementDataController *s_measurementDataController = nullptr;
 
 Q_LOGGING_CATEGORY(lcMeasurements, "tamvorin.masterdata.measurements")
 
@@ -40,20 +40,20 @@ MeasurementDataController::MeasurementDataController(QObject *parent)
 
 MeasurementDataController::~MeasurementDataController()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_measurementDataController == this)
+        s_measurementDataController = nullptr;
 }
 
 MeasurementDataController *MeasurementDataController::getInstance()
 {
-    if (!s_instance)
-        s_instance = new MeasurementDataController();
-    return s_instance;
+    if (!s_measurementDataController)
+        s_measurementDataController = new MeasurementDataController();
+    return s_measurementDataController;
 }
 
 void MeasurementDataController::setInstance(MeasurementDataController *instance)
 {
-    s_instance = instance;
+    s_measurementDataController = instance;
 }
 
 void MeasurementDataController::setApplicationDataPath(const QString &path)

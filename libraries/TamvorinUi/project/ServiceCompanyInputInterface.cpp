@@ -21,10 +21,10 @@ namespace TamvorinUi {
 
 namespace {
 
-ServiceCompanyInputInterface *s_instance = nullptr;
+ServiceCompanyInputInterface *s_serviceCompanyInput = nullptr;
 
 const QString LogoId = QStringLiteral("TEST_LOGO_FIELD");
-const QString DataTemplateSource = QStringLiteral("DataTemplate");
+const QString ServiceCompanyDataTemplateSource = QStringLiteral("DataTemplate");
 
 // The report prints the logo 45 x 11 mm; pictures beyond this size only
 // bloat every report (and the data template they are copied into).
@@ -66,20 +66,20 @@ ServiceCompanyInputInterface::ServiceCompanyInputInterface(const QString &system
 
 ServiceCompanyInputInterface::~ServiceCompanyInputInterface()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_serviceCompanyInput == this)
+        s_serviceCompanyInput = nullptr;
 }
 
 ServiceCompanyInputInterface *ServiceCompanyInputInterface::getInstance()
 {
-    if (!s_instance)
-        s_instance = new ServiceCompanyInputInterface();
-    return s_instance;
+    if (!s_serviceCompanyInput)
+        s_serviceCompanyInput = new ServiceCompanyInputInterface();
+    return s_serviceCompanyInput;
 }
 
 void ServiceCompanyInputInterface::setInstance(ServiceCompanyInputInterface *instance)
 {
-    s_instance = instance;
+    s_serviceCompanyInput = instance;
 }
 
 void ServiceCompanyInputInterface::setReportXmlDataController(Tamvorin::ReportXmlDataController *controller)
@@ -191,7 +191,7 @@ bool ServiceCompanyInputInterface::setServiceCompanyLogo(QVariant logo)
     }
     m_reportData->setParameterValues({ LogoId }, { logoUrl }, MasterDataValueLists::serviceValuesFile());
     m_reportData->setParameterValues({ LogoId }, { logoUrl }, MasterDataValueLists::dataTemplateFile());
-    m_reportData->setDataSourceValue(MasterDataValueLists::dataTemplateFile(), DataTemplateSource, LogoId,
+    m_reportData->setDataSourceValue(MasterDataValueLists::dataTemplateFile(), ServiceCompanyDataTemplateSource, LogoId,
                                      QUrl(logoUrl).toLocalFile());
     return true;
 }
