@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(writes.first().packet, QByteArray::fromHex("0c0110d007fd") + QByteArray("Z_ZERO"));
         QVERIFY(c->airFlowDataProvider()->isZeroPointMasking());
 
-        rig.scheduler.advance(AirFlowAppletController::ZeroPointIndicationMs - 1);
+        rig.scheduler.advance(AppletControllerQorbs::SoundIndicationMs - 1);
         QVERIFY(takePackets(rig).isEmpty());
         rig.scheduler.advance(1);
         QCOMPARE(takePackets(rig), QStringList{QStringLiteral("04 01 00 e5")});

@@ -215,13 +215,7 @@ void AirFlowAppletController::configureGraph()
 
 void AirFlowAppletController::setZeroPoint()
 {
-    m_airFlowDataProvider->startZeroPointMasking();
-    Tamvorin::BcmStatus status;
-    status.setIndicator(5, 0, true);
-    status.setSound(1);
-    if (Tamvorin::DeviceQorbs *module = currentDeviceQorbs())
-        module->writeBcmStatus(status, QByteArrayLiteral("Z_ZERO"));
-    scheduleBcmUpdate(ZeroPointIndicationMs);
+    sendZeroPoint();
 }
 
 void AirFlowAppletController::updateMinMaxVisibility()

@@ -51,8 +51,6 @@ public:
     static constexpr char KeyShapeDiameter[] = "ShapeDiameter";
     static constexpr char KeyShapeLength[] = "ShapeLength";
     static constexpr char KeyShapeWidth[] = "ShapeWidth";
-    // Delay after the zeroing command until the regular indication returns.
-    static constexpr int ZeroPointIndicationMs = 1250;
 
     explicit AirFlowAppletController(QObject *parent = nullptr);
     ~AirFlowAppletController() override;

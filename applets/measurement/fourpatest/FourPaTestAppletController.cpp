@@ -87,10 +87,8 @@ void FourPaTestAppletController::configureGraph()
 
 void FourPaTestAppletController::setZeroPoint()
 {
-    m_pressureDataProvider->startZeroPointMasking();
-    if (Tamvorin::DeviceQorbs *module = currentDeviceQorbs())
-        module->writeBcmStatus(zeroPointBcmStatus(), QByteArray(PressureAppletController::ZeroPointCommand));
-    scheduleBcmUpdate(SoundIndicationMs);
+    // Unlike the pressure applet, the minimum and maximum stay.
+    sendZeroPoint();
 }
 
 void FourPaTestAppletController::updateMinMaxVisibility()

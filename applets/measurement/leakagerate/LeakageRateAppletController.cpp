@@ -178,14 +178,7 @@ void LeakageRateAppletController::incrementVolDeterminationState(VolDeterminatio
 
 void LeakageRateAppletController::configureGraph()
 {
-    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), leakageRateChartRanges());
-    ModuleChartAxis y1;
-    y1.selections = {0};
-    y1.minimum = range.minimum;
-    y1.maximum = range.maximum;
-    y1.fromUnit = range.unit;
-    y1.toUnit = m_pressureUnit.unit();
-    setModuleChart(y1);
+    setPressureChart(leakageRateChartRanges(), m_pressureUnit.unit());
 }
 
 void LeakageRateAppletController::setCurrentUnitPressureIndex(int index, bool)
@@ -234,13 +227,7 @@ void LeakageRateAppletController::setMaximumMeasurementTime(int minutes)
 
 void LeakageRateAppletController::setZeroPoint()
 {
-    m_provider->startZeroPointMasking();
-    Tamvorin::BcmStatus status;
-    status.setIndicator(5, 0, true);
-    status.setSound(1);
-    if (Tamvorin::DeviceQorbs *module = currentDeviceQorbs())
-        module->writeBcmStatus(status, QByteArrayLiteral("Z_ZERO"));
-    scheduleBcmUpdate(SoundIndicationMs);
+    sendZeroPoint();
 }
 
 QStringList LeakageRateAppletController::testMediums() const

@@ -9,14 +9,6 @@
 
 namespace TamvorinUi {
 
-Tamvorin::BcmStatus zeroPointBcmStatus()
-{
-    Tamvorin::BcmStatus status;
-    status.setIndicator(5, 0, true);
-    status.setSound(1);
-    return status;
-}
-
 PressureAppletController::PressureAppletController(QObject *parent)
     : AppletControllerQorbs(parent)
     , m_pressureUnit(QLatin1String(KeyPressureUnit), pressureUnitChoices(), DefaultPressureUnit)
@@ -72,24 +64,13 @@ void PressureAppletController::setCurrentUnitPressureIndex(int index)
 
 void PressureAppletController::configureGraph()
 {
-    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), chartRanges());
-    ModuleChartAxis pressure;
-    pressure.selections = {0};
-    pressure.minimum = range.minimum;
-    pressure.maximum = range.maximum;
-    pressure.fromUnit = range.unit;
-    pressure.toUnit = currentPressureUnit();
-    setModuleChart(pressure);
+    setPressureChart(chartRanges(), currentPressureUnit());
 }
 
 void PressureAppletController::setZeroPoint()
 {
-    m_pressureDataProvider->startZeroPointMasking();
     resetMinMax();
-    // Without a module the placeholder device takes the packet and drops it.
-    if (Tamvorin::DeviceQorbs *module = currentDeviceQorbs())
-        module->writeBcmStatus(zeroPointBcmStatus(), QByteArray(ZeroPointCommand));
-    scheduleBcmUpdate(SoundIndicationMs);
+    sendZeroPoint();
 }
 
 void PressureAppletController::updateMinMaxVisibility()

@@ -23,8 +23,6 @@ class PressureAppletController : public AppletControllerQorbs
 public:
     static constexpr char ControllerName[] = "PressureAppletController";
     static constexpr char KeyPressureUnit[] = "PressureUnit";
-    // The command that makes a module take its present reading as zero.
-    static constexpr char ZeroPointCommand[] = "Z_ZERO";
 
     explicit PressureAppletController(QObject *parent = nullptr);
     ~PressureAppletController() override;
@@ -60,9 +58,5 @@ private:
     PressureDataProvider *m_pressureDataProvider = nullptr;
     UnitChoice m_pressureUnit;
 };
-
-// The status word a module gets with its zeroing command: indicator on with
-// the fields 5 and 0, sound 1.
-Tamvorin::BcmStatus zeroPointBcmStatus();
 
 } // namespace TamvorinUi

@@ -18,7 +18,6 @@ namespace TamvorinUi {
 namespace {
 
 constexpr char ObjectName[] = "TightnessAppletController";
-constexpr char ZeroCommand[] = "Z_ZERO";
 constexpr int Pa = 10;
 constexpr int HPa = 11;
 constexpr int Bar = 13;
@@ -281,26 +280,12 @@ void TightnessAppletController::setLineVolumes(const QStringList &keys)
 
 void TightnessAppletController::configureGraph()
 {
-    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), tightnessChartRanges());
-    ModuleChartAxis pressure;
-    pressure.selections = {0};
-    pressure.minimum = range.minimum;
-    pressure.maximum = range.maximum;
-    pressure.fromUnit = range.unit;
-    pressure.toUnit = currentPressureUnit();
-    setModuleChart(pressure);
+    setPressureChart(tightnessChartRanges(), currentPressureUnit());
 }
 
 void TightnessAppletController::setZeroPoint()
 {
-    if (Tamvorin::DataProvider *provider = dataProvider())
-        provider->startZeroPointMasking();
-    Tamvorin::BcmStatus status;
-    status.setIndicator(5, 0, true);
-    status.setSound(1);
-    if (Tamvorin::DeviceQorbs *module = currentDeviceQorbs())
-        module->writeBcmStatus(status, QByteArray(ZeroCommand));
-    scheduleBcmUpdate(SoundIndicationMs);
+    sendZeroPoint();
 }
 
 void TightnessAppletController::setUsePreMeasurement(bool usePreMeasurement)

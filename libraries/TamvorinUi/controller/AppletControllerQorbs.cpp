@@ -101,6 +101,30 @@ const SensorTypeRange &AppletControllerQorbs::rangeForSensorType(int sensorType,
     return table.constLast();
 }
 
+void AppletControllerQorbs::sendZeroPoint(int restoreMs)
+{
+    if (Tamvorin::DataProvider *provider = dataProvider())
+        provider->startZeroPointMasking();
+    Tamvorin::BcmStatus status;
+    status.setIndicator(5, 0, true);
+    status.setSound(1);
+    if (Tamvorin::DeviceQorbs *module = currentDeviceQorbs())
+        module->writeBcmStatus(status, QByteArrayLiteral("Z_ZERO"));
+    scheduleBcmUpdate(restoreMs);
+}
+
+void AppletControllerQorbs::setPressureChart(const QList<SensorTypeRange> &table, int shownUnit)
+{
+    const SensorTypeRange &range = rangeForSensorType(currentSensorType(), table);
+    ModuleChartAxis pressure;
+    pressure.selections = {0};
+    pressure.minimum = range.minimum;
+    pressure.maximum = range.maximum;
+    pressure.fromUnit = range.unit;
+    pressure.toUnit = shownUnit;
+    setModuleChart(pressure);
+}
+
 void AppletControllerQorbs::setModuleChart(const ModuleChartAxis &y1, const ModuleChartAxis &y2)
 {
     setModuleChart(y1, y2, Tamvorin::UnitConverterGainOffset());

@@ -91,6 +91,15 @@ public slots:
     virtual void onQorbsButtonPressedRepeated(Tamvorin::BcmStatus bcmStatus);
 
 protected:
+    // Zeroes the current module: the provider shows its measured values as 0
+    // for the next passes, the module gets the "Z_ZERO" command with its
+    // indicator (5, 0) and the short sound 1, and the normal indication
+    // returns after restoreMs. Without a module the placeholder device takes
+    // the packet and drops it.
+    void sendZeroPoint(int restoreMs = SoundIndicationMs);
+    // Chart 0 of a pressure applet: the applet's first value on Y1 over the
+    // range of the module's type in the table, shown in shownUnit.
+    void setPressureChart(const QList<SensorTypeRange> &table, int shownUnit);
     // Chart 0 of the applet from its two axes, auto-scale off, handed to the
     // chart-configuration collection (which keeps it) and announced. The
     // ranges are converted with the converters (a copy of the provider's
