@@ -180,9 +180,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
     // [pending: pressure, gas and air applets] GasLeakageAppletController, GasLeakageSensorState (+ "GasLeakageSensorState::SensorStateType"),
-    //     HumidityAppletController,
-    //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
-    //     PressureTestSettingsValue
+    //     HumidityAppletController
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,

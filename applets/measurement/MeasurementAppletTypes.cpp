@@ -8,6 +8,8 @@
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
+#include "applets/measurement/pressuretests/PressureTestModels.h"
+#include "applets/measurement/pressuretests/PressureTestsAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
 #include "applets/measurement/devicesettings/DeviceSettingsSkarvethAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
@@ -87,6 +89,12 @@ void registerMeasurementAppletTypes()
 
     // Tightness and load test.
     registerAppletTypes<TightnessAppletController, LoadTestAppletController>();
+
+    // Normative pressure tests: the controller and the catalogue's rows (the
+    // settings lists are known by their type only).
+    registerAppletTypes<PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
+                        PressureTestSettingsValue>();
+    qRegisterMetaType<PressureTestSettingsModel *>("PressureTestSettingsModel*");
 
     // Air flow and air quality.
     registerAppletTypes<AirFlowAppletController, AirQualityAppletController, AirQualitySensorState>();
