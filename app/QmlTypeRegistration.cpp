@@ -179,8 +179,6 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
-    // [pending: pressure, gas and air applets] PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
-    //     PressureTestSettingsValue
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,

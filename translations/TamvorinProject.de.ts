@@ -435,6 +435,293 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Applet::NormativePressureTests</name>
+        <message>
+            <source>1.3 x max. operating pressure</source>
+            <translation>1,3 x max. Betriebsdruck</translation>
+        </message>
+        <message>
+            <source>2 + MOP</source>
+            <translation>2 + MOP</translation>
+        </message>
+        <message>
+            <source>&lt; 100l</source>
+            <translation>&lt; 100 l</translation>
+        </message>
+        <message>
+            <source>&lt; 50l</source>
+            <translation>&lt; 50 l</translation>
+        </message>
+        <message>
+            <source>&lt;= DN50</source>
+            <translation>&lt;= DN50</translation>
+        </message>
+        <message>
+            <source>&gt; DN50 &lt;= DN100</source>
+            <translation>&gt; DN50 &lt;= DN100</translation>
+        </message>
+        <message>
+            <source>&gt;= 100l &lt; 150l</source>
+            <translation>&gt;= 100 l &lt; 150 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 100l &lt; 200l</source>
+            <translation>&gt;= 100 l &lt; 200 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 150l &lt; 200l</source>
+            <translation>&gt;= 150 l &lt; 200 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 200l</source>
+            <translation>&gt;= 200 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 200l &lt; 250l</source>
+            <translation>&gt;= 200 l &lt; 250 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 200l &lt; 300l</source>
+            <translation>&gt;= 200 l &lt; 300 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 250l &lt; 300l</source>
+            <translation>&gt;= 250 l &lt; 300 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 300l &lt; 350l</source>
+            <translation>&gt;= 300 l &lt; 350 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 300l &lt; 400l</source>
+            <translation>&gt;= 300 l &lt; 400 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 350l &lt; 400l</source>
+            <translation>&gt;= 350 l &lt; 400 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 400l &lt; 500l</source>
+            <translation>&gt;= 400 l &lt; 500 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 500l</source>
+            <translation>&gt;= 500 l</translation>
+        </message>
+        <message>
+            <source>&gt;= 50l &lt; 100l</source>
+            <translation>&gt;= 50 l &lt; 100 l</translation>
+        </message>
+        <message>
+            <source>BTGA load test dry</source>
+            <translation>BTGA Belastungsprüfung trocken</translation>
+        </message>
+        <message>
+            <source>BTGA load test wet</source>
+            <translation>BTGA Belastungsprüfung nass</translation>
+        </message>
+        <message>
+            <source>BTGA tightness test dry</source>
+            <translation>BTGA Dichtheitsprüfung trocken</translation>
+        </message>
+        <message>
+            <source>Connection line &lt; 0.4m³ (10 min)</source>
+            <translation>Anschlussleitung &lt; 0,4 m³ (10 min)</translation>
+        </message>
+        <message>
+            <source>Connection line &lt; 0.4m³ (60 min)</source>
+            <translation>Anschlussleitung &lt; 0,4 m³ (60 min)</translation>
+        </message>
+        <message>
+            <source>DIN EN 1264-4 tightness test dry</source>
+            <translation>DIN EN 1264-4 Dichtheitsprüfung trocken</translation>
+        </message>
+        <message>
+            <source>DIN EN 1264-4 tightness test wet</source>
+            <translation>DIN EN 1264-4 Dichtheitsprüfung nass</translation>
+        </message>
+        <message>
+            <source>DVFG-TRF solidity test</source>
+            <translation>DVFG-TRF Festigkeitsprüfung</translation>
+        </message>
+        <message>
+            <source>DVFG-TRF tightness test</source>
+            <translation>DVFG-TRF Dichtheitsprüfung</translation>
+        </message>
+        <message>
+            <source>DVGW TRGI load test</source>
+            <translation>DVGW-TRGI Belastungsprüfung</translation>
+        </message>
+        <message>
+            <source>DVGW TRGI tightness test</source>
+            <translation>DVGW-TRGI Dichtheitsprüfung</translation>
+        </message>
+        <message>
+            <source>Drinking water dry</source>
+            <translation>Trinkwasser trocken</translation>
+        </message>
+        <message>
+            <source>Drinking water wet</source>
+            <translation>Trinkwasser nass</translation>
+        </message>
+        <message>
+            <source>Heating and cooling systems dry</source>
+            <translation>Heiz- und Kühlanlagen trocken</translation>
+        </message>
+        <message>
+            <source>Heating and cooling systems wet</source>
+            <translation>Heiz- und Kühlanlagen nass</translation>
+        </message>
+        <message>
+            <source>LPG systems</source>
+            <translation>Flüssiggasanlagen</translation>
+        </message>
+        <message>
+            <source>Metal, multilayer composite and PVC piping</source>
+            <translation>Rohrleitungen aus Metall, Mehrschichtverbund und PVC</translation>
+        </message>
+        <message>
+            <source>Natural gas</source>
+            <translation>Erdgas</translation>
+        </message>
+        <message>
+            <source>PE</source>
+            <translation>PE</translation>
+        </message>
+        <message>
+            <source>PP, PE, PE-X, PB pipelines (as well as combined metal and multilayer composite pipelines)</source>
+            <translation>Rohrleitungen aus PP, PE, PE-X, PB (sowie kombinierte Rohrleitungen aus Metall und Mehrschichtverbund)</translation>
+        </message>
+        <message>
+            <source>Pipelines not buried</source>
+            <translation>Leitungen nicht erdverlegt</translation>
+        </message>
+        <message>
+            <source>Pipelines partially or completely buried</source>
+            <translation>Leitungen teilweise oder vollständig erdverlegt</translation>
+        </message>
+        <message>
+            <source>SVGW end test</source>
+            <translation>SVGW Schlussprüfung</translation>
+        </message>
+        <message>
+            <source>SVGW solidity test</source>
+            <translation>SVGW Festigkeitsprüfung</translation>
+        </message>
+        <message>
+            <source>SVGW tightness test</source>
+            <translation>SVGW Dichtheitsprüfung</translation>
+        </message>
+        <message>
+            <source>SVGW-G2 pressure measurement</source>
+            <translation>SVGW-G2 Druckmessung</translation>
+        </message>
+        <message>
+            <source>Steel</source>
+            <translation>Stahl</translation>
+        </message>
+        <message>
+            <source>Suissetec solidity test</source>
+            <translation>Suissetec Festigkeitsprüfung</translation>
+        </message>
+        <message>
+            <source>Suissetec tightness test</source>
+            <translation>Suissetec Dichtheitsprüfung</translation>
+        </message>
+        <message>
+            <source>Supply line per 1m³</source>
+            <translation>Versorgungsleitung je 1 m³</translation>
+        </message>
+        <message>
+            <source>Water pipe dry</source>
+            <translation>Wasserleitung trocken</translation>
+        </message>
+        <message>
+            <source>Water pipe wet</source>
+            <translation>Wasserleitung nass</translation>
+        </message>
+        <message>
+            <source>ZVSHK load test dry</source>
+            <translation>ZVSHK Belastungsprüfung trocken</translation>
+        </message>
+        <message>
+            <source>ZVSHK solidity test wet</source>
+            <translation>ZVSHK Festigkeitsprüfung nass</translation>
+        </message>
+        <message>
+            <source>ZVSHK tightness test dry</source>
+            <translation>ZVSHK Dichtheitsprüfung trocken</translation>
+        </message>
+        <message>
+            <source>ZVSHK tightness test wet</source>
+            <translation>ZVSHK Dichtheitsprüfung nass</translation>
+        </message>
+        <message>
+            <source>air</source>
+            <translation>Luft</translation>
+        </message>
+        <message>
+            <source>bar</source>
+            <translation>bar</translation>
+        </message>
+        <message>
+            <source>h</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>h/m³</source>
+            <translation>h/m³</translation>
+        </message>
+        <message>
+            <source>inert gas</source>
+            <translation>Inertgas</translation>
+        </message>
+        <message>
+            <source>mbar</source>
+            <translation>mbar</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>operating pressure</source>
+            <translation>Betriebsdruck</translation>
+        </message>
+        <message>
+            <source>operating pressure, max 6 bar</source>
+            <translation>Betriebsdruck, max. 6 bar</translation>
+        </message>
+        <message>
+            <source>propane</source>
+            <translation>Propan</translation>
+        </message>
+        <message>
+            <source>water</source>
+            <translation>Wasser</translation>
+        </message>
+        <message>
+            <source>ÖN B 2531:2019 / EN 806-4:2010 pressure test wet</source>
+            <translation>ÖN B 2531:2019 / EN 806-4:2010 Druckprüfung nass</translation>
+        </message>
+        <message>
+            <source>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 pressure test wet</source>
+            <translation>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 Druckprüfung nass</translation>
+        </message>
+        <message>
+            <source>ÖN B 2531:2019 load test dry</source>
+            <translation>ÖN B 2531:2019 Belastungsprüfung trocken</translation>
+        </message>
+        <message>
+            <source>ÖN B 2531:2019 tightness test dry</source>
+            <translation>ÖN B 2531:2019 Dichtheitsprüfung trocken</translation>
+        </message>
+        <message>
+            <source>ÖVGW-G K63 tightness test</source>
+            <translation>ÖVGW-G K63 Dichtheitsprüfung</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::Skarveth</name>
         <message>
             <source>SkarVeth</source>

@@ -14,6 +14,8 @@
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
 #include "applets/measurement/leakagerate/VolDeterminationState.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
+#include "applets/measurement/pressuretests/PressureTestModels.h"
+#include "applets/measurement/pressuretests/PressureTestsAppletController.h"
 #include "applets/measurement/qrcode/CustomInputValue.h"
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
@@ -89,6 +91,12 @@ void registerMeasurementAppletTypes()
 
     // Tightness and load test.
     registerAppletTypes<TightnessAppletController, LoadTestAppletController>();
+
+    // Normative pressure tests: the controller and the catalogue's rows (the
+    // settings lists are known by their type only).
+    registerAppletTypes<PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
+                        PressureTestSettingsValue>();
+    qRegisterMetaType<PressureTestSettingsModel *>("PressureTestSettingsModel*");
 
     // Air flow and air quality.
     registerAppletTypes<AirFlowAppletController, AirQualityAppletController, AirQualitySensorState>();

@@ -146,6 +146,9 @@ public:
     // The provider the setters talk to; the caller hands it to setDataProvider as well.
     void setTightnessDataProvider(TightnessDataProvider *provider) { m_provider = provider; }
     TightnessDataProvider *tightnessDataProvider() const { return m_provider; }
+    // The times each line-volume class sets, by the class's position; a class
+    // without a row (all of them, with an empty list) leaves the times alone.
+    void setLineVolumeTimes(const QList<LineVolumeTimes> &times) { m_lineVolumeTimes = times; }
 
 signals:
     void testObjectsChanged();
