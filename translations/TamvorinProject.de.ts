@@ -435,6 +435,32 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Applet::Pressure</name>
+        <message>
+            <source>Pressure</source>
+            <translation>Druck</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Zero Point</source>
+            <translation>Nullpunkt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::UnitChangeDialog</name>
+        <message>
+            <source>Change units</source>
+            <translation>Einheiten ändern</translation>
+        </message>
+        <message>
+            <source>Changing unit will reset measurement data.</source>
+            <translation>Das Ändern der Einheit setzt die Messdaten zurück.</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::Skarveth</name>
         <message>
             <source>SkarVeth</source>
