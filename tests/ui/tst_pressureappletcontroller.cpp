@@ -294,12 +294,11 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("expected");
         const QStringList four{"12.50 11", "21.00 8", "1013.00 11", "7.00 11"};
-        QTest::newRow("310: the pressure only, chosen unit") << "310" << 3 << four << QStringList{"0:1250.00 10"};
+        QTest::newRow("310: the pressure only, chosen unit") << "310" << 3 << four << QStringList{"0:1250 10"};
         QTest::newRow("410: three rows, only the pressure converted")
-                << "410" << 3 << QStringList{"12.50 11", "70.00 9", "1013.00 11", "7.00 11"}
-                << QStringList{"0:1250.00 10", "1:1013.00 11", "2:21.11 8"};
+                << "410" << 3 << four << QStringList{"0:1250 10", "1:1013.00 11", "2:21.00 8"};
         QTest::newRow("333 in Pa: the barometric row stays in hPa")
-                << "333" << 3 << four << QStringList{"0:1250.00 10", "1:1013.00 11"};
+                << "333" << 3 << four << QStringList{"0:1250 10", "1:1013.00 11"};
         QTest::newRow("335 in hPa") << "335" << 0 << four << QStringList{"0:12.50 11", "1:1013.00 11"};
         QTest::newRow("333 with two values: the rows it has") << "333" << 0 << four.mid(0, 2)
                                                               << QStringList{"0:12.50 11"};

@@ -81,6 +81,11 @@ Item {
             const button = findChild(applet.unitDialog.contentItem, "pressureUnit_" + data.index)
             verify(button)
             compare(button.text, data.unit)
+            // Scrolled into the dialog's view first.
+            const flickable = applet.unitDialog.flickable
+            flickable.contentY = Math.max(0, Math.min(button.mapToItem(flickable.contentItem, 0, 0).y,
+                                                      flickable.contentHeight - flickable.height))
+            wait(50)
             mouseClick(button)
             compare(controller.currentUnitPressureIndex, data.index)
             verify(button.checked)
@@ -112,6 +117,10 @@ Item {
             compare(Number(controller.workflowState), TvEnums.workflowPostMeasurement)
             wait(100)
             compare(applet.currentAppletPageIndex, 1)
+            controller.incrementCurrentWorkflowState() // None (no data measured): stays
+            compare(Number(controller.workflowState), TvEnums.workflowNone)
+            wait(100)
+            compare(applet.currentAppletPageIndex, 1)
             controller.incrementCurrentWorkflowState() // Settings: the data again
             tryCompare(applet, "currentAppletPageIndex", 0)
         }
@@ -133,8 +142,9 @@ Item {
             compare(Number(controller.workflowState), TvEnums.workflowPostMeasurement)
             applet.unitDialog.close()
             tryCompare(applet.unitDialog, "visible", false)
+            // Without measured data the next measurement waits for the module.
             controller.incrementSubWorkflowStateRequested()
-            compare(Number(controller.workflowState), TvEnums.workflowSettings)
+            compare(Number(controller.workflowState), TvEnums.workflowNone)
         }
     }
 }
