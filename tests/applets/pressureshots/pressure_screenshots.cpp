@@ -30,6 +30,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace {
 
 using namespace TamvorinTest;
@@ -41,11 +43,11 @@ Tamvorin::MeasurementEntity pressureRow(TamvorinUi::PressureAppletController *co
     return controller->pressureDataProvider()->currentData().value(TamvorinUi::PressureDataProvider::PressurePosition);
 }
 
-// The visible start/stop button of the applet's current page.
-QQuickItem *startButton(QQuickItem *root)
+// The visible, enabled start/stop button with that text ("Start", "Stop").
+QQuickItem *startButton(QQuickItem *root, const QString &text)
 {
     for (QQuickItem *item : visibleItems(root, QStringLiteral("startGraphButton"))) {
-        if (item->isEnabled())
+        if (item->isEnabled() && item->property("text").toString() == text)
             return item;
     }
     return nullptr;
@@ -108,8 +110,10 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(applet, "openUnitDialog");
     QObject *dialog = applet->property("unitDialog").value<QObject *>();
     check(waitFor([&]() { return dialog && dialog->property("opened").toBool(); }, 5000), "the unit dialog opens");
-    // The dialog lives in the window's overlay.
-    auto *pa = qobject_cast<QQuickItem *>(findObject(window, "pressureUnit_3"));
+    // The dialog lives in the window's overlay, beside the content item.
+    QQuickItem *windowRoot = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : root;
+    QQuickItem *pa = nullptr;
+    waitFor([&]() { return (pa = anyItem(windowRoot, QStringLiteral("pressureUnit_3"))) != nullptr; }, 5000);
     check(pa != nullptr, "the dialog offers Pa");
     if (pa)
         click(window, pa);
@@ -134,8 +138,8 @@ int main(int argc, char *argv[])
     runFor(2500);
 
     // Start: the graph page records.
-    check(waitFor([&]() { return startButton(root) != nullptr; }, 10000), "Start is offered");
-    if (QQuickItem *start = startButton(root))
+    check(waitFor([&]() { return startButton(root, QStringLiteral("Start")) != nullptr; }, 10000), "Start is offered");
+    if (QQuickItem *start = startButton(root, QStringLiteral("Start")))
         click(window, start);
     check(waitFor([&]() { return controller->workflowState() == WorkflowState::Measurement; }, 5000),
           "Start begins the measurement");
@@ -145,7 +149,12 @@ int main(int argc, char *argv[])
     shoot(window, output, QStringLiteral("pressure_4_graph.png"));
 
     // Stop.
-    if (QQuickItem *stop = startButton(root))
+    QQuickItem *stop = nullptr;
+    // The graph page's own button (the Data page's lies beside, out of view).
+    auto *graphPage = applet->property("graphPage").value<QQuickItem *>();
+    check(waitFor([&]() { return graphPage && (stop = startButton(graphPage, QStringLiteral("Stop"))) != nullptr; }, 10000),
+          "Stop is offered");
+    if (stop)
         click(window, stop);
     check(waitFor([&]() { return controller->workflowState() == WorkflowState::PostMeasurement; }, 5000),
           "Stop ends the measurement");
@@ -174,12 +183,25 @@ int main(int argc, char *argv[])
     QString problem;
     const QList<QStringList> rows = pythonCsvRows(csvFiles.value(0), problem);
     check(problem.isEmpty(), QStringLiteral("python3 reads the CSV %1 %2").arg(csvFiles.value(0), problem));
-    bool inPa = false;
-    for (const QStringList &row : rows) {
-        for (const QString &cell : row)
-            inPa = inPa || cell.trimmed() == QLatin1String("Pa") || cell.contains(QLatin1String("[Pa]"));
+    // The header names the pressure column; its rows are numbers.
+    const QStringList header = rows.value(0);
+    const int column = int(std::find_if(header.cbegin(), header.cend(),
+                                        [](const QString &cell) { return cell.startsWith(QLatin1String("Pressure")); })
+                           - header.cbegin());
+    bool numbers = rows.size() > 2 && column < header.size();
+    for (int row = 1; numbers && row < rows.size(); ++row) {
+        const QString cell = rows.at(row).value(column).trimmed();
+        if (cell.isEmpty() || cell.startsWith(QLatin1String("Min")) || cell.startsWith(QLatin1String("Max")))
+            continue;
+        bool number = false;
+        QString(cell).remove(QLatin1Char(',')).toDouble(&number);
+        numbers = number || rows.at(row).value(0).trimmed().isEmpty() || !rows.at(row).value(0).at(0).isDigit();
     }
-    check(rows.size() > 2 && inPa, QStringLiteral("the CSV carries the recorded pressure in Pa (%1 rows)").arg(rows.size()));
+    check(numbers, QStringLiteral("the CSV carries the recorded pressure (%1 rows, header %2)")
+                           .arg(rows.size())
+                           .arg(header.join(QLatin1Char('|'))));
+    check(column < header.size() && header.at(column).contains(QLatin1String("[Pa]")),
+          "the CSV names the pressure column in the chosen unit");
 
     view.controller()->onAboutToQuit();
     check(programWarnings == 0, QStringLiteral("no warnings (%1)").arg(programWarnings));
