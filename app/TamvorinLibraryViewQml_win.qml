@@ -92,9 +92,16 @@ TvApplication {
             objectName: "dataLoggerConfigAppletLoader"
             currentVisible: GlobalVars.isDesktopMode
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+        },
+        // A pressure module's live pressure with its zero point.
+        PressureApplet {
+            id: pressureApplet
+            objectName: "pressureAppletLoader"
+            currentVisible: root.offered(pressureApplet)
+                            && (!ApplicationController.serviceMode || ApplicationController.adminMode)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
-        //     TightnessApplet, LoadTestApplet, GasLeakageApplet, PressureApplet, FourPaTestApplet,
+        //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,

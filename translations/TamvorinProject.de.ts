@@ -720,6 +720,10 @@ Falsches Passwort!</translation>
             <source>ÖVGW-G K63 tightness test</source>
             <translation>ÖVGW-G K63 Dichtheitsprüfung</translation>
         </message>
+        <message>
+            <source>Normative pressure tests</source>
+            <translation>Normgerechte Druckprüfungen</translation>
+        </message>
     </context>
     <context>
         <name>Applet::Skarveth</name>
@@ -7877,6 +7881,32 @@ BLE-Modul</translation>
         <message>
             <source>rectangular</source>
             <translation>rechteckig</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::Pressure</name>
+        <message>
+            <source>Pressure</source>
+            <translation>Druck</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Zero Point</source>
+            <translation>Nullpunkt</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::UnitChangeDialog</name>
+        <message>
+            <source>Change units</source>
+            <translation>Einheiten ändern</translation>
+        </message>
+        <message>
+            <source>Changing unit will reset measurement data.</source>
+            <translation>Das Ändern der Einheit setzt die Messdaten zurück.</translation>
         </message>
     </context>
 </TS>

@@ -44,6 +44,34 @@ struct PressureRig : SensorModuleRig<PressureAppletController>
     }
 };
 
+// Device values in order as a module hands them (keyed by display position):
+// "value unit" texts, e.g. "12.5 11".
+Tamvorin::MeasurementEntityMultiMap moduleValues(const QStringList &values)
+{
+    Tamvorin::MeasurementEntityMultiMap map;
+    for (int i = 0; i < values.size(); ++i) {
+        const QStringList parts = values.at(i).split(u' ');
+        Tamvorin::MeasurementEntity entity;
+        entity.description.id = 100 + i;
+        entity.description.unit = parts.at(1).toInt();
+        entity.description.precision.setDecimals(2);
+        entity.value = parts.at(0);
+        entity.status = 1;
+        entity.position = i;
+        map.insert(i, entity);
+    }
+    return map;
+}
+
+// The rows of the provider as "position:value unit", in key order.
+QStringList rows(const Tamvorin::MeasurementEntityMultiMap &data)
+{
+    QStringList shown;
+    for (auto it = data.cbegin(); it != data.cend(); ++it)
+        shown << QStringLiteral("%1:%2 %3").arg(it.key()).arg(it.value().value).arg(it.value().description.unit);
+    return shown;
+}
+
 } // namespace
 
 class TestPressureAppletController : public QObject
@@ -255,6 +283,63 @@ private slots:
             QVERIFY(!provider->isMinimumVisible(position));
             QVERIFY(!provider->isMaximumVisible(position));
         }
+    }
+
+    // The module's values placed by its type and shown in their units: the
+    // pressure in the chosen one, barometric pressure in hPa, temperature in °C.
+    void rowsFollowTheModuleType_data()
+    {
+        QTest::addColumn<QString>("type"); // empty: the module has not named its type
+        QTest::addColumn<int>("unitIndex");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList four{"12.50 11", "21.00 8", "1013.00 11", "7.00 11"};
+        QTest::newRow("310: the pressure only, chosen unit") << "310" << 3 << four << QStringList{"0:1250 10"};
+        QTest::newRow("410: three rows, only the pressure converted")
+                << "410" << 3 << four << QStringList{"0:1250 10", "1:1013.00 11", "2:21.00 8"};
+        QTest::newRow("333 in Pa: the barometric row stays in hPa")
+                << "333" << 3 << four << QStringList{"0:1250 10", "1:1013.00 11"};
+        QTest::newRow("335 in hPa") << "335" << 0 << four << QStringList{"0:12.50 11", "1:1013.00 11"};
+        QTest::newRow("333 with two values: the rows it has") << "333" << 0 << four.mid(0, 2)
+                                                              << QStringList{"0:12.50 11"};
+        QTest::newRow("410 with two values") << "410" << 0 << four.mid(0, 2)
+                                             << QStringList{"0:12.50 11", "2:21.00 8"};
+        QTest::newRow("410 without values") << "410" << 0 << QStringList{} << QStringList{};
+        QTest::newRow("385: another module") << "385" << 1 << four << QStringList{"0:12.50 51"};
+        QTest::newRow("no type yet") << "" << 0 << four << QStringList{"0:12.50 11"};
+    }
+
+    void rowsFollowTheModuleType()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, unitIndex);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, expected);
+        PressureRig rig;
+        if (!type.isEmpty())
+            rig.identifyAs(type);
+        QCOMPARE(rig.pressureProvider()->deviceTypeCode(), type);
+        rig.controller->setCurrentUnitPressureIndex(unitIndex);
+        rig.pressureProvider()->onLocalMeasurementDataChanged(moduleValues(values));
+        QCOMPARE(rows(rig.pressureProvider()->currentData()), expected);
+    }
+
+    // The whole road from the module: a 333 module's first and third value
+    // reach the view, its second and fourth do not.
+    void moduleValuesReachTheRows()
+    {
+        PressureRig rig;
+        rig.identifyAs(QStringLiteral("333"));
+        rig.controller->setCurrentUnitPressureIndex(3); // Pa
+        rig.module.setValues(0, {12.5f, 21.0f, 1013.0f, 7.0f}, {1, 1, 1, 1});
+        QSignalSpy published(rig.pressureProvider(), &Tamvorin::DataProvider::dataChanged);
+        rig.measure();
+        QCOMPARE(published.size(), 1);
+        const Tamvorin::MeasurementEntityMultiMap data = rig.pressureProvider()->currentData();
+        QCOMPARE(data.keys(), (QList<int>{0, 1}));
+        QCOMPARE(data.value(0).description.unit, 10);
+        QCOMPARE(data.value(1).description.unit, 11);
+        QCOMPARE(data.value(1).value.toDouble(), 1013.0);
     }
 
     void madeByItsQmlName()
