@@ -183,8 +183,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     //     HumidityAppletController,
     //     PressureTestsAppletController, PressureTestsDataModel, PressureTestDescription,
     //     PressureTestSettingsValue
-    // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
-    //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
+    // [pending: water and heating applets] PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,
     //     TemperatureProfileAppletController, ThermalDisinfectionAppletController,
     //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",

@@ -92,13 +92,15 @@ TvApplication {
             objectName: "dataLoggerConfigAppletLoader"
             currentVisible: GlobalVars.isDesktopMode
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
-        }
+        },
+        AnodeTestApplet { id: anodeTestApplet; objectName: "anodeTestAppletLoader"; currentVisible: root.offered(anodeTestApplet) },
+        BacterialLoadApplet { id: bacterialLoadApplet; objectName: "bacterialLoadAppletLoader"; currentVisible: root.offered(bacterialLoadApplet) }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, PressureApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
-        //     BacterialLoadApplet, AnodeTestApplet, TemperatureApplet
+        //     TemperatureApplet
     ]
 
     settingsApplets: [

@@ -4,6 +4,8 @@
 
 #include "applets/measurement/airflow/AirFlowAppletController.h"
 #include "applets/measurement/airquality/AirQualityAppletController.h"
+#include "applets/measurement/anodetest/AnodeTestAppletController.h"
+#include "applets/measurement/bacterialload/BacterialLoadAppletController.h"
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
@@ -91,6 +93,9 @@ void registerMeasurementAppletTypes()
     // Air flow and air quality.
     registerAppletTypes<AirFlowAppletController, AirQualityAppletController, AirQualitySensorState>();
     qRegisterMetaType<AirQualitySensorState::SensorStateType>("AirQualitySensorState::SensorStateType");
+
+    // Anode test and bacterial load.
+    registerAppletTypes<AnodeTestAppletController, BacterialLoadAppletController>();
 }
 
 } // namespace TamvorinUi
