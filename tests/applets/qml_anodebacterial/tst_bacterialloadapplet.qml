@@ -82,8 +82,7 @@ Item {
             verify(row)
             verify(!row.visible)
             verify(!controller.testCommandsAllowed)
-            if (!hasApplicationController)
-                skip("no application controller in this program context")
+            verify(hasApplicationController)
             ApplicationController.serviceMode = true
             verify(row.visible)
             verify(controller.testCommandsAllowed)
