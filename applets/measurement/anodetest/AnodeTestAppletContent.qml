@@ -105,7 +105,8 @@ MeasurementApplet {
 
             Item {
                 width: parent ? parent.width : 0
-                height: gauge.height + 2 * GlobalVars.appLargeSpacing
+                implicitHeight: gauge.height + 2 * GlobalVars.appLargeSpacing
+                height: implicitHeight
 
                 TvCircularSlider {
                     id: gauge
