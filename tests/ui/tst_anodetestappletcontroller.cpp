@@ -154,9 +154,9 @@ private slots:
         QVERIFY(!provider->isMaximumVisible(0));
     }
 
-    void gaugeScaleIsPiecewiseLinear()
+    void gaugeScaleIsLinearInTwoParts()
     {
-        // The two pieces meet near 1 (the gauge's first quarter) at 0.3 mA.
+        // The two parts meet near 1 (the gauge's first quarter) at 0.3 mA.
         QVERIFY(qAbs(AnodeTestAppletController::gaugeValue(0.2999) - AnodeTestAppletController::gaugeValue(0.3)) < 0.01);
         QCOMPARE(AnodeTestAppletController::gaugeValue(0.0), 0.0);
         QVERIFY(std::isnan(AnodeTestAppletController::gaugeValue(std::nan(""))));
