@@ -179,8 +179,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
-    // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
-    //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
+    // [pending: water and heating applets] PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,
     //     TemperatureProfileAppletController, ThermalDisinfectionAppletController,
     //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",

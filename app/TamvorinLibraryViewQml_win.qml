@@ -99,13 +99,25 @@ TvApplication {
             objectName: "pressureAppletLoader"
             currentVisible: root.offered(pressureApplet)
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+        },
+        // An anode tester's protective current with its verdict.
+        AnodeTestApplet {
+            id: anodeTestApplet
+            objectName: "anodeTestAppletLoader"
+            currentVisible: root.offered(anodeTestApplet)
+        },
+        // A bacterial-load module's count against its limit.
+        BacterialLoadApplet {
+            id: bacterialLoadApplet
+            objectName: "bacterialLoadAppletLoader"
+            currentVisible: root.offered(bacterialLoadApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
-        //     BacterialLoadApplet, AnodeTestApplet, TemperatureApplet
+        //     TemperatureApplet
     ]
 
     settingsApplets: [

@@ -7909,4 +7909,94 @@ BLE-Modul</translation>
             <translation>Das Ändern der Einheit setzt die Messdaten zurück.</translation>
         </message>
     </context>
+    <context>
+        <name>Applet::AnodeTest</name>
+        <message>
+            <source>Anode test</source>
+            <translation>Anodentest</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Anode OK</source>
+            <translation>Anode in Ordnung</translation>
+        </message>
+        <message>
+            <source>Anode error</source>
+            <translation>Anode fehlerhaft</translation>
+        </message>
+        <message>
+            <source>Connection scheme</source>
+            <translation>Anschlussschema</translation>
+        </message>
+        <message>
+            <source>Make sure the boiler is filled with water. This is the only way to perform an anode test</source>
+            <translation>Stellen Sie sicher, dass der Speicher mit Wasser gefüllt ist. Nur so kann ein Anodentest durchgeführt werden</translation>
+        </message>
+        <message>
+            <source>1. Disconnect the connection cable between the anode and the boiler from the connection point</source>
+            <translation>1. Trennen Sie das Verbindungskabel zwischen Anode und Speicher vom Anschlusspunkt</translation>
+        </message>
+        <message>
+            <source>2. Clamp the red measuring cable to the anode</source>
+            <translation>2. Klemmen Sie das rote Messkabel an die Anode</translation>
+        </message>
+        <message>
+            <source>3. Clamp the black measuring cable to the boiler</source>
+            <translation>3. Klemmen Sie das schwarze Messkabel an den Speicher</translation>
+        </message>
+        <message>
+            <source>Anode status display</source>
+            <translation>Anzeige des Anodenstatus</translation>
+        </message>
+        <message>
+            <source>Accept anode status</source>
+            <translation>Anodenstatus übernehmen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::BacterialLoad</name>
+        <message>
+            <source>Bacterial load</source>
+            <translation>Keimbelastung</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>limit</source>
+            <translation>Grenzwert</translation>
+        </message>
+        <message>
+            <source>Bacterial load display</source>
+            <translation>Anzeige der Keimbelastung</translation>
+        </message>
+        <message>
+            <source>Switch bacterial load limit</source>
+            <translation>Grenzwert der Keimbelastung umschalten</translation>
+        </message>
+        <message>
+            <source>Custom command: (starts with 'Z_' e.g.: 'Z_SV_104')</source>
+            <translation>Eigener Befehl: (beginnt mit 'Z_', z. B.: 'Z_SV_104')</translation>
+        </message>
+        <message>
+            <source>A command must start with "Z_".</source>
+            <translation>Ein Befehl muss mit "Z_" beginnen.</translation>
+        </message>
+        <message>
+            <source>A command may only contain printable ASCII characters.</source>
+            <translation>Ein Befehl darf nur druckbare ASCII-Zeichen enthalten.</translation>
+        </message>
+        <message>
+            <source>A command may have at most %1 characters.</source>
+            <translation>Ein Befehl darf höchstens %1 Zeichen haben.</translation>
+        </message>
+        <message>
+            <source>Commands to the module are offered in service or admin mode only.</source>
+            <translation>Befehle an das Modul gibt es nur im Service- oder Admin-Modus.</translation>
+        </message>
+    </context>
 </TS>

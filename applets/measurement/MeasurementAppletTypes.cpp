@@ -4,6 +4,8 @@
 
 #include "applets/measurement/airflow/AirFlowAppletController.h"
 #include "applets/measurement/airquality/AirQualityAppletController.h"
+#include "applets/measurement/anodetest/AnodeTestAppletController.h"
+#include "applets/measurement/bacterialload/BacterialLoadAppletController.h"
 #include "applets/measurement/datalogger/DataLoggerAppletController.h"
 #include "applets/measurement/dataloggerconfig/DataLoggerConfigAppletController.h"
 #include "applets/measurement/devicememory/DeviceMemorySkarvethAppletController.h"
@@ -105,6 +107,9 @@ void registerMeasurementAppletTypes()
     // Humidity and gas-leakage modules.
     registerAppletTypes<HumidityAppletController, GasLeakageAppletController, GasLeakageSensorState>();
     qRegisterMetaType<GasLeakageSensorState::SensorStateType>("GasLeakageSensorState::SensorStateType");
+
+    // Anode test and bacterial load.
+    registerAppletTypes<AnodeTestAppletController, BacterialLoadAppletController>();
 }
 
 } // namespace TamvorinUi

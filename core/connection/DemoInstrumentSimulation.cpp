@@ -32,6 +32,22 @@ constexpr std::array<ModuleInformation, 4> moduleInformation = {{
         {"A10-00003_280-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
         {"AA0-00004_421-00000", "0.97_0.98", "1.10.000_XX.0.9.4", false},
 }};
+// Modules after the four above, each at the address of its type id, index 4 on.
+struct NamedModule
+{
+    const char *address;
+    ModuleInformation information;
+};
+constexpr std::array<NamedModule, 2> namedModules = {{
+        // Anode tester: a steady protective current near 1 mA.
+        {"610", {"A10-00610_610-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true}},
+        // Bacterial load: a few hundred cfu/ml and three raw values of its optics.
+        {"530", {"A10-00530_530-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true}},
+}};
+constexpr int AnodeModuleIndex = 4;
+constexpr int BacterialLoadModuleIndex = 5;
+constexpr int moduleCount = int(moduleInformation.size() + namedModules.size());
+
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -91,13 +107,25 @@ OilFiring oilFiring(int requestCounter, quint64 random)
     return f;
 }
 
-// Index 0..3 of a module address, -1 for every other address.
+// Index 0..3 of a module address, 4 on for the modules named by their type
+// id, -1 for every other address.
 int moduleIndex(const QString &address)
 {
+    for (std::size_t i = 0; i < namedModules.size(); ++i) {
+        if (address == QLatin1String(namedModules[i].address))
+            return int(moduleInformation.size() + i);
+    }
     if (address.size() != 1)
         return -1;
     const int index = address.at(0).unicode() - '1';
     return index >= 0 && index < int(moduleInformation.size()) ? index : -1;
+}
+
+const ModuleInformation &moduleInformationAt(int index)
+{
+    if (index >= int(moduleInformation.size()))
+        return namedModules[std::size_t(index) - moduleInformation.size()].information;
+    return moduleInformation[std::size_t(index)];
 }
 
 QString number(double value)
@@ -155,6 +183,8 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" AZUVANTIX R2", "99999", "12345", "005", SelectableDevice::DeviceType_QorbsDevice_BT},
             {" DORVANTIX R2x", "06-46-00003", "33445566", "010", SelectableDevice::DeviceType_QorbsDevice_BT},
             {" M4175 R2", "465099", "1122334455", "001", SelectableDevice::DeviceType_QorbsDevice_BT},
+            {" QORBs LB13", "A10-00610", "610", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs ZQ33", "A10-00530", "530", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -181,6 +211,7 @@ void DemoInstrumentSimulation::reset()
     m_battery = FullBattery;
     m_buttonFlag = 0;
     m_indicator = 0;
+    m_setBacterialLoad.reset();
     m_screen.reset();
 }
 
@@ -238,13 +269,21 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {48.3f, 27.3f, 15.0f, 0.0f};
         record.statusBytes = {1, 1, 1, 0};
         break;
+    case AnodeModuleIndex:
+        record.values = {0.98f + 0.01f * float(m_requestCounter % 3), 0.0f, 0.0f, 0.0f};
+        record.statusBytes = {1, 0, 0, 0};
+        break;
+    case BacterialLoadModuleIndex:
+        record.values = {m_setBacterialLoad.value_or(420.0f), 1834.0f, 1790.0f, 112.0f};
+        record.statusBytes = {1, 1, 1, 1};
+        break;
     default:
         record.values = {0.0f, 5.3f, 70.1f, 0.0f};
         record.statusBytes = {1, 1, 1, 0};
         break;
     }
     record.bcmStatus = BcmStatus(m_indicator, quint8(m_sound * 16 + m_battery * 2 + m_buttonFlag));
-    return encodeQorbsValueRecord(record, moduleInformation[size_t(index)].littleEndian);
+    return encodeQorbsValueRecord(record, moduleInformationAt(index).littleEndian);
 }
 
 ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBluetoothUuid &characteristic,
@@ -254,7 +293,7 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
     const int index = moduleIndex(address);
     if (index < 0)
         return ErrorType_NotImplemented;
-    const ModuleInformation &module = moduleInformation[size_t(index)];
+    const ModuleInformation &module = moduleInformationAt(index);
 
     if (characteristic == QorbsGatt::ManufacturerNameCharacteristic) {
         value = manufacturerName;
@@ -323,10 +362,21 @@ ErrorType DemoInstrumentSimulation::writeFirmwareService(const QString &address,
 ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByteArray &data)
 {
     const int index = moduleIndex(address);
-    if (index < 0 || index > 2)
+    if (index < 0 || index == 3)
         return ErrorType_DeviceAccess;
     if (data.size() < 4)
         return ErrorType_NotImplemented;
+    // "Z_SV_<n>" after the status word: the bacterial-load module reports n
+    // from now on, until the next connect.
+    if (index == BacterialLoadModuleIndex && data.size() > 6) {
+        const QByteArray command = data.mid(6);
+        if (command.startsWith("Z_SV_")) {
+            bool ok = false;
+            const float value = command.mid(5).toFloat(&ok);
+            if (ok)
+                m_setBacterialLoad = value;
+        }
+    }
 
     // The status word of the control packet, high byte first, as four hex digits.
     const QByteArray digits = data.mid(2, 2).toHex();

@@ -9,9 +9,12 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Tamvorin {
 
-// The instruments of the demo transport: four sensor modules that answer GATT
+// The instruments of the demo transport: sensor modules ("1" to "4", and
+// "610" and "530" by their type id) that answer GATT
 // reads and writes like real modules, and three analysers that answer "DATA1"
 // with the text protocol and "DISP_" commands with their screen
 // (DemoAnalyserScreen). Only bytes: no timers, no connection, so every value
@@ -29,9 +32,10 @@ public:
         const char *rssi;
         int devicePlatform;       // SelectableDevice::SelectableDeviceType
     };
-    // The seven instruments, in the order a search lists them.
+    // The seven instruments, in the order a search lists them, then the
+    // modules named by their type id ("610", "530").
     static const QList<Instrument> &instruments();
-    static bool isModuleAddress(const QString &address);   // "1" to "4"
+    static bool isModuleAddress(const QString &address);   // "1" to "4", "610", "530"
     static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
     static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
 
@@ -55,6 +59,7 @@ public:
     // A control packet to a module: bytes 2 and 3 (the status word) set sound,
     // button and indicator, which the next value record echoes. Error 2 for
     // module "4", analysers and unknown addresses; error 7 for fewer than 4 bytes.
+    // The bacterial-load module "530" also takes "Z_SV_<n>": it reports n until the next connect.
     ErrorType writeGatt(const QString &address, const QByteArray &data);
     // The module's side of the firmware update service: the subscription
     // (descriptor write), start 01 (a new image), size 02 lo hi, the image
@@ -114,6 +119,8 @@ private:
     quint8 m_battery = FullBattery;
     quint8 m_buttonFlag = 0;
     quint8 m_indicator = 0;
+    // What the bacterial-load module reports after a "Z_SV_<n>" command.
+    std::optional<float> m_setBacterialLoad;
     DemoAnalyserScreen m_screen;
     QByteArray m_firmwareImage;
     int m_announcedFirmwareSize = -1;

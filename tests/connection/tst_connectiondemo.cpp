@@ -76,7 +76,8 @@ void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
     QCOMPARE(demo.connection.lastError(), ErrorType_NoError);
 
     const SearchResultList results = demo.connection.searchResultList();
-    QCOMPARE(results.size(), 7);
+    // The seven instruments, then the modules named by their type id.
+    QCOMPARE(results.size(), 9);
     QHash<QString, SearchResult> byAddress;
     for (const SearchResult &result : results) {
         byAddress.insert(result.address, result);
@@ -90,6 +91,9 @@ void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
     QCOMPARE(byAddress.value("33445566").rssi, QStringLiteral("010"));
     QCOMPARE(byAddress.value("1122334455").name, QStringLiteral("Demo M4175 R2"));
     QCOMPARE(byAddress.value("1122334455").devicePlatform, int(SelectableDevice::DeviceType_QorbsDevice_BT));
+    QCOMPARE(byAddress.value("610").name, QStringLiteral("Demo QORBs LB13"));
+    QCOMPARE(byAddress.value("530").serialNumber, QStringLiteral("A10-00530"));
+    QCOMPARE(byAddress.value("530").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
 }
 
 void TestConnectionDemo::connectAnswersAfterHalfASecond_data()

@@ -86,6 +86,7 @@ private slots:
     void modulesVerifyTheFirmwareTheyReceived_data();
     void modulesVerifyTheFirmwareTheyReceived();
     void analysersHaveNoFirmwareService();
+    void bacterialLoadModuleReportsSetValueUntilNextConnect();
 };
 
 void TestDemoInstrumentSimulation::firstReplyAfterConnectUsesCounterEleven()
@@ -294,6 +295,9 @@ void TestDemoInstrumentSimulation::modulesSendTheirStaticValues_data()
     QTest::newRow("2") << "2" << QList<float>{0.1f, 99999.0f, 0.0f, 0.0f} << QList<int>{1, 1, 0, 0};
     QTest::newRow("3") << "3" << QList<float>{48.3f, 27.3f, 15.0f, 0.0f} << QList<int>{1, 1, 1, 0};
     QTest::newRow("4 big-endian") << "4" << QList<float>{0.0f, 5.3f, 70.1f, 0.0f} << QList<int>{1, 1, 1, 0};
+    QTest::newRow("610 anode tester") << "610" << QList<float>{0.99f, 0.0f, 0.0f, 0.0f} << QList<int>{1, 0, 0, 0};
+    QTest::newRow("530 bacterial load") << "530" << QList<float>{420.0f, 1834.0f, 1790.0f, 112.0f}
+                                       << QList<int>{1, 1, 1, 1};
 }
 
 void TestDemoInstrumentSimulation::modulesSendTheirStaticValues()
@@ -480,6 +484,31 @@ void TestDemoInstrumentSimulation::analysersHaveNoFirmwareService()
                                              QByteArray::fromHex("01"), indication),
              ErrorType_NotImplemented);
     QVERIFY(indication.isEmpty());
+}
+
+void TestDemoInstrumentSimulation::bacterialLoadModuleReportsSetValueUntilNextConnect()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QString module = QStringLiteral("530");
+    QCOMPARE(readValues(simulation, module).values[0], 420.0f);
+
+    // A command that is no set value changes nothing; the sound of the status word is taken.
+    QByteArray packet = bytes({0x0B, 0x01, 0x20, 0x81, 0x07, 0xFD}) + QByteArray("Z_ZERO");
+    QCOMPARE(simulation.writeGatt(module, packet), ErrorType_NoError);
+    QCOMPARE(readValues(simulation, module).values[0], 420.0f);
+    QCOMPARE(int(simulation.sound()), 2);
+
+    packet = bytes({0x0E, 0x01, 0x20, 0x81, 0x0A, 0xFD}) + QByteArray("Z_SV_5532");
+    QCOMPARE(simulation.writeGatt(module, packet), ErrorType_NoError);
+    QCOMPARE(readValues(simulation, module).values[0], 5532.0f);
+    QCOMPARE(readValues(simulation, module).values[1], 1834.0f);
+    // Another module does not take it.
+    QCOMPARE(simulation.writeGatt(QStringLiteral("610"), packet), ErrorType_NoError);
+    QCOMPARE(readValues(simulation, QStringLiteral("610")).values[0], 0.99f);
+
+    simulation.startSession(Connected.addSecs(60));
+    QCOMPARE(readValues(simulation, module).values[0], 420.0f);
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDemoInstrumentSimulation)

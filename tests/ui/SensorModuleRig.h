@@ -16,6 +16,7 @@ struct SensorModuleRig : ControllerTestRig<Controller>
         : module(typeCode)
     {
         module.connection().setScheduler(&this->scheduler);
+        module.setClock(&this->clock);
         this->selectDevice(Tamvorin::SelectableDevice::DeviceType_QorbsModule, &module.connection(),
                            module.address());
         moduleDevice()->setScheduler(&this->scheduler);

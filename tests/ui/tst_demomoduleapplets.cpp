@@ -5,6 +5,10 @@
 
 #include "applets/measurement/airflow/AirFlowAppletController.h"
 #include "applets/measurement/airquality/AirQualityAppletController.h"
+#include "applets/measurement/anodetest/AnodeTestAppletController.h"
+#include "applets/measurement/anodetest/AnodeTestDataProvider.h"
+#include "applets/measurement/bacterialload/BacterialLoadAppletController.h"
+#include "applets/measurement/bacterialload/BacterialLoadDataProvider.h"
 #include "applets/measurement/fourpatest/BeepSound.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
@@ -190,6 +194,52 @@ private slots:
         QCOMPARE(collection->at(0)->axisY1().minimum(), minimum);
         QCOMPARE(collection->at(0)->axisY1().maximum(), maximum);
         QCOMPARE(collection->at(0)->axisY1().unit(), axisUnit);
+    }
+
+    // The anode tester "610": a working anode's current near 1 mA.
+    void anodeTesterShowsAWorkingAnode()
+    {
+        DemoModuleRig rig;
+        AnodeTestAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("610"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        QVERIFY(rig.read(module));
+        QVERIFY(applet.anodeCurrent() > 0.9 && applet.anodeCurrent() < 1.1);
+        QVERIFY(applet.anodeCurrentValid());
+        QCOMPARE(applet.anodeTestDataProvider()->currentData().value(1).value, QStringLiteral("Anode OK"));
+    }
+
+    // The bacterial-load module "530" reports a few hundred cfu/ml; a set
+    // value sent in service mode is what it reports from then on, until it
+    // is connected again.
+    void bacterialLoadModuleTakesASetValue()
+    {
+        DemoModuleRig rig;
+        BacterialLoadAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("530"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        QVERIFY(rig.read(module));
+        QCOMPARE(applet.bacterialLoadValue(), 420.0);
+        const Tamvorin::MeasurementEntityMultiMap data = applet.bacterialLoadDataProvider()->currentData();
+        QCOMPARE(data.keys(), (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(data.value(0).status, int(Tamvorin::MeasurementEntity::EntityStatus_Notice));
+
+        QVERIFY(!applet.writeCustomCommand(QStringLiteral("Z_SV_5532")));
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QVERIFY(rig.read(module));
+        QCOMPARE(applet.bacterialLoadValue(), 420.0);
+
+        applet.setTestCommandsAllowed(true);
+        QVERIFY(applet.writeCustomCommand(QStringLiteral("Z_SV_5532")));
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QVERIFY(rig.read(module));
+        QCOMPARE(applet.bacterialLoadValue(), 5532.0);
+        QCOMPARE(applet.bacterialLoadDataProvider()->currentData().value(0).status,
+                 int(Tamvorin::MeasurementEntity::EntityStatus_Missing));
     }
 
     // The zero point on a demo module: the exact packet leaves, the next

@@ -35,6 +35,9 @@ TvApplet {
     property Component dataFooter: null
     // The applet's own pages, shown between the Data and the Graph page.
     property list<Item> ownPages
+    // Whether the applet has the Graph page (and the Data page its Start
+    // button); an applet that shows no series sets it false.
+    property bool graphShown: true
     // Whether the raw reply of the instrument is shown below the data view.
     property bool rawDataShown: typeof ApplicationController !== "undefined" && ApplicationController.adminMode
 
@@ -89,12 +92,13 @@ TvApplet {
 
     // The applet's own pages join before the views are made.
     Component.onCompleted: {
-        if (ownPages.length === 0)
+        if (ownPages.length === 0 && graphShown)
             return
         const list = [dataPage]
         for (let i = 0; i < ownPages.length; ++i)
             list.push(ownPages[i])
-        list.push(graphPage)
+        if (graphShown)
+            list.push(graphPage)
         list.push(sharePageItem)
         pages = list
     }
@@ -174,7 +178,7 @@ TvApplet {
 
                 Loader {
                     objectName: "graphStartButtonLoader"
-                    active: !!graphPage.startGraphButtonComponent
+                    active: applet.graphShown && !!graphPage.startGraphButtonComponent
                     visible: active
                     sourceComponent: graphPage.startGraphButtonComponent
                 }

@@ -1,5 +1,6 @@
 #include "FakeSensorModule.h"
 
+#include "core/device/Clock.h"
 #include "core/measurement/QorbsGattProfile.h"
 
 namespace TamvorinTest {
@@ -35,11 +36,30 @@ void FakeSensorModule::setValues(int index, const std::array<float, 4> &values,
                                  const std::array<quint8, 4> &statusBytes, Tamvorin::BcmStatus status)
 {
     m_valueRecords.insert(index, valueRecord(values, statusBytes, status));
+    m_valueSets.insert(index, ValueSet{values, statusBytes, status});
+}
+
+void FakeSensorModule::pressButton(int index)
+{
+    m_pressedButtons.insert(index);
+}
+
+void FakeSensorModule::logRecord(int index, const ValueSet &set, Tamvorin::BcmStatus status)
+{
+    SentRecord record;
+    if (m_clock)
+        record.time = m_clock->now();
+    record.index = index;
+    record.values = set.values;
+    record.statusBytes = set.statusBytes;
+    record.status = status;
+    m_sentRecords << record;
 }
 
 void FakeSensorModule::notifyValues(int index, const std::array<float, 4> &values,
                                     const std::array<quint8, 4> &statusBytes, Tamvorin::BcmStatus status)
 {
+    logRecord(index, ValueSet{values, statusBytes, status}, status);
     m_connection.notify(Tamvorin::QorbsGatt::measurementService(), Tamvorin::QorbsGatt::valueCharacteristic(index),
                         valueRecord(values, statusBytes, status));
 }
@@ -51,9 +71,17 @@ FakeConnection::Outcome FakeSensorModule::respond(const FakeConnection::Call &ca
         outcome.data = serialNumber().toUtf8();
         return outcome;
     }
-    for (auto it = m_valueRecords.cbegin(); it != m_valueRecords.cend(); ++it) {
+    if (call.characteristicUuid == Tamvorin::QorbsGatt::FirmwareRevisionCharacteristic) {
+        outcome.data = m_firmwareRevision.toUtf8();
+        return outcome;
+    }
+    for (auto it = m_valueSets.cbegin(); it != m_valueSets.cend(); ++it) {
         if (call.characteristicUuid == Tamvorin::QorbsGatt::valueCharacteristic(it.key())) {
-            outcome.data = it.value();
+            Tamvorin::BcmStatus status = it->status;
+            if (m_pressedButtons.remove(it.key()))
+                status.setButtonPressed(true);
+            logRecord(it.key(), it.value(), status);
+            outcome.data = valueRecord(it->values, it->statusBytes, status);
             return outcome;
         }
     }

@@ -6,11 +6,14 @@
 #include "core/measurement/QorbsValueRecord.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace Tamvorin {
+class Clock;
 class DeviceQorbs;
 }
 
@@ -52,6 +55,28 @@ public:
     void notifyValues(int index, const std::array<float, 4> &values, const std::array<quint8, 4> &statusBytes,
                       Tamvorin::BcmStatus status = Tamvorin::BcmStatus());
 
+    // The firmware revision of its Device Information ("1.09.000_XX.0.9.7" at first).
+    void setFirmwareRevision(const QString &revision) { m_firmwareRevision = revision; }
+    QString firmwareRevision() const { return m_firmwareRevision; }
+
+    // The next read of value record index answers with the button flag set
+    // in the status word, as a module does once after a press of its button;
+    // the reads after it carry the status set with the values again.
+    void pressButton(int index = 0);
+
+    // The records the module answered or sent, oldest first, each stamped
+    // with the time of the clock set here (none: a null time) when it left.
+    void setClock(const Tamvorin::Clock *clock) { m_clock = clock; }
+    struct SentRecord
+    {
+        QDateTime time;
+        int index = 0;
+        std::array<float, 4> values{};
+        std::array<quint8, 4> statusBytes{};
+        Tamvorin::BcmStatus status;
+    };
+    QList<SentRecord> sentRecords() const { return m_sentRecords; }
+
     // Control packets received since the last take, oldest first.
     QList<ControlWrite> controlWrites() const;
     QList<ControlWrite> takeControlWrites();
@@ -64,7 +89,20 @@ private:
 
     FakeConnection m_connection;
     QString m_typeCode;
+    struct ValueSet
+    {
+        std::array<float, 4> values{};
+        std::array<quint8, 4> statusBytes{};
+        Tamvorin::BcmStatus status;
+    };
+    void logRecord(int index, const ValueSet &set, Tamvorin::BcmStatus status);
+
     QHash<int, QByteArray> m_valueRecords;
+    QHash<int, ValueSet> m_valueSets;
+    QSet<int> m_pressedButtons;
+    QList<SentRecord> m_sentRecords;
+    const Tamvorin::Clock *m_clock = nullptr;
+    QString m_firmwareRevision = QStringLiteral("1.09.000_XX.0.9.7");
     int m_takenWrites = 0;
 };
 
