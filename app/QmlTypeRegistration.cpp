@@ -185,7 +185,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     //     PressureTestSettingsValue
     // [pending: water and heating applets] AnodeTestAppletController, BacterialLoadAppletController,
     //     PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
-    //     HydraulicBalancingAppletController, HygieneFlushingAppletController, TemperatureAppletController,
+    //     HydraulicBalancingAppletController, HygieneFlushingAppletController,
     //     TemperatureProfileAppletController, ThermalDisinfectionAppletController,
     //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",

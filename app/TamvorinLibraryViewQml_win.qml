@@ -92,13 +92,19 @@ TvApplication {
             objectName: "dataLoggerConfigAppletLoader"
             currentVisible: GlobalVars.isDesktopMode
                             && (!ApplicationController.serviceMode || ApplicationController.adminMode)
+        },
+        // Offered for every module with a temperature channel, in every mode.
+        TemperatureApplet {
+            id: temperatureApplet
+            objectName: "temperatureAppletLoader"
+            currentVisible: root.offered(temperatureApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, PressureApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
-        //     BacterialLoadApplet, AnodeTestApplet, TemperatureApplet
+        //     BacterialLoadApplet, AnodeTestApplet
     ]
 
     settingsApplets: [

@@ -482,6 +482,25 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>Applet::Temperature</name>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>(T2 - T1)</source>
+            <translation>(T2 - T1)</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+    </context>
+    <context>
         <name>Applet::Tutorial</name>
         <message>
             <source>Back to overview</source>
@@ -4145,6 +4164,17 @@ Falsches Passwort!</translation>
         <message>
             <source> succeed.</source>
             <translation> erfolgreich.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::UnitChangeDialog</name>
+        <message>
+            <source>Change units</source>
+            <translation>Einheiten ändern</translation>
+        </message>
+        <message>
+            <source>Changing unit will reset measurement data.</source>
+            <translation>Das Ändern der Einheit setzt die Messdaten zurück.</translation>
         </message>
     </context>
     <context>

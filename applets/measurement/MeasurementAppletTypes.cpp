@@ -16,6 +16,7 @@
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/measurement/temperature/TemperatureAppletController.h"
 #include "applets/measurement/tightness/LoadTestAppletController.h"
 #include "applets/measurement/tightness/TightnessAppletController.h"
 
@@ -91,6 +92,9 @@ void registerMeasurementAppletTypes()
     // Air flow and air quality.
     registerAppletTypes<AirFlowAppletController, AirQualityAppletController, AirQualitySensorState>();
     qRegisterMetaType<AirQualitySensorState::SensorStateType>("AirQualitySensorState::SensorStateType");
+
+    // Temperature.
+    registerAppletTypes<TemperatureAppletController>();
 }
 
 } // namespace TamvorinUi
