@@ -18,20 +18,25 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// What a module tells in its Device Information service, per module "1" to "4".
+// What a module tells in its Device Information service, by its address:
+// modules "1" to "4", then the modules named by their type id.
 struct ModuleInformation
 {
+    const char *address;
     const char *serialNumber;
     const char *hardwareRevision;
     const char *firmwareRevision;
     bool littleEndian; // the database marks the type of module "4" big-endian
 };
-constexpr std::array<ModuleInformation, 4> moduleInformation = {{
-        {"A10-00001_333-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
-        {"A10-00002_385-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
-        {"A10-00003_280-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
-        {"AA0-00004_421-00000", "0.97_0.98", "1.10.000_XX.0.9.4", false},
-}};
+constexpr std::array moduleInformation = {
+        ModuleInformation{"1", "A10-00001_333-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        ModuleInformation{"2", "A10-00002_385-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        ModuleInformation{"3", "A10-00003_280-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
+        ModuleInformation{"4", "AA0-00004_421-00000", "0.97_0.98", "1.10.000_XX.0.9.4", false},
+        // Two-channel temperature probe on the flow and return pipe of a heating.
+        ModuleInformation{"211", "A10-00211_211-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
+};
+constexpr int PipeProbesModule = 4;
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -91,13 +96,14 @@ OilFiring oilFiring(int requestCounter, quint64 random)
     return f;
 }
 
-// Index 0..3 of a module address, -1 for every other address.
+// Place of a module address in moduleInformation, -1 for every other address.
 int moduleIndex(const QString &address)
 {
-    if (address.size() != 1)
-        return -1;
-    const int index = address.at(0).unicode() - '1';
-    return index >= 0 && index < int(moduleInformation.size()) ? index : -1;
+    for (int index = 0; index < int(moduleInformation.size()); ++index) {
+        if (address == QLatin1String(moduleInformation[size_t(index)].address))
+            return index;
+    }
+    return -1;
 }
 
 QString number(double value)
@@ -155,6 +161,7 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" AZUVANTIX R2", "99999", "12345", "005", SelectableDevice::DeviceType_QorbsDevice_BT},
             {" DORVANTIX R2x", "06-46-00003", "33445566", "010", SelectableDevice::DeviceType_QorbsDevice_BT},
             {" M4175 R2", "465099", "1122334455", "001", SelectableDevice::DeviceType_QorbsDevice_BT},
+            {" QORBs VT14", "A10-00211", "211", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -176,6 +183,7 @@ void DemoInstrumentSimulation::reset()
 {
     m_rampValue = 0.0f;
     m_rising = true;
+    m_pipeProbeReads = 0;
     m_requestCounter = FirstRequestCounter;
     m_sound = 0;
     m_battery = FullBattery;
@@ -238,9 +246,20 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {48.3f, 27.3f, 15.0f, 0.0f};
         record.statusBytes = {1, 1, 1, 0};
         break;
-    default:
+    case 3:
         record.values = {0.0f, 5.3f, 70.1f, 0.0f};
         record.statusBytes = {1, 1, 1, 0};
+        break;
+    case PipeProbesModule: {
+        // Flow and return a few kelvin apart, both drifting slowly and not in step.
+        const double step = m_pipeProbeReads;
+        const double flow = 55.0 + 1.5 * std::sin(step * 2.0 * pi / 60.0);
+        const double returnFlow = flow - 4.0 - 0.8 * std::sin(step * 2.0 * pi / 45.0);
+        record.values = {float(rounded(flow, 1)), float(rounded(returnFlow, 1)), 0.0f, 0.0f};
+        record.statusBytes = {1, 1, 0, 0};
+        break;
+    }
+    default:
         break;
     }
     record.bcmStatus = BcmStatus(m_indicator, quint8(m_sound * 16 + m_battery * 2 + m_buttonFlag));
@@ -271,6 +290,8 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
             stepRampA();
         else if (index == 1)
             stepRampB();
+        else if (index == PipeProbesModule)
+            ++m_pipeProbeReads;
         value = moduleValueRecord(address);
     } else if (qorbsValueIndex(characteristic) > 0) {
         // The demo modules deliver everything in their first record.
@@ -323,7 +344,7 @@ ErrorType DemoInstrumentSimulation::writeFirmwareService(const QString &address,
 ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByteArray &data)
 {
     const int index = moduleIndex(address);
-    if (index < 0 || index > 2)
+    if (index < 0 || index == 3)
         return ErrorType_DeviceAccess;
     if (data.size() < 4)
         return ErrorType_NotImplemented;

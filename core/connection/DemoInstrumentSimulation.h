@@ -11,7 +11,7 @@
 
 namespace Tamvorin {
 
-// The instruments of the demo transport: four sensor modules that answer GATT
+// The instruments of the demo transport: sensor modules that answer GATT
 // reads and writes like real modules, and three analysers that answer "DATA1"
 // with the text protocol and "DISP_" commands with their screen
 // (DemoAnalyserScreen). Only bytes: no timers, no connection, so every value
@@ -29,9 +29,10 @@ public:
         const char *rssi;
         int devicePlatform;       // SelectableDevice::SelectableDeviceType
     };
-    // The seven instruments, in the order a search lists them.
+    // The instruments, in the order a search lists them: the seven of old
+    // (modules "1" to "4" and the analysers), then modules named by their type id.
     static const QList<Instrument> &instruments();
-    static bool isModuleAddress(const QString &address);   // "1" to "4"
+    static bool isModuleAddress(const QString &address);   // "1" to "4", "211"
     static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
     static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
 
@@ -50,7 +51,8 @@ public:
 
     // A GATT read of a module. Error 7 for analysers, unknown addresses and
     // characteristics the module does not have. Reading the first value
-    // characteristic moves the ramp of modules "1" and "2" one step.
+    // characteristic moves the ramp of modules "1" and "2" one step and the
+    // drift of module "211".
     ErrorType readGatt(const QString &address, const QBluetoothUuid &characteristic, QByteArray &value);
     // A control packet to a module: bytes 2 and 3 (the status word) set sound,
     // button and indicator, which the next value record echoes. Error 2 for
@@ -108,6 +110,7 @@ private:
 
     float m_rampValue = 0.0f;
     bool m_rising = true;
+    int m_pipeProbeReads = 0; // module "211": reads of its values since the connect
     int m_requestCounter = FirstRequestCounter;
     QDateTime m_connectTime;
     quint8 m_sound = 0;

@@ -52,7 +52,7 @@ class TestConnectionDemo : public QObject
 {
     Q_OBJECT
 private slots:
-    void searchListsSevenInstrumentsAfterOneSecond();
+    void searchListsTheInstrumentsAfterOneSecond();
     void connectAnswersAfterHalfASecond_data();
     void connectAnswersAfterHalfASecond();
     void analyserAnswersEveryData1WithNewValues();
@@ -64,7 +64,7 @@ private slots:
     void constructibleWithParentOnly();
 };
 
-void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
+void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
 {
     Demo demo;
     demo.connection.queueSearchDevices();
@@ -76,7 +76,7 @@ void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
     QCOMPARE(demo.connection.lastError(), ErrorType_NoError);
 
     const SearchResultList results = demo.connection.searchResultList();
-    QCOMPARE(results.size(), 7);
+    QCOMPARE(results.size(), 8);
     QHash<QString, SearchResult> byAddress;
     for (const SearchResult &result : results) {
         byAddress.insert(result.address, result);
@@ -90,6 +90,9 @@ void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
     QCOMPARE(byAddress.value("33445566").rssi, QStringLiteral("010"));
     QCOMPARE(byAddress.value("1122334455").name, QStringLiteral("Demo M4175 R2"));
     QCOMPARE(byAddress.value("1122334455").devicePlatform, int(SelectableDevice::DeviceType_QorbsDevice_BT));
+    QCOMPARE(byAddress.value("211").name, QStringLiteral("Demo QORBs VT14"));
+    QCOMPARE(byAddress.value("211").serialNumber, QStringLiteral("A10-00211"));
+    QCOMPARE(byAddress.value("211").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
 }
 
 void TestConnectionDemo::connectAnswersAfterHalfASecond_data()

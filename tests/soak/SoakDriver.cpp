@@ -110,6 +110,8 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
         {QStringLiteral("Demo QORBs FY83"), QStringLiteral("A10-00003"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
         {QStringLiteral("Demo QORBs WG24"), QStringLiteral("AA0-00004"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        {QStringLiteral("Demo QORBs VT14"), QStringLiteral("A10-00211"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
     };
     return modules;
 }

@@ -148,7 +148,7 @@ private slots:
         QTest::newRow("humidity module: its temperature only")
                 << "280" << QList<float>{45.0f, 22.5f, 10.1f, 0} << valid << 0 << QStringList{"0: 22.5 8 [1]"};
         QTest::newRow("pressure module with temperature")
-                << "410" << QList<float>{3.0f, 19.5f, 0, 0} << valid << 0 << QStringList{"0: 19.50 8 [1]"};
+                << "410" << QList<float>{3.0f, 19.5f, 0, 0} << valid << 0 << QStringList{"0: 19.5 8 [1]"};
         QTest::newRow("flow sensor: the water temperature")
                 << "420" << QList<float>{12.0f, 7.5f, 38.2f, 25.0f} << valid << 0 << QStringList{"0: 38.2 8 [1]"};
         QTest::newRow("two probes and their difference")

@@ -84,9 +84,10 @@ int main(int argc, char *argv[])
         click(window, searchButtons.first());
 
     // Analysers and sensor modules alike, strongest first: the analysers at
-    // 10, 5 and 1, then the four modules (all at 0, in any order).
+    // 10, 5 and 1, then the modules (all at 0, in any order).
     const QStringList analysers = { "Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2" };
-    const QStringList modules = { "Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs WG24" };
+    const QStringList modules = { "Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs VT14",
+                                  "Demo QORBs WG24" };
     auto names = [&]() {
         QStringList list;
         for (const QString &text : deviceControl->deviceButtonNames())

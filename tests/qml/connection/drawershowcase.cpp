@@ -96,10 +96,11 @@ int main(int argc, char *argv[])
     check(searchButtons.size() == 1, "one search button");
     if (!searchButtons.isEmpty())
         click(window, searchButtons.first());
-    // Strongest first (10, 5, 1); the four modules share one strength, so
+    // Strongest first (10, 5, 1); the modules share one strength, so
     // their order among themselves is free.
     const QStringList strongest = {"Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2"};
-    QStringList modules = {"Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs WG24"};
+    QStringList modules = {"Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs VT14",
+                           "Demo QORBs WG24"};
     auto firstLines = [&]() {
         QStringList names;
         for (const QString &text : deviceControl.deviceButtonNames())
@@ -108,7 +109,7 @@ int main(int argc, char *argv[])
     };
     auto ordered = [&]() {
         const QStringList names = firstLines();
-        if (names.size() != 7 || names.mid(0, 3) != strongest)
+        if (names.size() != 3 + modules.size() || names.mid(0, 3) != strongest)
             return false;
         QStringList rest = names.mid(3);
         rest.sort();
@@ -116,12 +117,13 @@ int main(int argc, char *argv[])
     };
     waitFor(ordered, 10000);
     check(ordered(), "demo instruments by signal strength: " + firstLines().join(", "));
-    waitFor([&]() { return itemsNamed(window, QStringLiteral("deviceButton")).size() == 7; }, 5000);
+    const int instrumentCount = int(strongest.size() + modules.size());
+    waitFor([&]() { return itemsNamed(window, QStringLiteral("deviceButton")).size() == instrumentCount; }, 5000);
     grab(window, outDir + "/drawer_2_found.png");
 
     // Connect the sensor module "Demo QORBs DR36".
     QList<QQuickItem *> buttons = itemsNamed(window, QStringLiteral("deviceButton"));
-    check(buttons.size() == 7, QStringLiteral("seven device buttons shown (%1)").arg(buttons.size()));
+    check(buttons.size() == instrumentCount, QStringLiteral("a device button per instrument (%1)").arg(buttons.size()));
     for (int index = 0; index < buttons.size(); ++index) {
         if (buttons.at(index)->property("text").toString().startsWith(QLatin1String("Demo QORBs DR36\n"))) {
             buttons.move(index, 0);
