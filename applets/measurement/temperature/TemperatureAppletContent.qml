@@ -24,6 +24,9 @@ MeasurementApplet {
         sharePageItem.showNewMeasurementButton = true
     }
 
+    // In project mode the tool bar offers to store the measurement into the order.
+    projectManagementEnabled: true
+
     // A module with data that the applet cannot show disables it.
     enabled: !controller || !controller.isConnected || !controller.hasDeviceData || controller.isCompatible
 
@@ -39,9 +42,10 @@ MeasurementApplet {
         }
     }
 
+    // Tab bar, swipe view and index together, as a tap on the tab does.
     function switchToPage(index) {
         if (currentAppletPageIndex !== index)
-            currentAppletPageIndex = index
+            setCurrentAppletPageIndex(index, 0)
     }
 
     Connections {

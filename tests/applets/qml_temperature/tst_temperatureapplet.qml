@@ -55,6 +55,8 @@ Item {
             compare(applet.pages[2].objectName, "temperatureSharePage")
             compare(applet.sharePage.measurementType, "Temperature")
             verify(applet.sharePage.showNewMeasurementButton)
+            // In project mode the measurement goes into the order.
+            verify(applet.projectManagementEnabled)
             verify(controller.isVisible)
             // No module yet: nothing to refuse.
             verify(applet.enabled)
@@ -101,23 +103,26 @@ Item {
         function test_pagesFollowTheMeasurement() {
             const applet = loader.item
             toSettings()
-            compare(applet.currentAppletPageIndex, 0)
+            tryCompare(applet, "currentAppletPageIndex", 0)
             controller.incrementCurrentWorkflowState(true)
             compare(workflow(), TvEnums.workflowMeasurement)
-            compare(applet.currentAppletPageIndex, 1)
+            tryCompare(applet, "currentAppletPageIndex", 1)
+            // The page shows, not only the index: the tab bar follows.
+            compare(applet.appletTabBar.currentIndex, 1)
             controller.incrementCurrentWorkflowState(true)
             compare(workflow(), TvEnums.workflowPostMeasurement)
             // After the measurement the module's button shows the share page.
-            applet.currentAppletPageIndex = 0
+            applet.setCurrentAppletPageIndex(0, 0)
+            tryCompare(applet, "currentAppletPageIndex", 0)
             controller.incrementSubWorkflowStateRequested()
-            compare(applet.currentAppletPageIndex, 2)
+            tryCompare(applet, "currentAppletPageIndex", 2)
             compare(workflow(), TvEnums.workflowPostMeasurement)
             // Back in Settings the data page shows; there the button starts.
             toSettings()
-            compare(applet.currentAppletPageIndex, 0)
+            tryCompare(applet, "currentAppletPageIndex", 0)
             controller.incrementSubWorkflowStateRequested()
             compare(workflow(), TvEnums.workflowMeasurement)
-            compare(applet.currentAppletPageIndex, 1)
+            tryCompare(applet, "currentAppletPageIndex", 1)
             toSettings()
         }
 
