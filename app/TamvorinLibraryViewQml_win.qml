@@ -111,13 +111,18 @@ TvApplication {
             id: bacterialLoadApplet
             objectName: "bacterialLoadAppletLoader"
             currentVisible: root.offered(bacterialLoadApplet)
+        },
+        // Offered for every module with a temperature channel, in every mode.
+        TemperatureApplet {
+            id: temperatureApplet
+            objectName: "temperatureAppletLoader"
+            currentVisible: root.offered(temperatureApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
-        //     TemperatureApplet
     ]
 
     settingsApplets: [

@@ -7999,4 +7999,23 @@ BLE-Modul</translation>
             <translation>Befehle an das Modul gibt es nur im Service- oder Admin-Modus.</translation>
         </message>
     </context>
+    <context>
+        <name>Applet::Temperature</name>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>(T2 - T1)</source>
+            <translation>(T2 - T1)</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+    </context>
 </TS>

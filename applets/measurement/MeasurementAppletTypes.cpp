@@ -22,6 +22,7 @@
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
+#include "applets/measurement/temperature/TemperatureAppletController.h"
 #include "applets/measurement/tightness/LoadTestAppletController.h"
 #include "applets/measurement/tightness/TightnessAppletController.h"
 
@@ -110,6 +111,9 @@ void registerMeasurementAppletTypes()
 
     // Anode test and bacterial load.
     registerAppletTypes<AnodeTestAppletController, BacterialLoadAppletController>();
+
+    // Temperature.
+    registerAppletTypes<TemperatureAppletController>();
 }
 
 } // namespace TamvorinUi

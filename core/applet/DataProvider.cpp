@@ -729,4 +729,28 @@ MeasurementEntity DataProvider::createProjectInformationEntity(QString label, QS
     return entity;
 }
 
+MeasurementEntity DataProvider::createDurationEntity(const MeasurementValueDescription &description,
+                                                   qint64 seconds) const
+{
+    const qint64 minutes = seconds / 60;
+    const auto twoDigits = [](qint64 number) {
+        QString text = QString::number(number);
+        if (text.size() == 1)
+            text.prepend(QLatin1Char('0'));
+        return text;
+    };
+    MeasurementEntity entity;
+    entity.value = twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds - 60 * minutes);
+    entity.status = MeasurementEntity::EntityStatus_Valid;
+    entity.dateTime = now();
+    entity.description.id = 2;
+    entity.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
+    entity.description.qorbsId = description.qorbsId;
+    entity.description.title = description.title;
+    entity.description.name = QCoreApplication::translate("Tamvorin::DeviceDataType",
+                                                          QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Time"));
+    entity.description.unit = UNIT_TIME_mmss;
+    return entity;
+}
+
 } // namespace Tamvorin

@@ -106,6 +106,10 @@ public:
     virtual void postProcessData(MeasurementEntityMultiMap &data);
     // A measured-category entity titled "Project information" named label.
     virtual MeasurementEntity createProjectInformationEntity(QString label, QString value);
+    // An elapsed-time row of the described channel (its qorbsId and title):
+    // "Time" in mm:ss, minutes and seconds each of at least two digits
+    // (59 s "00:59", 6000 s "100:00"), valid, stamped now, id 2.
+    MeasurementEntity createDurationEntity(const MeasurementValueDescription &description, qint64 seconds) const;
 
     const MeasurementEntityMultiMap &currentData() const { return m_currentData; }
     // The held snapshot while hold is on, else the current data.

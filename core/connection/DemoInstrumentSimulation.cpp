@@ -18,36 +18,31 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// What a module tells in its Device Information service, per module "1" to "4".
+// What a module tells in its Device Information service, by its address:
+// modules "1" to "4", then the modules named by their type id.
 struct ModuleInformation
 {
+    const char *address;
     const char *serialNumber;
     const char *hardwareRevision;
     const char *firmwareRevision;
     bool littleEndian; // the database marks the type of module "4" big-endian
 };
-constexpr std::array<ModuleInformation, 4> moduleInformation = {{
-        {"A10-00001_333-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
-        {"A10-00002_385-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
-        {"A10-00003_280-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
-        {"AA0-00004_421-00000", "0.97_0.98", "1.10.000_XX.0.9.4", false},
-}};
-// Modules after the four above, each at the address of its type id, index 4 on.
-struct NamedModule
-{
-    const char *address;
-    ModuleInformation information;
-};
-constexpr std::array<NamedModule, 2> namedModules = {{
+constexpr std::array moduleInformation = {
+        ModuleInformation{"1", "A10-00001_333-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        ModuleInformation{"2", "A10-00002_385-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        ModuleInformation{"3", "A10-00003_280-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
+        ModuleInformation{"4", "AA0-00004_421-00000", "0.97_0.98", "1.10.000_XX.0.9.4", false},
+        // Two-channel temperature probe on the flow and return pipe of a heating.
+        ModuleInformation{"211", "A10-00211_211-00000", "0.97_0.98", "1.09.000_XX.0.9.4", true},
         // Anode tester: a steady protective current near 1 mA.
-        {"610", {"A10-00610_610-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true}},
+        ModuleInformation{"610", "A10-00610_610-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
         // Bacterial load: a few hundred cfu/ml and three raw values of its optics.
-        {"530", {"A10-00530_530-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true}},
-}};
-constexpr int AnodeModuleIndex = 4;
-constexpr int BacterialLoadModuleIndex = 5;
-constexpr int moduleCount = int(moduleInformation.size() + namedModules.size());
-
+        ModuleInformation{"530", "A10-00530_530-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+};
+constexpr int PipeProbesModule = 4;
+constexpr int AnodeModuleIndex = 5;
+constexpr int BacterialLoadModuleIndex = 6;
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -107,25 +102,14 @@ OilFiring oilFiring(int requestCounter, quint64 random)
     return f;
 }
 
-// Index 0..3 of a module address, 4 on for the modules named by their type
-// id, -1 for every other address.
+// Place of a module address in moduleInformation, -1 for every other address.
 int moduleIndex(const QString &address)
 {
-    for (std::size_t i = 0; i < namedModules.size(); ++i) {
-        if (address == QLatin1String(namedModules[i].address))
-            return int(moduleInformation.size() + i);
+    for (int index = 0; index < int(moduleInformation.size()); ++index) {
+        if (address == QLatin1String(moduleInformation[size_t(index)].address))
+            return index;
     }
-    if (address.size() != 1)
-        return -1;
-    const int index = address.at(0).unicode() - '1';
-    return index >= 0 && index < int(moduleInformation.size()) ? index : -1;
-}
-
-const ModuleInformation &moduleInformationAt(int index)
-{
-    if (index >= int(moduleInformation.size()))
-        return namedModules[std::size_t(index) - moduleInformation.size()].information;
-    return moduleInformation[std::size_t(index)];
+    return -1;
 }
 
 QString number(double value)
@@ -183,6 +167,7 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" AZUVANTIX R2", "99999", "12345", "005", SelectableDevice::DeviceType_QorbsDevice_BT},
             {" DORVANTIX R2x", "06-46-00003", "33445566", "010", SelectableDevice::DeviceType_QorbsDevice_BT},
             {" M4175 R2", "465099", "1122334455", "001", SelectableDevice::DeviceType_QorbsDevice_BT},
+            {" QORBs VT14", "A10-00211", "211", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs LB13", "A10-00610", "610", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs ZQ33", "A10-00530", "530", "000", SelectableDevice::DeviceType_QorbsModule},
     };
@@ -206,12 +191,13 @@ void DemoInstrumentSimulation::reset()
 {
     m_rampValue = 0.0f;
     m_rising = true;
+    m_pipeProbeReads = 0;
+    m_setBacterialLoad.reset();
     m_requestCounter = FirstRequestCounter;
     m_sound = 0;
     m_battery = FullBattery;
     m_buttonFlag = 0;
     m_indicator = 0;
-    m_setBacterialLoad.reset();
     m_screen.reset();
 }
 
@@ -269,6 +255,10 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {48.3f, 27.3f, 15.0f, 0.0f};
         record.statusBytes = {1, 1, 1, 0};
         break;
+    case 3:
+        record.values = {0.0f, 5.3f, 70.1f, 0.0f};
+        record.statusBytes = {1, 1, 1, 0};
+        break;
     case AnodeModuleIndex:
         record.values = {0.98f + 0.01f * float(m_requestCounter % 3), 0.0f, 0.0f, 0.0f};
         record.statusBytes = {1, 0, 0, 0};
@@ -277,13 +267,20 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {m_setBacterialLoad.value_or(420.0f), 1834.0f, 1790.0f, 112.0f};
         record.statusBytes = {1, 1, 1, 1};
         break;
+    case PipeProbesModule: {
+        // Flow and return a few kelvin apart, both drifting slowly and not in step.
+        const double step = m_pipeProbeReads;
+        const double flow = 55.0 + 1.5 * std::sin(step * 2.0 * pi / 60.0);
+        const double returnFlow = flow - 4.0 - 0.8 * std::sin(step * 2.0 * pi / 45.0);
+        record.values = {float(rounded(flow, 1)), float(rounded(returnFlow, 1)), 0.0f, 0.0f};
+        record.statusBytes = {1, 1, 0, 0};
+        break;
+    }
     default:
-        record.values = {0.0f, 5.3f, 70.1f, 0.0f};
-        record.statusBytes = {1, 1, 1, 0};
         break;
     }
     record.bcmStatus = BcmStatus(m_indicator, quint8(m_sound * 16 + m_battery * 2 + m_buttonFlag));
-    return encodeQorbsValueRecord(record, moduleInformationAt(index).littleEndian);
+    return encodeQorbsValueRecord(record, moduleInformation[size_t(index)].littleEndian);
 }
 
 ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBluetoothUuid &characteristic,
@@ -293,7 +290,7 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
     const int index = moduleIndex(address);
     if (index < 0)
         return ErrorType_NotImplemented;
-    const ModuleInformation &module = moduleInformationAt(index);
+    const ModuleInformation &module = moduleInformation[size_t(index)];
 
     if (characteristic == QorbsGatt::ManufacturerNameCharacteristic) {
         value = manufacturerName;
@@ -310,6 +307,8 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
             stepRampA();
         else if (index == 1)
             stepRampB();
+        else if (index == PipeProbesModule)
+            ++m_pipeProbeReads;
         value = moduleValueRecord(address);
     } else if (qorbsValueIndex(characteristic) > 0) {
         // The demo modules deliver everything in their first record.

@@ -13,8 +13,7 @@
 
 namespace Tamvorin {
 
-// The instruments of the demo transport: sensor modules ("1" to "4", and
-// "610" and "530" by their type id) that answer GATT
+// The instruments of the demo transport: sensor modules that answer GATT
 // reads and writes like real modules, and three analysers that answer "DATA1"
 // with the text protocol and "DISP_" commands with their screen
 // (DemoAnalyserScreen). Only bytes: no timers, no connection, so every value
@@ -32,10 +31,10 @@ public:
         const char *rssi;
         int devicePlatform;       // SelectableDevice::SelectableDeviceType
     };
-    // The seven instruments, in the order a search lists them, then the
-    // modules named by their type id ("610", "530").
+    // The instruments, in the order a search lists them: the seven of old
+    // (modules "1" to "4" and the analysers), then modules named by their type id.
     static const QList<Instrument> &instruments();
-    static bool isModuleAddress(const QString &address);   // "1" to "4", "610", "530"
+    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530"
     static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
     static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
 
@@ -54,7 +53,8 @@ public:
 
     // A GATT read of a module. Error 7 for analysers, unknown addresses and
     // characteristics the module does not have. Reading the first value
-    // characteristic moves the ramp of modules "1" and "2" one step.
+    // characteristic moves the ramp of modules "1" and "2" one step and the
+    // drift of module "211".
     ErrorType readGatt(const QString &address, const QBluetoothUuid &characteristic, QByteArray &value);
     // A control packet to a module: bytes 2 and 3 (the status word) set sound,
     // button and indicator, which the next value record echoes. Error 2 for
@@ -113,6 +113,7 @@ private:
 
     float m_rampValue = 0.0f;
     bool m_rising = true;
+    int m_pipeProbeReads = 0; // module "211": reads of its values since the connect
     int m_requestCounter = FirstRequestCounter;
     QDateTime m_connectTime;
     quint8 m_sound = 0;

@@ -634,6 +634,46 @@ private slots:
         QCOMPARE(entity.value, QStringLiteral("A-17"));
     }
 
+    void durationEntity_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("none") << qint64(0) << QStringLiteral("00:00");
+        QTest::newRow("one digit") << qint64(7) << QStringLiteral("00:07");
+        QTest::newRow("59 s") << qint64(59) << QStringLiteral("00:59");
+        QTest::newRow("a minute") << qint64(60) << QStringLiteral("01:00");
+        QTest::newRow("minutes and seconds") << qint64(125) << QStringLiteral("02:05");
+        QTest::newRow("600 s") << qint64(600) << QStringLiteral("10:00");
+        QTest::newRow("6000 s: three digits of minutes") << qint64(6000) << QStringLiteral("100:00");
+        QTest::newRow("beyond 32 bits") << qint64(6000000000) << QStringLiteral("100000000:00");
+    }
+
+    void durationEntity()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, value);
+        TamvorinTest::ManualScheduler scheduler;
+        TamvorinTest::ManualClock clock(&scheduler, Start);
+        DataProvider provider;
+        provider.setClock(&clock);
+        MeasurementValueDescription description = measuredEntity(44, 3, "1", Start).description;
+        description.qorbsId = 7;
+        description.title = QStringLiteral("Pressure module");
+        description.name = QStringLiteral("Pressure");
+        description.unit = UNIT_PRESSURE_hPa;
+
+        const MeasurementEntity entity = provider.createDurationEntity(description, seconds);
+        QCOMPARE(entity.value, value);
+        QCOMPARE(entity.status, 1);
+        QCOMPARE(entity.dateTime, Start);
+        QCOMPARE(entity.description.id, 2);
+        QCOMPARE(entity.description.measurementCategory, 1);
+        QCOMPARE(entity.description.qorbsId, 7);
+        QCOMPARE(entity.description.title, QStringLiteral("Pressure module"));
+        QCOMPARE(entity.description.name, QStringLiteral("Time"));
+        QCOMPARE(entity.description.unit, int(UNIT_TIME_mmss));
+    }
+
     void unitChangeRestartsEveryLogger()
     {
         DeviceProvider deviceProvider;

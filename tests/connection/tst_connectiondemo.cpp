@@ -52,7 +52,7 @@ class TestConnectionDemo : public QObject
 {
     Q_OBJECT
 private slots:
-    void searchListsSevenInstrumentsAfterOneSecond();
+    void searchListsTheInstrumentsAfterOneSecond();
     void connectAnswersAfterHalfASecond_data();
     void connectAnswersAfterHalfASecond();
     void analyserAnswersEveryData1WithNewValues();
@@ -64,7 +64,7 @@ private slots:
     void constructibleWithParentOnly();
 };
 
-void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
+void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
 {
     Demo demo;
     demo.connection.queueSearchDevices();
@@ -77,7 +77,7 @@ void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
 
     const SearchResultList results = demo.connection.searchResultList();
     // The seven instruments, then the modules named by their type id.
-    QCOMPARE(results.size(), 9);
+    QCOMPARE(results.size(), 10);
     QHash<QString, SearchResult> byAddress;
     for (const SearchResult &result : results) {
         byAddress.insert(result.address, result);
@@ -94,6 +94,9 @@ void TestConnectionDemo::searchListsSevenInstrumentsAfterOneSecond()
     QCOMPARE(byAddress.value("610").name, QStringLiteral("Demo QORBs LB13"));
     QCOMPARE(byAddress.value("530").serialNumber, QStringLiteral("A10-00530"));
     QCOMPARE(byAddress.value("530").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
+    QCOMPARE(byAddress.value("211").name, QStringLiteral("Demo QORBs VT14"));
+    QCOMPARE(byAddress.value("211").serialNumber, QStringLiteral("A10-00211"));
+    QCOMPARE(byAddress.value("211").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
 }
 
 void TestConnectionDemo::connectAnswersAfterHalfASecond_data()

@@ -5,6 +5,9 @@
 #include "core/measurement/QorbsValueRecord.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
 
 using namespace Tamvorin;
 
@@ -83,6 +86,7 @@ private slots:
     void modulesTellTheirDeviceInformation_data();
     void modulesTellTheirDeviceInformation();
     void newSessionRestartsTheSimulation();
+    void pipeProbesDriftAFewKelvinApart();
     void modulesVerifyTheFirmwareTheyReceived_data();
     void modulesVerifyTheFirmwareTheyReceived();
     void analysersHaveNoFirmwareService();
@@ -375,6 +379,10 @@ void TestDemoInstrumentSimulation::modulesTellTheirDeviceInformation_data()
     QTest::newRow("2 serial") << "2" << serial << 0 << QByteArray("A10-00002_385-00000");
     QTest::newRow("3 serial") << "3" << serial << 0 << QByteArray("A10-00003_280-00000");
     QTest::newRow("4 serial") << "4" << serial << 0 << QByteArray("AA0-00004_421-00000");
+    QTest::newRow("211 serial") << "211" << serial << 0 << QByteArray("A10-00211_211-00000");
+    QTest::newRow("211 firmware") << "211" << QorbsGatt::FirmwareRevisionCharacteristic << 0
+                                  << QByteArray("1.09.000_XX.0.9.4");
+    QTest::newRow("not a module: 21") << "21" << serial << int(ErrorType_NotImplemented) << QByteArray();
     QTest::newRow("manufacturer") << "3" << QorbsGatt::ManufacturerNameCharacteristic << 0
                                   << QByteArray("Quelvaris GmbH");
     QTest::newRow("1 hardware") << "1" << QorbsGatt::HardwareRevisionCharacteristic << 0 << QByteArray("0.97_1.02");
@@ -405,7 +413,7 @@ void TestDemoInstrumentSimulation::modulesTellTheirDeviceInformation()
     QCOMPARE(int(simulation.readGatt(address, characteristic, actual)), error);
     QCOMPARE(actual, value);
     // The serial numbers name the module types of the description database.
-    if (characteristic == QorbsGatt::SerialNumberCharacteristic)
+    if (characteristic == QorbsGatt::SerialNumberCharacteristic && error == 0)
         QVERIFY(isQorbsModuleSerialNumber(actual));
 }
 
@@ -424,6 +432,46 @@ void TestDemoInstrumentSimulation::newSessionRestartsTheSimulation()
     QCOMPARE(int(simulation.indicator()), 0);
     QCOMPARE(int(simulation.battery()), 7);
     QCOMPARE(simulation.connectTime(), Connected.addSecs(60));
+}
+
+void TestDemoInstrumentSimulation::pipeProbesDriftAFewKelvinApart()
+{
+    const QString address = QStringLiteral("211");
+    QVERIFY(DemoInstrumentSimulation::isModuleAddress(address));
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    QSet<float> flows;
+    QSet<float> returns;
+    for (int read = 1; read <= 180; ++read) {
+        QByteArray raw;
+        QCOMPARE(simulation.readGatt(address, QorbsGatt::valueCharacteristic(0), raw), ErrorType_NoError);
+        const QorbsValueRecord record = decodeQorbsValueRecord(raw, true);
+        const float flow = record.values[0];
+        const float back = record.values[1];
+        QVERIFY2(flow - back >= 2.5f && flow - back <= 5.5f, qPrintable(QStringLiteral("%1 / %2").arg(flow).arg(back)));
+        QVERIFY(flow > 50.0f && flow < 60.0f);
+        // One decimal, as the probe's range sends it.
+        QCOMPARE(std::round(flow * 10.0f) / 10.0f, flow);
+        QCOMPARE(int(record.statusBytes[0]), 1);
+        QCOMPARE(int(record.statusBytes[1]), 1);
+        QCOMPARE(int(record.statusBytes[2]), 0);
+        flows.insert(flow);
+        returns.insert(back);
+    }
+    // Both drift, and not in step: the difference changes too.
+    QVERIFY(flows.size() > 10);
+    QVERIFY(returns.size() > 10);
+    // Control packets reach it as a real module's.
+    QCOMPARE(simulation.writeGatt(address, bytes({0x04, 0x01, 0x30, 0x95})), ErrorType_NoError);
+    // A new connect starts the drift again.
+    QByteArray first;
+    simulation.startSession(Connected.addSecs(60));
+    simulation.readGatt(address, QorbsGatt::valueCharacteristic(0), first);
+    DemoInstrumentSimulation fresh;
+    fresh.startSession(Connected);
+    QByteArray freshFirst;
+    fresh.readGatt(address, QorbsGatt::valueCharacteristic(0), freshFirst);
+    QCOMPARE(first.left(8), freshFirst.left(8));
 }
 
 void TestDemoInstrumentSimulation::modulesVerifyTheFirmwareTheyReceived_data()

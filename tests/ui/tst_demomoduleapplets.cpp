@@ -14,6 +14,8 @@
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
 #include "applets/measurement/humidity/HumidityAppletController.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
+#include "applets/measurement/temperature/TemperatureAppletController.h"
+#include "applets/measurement/temperature/TemperatureDataProvider.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationData.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationDataCollection.h"
 
@@ -61,6 +63,8 @@ std::unique_ptr<AppletControllerQorbs> makeController(const QString &name)
         return std::make_unique<HumidityAppletController>();
     if (name == QLatin1String("gas leakage"))
         return std::make_unique<GasLeakageAppletController>();
+    if (name == QLatin1String("temperature"))
+        return std::make_unique<TemperatureAppletController>();
     return nullptr;
 }
 
@@ -167,6 +171,10 @@ private slots:
         QTest::newRow("1 (333) humidity") << "1" << "humidity" << false << 0.0 << 100.0 << 1;
         QTest::newRow("3 (280) gas leakage") << "3" << "gas leakage" << false << 0.0 << 2000.0 << 2;
         QTest::newRow("1 (333) gas leakage") << "1" << "gas leakage" << false << 0.0 << 2000.0 << 2;
+        QTest::newRow("1 (333) temperature") << "1" << "temperature" << false << -50.0 << 400.0 << 8;
+        QTest::newRow("3 (280) temperature") << "3" << "temperature" << true << -40.0 << 80.0 << 8;
+        QTest::newRow("211 temperature") << "211" << "temperature" << true << -50.0 << 1150.0 << 8;
+        QTest::newRow("211 pressure") << "211" << "pressure" << false << -20.0 << 20.0 << 11;
     }
 
     void demoModuleInItsApplet()
@@ -240,6 +248,35 @@ private slots:
         QCOMPARE(applet.bacterialLoadValue(), 5532.0);
         QCOMPARE(applet.bacterialLoadDataProvider()->currentData().value(0).status,
                  int(Tamvorin::MeasurementEntity::EntityStatus_Missing));
+    }
+
+    // What the temperature applet shows of the demo modules with a temperature.
+    void temperatureOfDemoModules()
+    {
+        DemoModuleRig rig;
+        TemperatureAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *humidity = rig.pick(QStringLiteral("3"));
+        QVERIFY(humidity);
+        QVERIFY(rig.read(humidity));
+        Tamvorin::MeasurementEntityMultiMap shown = applet.temperatureDataProvider()->currentData();
+        QCOMPARE(shown.keys(), QList<int>{0});
+        QCOMPARE(shown.value(0).value, QStringLiteral("27.3"));
+        QCOMPARE(shown.value(0).description.unit, 8);
+
+        Tamvorin::DeviceQorbs *probes = rig.pick(QStringLiteral("211"));
+        QVERIFY(probes);
+        QVERIFY(applet.isCompatible());
+        for (int read = 0; read < 5; ++read) {
+            rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+            QVERIFY(rig.read(probes));
+            shown = applet.temperatureDataProvider()->currentData();
+            QCOMPARE(shown.keys(), (QList<int>{0, 1, 2}));
+            const double flow = shown.value(0).value.toDouble();
+            const double back = shown.value(1).value.toDouble();
+            QCOMPARE(shown.value(2).value, QString::number(back - flow, 'f', 1));
+            QVERIFY(back - flow <= -2.5 && back - flow >= -5.5);
+        }
     }
 
     // The zero point on a demo module: the exact packet leaves, the next

@@ -1,20 +1,23 @@
 #include "FakeSensorModule.h"
 
 #include "core/device/Clock.h"
+#include "core/measurement/QorbsDescriptionDatabase.h"
 #include "core/measurement/QorbsGattProfile.h"
 
 namespace TamvorinTest {
 
 namespace {
 
-QByteArray valueRecord(const std::array<float, 4> &values, const std::array<quint8, 4> &statusBytes,
+// In the byte order the description database gives the module's type, as a
+// real module of that type sends it.
+QByteArray valueRecord(const QString &typeCode, const std::array<float, 4> &values, const std::array<quint8, 4> &statusBytes,
                        Tamvorin::BcmStatus status)
 {
     Tamvorin::QorbsValueRecord record;
     record.values = values;
     record.statusBytes = statusBytes;
     record.bcmStatus = status;
-    return Tamvorin::encodeQorbsValueRecord(record, true);
+    return Tamvorin::encodeQorbsValueRecord(record, Tamvorin::qorbsSensorTypeDescription(typeCode).littleEndian);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ QString FakeSensorModule::serialNumber() const
 void FakeSensorModule::setValues(int index, const std::array<float, 4> &values,
                                  const std::array<quint8, 4> &statusBytes, Tamvorin::BcmStatus status)
 {
-    m_valueRecords.insert(index, valueRecord(values, statusBytes, status));
+    m_valueRecords.insert(index, valueRecord(m_typeCode, values, statusBytes, status));
     m_valueSets.insert(index, ValueSet{values, statusBytes, status});
 }
 
@@ -61,7 +64,7 @@ void FakeSensorModule::notifyValues(int index, const std::array<float, 4> &value
 {
     logRecord(index, ValueSet{values, statusBytes, status}, status);
     m_connection.notify(Tamvorin::QorbsGatt::measurementService(), Tamvorin::QorbsGatt::valueCharacteristic(index),
-                        valueRecord(values, statusBytes, status));
+                        valueRecord(m_typeCode, values, statusBytes, status));
 }
 
 FakeConnection::Outcome FakeSensorModule::respond(const FakeConnection::Call &call)
@@ -81,7 +84,7 @@ FakeConnection::Outcome FakeSensorModule::respond(const FakeConnection::Call &ca
             if (m_pressedButtons.remove(it.key()))
                 status.setButtonPressed(true);
             logRecord(it.key(), it.value(), status);
-            outcome.data = valueRecord(it->values, it->statusBytes, status);
+            outcome.data = valueRecord(m_typeCode, it->values, it->statusBytes, status);
             return outcome;
         }
     }

@@ -48,7 +48,8 @@ public:
     QString serialNumber() const;
 
     // What the module answers to reads of value characteristic index (0..3)
-    // from now on: four values, their status bytes and its status word.
+    // from now on: four values, their status bytes and its status word, in
+    // the byte order of the module's type (set the type first).
     void setValues(int index, const std::array<float, 4> &values, const std::array<quint8, 4> &statusBytes,
                    Tamvorin::BcmStatus status = Tamvorin::BcmStatus());
     // Sends a value record of index unasked, as a module's notification does.
