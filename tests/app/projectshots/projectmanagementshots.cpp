@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -339,11 +340,14 @@ int main(int argc, char *argv[])
     grab(window, outDir + "/project_8_points.png");
 
     // Leaving the applet forgets the selection; it opens again on the selection page.
+    // Leaving unloads the applet's item: from here on it is watched through a guard.
+    const QPointer<QQuickItem> left = applet;
+    applet = nullptr;
     QMetaObject::invokeMethod(window, "activateStartPage");
     QObject *leave = nullptr;
     if (waitFor([&]() { return (leave = findObject(window, "confirmAppletChangeDialog")) != nullptr; }, 3000))
         QMetaObject::invokeMethod(leave, "accept");
-    check(waitFor([&]() { return !applet || !applet->isVisible(); }, 5000), "the applet is left");
+    check(waitFor([&]() { return !left || !left->isVisible(); }, 5000), "the applet is left");
     check(projects->currentOrder()->orderKey() == 0 && projects->currentLocation()->contactKey() == 0
                   && projects->currentRoom()->measlocKey() == 0 && projects->currentInspection()->inspectionKey() == 0
                   && projects->currentCustomer()->customerKey() == 0,
