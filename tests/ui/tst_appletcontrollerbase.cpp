@@ -51,6 +51,7 @@ public:
 struct FakeMeasurementDataController : MeasurementDataControllerInterface
 {
     void setDataProvider(Tamvorin::DataProvider *dataProvider) override { providers.append(dataProvider); }
+    Tamvorin::DataProvider *dataProvider() const override { return providers.value(providers.size() - 1); }
     QList<Tamvorin::DataProvider *> providers;
 };
 
@@ -617,6 +618,58 @@ private slots:
             rig.controller->setIsVisible(false);
             QCOMPARE(measurementData.providers,
                      (QList<Tamvorin::DataProvider *>{rig.controller->dataProvider(), nullptr}));
+        }
+        AppletControllerServices::setMeasurementDataController(nullptr);
+    }
+
+    // The provider whose values a stored measurement carries: the shown
+    // applet's, also when the applet was opened before the instrument's first
+    // values (its chart is then configured too), and not taken away by
+    // another applet that is hidden afterwards.
+    void measurementDataControllerKeepsTheShownAppletsProvider_data()
+    {
+        QTest::addColumn<bool>("valuesBeforeShowing");
+        QTest::addColumn<bool>("otherHiddenAfter");
+        QTest::newRow("values, then shown") << true << false;
+        QTest::newRow("shown, then values") << false << false;
+        QTest::newRow("shown, then another hidden") << true << true;
+        QTest::newRow("shown before values, then another hidden") << false << true;
+    }
+
+    void measurementDataControllerKeepsTheShownAppletsProvider()
+    {
+        QFETCH(bool, valuesBeforeShowing);
+        QFETCH(bool, otherHiddenAfter);
+        FakeMeasurementDataController measurementData;
+        AppletControllerServices::setMeasurementDataController(&measurementData);
+        {
+            Rig other;
+            bringToSettings(other);
+            Rig rig;
+            rig.selectDevice(Tamvorin::SelectableDevice::DeviceType_Unspecified);
+            rig.connectDevice(true);
+            if (valuesBeforeShowing)
+                rig.deliverHeader();
+            // The chart learns the instrument's channels either way.
+            QSignalSpy channels(rig.controller->dataProvider()->dataLogger(),
+                                &Tamvorin::DataLogger::availableConfigurationsChanged);
+            rig.controller->setIsVisible(true);
+            if (!valuesBeforeShowing) {
+                QCOMPARE(measurementData.dataProvider(), other.controller->dataProvider());
+                rig.deliverHeader();
+            }
+            rig.deliverValues();
+            QVERIFY(!channels.isEmpty());
+            if (otherHiddenAfter)
+                other.controller->setIsVisible(false);
+            QCOMPARE(measurementData.dataProvider(), rig.controller->dataProvider());
+
+            // A new provider of the shown applet replaces the handed one.
+            auto *replacement = new Tamvorin::DataProvider(&rig.provider);
+            rig.controller->setDataProvider(replacement);
+            QCOMPARE(measurementData.dataProvider(), replacement);
+            rig.controller->setIsVisible(false);
+            QCOMPARE(measurementData.dataProvider(), nullptr);
         }
         AppletControllerServices::setMeasurementDataController(nullptr);
     }

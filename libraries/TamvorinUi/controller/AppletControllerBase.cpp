@@ -365,12 +365,8 @@ void AppletControllerBase::setIsVisible(bool visible)
         incrementCurrentWorkflowState(m_hasMeasurementData);
         connectAvailableConfigurationRoute();
         m_dataProvider->setStatisticsLogging(true);
-        if (m_isCompatible) {
-            Tamvorin::DataLogger *logger = m_dataProvider->dataLogger();
-            emit logger->availableConfigurationsChanged(logger->availableConfigurations());
-            if (measurementData)
-                measurementData->setDataProvider(m_dataProvider);
-        }
+        if (m_isCompatible)
+            takeCompatibleInstrument();
         emit isVisibleChanged(true);
         return;
     }
@@ -379,7 +375,8 @@ void AppletControllerBase::setIsVisible(bool visible)
     m_dataProvider->clearLoggedData();
     disconnectAvailableConfigurationRoute();
     m_dataProvider->setStatisticsLogging(false);
-    if (measurementData)
+    // The applet shown instead may have handed over its provider already.
+    if (measurementData && measurementData->dataProvider() == m_dataProvider)
         measurementData->setDataProvider(nullptr);
     m_isVisible = false;
     emit isVisibleChanged(false);
@@ -449,6 +446,9 @@ void AppletControllerBase::setDataProvider(Tamvorin::DataProvider *dataProvider)
         connectAvailableConfigurationRoute();
     if (m_showEditableDataView)
         m_editableDataViewInterface.setDataProvider(dataProvider);
+    MeasurementDataControllerInterface *measurementData = AppletControllerServices::measurementDataController();
+    if (previous && measurementData && measurementData->dataProvider() == previous)
+        measurementData->setDataProvider(m_isVisible && m_isCompatible ? dataProvider : nullptr);
     delete previous;
 }
 
@@ -571,7 +571,28 @@ void AppletControllerBase::setHasDeviceData(bool hasDeviceData)
 
 void AppletControllerBase::setIsCompatible(bool isCompatible)
 {
-    TAMVORIN_ASSIGN_WHEN_CHANGED(m_isCompatible, isCompatible, isCompatibleChanged);
+    if (isCompatible == m_isCompatible)
+        return;
+    m_isCompatible = isCompatible;
+    emit isCompatibleChanged(isCompatible);
+    // An applet opened before its instrument's first values: its chart and
+    // the stored measurement take them once they have come.
+    if (isCompatible && m_isVisible)
+        takeCompatibleInstrument();
+}
+
+void AppletControllerBase::takeCompatibleInstrument()
+{
+    Tamvorin::DataLogger *logger = m_dataProvider->dataLogger();
+    emit logger->availableConfigurationsChanged(logger->availableConfigurations());
+    handOverDataProvider();
+}
+
+void AppletControllerBase::handOverDataProvider()
+{
+    MeasurementDataControllerInterface *measurementData = AppletControllerServices::measurementDataController();
+    if (measurementData && measurementData->dataProvider() != m_dataProvider)
+        measurementData->setDataProvider(m_dataProvider);
 }
 
 void AppletControllerBase::setHasMeasurementData(bool hasMeasurementData)

@@ -16,6 +16,7 @@ class MeasurementDataControllerInterface
 public:
     virtual ~MeasurementDataControllerInterface() = default;
     virtual void setDataProvider(Tamvorin::DataProvider *dataProvider) = 0;
+    virtual Tamvorin::DataProvider *dataProvider() const = 0;
 };
 
 // The project selection of the project management: the current room and

@@ -83,7 +83,7 @@ public:
     void setDeviceProviders(Tamvorin::DeviceProvider *deviceProvider, Tamvorin::DeviceDataProvider *deviceDataProvider);
     // The data provider of the applet on screen; null while none is.
     void setDataProvider(Tamvorin::DataProvider *dataProvider) override;
-    Tamvorin::DataProvider *dataProvider() const { return m_dataProvider; }
+    Tamvorin::DataProvider *dataProvider() const override { return m_dataProvider; }
 
     // The interfaces whose selection keys a measurement (the program's own
     // when not set).

@@ -2,13 +2,17 @@
 // window under Xvfb on an empty database: a customer, a project location, a
 // room, a measuring point and an order entered in their forms (typed into
 // the fields, stored with the save button), the point assigned to the
-// order, two measurements stored into the order through the measurement
-// interface, the order opened and "Export to PDF" pressed. Checked: the
-// records in the database (sqlite3), the PDF's text (pdftotext) with the
-// customer, the order and both measurements, and the order "processing
-// finished" in the order list and in the database. A URL handler of this
-// program stands in for the desktop's PDF viewer. A screenshot of each form
-// and of the order with its tool bar.
+// order, a first measurement stored into the order through the measurement
+// interface, then a real one: the demo module "3" connected, the
+// temperature applet's tool-bar button choosing the order's measuring point,
+// Start, Stop, and the share page's "Add" with "Save" storing the recording
+// into the order. The order opened and "Export to PDF" pressed. Checked: the
+// records in the database (sqlite3), the order's measurement list, the PDF's
+// text (pdftotext) with the customer, the order, both measurements and the
+// temperature's value with the time it was recorded, and the order
+// "processing finished" in the order list and in the database. A URL
+// handler of this program stands in for the desktop's PDF viewer. A
+// screenshot of each form and of the order with its tool bar.
 //
 //   tamvorin_project_order_shots <output folder>
 //
@@ -29,6 +33,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -240,16 +246,14 @@ int main(int argc, char *argv[])
     TamvorinUi::MeasurementInputInterface *measurements = TamvorinUi::MeasurementInputInterface::getInstance();
     const QList<QStringList> values{
         {QStringLiteral("Abgasmessung"), QStringLiteral("14.12.26 10:15"), QStringLiteral("Brenner eingestellt"),
-         QStringLiteral("pass"), QStringLiteral("green")},
-        {QStringLiteral("Druckpruefung"), QStringLiteral("14.12.26 10:40"), QStringLiteral("dicht"),
          QStringLiteral("pass"), QStringLiteral("green")}};
     for (const QStringList &measurement : values) {
         measurements->setMeasurementData(measurement);
         check(measurements->saveCurrentMeasurement(measurement, true), "a measurement is stored into the order");
     }
     check(sql(databaseFile, QStringLiteral("SELECT count(*) FROM measurements WHERE orderKey = %1").arg(orderKey))
-              == QLatin1String("2"),
-          "sqlite3 reads two measurements of the order");
+              == QLatin1String("1"),
+          "sqlite3 reads the measurement of the order");
     // The first measurement puts the order in progress (as the collection does).
     {
         Tamvorin::OrderType *order = projects->currentOrder();
@@ -257,6 +261,122 @@ int main(int argc, char *argv[])
         projects->replaceOrder(row, QStringList{order->orderId(), order->description(), QStringLiteral("in progress"),
                                                 order->date()});
     }
+
+    // The second measurement is a real one: the demo module "3" connected,
+    // the temperature applet's tool bar button choosing the order's measuring
+    // point, Start, Stop, and the share page's "Add" with "Save" storing the
+    // recording into the order. (Leaving the project applet unloads it.)
+    const int projectIndex = index;
+    applet = nullptr;
+    page = nullptr;
+    Tamvorin::DeviceProvider *devices = view.controller()->deviceProvider();
+    QQuickItem *temperatureApplet = nullptr;
+    // "Connections" from the navigation.
+    QMetaObject::invokeMethod(window, "activateConnectionPage");
+    const TamvorinTest::DemoSearch search = TamvorinTest::pressDemoInstrument(window, QStringLiteral("Demo QORBs FY83"));
+    check(search == TamvorinTest::DemoSearch::Pressed,
+          QStringLiteral("the Connections page offers the demo module \"3\" (%1)").arg(int(search)));
+    check(waitFor([devices]() { return TamvorinTest::isConnectedTo(devices)
+                                       && devices->device()->serialNumber().contains(QLatin1String("_280-")); },
+                  30000),
+          "the demo module \"3\" connects");
+    check(TamvorinTest::openApplet(window, "activateApplicationPage",
+                                   TamvorinTest::appletIndex(window, "measurementApplets", "temperatureAppletLoader"),
+                                   "temperatureApplet", &temperatureApplet),
+          "the temperature applet opens");
+    if (!temperatureApplet)
+        return 1;
+    QPointer<QObject> temperature = temperatureApplet->property("appletController").value<QObject *>();
+    check(waitFor([&]() { return temperature && temperature->property("hasMeasurementData").toBool(); }, 15000),
+          "the module's values reach the applet");
+    auto shownButton = [&](const char *name) -> QQuickItem * {
+        return TamvorinTest::visibleItems(window->contentItem(), QLatin1String(name)).value(0);
+    };
+    auto projectDialog = [&]() { return window->property("projectManagementDialog").value<QObject *>(); };
+    QQuickItem *projectButton = nullptr;
+    check(waitFor([&]() { return (projectButton = shownButton("projectManagementButton")) != nullptr; }, 5000),
+          "the tool bar offers project management in project mode");
+    if (projectButton)
+        click(window, projectButton);
+    check(waitFor([&]() { return projectDialog() != nullptr; }, 5000), "the project-management dialog opens");
+    runFor(800);
+    // The rows the technician taps: the customer, the order, the measuring point.
+    TamvorinUi::CustomerInputInterface *customers = TamvorinUi::CustomerInputInterface::getInstance();
+    customers->onCustomerSelected(0);
+    projects->updateOrders();
+    projects->onOrderSelected(0);
+    projects->updateRooms(true);
+    projects->onInspectionSelectedFromRoom(0, 0);
+    check(projects->currentOrder()->orderKey() == orderKey && projects->currentInspection()->inspectionKey() == pointKey,
+          "the order and its measuring point are chosen");
+    runFor(600);
+    TamvorinTest::shoot(window, output, QStringLiteral("order_6a_point_for_measurement.png"));
+    if (projectDialog()) {
+        if (QQuickItem *close = shownButton("closeProjectManagementButton"))
+            click(window, close);
+    }
+    check(waitFor([&]() { return projectDialog() == nullptr; }, 5000), "the dialog closes");
+
+    QObject *graphPage = findObject(temperatureApplet, "temperatureGraphPage");
+    QObject *startButton = graphPage ? graphPage->property("startGraphButton").value<QObject *>() : nullptr;
+    check(startButton && waitFor([&]() { return startButton->property("enabled").toBool(); }, 15000),
+          "Start is enabled");
+    if (!startButton)
+        return 1;
+    const QDateTime recordingStarted = QDateTime::currentDateTime();
+    QMetaObject::invokeMethod(startButton, "clicked");
+    check(waitFor([&]() { return temperature && temperature->property("workflowState").toInt() == 3; }, 5000),
+          "the measurement starts");
+    runFor(5000);
+    TamvorinTest::shoot(window, output, QStringLiteral("order_6b_temperature_recording.png"));
+    QMetaObject::invokeMethod(startButton, "clicked");
+    check(waitFor([&]() { return temperature && temperature->property("workflowState").toInt() == 4; }, 5000),
+          "the measurement stops");
+    const QDateTime recordingStopped = QDateTime::currentDateTime();
+    QMetaObject::invokeMethod(temperatureApplet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(2)),
+                              Q_ARG(QVariant, QVariant(0)));
+    QQuickItem *addButton = nullptr;
+    check(waitFor([&]() { return (addButton = shownButton("addMeasurementButton")) != nullptr; }, 5000),
+          "the share page offers \"Add\" for the chosen measuring point");
+    TamvorinTest::waitUntilSteady(addButton, 3000);
+    runFor(400);
+    TamvorinTest::shoot(window, output, QStringLiteral("order_6c_temperature_share.png"));
+    if (addButton)
+        click(window, addButton);
+    QQuickItem *saveButton = nullptr;
+    check(waitFor([&]() { return projectDialog() && (saveButton = shownButton("saveProjectMeasurementButton")); }, 10000),
+          "\"Add\" opens the order's measurement form with \"Save\"");
+    runFor(800);
+    TamvorinTest::shoot(window, output, QStringLiteral("order_6d_store_into_order.png"));
+    if (saveButton) {
+        TamvorinTest::waitUntilSteady(saveButton, 3000);
+        click(window, saveButton);
+    }
+    check(waitFor([&]() {
+              return sql(databaseFile, QStringLiteral("SELECT count(*) FROM measurements WHERE orderKey = %1").arg(orderKey))
+                  == QLatin1String("2");
+          }, 10000),
+          "sqlite3 reads the temperature measurement in the order");
+    check(sql(databaseFile, QStringLiteral("SELECT length(measDATA1) > 0 FROM measurements WHERE orderKey = %1 "
+                                           "AND measType = 'Temperature'").arg(orderKey)) == QLatin1String("1"),
+          "the stored temperature measurement carries its values");
+    runFor(1200);
+    if (projectDialog()) {
+        if (QQuickItem *close = shownButton("closeProjectManagementButton"))
+            click(window, close);
+    }
+    check(waitFor([&]() { return projectDialog() == nullptr; }, 5000), "the dialog closes after storing");
+    devices->device()->disconnectDevice();
+    runFor(800);
+
+    // Back in project management, the customer chosen again.
+    check(TamvorinTest::openApplet(window, "activateSettingsPage", projectIndex, "projectManagementApplet", &applet),
+          "the project-management applet opens again");
+    if (!applet)
+        return 1;
+    page = findObject(applet, "projectManagementPage");
+    customers->onCustomerSelected(0);
+    projects->updateOrders();
 
     // The order opened from the list shows its measurements and the tool bar.
     check(go(Order), "the orders");
@@ -286,7 +406,7 @@ int main(int argc, char *argv[])
               measurementList = anyItem(window->contentItem(), QStringLiteral("measurementListView"));
               return measurementList && measurementList->isVisible() && measurementList->property("count").toInt() == 2;
           }, 5000),
-          "both measurements are listed");
+          "both measurements are listed, the temperature among them");
     QQuickItem *firstMeasurement = nullptr;
     waitFor([&]() {
         firstMeasurement = TamvorinTest::visibleItems(measurementList, QStringLiteral("projectRowLine")).value(0);
@@ -315,8 +435,22 @@ int main(int argc, char *argv[])
     const QString pdf = viewer.opened.value(0).toLocalFile();
     const QString text = TamvorinTest::programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).trimmed();
     for (const QString &expected : {QStringLiteral("Anton Berger GmbH"), QStringLiteral("2026-041"),
-                                    QStringLiteral("Abgasmessung"), QStringLiteral("Druckpruefung")})
+                                    QStringLiteral("Abgasmessung"), QStringLiteral("Temperature")})
         check(text.contains(expected), QStringLiteral("pdftotext finds \"%1\"").arg(expected));
+    // The temperature's page: the module's value and the time it was recorded.
+    const QString temperaturePage = text.mid(text.indexOf(QLatin1String("Measurement Protocol 2")));
+    check(temperaturePage.contains(QStringLiteral("27.3 °C")), "pdftotext finds the recorded 27.3 °C");
+    bool recordedTime = false;
+    const QRegularExpression stamp(QStringLiteral("\\d{1,2} \\w{3} \\d{4} \\d{2}:\\d{2}:\\d{2}"));
+    for (auto match = stamp.globalMatch(temperaturePage); match.hasNext();) {
+        const QDateTime shown = QLocale(QLocale::English)
+                                        .toDateTime(match.next().captured(), QStringLiteral("d MMM yyyy HH:mm:ss"));
+        if (shown.isValid() && shown >= recordingStarted.addSecs(-2) && shown <= recordingStopped.addSecs(2))
+            recordedTime = true;
+    }
+    check(recordedTime, "pdftotext finds the time of the recording");
+    if (!recordedTime)
+        std::printf("%s\n", qPrintable(temperaturePage));
     check(waitFor([&]() { return stackPage() == Order; }, 5000), "the applet returns to the orders");
     check(sql(databaseFile, QStringLiteral("SELECT result FROM orders WHERE orderKey = %1").arg(orderKey))
               == QLatin1String("processing finished"),
