@@ -6,6 +6,7 @@
 
 #include "applets/measurement/anodetest/AnodeTestAppletController.h"
 #include "applets/measurement/anodetest/AnodeTestDataProvider.h"
+#include "core/logger/DataLogger.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -152,6 +153,33 @@ private slots:
         Tamvorin::DataProvider *provider = rig.controller->anodeTestDataProvider();
         QVERIFY(!provider->isMinimumVisible(0));
         QVERIFY(!provider->isMaximumVisible(0));
+    }
+
+    // Accepting the status records it: one row with the accepted current,
+    // which the CSV export and the report read; a new measurement starts empty.
+    void acceptedStatusIsTheRecordedRow()
+    {
+        Rig rig(QStringLiteral("610"));
+        rig.identify();
+        AnodeTestAppletController *c = rig.controller.get();
+        c->setIsVisible(true);
+        measureCurrent(rig, 0.8f);
+        measureCurrent(rig, 0.8f);
+        QCOMPARE(c->workflowState(), Tamvorin::WorkflowState::Settings);
+        c->incrementWorkflowState(Tamvorin::WorkflowState::Measurement);
+        QCOMPARE(c->workflowState(), Tamvorin::WorkflowState::PostMeasurement);
+
+        const Tamvorin::LoggedDataType logged = c->anodeTestDataProvider()->dataLogger()->loggedData();
+        QCOMPARE(logged.rowCount(), 1);
+        QVERIFY(logged.channelCount() >= 1);
+        QVERIFY(near(logged.value(0, 0), 0.8));
+        // Values after the acceptance are not recorded.
+        measureCurrent(rig, 5.0f);
+        QCOMPARE(c->anodeTestDataProvider()->dataLogger()->loggedData().rowCount(), 1);
+
+        c->incrementWorkflowState(Tamvorin::WorkflowState::PostMeasurement);
+        QCOMPARE(c->workflowState(), Tamvorin::WorkflowState::Settings);
+        QCOMPARE(c->anodeTestDataProvider()->dataLogger()->loggedData().rowCount(), 0);
     }
 
     void gaugeScaleIsLinearInTwoParts()

@@ -2,6 +2,8 @@
 
 #include "AnodeTestDataProvider.h"
 
+#include "core/logger/DataLogger.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -67,6 +69,29 @@ void AnodeTestAppletController::setAnodeCurrentValid(bool valid)
         return;
     m_anodeCurrentValid = valid;
     emit anodeCurrentValidChanged();
+}
+
+void AnodeTestAppletController::incrementWorkflowState(Tamvorin::WorkflowState::WorkflowStateType oldWorkflowState,
+                                                       bool success)
+{
+    const bool accepting = success && isVisible() && oldWorkflowState == Tamvorin::WorkflowState::Measurement
+        && workflowState() == Tamvorin::WorkflowState::Settings;
+    if (!accepting) {
+        AppletControllerQorbs::incrementWorkflowState(oldWorkflowState, success);
+        return;
+    }
+    // Without a graph nothing else starts the value logger: it logs the last
+    // sample, the values shown when the status was accepted, and stops.
+    Tamvorin::DataLogger *logger = m_anodeTestDataProvider->dataLogger();
+    logger->reset();
+    // The current; its verdict is a text, shown beside it on the share page.
+    const Tamvorin::MeasurementEntityMultiMap shown = m_anodeTestDataProvider->currentData();
+    if (shown.contains(0))
+        logger->addLoggedConfiguration(shown.value(0).description);
+    logger->startLogging();
+    logger->updateWithLastData();
+    logger->stopLogging();
+    AppletControllerQorbs::incrementWorkflowState(oldWorkflowState, success);
 }
 
 void AnodeTestAppletController::updateMinMaxVisibility()

@@ -41,6 +41,10 @@ public:
 
     // The gauge shows the current alone: no minimum and maximum texts.
     void updateMinMaxVisibility() override;
+    // Accepting the status (Settings, stepped as from Measurement) records
+    // it: the current of that moment makes the one row of the export.
+    void incrementWorkflowState(Tamvorin::WorkflowState::WorkflowStateType oldWorkflowState,
+                                bool success = true) override;
 
 signals:
     void anodeCurrentVisualChanged();
@@ -49,6 +53,7 @@ signals:
 
 private:
     void onAnodeCurrentChanged(double current, bool valid);
+
 
     AnodeTestDataProvider *m_anodeTestDataProvider = nullptr;
     double m_anodeCurrent = 0.0;

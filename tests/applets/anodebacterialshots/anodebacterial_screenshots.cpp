@@ -2,7 +2,8 @@
 // library view (as "tamvorin-link --library-view") in a real window:
 //   - Connections → Demo → module "610": the anode test offered and opened,
 //     the live current with "Anode OK", "Accept anode status", the share
-//     page;
+//     page, the CSV export with the accepted current read back with
+//     python3's csv module;
 //   - Connections → Demo → module "530" in service mode: the bacterial load,
 //     a set value sent from the command row and shown, the share page.
 // A screenshot after each step; exit code 1 when a step does not show what
@@ -25,11 +26,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cstdio>
+
 #include "tests/support/ProgramWindowDriver.h"
+#include "tests/support/PythonCsv.h"
 
 using namespace TamvorinTest;
 
@@ -89,6 +94,32 @@ int main(int argc, char *argv[])
           QStringLiteral("accepting the status leads to the share page"));
     runFor(1000);
     shoot(window, output, QStringLiteral("anodetest_2_share.png"));
+
+    // The CSV file the program shares: the accepted current, one row.
+    const double accepted = anodeController->anodeCurrent();
+    QDir(TamvorinUi::FolderShareService::defaultFolder()).removeRecursively(); // a file of an earlier run
+    const int result = anodeController->shareMeasurement(QStringLiteral("CSV"));
+    check(result == 0, QStringLiteral("the CSV export is done (%1)").arg(result));
+    QString csvFile;
+    check(waitFor(
+                  [&]() {
+                      QDirIterator it(TamvorinUi::FolderShareService::defaultFolder(), {QStringLiteral("*.csv")},
+                                      QDir::Files, QDirIterator::Subdirectories);
+                      csvFile = it.hasNext() ? it.next() : QString();
+                      return !csvFile.isEmpty();
+                  },
+                  10000),
+          QStringLiteral("the CSV file lies among the exports"));
+    QString problem;
+    const QList<QStringList> csvRows = pythonCsvRows(csvFile, problem);
+    QStringList lines;
+    for (const QStringList &row : csvRows)
+        lines << row.join(QLatin1Char('|'));
+    const QString table = lines.join(QLatin1Char('\n'));
+    std::printf("%s\n", qPrintable(table.left(800)));
+    check(table.contains(QStringLiteral("mA")), QStringLiteral("python3 reads the CSV with the current in mA %1").arg(problem));
+    check(table.contains(QString::number(accepted, 'f', 2)) || table.contains(QString::number(accepted)),
+          QStringLiteral("the CSV carries the accepted current %1 mA").arg(accepted));
 
     // Let the module go, back to Connections, as a technician would.
     if (Tamvorin::Device *device = devices->device())
