@@ -5,12 +5,24 @@
 // applet's provider, measured in alternating rounds with the base provider
 // on the same values (thread CPU time, steadier on a shared machine).
 // Goal: at most twice the base pass.
+//
+// A gauge page's frame: the anode test's Data page (its gauge of 48 ticks)
+// in an offscreen window, each frame grabbed, while the current changes 10
+// times a second (every sixth frame at 60 frames a second), against the same
+// page standing still; alternating rounds, wall time. Goal: at most 8 ms more.
 #include <benchmark/benchmark.h>
 
 #include "BenchSmoke.h"
 #include "BenchTable.h"
 
+#include "applets/measurement/anodetest/AnodeTestAppletController.h"
+#include "applets/measurement/anodetest/AnodeTestDataProvider.h"
+#include "applets/measurement/bacterialload/BacterialLoadDataProvider.h"
 #include "applets/measurement/pressure/PressureDataProvider.h"
+#include "applets/measurement/temperature/TemperatureDataProvider.h"
+
+#include "app/QmlEngineHolder.h"
+#include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 
 #include "core/applet/DataProvider.h"
 #include "core/device/Device.h"
@@ -18,7 +30,12 @@
 #include "libraries/TamvorinUi/dataview/DataViewInterface.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <functional>
 #include <memory>
@@ -129,6 +146,21 @@ const QList<ProviderRow> &providerRows()
                  provider->setPressureUnit(UNIT_PRESSURE_Pa); // a real conversion
                  return std::unique_ptr<DataProvider>(std::move(provider));
              }},
+            {"BM_TemperatureProviderPass", "temperature provider pass", "280",
+             {UNIT_TEMP_celsius, UNIT_REL_percent, UNIT_TEMP_celsius, UNIT_TEMP_celsius},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::TemperatureDataProvider>(nullptr);
+                 provider->setTemperatureUnit(UNIT_TEMP_fahrenheit); // a real conversion
+                 return std::unique_ptr<DataProvider>(std::move(provider));
+             }},
+            {"BM_AnodeTestProviderPass", "anode test provider pass", "610",
+             {UNIT_CURRENT_mA, UNIT_CURRENT_mA, UNIT_CURRENT_mA, UNIT_CURRENT_mA},
+             []() { return std::unique_ptr<DataProvider>(std::make_unique<TamvorinUi::AnodeTestDataProvider>(nullptr)); }},
+            {"BM_BacterialLoadProviderPass", "bacterial load provider pass", "530",
+             {UNIT_REL_cfu_per_ml, UNIT_REL_cfu_per_ml, UNIT_REL_cfu_per_ml, UNIT_REL_cfu_per_ml},
+             []() {
+                 return std::unique_ptr<DataProvider>(std::make_unique<TamvorinUi::BacterialLoadDataProvider>(nullptr));
+             }},
     };
     return rows;
 }
@@ -152,6 +184,107 @@ void providerPass(benchmark::State &state, const ProviderRow &row)
     state.counters["rows"] = double(applet.view.rowCount());
     TamvorinBench::tableRow(state, row.figureName, appletUs, baseUs, "µs/pass", TamvorinBench::Goal::RatioAtMost, 2.0);
 }
+
+// The anode test's applet in an offscreen window, on its Data page with the
+// gauge shown.
+class GaugePage
+{
+public:
+    GaugePage()
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        TamvorinApplication::QmlEngineHolder::instance()->registerQmlTypes(&m_engine);
+        TamvorinUi::registerChartQmlTypes();
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\n"
+                          "import TamvorinUi\n"
+                          "import applets.measurement\n"
+                          "AnodeTestApplet { width: 1200; height: 900 }\n",
+                          QUrl(QStringLiteral("qrc:/bench/GaugePage.qml")));
+        m_loader.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_loader) {
+            m_error = component.errorString().toStdString();
+            return;
+        }
+        m_window.resize(1200, 900);
+        m_loader->setParentItem(m_window.contentItem());
+        m_loader->setProperty("active", true);
+        m_window.show();
+        for (int i = 0; i < 200 && !m_loader->property("item").value<QObject *>(); ++i)
+            QCoreApplication::processEvents();
+        QObject *applet = m_loader->property("item").value<QObject *>();
+        m_controller = m_loader->property("appletController").value<QObject *>();
+        if (!applet || !m_controller) {
+            m_error = "the anode test's applet did not load";
+            return;
+        }
+        applet->setProperty("visible", true);
+        m_controller->setProperty("hasMeasurementData", true);
+        m_controller->setProperty("anodeCurrentValid", true);
+        m_controller->setProperty("anodeCurrent", 0.8);
+        m_controller->setProperty("anodeCurrentVisual", 1.03);
+        for (int i = 0; i < 5; ++i)
+            frame();
+    }
+    const std::string &error() const { return m_error; }
+
+    // Milliseconds of wall time per frame over that many frames; with
+    // `changing` the current takes a new value every sixth frame.
+    double msPerFrame(int frames, bool changing)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < frames; ++i) {
+            if (changing && i % 6 == 0) {
+                ++m_step;
+                const double current = 0.2 + (m_step % 40) * 0.05;
+                m_controller->setProperty("anodeCurrent", current);
+                m_controller->setProperty("anodeCurrentValid", current >= 0.3);
+                m_controller->setProperty("anodeCurrentVisual", TamvorinUi::AnodeTestAppletController::gaugeValue(current));
+            }
+            frame();
+        }
+        return double(timer.nsecsElapsed()) / 1e6 / frames;
+    }
+
+private:
+    void frame()
+    {
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(m_window.grabWindow());
+    }
+
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_loader;
+    QObject *m_controller = nullptr;
+    std::string m_error;
+    int m_step = 0;
+};
+
+void BM_GaugePageFrame(benchmark::State &state)
+{
+    GaugePage page;
+    if (!page.error().empty()) {
+        state.SkipWithError(page.error().c_str());
+        return;
+    }
+    const int frames = TamvorinBench::sized(60, 6);
+    const int rounds = TamvorinBench::sized(10, 1);
+    double changingMs = 0;
+    double stillMs = 0;
+    for (auto _ : state) {
+        changingMs = 0;
+        stillMs = 0;
+        for (int round = 0; round < rounds; ++round) {
+            changingMs += page.msPerFrame(frames, true);
+            stillMs += page.msPerFrame(frames, false);
+        }
+    }
+    TamvorinBench::tableRow(state, "gauge page frame, 10 changes/s", changingMs / rounds, stillMs / rounds,
+                            "ms/frame", TamvorinBench::Goal::DifferenceAtMost, 8.0);
+}
+BENCHMARK(BM_GaugePageFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const bool registered = []() {
     for (const ProviderRow &row : providerRows()) {
