@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -472,7 +473,7 @@ std::array<quint8, 4> DemoInstrumentSimulation::WaterQualityModule::statusBytes(
 {
     // Hold countdown 172 (60 s) to 182 (10 s), then 170 "Measurement on hold",
     // each with its last value (the odd byte).
-    const int countdownStep = readsSinceSwitch / 2;
+    const int countdownStep = std::max(0, readsSinceSwitch - 1) / 2;
     const quint8 held = countdownStep <= 5 ? quint8(173 + 2 * countdownStep) : quint8(171);
     quint8 measured = 1;
     if (!calibration.isEmpty()) {
