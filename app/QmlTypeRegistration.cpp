@@ -181,10 +181,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     TamvorinUi::registerControllerQmlTypes();
     // [pending: water and heating applets] PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
     //     HydraulicBalancingAppletController, HygieneFlushingAppletController,
-    //     TemperatureProfileAppletController, ThermalDisinfectionAppletController,
-    //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",
-    //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",
-    //     "WqCalibrationStateType")
+    //     TemperatureProfileAppletController, ThermalDisinfectionAppletController
     // The applets' controllers and the types of their own pages, one table per applet module.
     TamvorinUi::registerMeasurementAppletTypes();
     TamvorinUi::registerSettingsAppletTypes();

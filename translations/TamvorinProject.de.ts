@@ -1879,6 +1879,10 @@ Falsches Passwort!</translation>
             <source>avg value</source>
             <translation>Mittelwert</translation>
         </message>
+        <message>
+            <source>TDS</source>
+            <translation>TDS</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::DeviceLabels</name>
@@ -8016,6 +8020,45 @@ BLE-Modul</translation>
         <message>
             <source>Value Missing</source>
             <translation>Wert fehlt</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::WaterQuality</name>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Value invalid</source>
+            <translation>Wert ungültig</translation>
+        </message>
+        <message>
+            <source>Water hardness (manual)</source>
+            <translation>Wasserhärte (manuell)</translation>
+        </message>
+        <message>
+            <source>Water Quality additional information</source>
+            <translation>Wasserqualität: weitere Angaben</translation>
+        </message>
+        <message>
+            <source>Measurement Time</source>
+            <translation>Messzeit</translation>
+        </message>
+        <message>
+            <source>Water treatment</source>
+            <translation>Wasseraufbereitung</translation>
+        </message>
+        <message>
+            <source>TDS factor</source>
+            <translation>TDS-Faktor</translation>
+        </message>
+        <message>
+            <source>Temperature coefficient</source>
+            <translation>Temperaturkoeffizient</translation>
+        </message>
+        <message>
+            <source>Reference temperature</source>
+            <translation>Referenztemperatur</translation>
         </message>
     </context>
 </TS>

@@ -25,6 +25,7 @@
 #include "applets/measurement/temperature/TemperatureAppletController.h"
 #include "applets/measurement/tightness/LoadTestAppletController.h"
 #include "applets/measurement/tightness/TightnessAppletController.h"
+#include "applets/measurement/waterquality/WaterQualityAppletController.h"
 
 #include "libraries/TamvorinUi/logger/DataLoggerTableViewInterface.h"
 #include "libraries/TamvorinUi/logger/FileInfoViewInterface.h"
@@ -114,6 +115,13 @@ void registerMeasurementAppletTypes()
 
     // Temperature.
     registerAppletTypes<TemperatureAppletController>();
+
+    // Water quality: the controller and the enumerations of its measurement and calibration.
+    registerAppletTypes<WaterQualityAppletController, WqMeasurementStates, WqCalibrationStates>();
+    qRegisterMetaType<WqMeasurementStates::MeasurementStateType>("WqMeasurementStates::MeasurementStateType");
+    qRegisterMetaType<WqMeasurementStates::MeasurementStateType>("WqMeasurementStateType");
+    qRegisterMetaType<WqCalibrationStates::CalibrationStateType>("WqCalibrationStates::CalibrationStateType");
+    qRegisterMetaType<WqCalibrationStates::CalibrationStateType>("WqCalibrationStateType");
 }
 
 } // namespace TamvorinUi

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,10 +40,13 @@ constexpr std::array moduleInformation = {
         ModuleInformation{"610", "A10-00610_610-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
         // Bacterial load: a few hundred cfu/ml and three raw values of its optics.
         ModuleInformation{"530", "A10-00530_530-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Water quality (conductivity, pH, temperature) in tap water; firmware of the "XX.0.2." line.
+        ModuleInformation{"510", "A10-00510_510-00000", "0.97_1.02", "1.09.000_XX.0.2.4", true},
 };
 constexpr int PipeProbesModule = 4;
 constexpr int AnodeModuleIndex = 5;
 constexpr int BacterialLoadModuleIndex = 6;
+constexpr int WaterQualityModuleIndex = 7;
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -170,6 +174,7 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" QORBs VT14", "A10-00211", "211", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs LB13", "A10-00610", "610", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs ZQ33", "A10-00530", "530", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs ZQ13", "A10-00510", "510", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -193,6 +198,7 @@ void DemoInstrumentSimulation::reset()
     m_rising = true;
     m_pipeProbeReads = 0;
     m_setBacterialLoad.reset();
+    m_water = WaterQualityModule();
     m_requestCounter = FirstRequestCounter;
     m_sound = 0;
     m_battery = FullBattery;
@@ -267,6 +273,10 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {m_setBacterialLoad.value_or(420.0f), 1834.0f, 1790.0f, 112.0f};
         record.statusBytes = {1, 1, 1, 1};
         break;
+    case WaterQualityModuleIndex:
+        record.values = m_water.values();
+        record.statusBytes = m_water.statusBytes();
+        break;
     case PipeProbesModule: {
         // Flow and return a few kelvin apart, both drifting slowly and not in step.
         const double step = m_pipeProbeReads;
@@ -309,7 +319,16 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
             stepRampB();
         else if (index == PipeProbesModule)
             ++m_pipeProbeReads;
+        else if (index == WaterQualityModuleIndex)
+            m_water.step();
         value = moduleValueRecord(address);
+    } else if (index == WaterQualityModuleIndex
+               && characteristic == QorbsGatt::valueCharacteristic(WaterQualityModule::CalibrationRecordIndex)) {
+        QorbsValueRecord record;
+        record.values = m_water.calibrationValues();
+        record.statusBytes = {1, 1, 1, 1};
+        record.bcmStatus = BcmStatus(m_indicator, quint8(m_sound * 16 + m_battery * 2 + m_buttonFlag));
+        value = encodeQorbsValueRecord(record, module.littleEndian);
     } else if (qorbsValueIndex(characteristic) > 0) {
         // The demo modules deliver everything in their first record.
     } else {
@@ -376,6 +395,8 @@ ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByt
                 m_setBacterialLoad = value;
         }
     }
+    if (index == WaterQualityModuleIndex && data.size() > 6)
+        m_water.command(data.mid(6));
 
     // The status word of the control packet, high byte first, as four hex digits.
     const QByteArray digits = data.mid(2, 2).toHex();
@@ -384,6 +405,94 @@ ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByt
         m_buttonFlag = 0;
     m_indicator = digits.at(2) >= '8' ? quint8(hexDigit(digits.at(2)) * 16 + hexDigit(digits.at(3))) : 0;
     return ErrorType_NoError;
+}
+
+// --- the water-quality module "510" -------------------------------------------------------
+
+// The module measures one parameter at a time: the other reports the
+// countdown of its hold (60 s down to 10 s, two reads a step) and then
+// "Measurement on hold", with its last value. A calibration command measures
+// its parameter and reports "waiting" (three reads), "stable" (two), "OK"
+// with the new calibration values (two), then normal values again.
+void DemoInstrumentSimulation::WaterQualityModule::command(const QByteArray &text)
+{
+    const auto measure = [this](bool ph) {
+        measuresPh = ph;
+        readsSinceSwitch = 0;
+    };
+    if (text == "S_MEASUR_E") {
+        measure(false);
+    } else if (text == "S_MEASUR_P") {
+        measure(true);
+    } else if (text == "S_EC_DEFAULT") {
+        kFactorLow = NominalKFactor;
+        kFactorHigh = NominalKFactor;
+    } else if (text == "S_PH_DEFAULT") {
+        phOffset = 0.0f;
+        phSlope = NominalPhSlope;
+    } else if (text == "S_ECCALX212880" || text == "S_ECCALX101413" || text == "S_PHCALX10700"
+               || text == "S_PHCALX20401" || text == "S_PHCALX41001") {
+        calibration = text;
+        calibrationReads = 0;
+        measure(text.startsWith("S_PH"));
+    }
+}
+
+void DemoInstrumentSimulation::WaterQualityModule::step()
+{
+    ++reads;
+    ++readsSinceSwitch;
+    if (calibration.isEmpty())
+        return;
+    ++calibrationReads;
+    if (calibrationReads == CalibrationOkRead) {
+        // The module stores what it found in the solution.
+        if (calibration == "S_ECCALX101413")
+            kFactorLow = 1.18f;
+        else if (calibration == "S_ECCALX212880")
+            kFactorHigh = 1.14f;
+        else if (calibration == "S_PHCALX10700")
+            phOffset = 0.03f;
+        else if (calibration == "S_PHCALX20401")
+            phSlope = -57.5f;
+        else
+            phSlope = -58.1f;
+    }
+    if (calibrationReads > CalibrationOkRead + 1)
+        calibration.clear();
+}
+
+std::array<float, 4> DemoInstrumentSimulation::WaterQualityModule::values() const
+{
+    // Tap water: a few hundred µS/cm, slightly alkaline, cool.
+    const float drift = 0.5f * float(reads % 7);
+    return {512.0f + drift, 7.62f + 0.01f * float(reads % 3), 14.2f, measuresPh ? 1.0f : 0.0f};
+}
+
+std::array<quint8, 4> DemoInstrumentSimulation::WaterQualityModule::statusBytes() const
+{
+    // Hold countdown 172 (60 s) to 182 (10 s), then 170 "Measurement on hold",
+    // each with its last value (the odd byte).
+    const int countdownStep = std::max(0, readsSinceSwitch - 1) / 2;
+    const quint8 held = countdownStep <= 5 ? quint8(173 + 2 * countdownStep) : quint8(171);
+    quint8 measured = 1;
+    if (!calibration.isEmpty()) {
+        const bool ph = calibration.startsWith("S_PH");
+        if (calibrationReads < 1)
+            measured = 1;
+        else if (calibrationReads <= 3)
+            measured = ph ? 137 : 149; // waiting, with the value
+        else if (calibrationReads < CalibrationOkRead)
+            measured = ph ? 139 : 151; // stable, with the value
+        else
+            measured = ph ? 134 : 146; // OK
+    }
+    return measuresPh ? std::array<quint8, 4>{held, measured, 1, 1} : std::array<quint8, 4>{measured, held, 1, 1};
+}
+
+std::array<float, 4> DemoInstrumentSimulation::WaterQualityModule::calibrationValues() const
+{
+    return {phOffset, phSlope, kFactorLow, kFactorHigh};
 }
 
 // --- analysers ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace Tamvorin {
@@ -34,7 +35,7 @@ public:
     // The instruments, in the order a search lists them: the seven of old
     // (modules "1" to "4" and the analysers), then modules named by their type id.
     static const QList<Instrument> &instruments();
-    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530"
+    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530", "510"
     static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
     static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
 
@@ -122,6 +123,31 @@ private:
     quint8 m_indicator = 0;
     // What the bacterial-load module reports after a "Z_SV_<n>" command.
     std::optional<float> m_setBacterialLoad;
+    // The water-quality module "510": what it measures, its calibration
+    // running and its calibration values, read as its second value record.
+    struct WaterQualityModule
+    {
+        static constexpr int CalibrationRecordIndex = 5;
+        static constexpr float NominalKFactor = 1.16f;
+        static constexpr float NominalPhSlope = -59.16f;
+        static constexpr int CalibrationOkRead = 6;
+        bool measuresPh = false;
+        int reads = 0;
+        int readsSinceSwitch = 0;
+        QByteArray calibration; // the running calibration command, empty for none
+        int calibrationReads = 0;
+        float phOffset = 0.0f;
+        float phSlope = NominalPhSlope;
+        float kFactorLow = NominalKFactor;
+        float kFactorHigh = NominalKFactor;
+
+        void command(const QByteArray &text);
+        void step(); // one read of its values
+        std::array<float, 4> values() const;
+        std::array<quint8, 4> statusBytes() const;
+        std::array<float, 4> calibrationValues() const;
+    };
+    WaterQualityModule m_water;
     DemoAnalyserScreen m_screen;
     QByteArray m_firmwareImage;
     int m_announcedFirmwareSize = -1;

@@ -131,6 +131,7 @@ private slots:
     void everyRegisteredTypeIsCreatable();
     void chartItemComesWithItsModule();
     void gasSensorStatesAreReadByName();
+    void waterQualityStatesAreReadByName();
     void metaTypeNamesResolve_data();
     void metaTypeNamesResolve();
     void inputFormsLoadWithTheProgramTypes_data();
@@ -484,6 +485,9 @@ void tst_Startup::everyRegisteredTypeIsCreatable_data()
         { "HumidityAppletController", "TamvorinUi::HumidityAppletController" },
         { "GasLeakageAppletController", "TamvorinUi::GasLeakageAppletController" },
         { "GasLeakageSensorState", "TamvorinUi::GasLeakageSensorState" },
+        { "WaterQualityAppletController", "TamvorinUi::WaterQualityAppletController" },
+        { "WqMeasurementStates", "TamvorinUi::WqMeasurementStates" },
+        { "WqCalibrationStates", "TamvorinUi::WqCalibrationStates" },
     };
     for (const auto &type : types)
         QTest::newRow(type.first) << QString::fromLatin1(type.first) << QByteArray(type.second);
@@ -514,6 +518,25 @@ void tst_Startup::gasSensorStatesAreReadByName()
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(object->property("none"), QVariant(true));
     QCOMPARE(object->property("overload"), QVariant(4));
+}
+
+// The water-quality pages compare the controller's states with the names of their carriers.
+void tst_Startup::waterQualityStatesAreReadByName()
+{
+    TamvorinLinkViewQml view(qApp, ProbeUrl);
+    QQmlComponent component(view.engine());
+    component.setData("import TamvorinTypes 1.0\nWaterQualityAppletController {\n"
+                      "    readonly property bool both: currentMeasurementState === WqMeasurementStates.MEASUREMENT_STATE_ec_ph\n"
+                      "    readonly property bool none: currentCalibrationState === WqCalibrationStates.CALIBRATION_STATE_none\n"
+                      "    readonly property int finished: WqCalibrationStates.CALIBRATION_STATE_ph_finished\n}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("both"), QVariant(true));
+    QCOMPARE(object->property("none"), QVariant(true));
+    QCOMPARE(object->property("finished"), QVariant(23));
+    QVERIFY(QMetaType::fromName("WqMeasurementStateType").isValid());
+    QVERIFY(QMetaType::fromName("WqCalibrationStates::CalibrationStateType").isValid());
 }
 
 // The chart item is the module TamvorinUi.ChartPlot, whose plugin brings the

@@ -91,6 +91,7 @@ private slots:
     void modulesVerifyTheFirmwareTheyReceived();
     void analysersHaveNoFirmwareService();
     void bacterialLoadModuleReportsSetValueUntilNextConnect();
+    void waterQualityModuleFollowsItsCommands();
 };
 
 void TestDemoInstrumentSimulation::firstReplyAfterConnectUsesCounterEleven()
@@ -557,6 +558,81 @@ void TestDemoInstrumentSimulation::bacterialLoadModuleReportsSetValueUntilNextCo
 
     simulation.startSession(Connected.addSecs(60));
     QCOMPARE(readValues(simulation, module).values[0], 420.0f);
+}
+
+// The water-quality module "510": it measures the parameter it was told,
+// counts the other one down to "on hold" (with its last value), answers a
+// calibration command with its reports and new factors, and restores the
+// nominal factors on a factory reset.
+void TestDemoInstrumentSimulation::waterQualityModuleFollowsItsCommands()
+{
+    const QString module = QStringLiteral("510");
+    DemoInstrumentSimulation simulation;
+    const auto command = [&](const QByteArray &text) {
+        const QByteArray packet = bytes({int(text.size()) + 5, 0x01, 0x10, 0x00, int(text.size()) + 1, 0xFD}) + text;
+        QCOMPARE(simulation.writeGatt(module, packet), ErrorType_NoError);
+    };
+    const auto calibrationRecord = [&]() {
+        QByteArray value;
+        simulation.readGatt(module, QorbsGatt::valueCharacteristic(5), value);
+        return decodeQorbsValueRecord(value, true);
+    };
+    simulation.startSession(Connected);
+    QVERIFY(DemoInstrumentSimulation::isModuleAddress(module));
+    QByteArray firmware;
+    simulation.readGatt(module, QorbsGatt::FirmwareRevisionCharacteristic, firmware);
+    QVERIFY(firmware.contains("XX.0.2."));
+
+    // Tap water; EC measured, pH counting down 60 s (173) to 10 s (183), then on hold (171).
+    QList<int> phBytes;
+    QorbsValueRecord record;
+    for (int read = 0; read < 14; ++read) {
+        record = readValues(simulation, module);
+        QCOMPARE(int(record.statusBytes[0]), 1);
+        phBytes << record.statusBytes[1];
+    }
+    QCOMPARE(phBytes, (QList<int>{173, 173, 175, 175, 177, 177, 179, 179, 181, 181, 183, 183, 171, 171}));
+    QVERIFY(record.values[0] > 500.0f && record.values[0] < 520.0f);
+    QVERIFY(qAbs(record.values[1] - 7.6f) < 0.1f);
+    QCOMPARE(record.values[2], 14.2f);
+
+    command("S_MEASUR_P");
+    record = readValues(simulation, module);
+    QCOMPARE(int(record.statusBytes[1]), 1);
+    QVERIFY(record.statusBytes[0] >= 173 && record.statusBytes[0] <= 183);
+    QCOMPARE(record.values[3], 1.0f);
+
+    QorbsValueRecord factors = calibrationRecord();
+    QCOMPARE(factors.values[1], -59.16f);
+    QCOMPARE(factors.values[2], 1.16f);
+    QCOMPARE(factors.values[3], 1.16f);
+
+    command("S_ECCALX101413");
+    QList<int> ecBytes;
+    for (int read = 0; read < 9; ++read)
+        ecBytes << readValues(simulation, module).statusBytes[0];
+    QCOMPARE(ecBytes, (QList<int>{149, 149, 149, 151, 151, 146, 146, 1, 1}));
+    QCOMPARE(calibrationRecord().values[2], 1.18f);
+    QCOMPARE(calibrationRecord().values[3], 1.16f);
+
+    command("S_PHCALX20401");
+    for (int read = 0; read < 9; ++read)
+        readValues(simulation, module);
+    QCOMPARE(calibrationRecord().values[1], -57.5f);
+
+    command("S_EC_DEFAULT");
+    command("S_PH_DEFAULT");
+    factors = calibrationRecord();
+    QCOMPARE(factors.values[1], -59.16f);
+    QCOMPARE(factors.values[2], 1.16f);
+
+    // A new connection starts measuring EC with the nominal factors.
+    command("S_ECCALX101413");
+    for (int read = 0; read < 9; ++read)
+        readValues(simulation, module);
+    simulation.startSession(Connected.addSecs(60));
+    QCOMPARE(calibrationRecord().values[2], 1.16f);
+    QCOMPARE(int(readValues(simulation, module).statusBytes[0]), 1);
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDemoInstrumentSimulation)

@@ -115,6 +115,8 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
         {QStringLiteral("Demo QORBs LB13"), QStringLiteral("A10-00610"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("anodeTestAppletLoader")}},
         {QStringLiteral("Demo QORBs ZQ33"), QStringLiteral("A10-00530"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("bacterialLoadAppletLoader")}},
+        // Water quality: its applet's pages come later.
+        {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
     };
     return modules;
 }

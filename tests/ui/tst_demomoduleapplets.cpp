@@ -16,6 +16,8 @@
 #include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/temperature/TemperatureAppletController.h"
 #include "applets/measurement/temperature/TemperatureDataProvider.h"
+#include "applets/measurement/waterquality/WaterQualityAppletController.h"
+#include "applets/measurement/waterquality/WaterQualityDataProvider.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationData.h"
 #include "libraries/TamvorinUi/charts/ChartConfigurationDataCollection.h"
 
@@ -330,6 +332,92 @@ private slots:
         QCOMPARE(rig.packets.at(1).bytes, QByteArray::fromHex("04010000"));
         QVERIFY(rig.read(module));
         QCOMPARE(module->bcmStatus(), BcmStatus(0x00, 0x0E));
+    }
+
+    // The water-quality module "510" in tap water: a single pH and EC
+    // measurement to its report, then a conductivity calibration with the
+    // 1413 µS/cm solution back to Settings with the module's new cell factor.
+    void waterQualityModuleMeasuresAndCalibrates()
+    {
+        DemoModuleRig rig;
+        WaterQualityAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        applet.setClock(&rig.clock);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("510"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        QVERIFY(applet.phModePossible());
+        QVERIFY(applet.newFirmwareVersionDetected());
+        QCOMPARE(applet.kFactorLow(), 1.16);
+        // Both records, then a second apart, as the device polls.
+        const auto read = [&rig, module]() {
+            int records = 0;
+            const QMetaObject::Connection counter = QObject::connect(
+                    module, &Tamvorin::Device::measurementDataChanged, module, [&records]() { ++records; });
+            module->updateMeasurementData();
+            // Commands written before wait in the same queue.
+            int waited = 0;
+            for (; records == 0 && waited < 6000; waited += 100)
+                rig.scheduler.advance(100);
+            QObject::disconnect(counter);
+            if (waited < 1000)
+                rig.scheduler.advance(1000 - waited);
+            return records == 1;
+        };
+        QVERIFY(read());
+        applet.setIsVisible(true);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Settings);
+        const auto commandsSent = [&rig]() {
+            QStringList commands;
+            for (const DemoModuleRig::Packet &packet : std::as_const(rig.packets)) {
+                if (packet.bytes.size() > 6)
+                    commands << QString::fromLatin1(packet.bytes.mid(6));
+            }
+            rig.packets.clear();
+            return commands;
+        };
+        commandsSent();
+
+        applet.startSingleAutoMeasurement();
+        for (int second = 0; second < 130 && applet.workflowState() == Tamvorin::WorkflowState::Measurement; ++second)
+            QVERIFY(read());
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::PostMeasurement);
+        QCOMPARE(applet.currentMeasurementState(), WqMeasurementStates::MEASUREMENT_STATE_finished);
+        QVERIFY(applet.isHold());
+        QCOMPARE(commandsSent(), (QStringList{"S_MEASUR_E", "S_MEASUR_P", "S_MEASUR_E"}));
+        QVERIFY(read());
+        const Tamvorin::MeasurementEntityMultiMap report = applet.waterQualityDataProvider()->currentData();
+        QCOMPARE(report.keys(), (QList<int>{1, 3, 4, 5, 7, 9, 10, 11, 12, 13}));
+        // Tap water at 14.2 °C: about 640 µS/cm at 25 °C, pH 7.6.
+        const double conductivity = report.value(1).value.toDouble();
+        QVERIFY2(conductivity > 600.0 && conductivity < 700.0, qPrintable(report.value(1).value));
+        QVERIFY2(qAbs(report.value(7).value.toDouble() - 7.6) < 0.1, qPrintable(report.value(7).value));
+
+        applet.stopSingleAutoMeasurement();
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Settings);
+        applet.setCurrentCalibrationMode(WqCalibrationStates::CALIBRATION_STATE_ec1413);
+        QList<int> states;
+        QObject::connect(&applet, &WaterQualityAppletController::currentCalibrationStateChanged, &applet,
+                         [&states](WqCalibrationStates::CalibrationStateType state) { states << state; });
+        applet.startCalibration();
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::PreMeasurement);
+        for (int second = 0; second < 30 && applet.workflowState() == Tamvorin::WorkflowState::PreMeasurement;
+             ++second)
+            QVERIFY(read());
+        QCOMPARE(states, (QList<int>{3, 4, 6, 11, 0}));
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Settings);
+        // The mode applied again after the report, the point's parameter, the point.
+        QCOMPARE(commandsSent(), (QStringList{"S_MEASUR_E", "S_MEASUR_E", "S_ECCALX101413"}));
+        QVERIFY(read());
+        QVERIFY2(qAbs(applet.kFactorLow() - 1.18) < 1e-6, qPrintable(QString::number(applet.kFactorLow())));
+        QVERIFY2(qAbs(applet.kFactorHigh() - 1.16) < 1e-6, qPrintable(QString::number(applet.kFactorHigh())));
+
+        // The factory calibration restores the nominal factor.
+        applet.sendEcCalibrationFactoryReset();
+        QCOMPARE(applet.kFactorLow(), 0.0);
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QVERIFY(read());
+        QVERIFY2(qAbs(applet.kFactorLow() - 1.16) < 1e-6, qPrintable(QString::number(applet.kFactorLow())));
     }
 };
 

@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     // 10, 5 and 1, then the modules (all at 0, in any order).
     const QStringList analysers = { "Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2" };
     const QStringList modules = { "Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs LB13",
-                                  "Demo QORBs VT14", "Demo QORBs WG24", "Demo QORBs ZQ33" };
+                                  "Demo QORBs VT14", "Demo QORBs WG24", "Demo QORBs ZQ13", "Demo QORBs ZQ33" };
     auto names = [&]() {
         QStringList list;
         for (const QString &text : deviceControl->deviceButtonNames())

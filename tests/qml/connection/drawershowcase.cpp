@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     // their order among themselves is free.
     const QStringList strongest = {"Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2"};
     QStringList modules = {"Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs LB13",
-                           "Demo QORBs VT14", "Demo QORBs WG24", "Demo QORBs ZQ33"};
+                           "Demo QORBs VT14", "Demo QORBs WG24", "Demo QORBs ZQ13", "Demo QORBs ZQ33"};
     const qsizetype instrumentCount = strongest.size() + modules.size();
     auto firstLines = [&]() {
         QStringList names;
