@@ -1,5 +1,6 @@
 #include "AirFlowDataProvider.h"
 
+#include "core/measurement/TranslationGeneration.h"
 #include "core/measurement/Units.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,30 @@ void AirFlowDataProvider::setWorkflowState(WorkflowState::WorkflowStateType stat
     onMeasurementDataChanged();
 }
 
+AirFlowDataProvider::Texts AirFlowDataProvider::translatedTexts()
+{
+    Texts texts;
+    texts.airFlow = airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Air Flow"));
+    texts.volumeFlow = QCoreApplication::translate("Tamvorin::DeviceDataType",
+                                                   QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Volume flow"));
+    texts.meanAirFlow = QString(AirFlowMeanSign) + QLatin1Char(' ') + texts.airFlow;
+    texts.meanVolumeFlow = QString(AirFlowMeanSign) + QLatin1Char(' ') + texts.volumeFlow;
+    texts.valueMissing = airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Value Missing"));
+    texts.valueInvalid = airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Value invalid"));
+    return texts;
+}
+
+const AirFlowDataProvider::Texts &AirFlowDataProvider::texts() const
+{
+    const std::optional<quint64> generation = Tamvorin::translationGeneration();
+    if (!m_textsMade || !generation || generation != m_textsGeneration) {
+        m_texts = translatedTexts();
+        m_textsGeneration = generation;
+        m_textsMade = true;
+    }
+    return m_texts;
+}
+
 bool AirFlowDataProvider::isInternalPitotFactorModule() const
 {
     return deviceTypeCode().toInt() == 410;
@@ -111,21 +136,23 @@ bool AirFlowDataProvider::hasCrossSection() const
 
 MeasurementEntity AirFlowDataProvider::computeAirVelocityEntity(const MeasurementEntity &differentialPressure,
                                                                 double temperature, double absolutePressure,
-                                                                double pitotFactor, bool *valid)
+                                                                double pitotFactor, bool *valid, const Texts *texts)
 {
     if (valid)
         *valid = false;
+    const Texts translated = texts ? Texts() : translatedTexts();
+    const Texts &t = texts ? *texts : translated;
     MeasurementEntity row;
     row.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     row.description.title = differentialPressure.description.title;
-    row.description.name = airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Air Flow"));
+    row.description.name = t.airFlow;
     row.description.unit = Tamvorin::UNIT_VELOC_m_per_s;
     // One decimal also without a value: the mean row takes it over.
     row.description.precision.setDecimals(1);
     row.dateTime = differentialPressure.dateTime;
     row.status = differentialPressure.status;
     if (row.status == MeasurementEntity::EntityStatus_Missing) {
-        markAirFlowRowMissing(row, airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Value Missing")));
+        markAirFlowRowMissing(row, t.valueMissing);
         return row;
     }
     bool isNumber = false;
@@ -134,7 +161,7 @@ MeasurementEntity AirFlowDataProvider::computeAirVelocityEntity(const Measuremen
         return row;
     if (!(temperature >= MinimumTemperature && temperature <= MaximumTemperature)
         || !(std::abs(pressure) <= MaximumDifferentialPressure)) {
-        markAirFlowRowMissing(row, airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Value invalid")));
+        markAirFlowRowMissing(row, t.valueInvalid);
         return row;
     }
     const double kelvin = temperature + 273.15;
@@ -151,24 +178,23 @@ MeasurementEntity AirFlowDataProvider::computeAirVelocityEntity(const Measuremen
 }
 
 MeasurementEntity AirFlowDataProvider::computeVolumeFlowEntity(const MeasurementEntity &airVelocity,
-                                                               double crossSection, bool *valid)
+                                                               double crossSection, bool *valid, const Texts *texts)
 {
     if (valid)
         *valid = false;
+    const Texts translated = texts ? Texts() : translatedTexts();
+    const Texts &t = texts ? *texts : translated;
     MeasurementEntity row;
     row.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     row.description.title = airVelocity.description.title;
-    row.description.name = QCoreApplication::translate(
-            "Tamvorin::DeviceDataType", QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Volume flow"));
+    row.description.name = t.volumeFlow;
     row.description.unit = Tamvorin::UNIT_FLOW_m3_per_h;
     row.description.precision.setDecimals(1);
     row.dateTime = airVelocity.dateTime;
     row.status = airVelocity.status;
     if (row.status == MeasurementEntity::EntityStatus_Missing) {
         // Follows the velocity, with its reason.
-        markAirFlowRowMissing(row, airVelocity.info.isEmpty()
-                                 ? airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Value Missing"))
-                                 : airVelocity.info);
+        markAirFlowRowMissing(row, airVelocity.info.isEmpty() ? t.valueMissing : airVelocity.info);
         return row;
     }
     bool isNumber = false;
@@ -181,20 +207,20 @@ MeasurementEntity AirFlowDataProvider::computeVolumeFlowEntity(const Measurement
     return row;
 }
 
-MeasurementEntity AirFlowDataProvider::averageEntity(const MeasurementEntity &source, double sum, qint64 count)
+MeasurementEntity AirFlowDataProvider::averageEntity(const MeasurementEntity &source, double sum, qint64 count,
+                                                     const QString &name, const QString &missing)
 {
     MeasurementEntity row;
     row.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     row.description.title = source.description.title;
-    row.description.name = QString(AirFlowMeanSign) + QLatin1Char(' ') + source.description.name;
+    row.description.name = name;
     row.description.unit = source.description.unit;
     row.description.precision = source.description.precision;
     row.dateTime = source.dateTime;
     row.status = source.status;
     if (count <= 0) {
         // No valid value yet: the reason of the last one.
-        markAirFlowRowMissing(row, source.info.isEmpty() ? airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Value Missing"))
-                                               : source.info);
+        markAirFlowRowMissing(row, source.info.isEmpty() ? missing : source.info);
         return row;
     }
     // The valid values are all that went into the sum: a last value without
@@ -234,14 +260,13 @@ void AirFlowDataProvider::processDeviceData(MeasurementEntityMultiMap &data)
     for (auto it = data.cbegin(); it != data.cend() && entry <= 3; ++it, ++entry) {
         if (entry == 0) {
             m_differentialPressureEntity = it.value();
+            // The module's text carries its decimals already: only a
+            // residual ±0.001 hPa is written anew, as 0.
             bool isNumber = false;
-            double pressure = m_differentialPressureEntity.value.toDouble(&isNumber);
-            if (isNumber) {
-                if (isResidualPressure(pressure))
-                    pressure = 0.0;
-                m_differentialPressureEntity.value = QString::number(
-                        pressure, 'f', m_differentialPressureEntity.description.precision.decimals());
-            }
+            const double pressure = m_differentialPressureEntity.value.toDouble(&isNumber);
+            if (isNumber && isResidualPressure(pressure))
+                m_differentialPressureEntity.value =
+                        QString::number(0.0, 'f', m_differentialPressureEntity.description.precision.decimals());
             placed.insert(Key_DifferentialPressure, m_differentialPressureEntity);
 
             // The chart's channels come from the snapshot that follows a
@@ -249,9 +274,10 @@ void AirFlowDataProvider::processDeviceData(MeasurementEntityMultiMap &data)
             // measured or not.
             if (dataLogger()->isRebuildingConfigurations()) {
                 MeasurementEntity velocity = computeAirVelocityEntity(
-                        m_differentialPressureEntity, StandardTemperature, StandardAbsolutePressure, 1.0);
+                        m_differentialPressureEntity, StandardTemperature, StandardAbsolutePressure, 1.0, nullptr,
+                        &texts());
                 velocity.description.visible = false;
-                MeasurementEntity volumeFlow = computeVolumeFlowEntity(velocity, 0.0);
+                MeasurementEntity volumeFlow = computeVolumeFlowEntity(velocity, 0.0, nullptr, &texts());
                 volumeFlow.description.visible = false;
                 placed.insert(Key_AirVelocity, velocity);
                 placed.insert(Key_VolumeFlow, volumeFlow);
@@ -300,26 +326,29 @@ void AirFlowDataProvider::evaluateMeasurementPass(MeasurementEntityMultiMap &dat
         const double absolute = m_absolutePressureEntity.value.toDouble(&absoluteIsNumber);
         if (temperatureIsNumber && absoluteIsNumber)
             m_airVelocityEntity = computeAirVelocityEntity(pressure, temperature, absolute, m_internalPitotFactor,
-                                                           &velocityValid);
+                                                           &velocityValid, &texts());
     } else {
         m_airVelocityEntity = computeAirVelocityEntity(pressure, StandardTemperature, StandardAbsolutePressure,
-                                                       m_pitotFactor, &velocityValid);
+                                                       m_pitotFactor, &velocityValid, &texts());
     }
     if (velocityValid) {
         m_airVelocitySum += m_airVelocityEntity.value.toDouble();
         ++m_airVelocityCount;
     }
-    m_averageAirVelocityEntity = averageEntity(m_airVelocityEntity, m_airVelocitySum, m_airVelocityCount);
+    m_averageAirVelocityEntity = averageEntity(m_airVelocityEntity, m_airVelocitySum, m_airVelocityCount,
+                                               texts().meanAirFlow, texts().valueMissing);
     data.insert(Key_AirVelocity, m_airVelocityEntity);
 
     if (hasCrossSection()) {
         bool volumeFlowValid = false;
-        m_volumeFlowEntity = computeVolumeFlowEntity(m_airVelocityEntity, m_shapeCrossSection, &volumeFlowValid);
+        m_volumeFlowEntity =
+                computeVolumeFlowEntity(m_airVelocityEntity, m_shapeCrossSection, &volumeFlowValid, &texts());
         if (volumeFlowValid) {
             m_volumeFlowSum += m_volumeFlowEntity.value.toDouble();
             ++m_volumeFlowCount;
         }
-        m_averageVolumeFlowEntity = averageEntity(m_volumeFlowEntity, m_volumeFlowSum, m_volumeFlowCount);
+        m_averageVolumeFlowEntity = averageEntity(m_volumeFlowEntity, m_volumeFlowSum, m_volumeFlowCount,
+                                                  texts().meanVolumeFlow, texts().valueMissing);
         data.insert(Key_VolumeFlow, m_volumeFlowEntity);
     }
 }

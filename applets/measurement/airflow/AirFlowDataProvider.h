@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace TamvorinUi {
 
 // Data flow of the air-flow applet: a differential-pressure module at a pitot
@@ -93,16 +95,31 @@ public:
     // Evaluations of the measurement, with and without a valid velocity.
     qint64 measurementCount() const { return m_measurementCount; }
 
+    // The translated texts of the rows.
+    struct Texts
+    {
+        QString airFlow;
+        QString volumeFlow;
+        QString meanAirFlow;
+        QString meanVolumeFlow;
+        QString valueMissing;
+        QString valueInvalid;
+    };
+    static Texts translatedTexts();
+
     // The velocity row (m/s) from a differential pressure (hPa), a
     // temperature (°C), an absolute pressure (hPa) and a pitot factor. valid
-    // tells whether a number was computed.
+    // tells whether a number was computed. texts: translated already (else
+    // translated here).
     static Tamvorin::MeasurementEntity computeAirVelocityEntity(const Tamvorin::MeasurementEntity &differentialPressure,
                                                                 double temperature, double absolutePressure,
-                                                                double pitotFactor, bool *valid = nullptr);
+                                                                double pitotFactor, bool *valid = nullptr,
+                                                                const Texts *texts = nullptr);
     // The volume-flow row (m³/h, never negative) from a velocity row and a
     // cross-section (m²); a velocity without a value gives none.
     static Tamvorin::MeasurementEntity computeVolumeFlowEntity(const Tamvorin::MeasurementEntity &airVelocity,
-                                                               double crossSection, bool *valid = nullptr);
+                                                               double crossSection, bool *valid = nullptr,
+                                                               const Texts *texts = nullptr);
 
     void processDeviceData(Tamvorin::MeasurementEntityMultiMap &data) override;
     // In Settings, each pass tells whether the module applies its own pitot factor.
@@ -116,9 +133,11 @@ signals:
 private:
     bool isInternalPitotFactorModule() const;
     bool hasCrossSection() const;
-    // The mean row of a source row from a sum of count valid values.
+    // The mean row (named name) of a source row from a sum of count valid values.
     static Tamvorin::MeasurementEntity averageEntity(const Tamvorin::MeasurementEntity &source, double sum,
-                                                     qint64 count);
+                                                     qint64 count, const QString &name, const QString &missing);
+    // The texts in the program's language, translated once per language.
+    const Texts &texts() const;
     Tamvorin::MeasurementEntity additionalInformationEntity(const QString &name, const QString &value,
                                                             int decimals) const;
     void evaluateMeasurementPass(Tamvorin::MeasurementEntityMultiMap &data);
@@ -146,6 +165,9 @@ private:
     Tamvorin::MeasurementEntity m_averageAirVelocityEntity;
     Tamvorin::MeasurementEntity m_volumeFlowEntity;
     Tamvorin::MeasurementEntity m_averageVolumeFlowEntity;
+    mutable Texts m_texts;
+    mutable std::optional<quint64> m_textsGeneration;
+    mutable bool m_textsMade = false;
 };
 
 } // namespace TamvorinUi
