@@ -335,8 +335,6 @@ void AirFlowDataProvider::evaluateMeasurementPass(MeasurementEntityMultiMap &dat
         m_airVelocitySum += m_airVelocityEntity.value.toDouble();
         ++m_airVelocityCount;
     }
-    m_averageAirVelocityEntity = averageEntity(m_airVelocityEntity, m_airVelocitySum, m_airVelocityCount,
-                                               texts().meanAirFlow, texts().valueMissing);
     data.insert(Key_AirVelocity, m_airVelocityEntity);
 
     if (hasCrossSection()) {
@@ -347,14 +345,21 @@ void AirFlowDataProvider::evaluateMeasurementPass(MeasurementEntityMultiMap &dat
             m_volumeFlowSum += m_volumeFlowEntity.value.toDouble();
             ++m_volumeFlowCount;
         }
-        m_averageVolumeFlowEntity = averageEntity(m_volumeFlowEntity, m_volumeFlowSum, m_volumeFlowCount,
-                                                  texts().meanVolumeFlow, texts().valueMissing);
         data.insert(Key_VolumeFlow, m_volumeFlowEntity);
     }
 }
 
 void AirFlowDataProvider::addResultRows(MeasurementEntityMultiMap &data)
 {
+    // The means of the measurement, made once it is over (they are shown
+    // only then): from the sums and the last rows.
+    if (m_measurementCount > 0) {
+        m_averageAirVelocityEntity = averageEntity(m_airVelocityEntity, m_airVelocitySum, m_airVelocityCount,
+                                                   texts().meanAirFlow, texts().valueMissing);
+        if (hasCrossSection())
+            m_averageVolumeFlowEntity = averageEntity(m_volumeFlowEntity, m_volumeFlowSum, m_volumeFlowCount,
+                                                      texts().meanVolumeFlow, texts().valueMissing);
+    }
     const bool internal = isInternalPitotFactorModule();
     data.insert(Key_DifferentialPressure, m_differentialPressureEntity);
     if (internal) {
