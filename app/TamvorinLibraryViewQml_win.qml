@@ -117,10 +117,17 @@ TvApplication {
             id: temperatureApplet
             objectName: "temperatureAppletLoader"
             currentVisible: root.offered(temperatureApplet)
+        },
+        // A humidity module's (or the room-air module's) humidity with dew
+        // point and absolute humidity, in every mode.
+        HumidityApplet {
+            id: humidityApplet
+            objectName: "humidityAppletLoader"
+            currentVisible: root.offered(humidityApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
-        //     AirFlowApplet, AirQualityApplet, HumidityApplet
+        //     AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
     ]

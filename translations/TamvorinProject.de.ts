@@ -7886,6 +7886,34 @@ BLE-Modul</translation>
             <source>rectangular</source>
             <translation>rechteckig</translation>
         </message>
+        <message>
+            <source>Air Flow</source>
+            <translation>Strömungsgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Value invalid</source>
+            <translation>Wert ungültig</translation>
+        </message>
+        <message>
+            <source>Additional information</source>
+            <translation>Zusätzliche Informationen</translation>
+        </message>
+        <message>
+            <source>Test shape</source>
+            <translation>Form des Prüfobjekts</translation>
+        </message>
+        <message>
+            <source>Cross section</source>
+            <translation>Querschnitt</translation>
+        </message>
+        <message>
+            <source>Pitot factor</source>
+            <translation>Staurohrfaktor</translation>
+        </message>
     </context>
     <context>
         <name>Applet::Pressure</name>
@@ -8059,6 +8087,29 @@ BLE-Modul</translation>
         <message>
             <source>Reference temperature</source>
             <translation>Referenztemperatur</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::Humidity</name>
+        <message>
+            <source>Humidity</source>
+            <translation>Feuchte</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Value invalid</source>
+            <translation>Wert ungültig</translation>
         </message>
     </context>
 </TS>

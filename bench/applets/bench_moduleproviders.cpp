@@ -18,11 +18,16 @@
 #include "applets/measurement/anodetest/AnodeTestAppletController.h"
 #include "applets/measurement/anodetest/AnodeTestDataProvider.h"
 #include "applets/measurement/bacterialload/BacterialLoadDataProvider.h"
+#include "applets/measurement/airflow/AirFlowDataProvider.h"
+#include "applets/measurement/airquality/AirQualityDataProvider.h"
+#include "applets/measurement/humidity/HumidityDataProvider.h"
 #include "applets/measurement/pressure/PressureDataProvider.h"
 #include "applets/measurement/temperature/TemperatureDataProvider.h"
 
 #include "app/QmlEngineHolder.h"
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
+
+#include "core/applet/WorkflowState.h"
 
 #include "core/applet/DataProvider.h"
 #include "core/device/Device.h"
@@ -160,6 +165,35 @@ const QList<ProviderRow> &providerRows()
              {UNIT_REL_cfu_per_ml, UNIT_REL_cfu_per_ml, UNIT_REL_cfu_per_ml, UNIT_REL_cfu_per_ml},
              []() {
                  return std::unique_ptr<DataProvider>(std::make_unique<TamvorinUi::BacterialLoadDataProvider>(nullptr));
+             }},
+            // Humidity: dew point and absolute humidity on every pass, temperatures in °F.
+            {"BM_HumidityProviderPass", "humidity provider pass", "280",
+             {UNIT_REL_percent, UNIT_TEMP_celsius, UNIT_TEMP_celsius, UNIT_NONE},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::HumidityDataProvider>(nullptr);
+                 provider->setTemperatureUnit(UNIT_TEMP_fahrenheit);
+                 return std::unique_ptr<DataProvider>(std::move(provider));
+             }},
+            // Room air: carbon dioxide in mg/m³, temperatures in °F, dew point and absolute humidity.
+            {"BM_AirQualityProviderPass", "air-quality provider pass", "136",
+             {UNIT_REL_ppm, UNIT_NONE, UNIT_TEMP_celsius, UNIT_REL_percent},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::AirQualityDataProvider>(nullptr);
+                 provider->setTemperatureUnit(UNIT_TEMP_fahrenheit);
+                 provider->setGasUnit(UNIT_REL_mg_per_m3);
+                 return std::unique_ptr<DataProvider>(std::move(provider));
+             }},
+            // Air flow measuring in a circular duct: velocity, volume flow and their means, in km/h.
+            {"BM_AirFlowProviderPass", "air-flow provider pass", "410",
+             {UNIT_PRESSURE_hPa, UNIT_TEMP_celsius, UNIT_PRESSURE_hPa, UNIT_NONE},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::AirFlowDataProvider>(nullptr);
+                 provider->setCurrentTestObjectShape(TamvorinUi::AirFlowDataProvider::Shape_Circular);
+                 provider->setShapeCrossSection(0.031416);
+                 provider->setAirFlowUnit(UNIT_VELOC_km_per_h);
+                 provider->setWorkflowState(WorkflowState::Settings);
+                 provider->setWorkflowState(WorkflowState::Measurement);
+                 return std::unique_ptr<DataProvider>(std::move(provider));
              }},
     };
     return rows;

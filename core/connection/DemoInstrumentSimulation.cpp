@@ -42,6 +42,11 @@ constexpr std::array moduleInformation = {
         ModuleInformation{"530", "A10-00530_530-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
         // Water quality (conductivity, pH, temperature) in tap water; firmware of the "XX.0.2." line.
         ModuleInformation{"510", "A10-00510_510-00000", "0.97_1.02", "1.09.000_XX.0.2.4", true},
+        // Room air: carbon dioxide, temperature and humidity of an occupied room.
+        ModuleInformation{"136", "A10-00136_136-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Pitot tube in a ventilation duct: differential pressure, air
+        // temperature, barometer and the module's pitot factor.
+        ModuleInformation{"410", "A10-00410_410-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
 };
 constexpr int PipeProbesModule = 4;
 constexpr int AnodeModuleIndex = 5;
@@ -175,6 +180,8 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" QORBs LB13", "A10-00610", "610", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs ZQ33", "A10-00530", "530", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs ZQ13", "A10-00510", "510", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs LX39", "A10-00136", "136", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs WD13", "A10-00410", "410", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -199,6 +206,11 @@ void DemoInstrumentSimulation::reset()
     m_pipeProbeReads = 0;
     m_setBacterialLoad.reset();
     m_water = WaterQualityModule();
+    m_roomAirReads = 0;
+    m_roomAirCalibrationReads = 0;
+    m_pitotReads = 0;
+    m_pitotZeroOffset = PitotZeroOffset;
+    m_pitotZeroingReads = 0;
     m_requestCounter = FirstRequestCounter;
     m_sound = 0;
     m_battery = FullBattery;
@@ -287,10 +299,71 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         break;
     }
     default:
+        if (address == QLatin1String(RoomAirModuleAddress))
+            roomAirRecord(record);
+        else if (address == QLatin1String(PitotModuleAddress))
+            pitotRecord(record);
         break;
     }
     record.bcmStatus = BcmStatus(m_indicator, quint8(m_sound * 16 + m_battery * 2 + m_buttonFlag));
     return encodeQorbsValueRecord(record, moduleInformation[size_t(index)].littleEndian);
+}
+
+// Room air "136": warm-up after the connect, then carbon dioxide rising slowly
+// from about 600 ppm as people breathe, a steady temperature and humidity; a
+// fresh-air calibration ("Z_SCAL_B_170") takes some reads.
+void DemoInstrumentSimulation::roomAirRecord(QorbsValueRecord &record) const
+{
+    const double step = m_roomAirReads;
+    const double co2 = 600.0 + 0.8 * step + 6.0 * std::sin(step * 2.0 * pi / 17.0);
+    const double temperature = 21.4 + 0.3 * std::sin(step * 2.0 * pi / 90.0);
+    const double humidity = 45.0 + 2.0 * std::sin(step * 2.0 * pi / 70.0);
+    quint8 co2Status = 1;
+    if (m_roomAirReads <= RoomAirWarmupReads)
+        co2Status = 14; // warming up: no value yet
+    else if (m_roomAirCalibrationReads > 0)
+        co2Status = 132; // calibrating
+    record.values = {float(std::round(co2)), 0.0f, float(rounded(temperature, 1)), float(rounded(humidity, 1))};
+    record.statusBytes = {co2Status, 0, 1, 1};
+}
+
+// Pitot tube "410" in a duct: about 0.6 hPa with turbulence, plus the
+// sensor's small offset until it is zeroed ("Z_ZERO", a couple of reads).
+void DemoInstrumentSimulation::pitotRecord(QorbsValueRecord &record) const
+{
+    const double step = m_pitotReads;
+    const double turbulence = 0.04 * std::sin(step * 1.7) + 0.025 * std::sin(step * 0.43 + 1.0)
+            + 0.015 * std::sin(step * 3.1 + 2.0);
+    const double pressure = 0.6 + turbulence + m_pitotZeroOffset;
+    const double temperature = 21.5 + 0.2 * std::sin(step * 2.0 * pi / 50.0);
+    const double barometer = 981.3 + 0.1 * std::sin(step * 2.0 * pi / 120.0);
+    const quint8 pressureStatus = m_pitotZeroingReads > 0 ? 130 : 1;
+    record.values = {float(rounded(pressure, 3)), float(rounded(temperature, 1)), float(rounded(barometer, 1)), 1.0f};
+    record.statusBytes = {pressureStatus, 1, 1, 1};
+}
+
+void DemoInstrumentSimulation::stepModuleReads(const QString &address)
+{
+    if (address == QLatin1String(RoomAirModuleAddress)) {
+        ++m_roomAirReads;
+        if (m_roomAirCalibrationReads > 0)
+            --m_roomAirCalibrationReads;
+    } else if (address == QLatin1String(PitotModuleAddress)) {
+        ++m_pitotReads;
+        if (m_pitotZeroingReads > 0 && --m_pitotZeroingReads == 0)
+            m_pitotZeroOffset = 0.0;
+    }
+}
+
+void DemoInstrumentSimulation::takeModuleCommand(const QString &address, const QByteArray &data)
+{
+    // The command follows the status word and its two bytes of framing.
+    const QByteArray command = data.size() > 6 ? data.mid(6) : QByteArray();
+    if (address == QLatin1String(RoomAirModuleAddress) && command == "Z_SCAL_B_170"
+        && m_roomAirReads > RoomAirWarmupReads)
+        m_roomAirCalibrationReads = RoomAirCalibrationReads;
+    else if (address == QLatin1String(PitotModuleAddress) && command == "Z_ZERO")
+        m_pitotZeroingReads = PitotZeroingReads;
 }
 
 ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBluetoothUuid &characteristic,
@@ -321,6 +394,8 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
             ++m_pipeProbeReads;
         else if (index == WaterQualityModuleIndex)
             m_water.step();
+        else
+            stepModuleReads(address);
         value = moduleValueRecord(address);
     } else if (index == WaterQualityModuleIndex
                && characteristic == QorbsGatt::valueCharacteristic(WaterQualityModule::CalibrationRecordIndex)) {
@@ -397,6 +472,8 @@ ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByt
     }
     if (index == WaterQualityModuleIndex && data.size() > 6)
         m_water.command(data.mid(6));
+
+    takeModuleCommand(address, data);
 
     // The status word of the control packet, high byte first, as four hex digits.
     const QByteArray digits = data.mid(2, 2).toHex();

@@ -14,6 +14,8 @@
 
 namespace Tamvorin {
 
+struct QorbsValueRecord;
+
 // The instruments of the demo transport: sensor modules that answer GATT
 // reads and writes like real modules, and three analysers that answer "DATA1"
 // with the text protocol and "DISP_" commands with their screen
@@ -35,7 +37,7 @@ public:
     // The instruments, in the order a search lists them: the seven of old
     // (modules "1" to "4" and the analysers), then modules named by their type id.
     static const QList<Instrument> &instruments();
-    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530", "510"
+    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530", "510", "136", "410"
     static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
     static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
 
@@ -43,6 +45,15 @@ public:
     static constexpr int FirstRequestCounter = 10;
     static constexpr int LastRequestCounter = 40;
     static constexpr quint8 FullBattery = 7;
+    // The room-air module "136": warm-up reads after the connect, reads of a
+    // calibration ("Z_SCAL_B_170").
+    static constexpr char RoomAirModuleAddress[] = "136";
+    static constexpr int RoomAirWarmupReads = 8;
+    static constexpr int RoomAirCalibrationReads = 6;
+    // The pitot module "410": its offset (hPa) until zeroed, reads of the zeroing ("Z_ZERO").
+    static constexpr char PitotModuleAddress[] = "410";
+    static constexpr double PitotZeroOffset = 0.015;
+    static constexpr int PitotZeroingReads = 2;
 
     DemoInstrumentSimulation();
 
@@ -111,6 +122,12 @@ public:
 private:
     void stepRampA();
     void stepRampB();
+    void roomAirRecord(QorbsValueRecord &record) const;
+    void pitotRecord(QorbsValueRecord &record) const;
+    // A read of the first value record of the room-air or pitot module.
+    void stepModuleReads(const QString &address);
+    // "Z_SCAL_B_170" to the room-air module, "Z_ZERO" to the pitot module.
+    void takeModuleCommand(const QString &address, const QByteArray &data);
 
     float m_rampValue = 0.0f;
     bool m_rising = true;
@@ -148,6 +165,11 @@ private:
         std::array<float, 4> calibrationValues() const;
     };
     WaterQualityModule m_water;
+    int m_roomAirReads = 0;
+    int m_roomAirCalibrationReads = 0;
+    int m_pitotReads = 0;
+    double m_pitotZeroOffset = PitotZeroOffset;
+    int m_pitotZeroingReads = 0;
     DemoAnalyserScreen m_screen;
     QByteArray m_firmwareImage;
     int m_announcedFirmwareSize = -1;

@@ -52,6 +52,9 @@ public:
     // Descriptions of the measured values of the snapshot that last rebuilt the list.
     const QList<MeasurementValueDescription> &availableConfigurations() const { return m_availableConfigurations; }
     const MeasurementEntityMultiMap &lastData() const { return m_lastData; }
+    // The next snapshot rebuilds the list of available configurations (after
+    // a reset, or while no snapshot with measured values has come).
+    bool isRebuildingConfigurations() const { return m_configurationsDirty; }
     int kind() const { return m_kind; }
 
     // Adds a channel unless an equal one exists; earlier rows get NaN in it.

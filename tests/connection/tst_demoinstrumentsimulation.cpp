@@ -92,6 +92,8 @@ private slots:
     void analysersHaveNoFirmwareService();
     void bacterialLoadModuleReportsSetValueUntilNextConnect();
     void waterQualityModuleFollowsItsCommands();
+    void roomAirModuleWarmsUpAndCalibrates();
+    void pitotModuleLosesItsOffsetOnZero();
 };
 
 void TestDemoInstrumentSimulation::firstReplyAfterConnectUsesCounterEleven()
@@ -381,6 +383,8 @@ void TestDemoInstrumentSimulation::modulesTellTheirDeviceInformation_data()
     QTest::newRow("3 serial") << "3" << serial << 0 << QByteArray("A10-00003_280-00000");
     QTest::newRow("4 serial") << "4" << serial << 0 << QByteArray("AA0-00004_421-00000");
     QTest::newRow("211 serial") << "211" << serial << 0 << QByteArray("A10-00211_211-00000");
+    QTest::newRow("136 serial") << "136" << serial << 0 << QByteArray("A10-00136_136-00000");
+    QTest::newRow("410 serial") << "410" << serial << 0 << QByteArray("A10-00410_410-00000");
     QTest::newRow("211 firmware") << "211" << QorbsGatt::FirmwareRevisionCharacteristic << 0
                                   << QByteArray("1.09.000_XX.0.9.4");
     QTest::newRow("not a module: 21") << "21" << serial << int(ErrorType_NotImplemented) << QByteArray();
@@ -633,6 +637,84 @@ void TestDemoInstrumentSimulation::waterQualityModuleFollowsItsCommands()
     simulation.startSession(Connected.addSecs(60));
     QCOMPARE(calibrationRecord().values[2], 1.16f);
     QCOMPARE(int(readValues(simulation, module).statusBytes[0]), 1);
+// "136": no carbon dioxide while it warms up after the connect, then about
+// 600 ppm rising; a calibration shows as one for its reads; a new connect
+// warms it up again.
+void TestDemoInstrumentSimulation::roomAirModuleWarmsUpAndCalibrates()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QString module = QStringLiteral("136");
+    const QByteArray calibrate = bytes({0x12, 0x01, 0x00, 0x00, 0x0E, 0xFD}) + QByteArray("Z_SCAL_B_170");
+    QorbsValueRecord record;
+    for (int read = 1; read <= DemoInstrumentSimulation::RoomAirWarmupReads; ++read) {
+        record = readValues(simulation, module);
+        QCOMPARE(int(record.statusBytes[0]), 14);
+        QCOMPARE(int(record.statusBytes[2]), 1);
+        QCOMPARE(int(record.statusBytes[3]), 1);
+    }
+    // Warming up, it does not calibrate.
+    QCOMPARE(simulation.writeGatt(module, calibrate), ErrorType_NoError);
+    record = readValues(simulation, module);
+    QCOMPARE(int(record.statusBytes[0]), 1);
+    QVERIFY(record.values[0] > 590.0f && record.values[0] < 620.0f);
+    QVERIFY(record.values[2] > 21.0f && record.values[2] < 22.0f);
+    QVERIFY(record.values[3] > 42.0f && record.values[3] < 48.0f);
+
+    QList<float> co2;
+    for (int read = 0; read < 60; ++read)
+        co2 << readValues(simulation, module).values[0];
+    QVERIFY(co2.last() > co2.first() + 30.0f);
+
+    QCOMPARE(simulation.writeGatt(module, calibrate), ErrorType_NoError);
+    for (int read = 1; read < DemoInstrumentSimulation::RoomAirCalibrationReads; ++read)
+        QCOMPARE(int(readValues(simulation, module).statusBytes[0]), 132);
+    QCOMPARE(int(readValues(simulation, module).statusBytes[0]), 1);
+    // Another module does not take it.
+    QCOMPARE(simulation.writeGatt(QStringLiteral("410"), calibrate), ErrorType_NoError);
+    QCOMPARE(int(readValues(simulation, QStringLiteral("410")).statusBytes[0]), 1);
+
+    simulation.startSession(Connected.addSecs(60));
+    QCOMPARE(int(readValues(simulation, module).statusBytes[0]), 14);
+}
+
+// "410": about 0.6 hPa with turbulence, air temperature, barometer and its
+// pitot factor 1.0; "Z_ZERO" zeroes it for a couple of reads and takes its
+// offset away until the next connect.
+void TestDemoInstrumentSimulation::pitotModuleLosesItsOffsetOnZero()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QString module = QStringLiteral("410");
+    QList<float> before;
+    for (int read = 0; read < 20; ++read) {
+        const QorbsValueRecord record = readValues(simulation, module);
+        QCOMPARE(int(record.statusBytes[0]), 1);
+        QVERIFY(record.values[0] > 0.5f && record.values[0] < 0.7f);
+        QVERIFY(record.values[1] > 21.0f && record.values[1] < 22.0f);
+        QVERIFY(record.values[2] > 980.0f && record.values[2] < 982.0f);
+        QCOMPARE(record.values[3], 1.0f);
+        before << record.values[0];
+    }
+    // Turbulence: not one value twice in a row.
+    for (int i = 1; i < before.size(); ++i)
+        QVERIFY(before.at(i) != before.at(i - 1));
+
+    simulation.startSession(Connected);
+    QCOMPARE(simulation.writeGatt(module, bytes({0x0C, 0x01, 0x10, 0xD0, 0x07, 0xFD}) + QByteArray("Z_ZERO")),
+             ErrorType_NoError);
+    QList<float> after;
+    for (int read = 0; read < 20; ++read) {
+        const QorbsValueRecord record = readValues(simulation, module);
+        QCOMPARE(int(record.statusBytes[0]), read < DemoInstrumentSimulation::PitotZeroingReads - 1 ? 130 : 1);
+        after << record.values[0];
+    }
+    // The same turbulence, without the offset.
+    for (int i = DemoInstrumentSimulation::PitotZeroingReads; i < after.size(); ++i)
+        QVERIFY(qAbs(before.at(i) - after.at(i) - float(DemoInstrumentSimulation::PitotZeroOffset)) < 0.0015f);
+
+    simulation.startSession(Connected.addSecs(60));
+    QCOMPARE(readValues(simulation, module).values[0], before.at(0));
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDemoInstrumentSimulation)

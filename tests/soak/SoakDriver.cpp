@@ -109,7 +109,8 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("pressureAppletLoader")}},
         {QStringLiteral("Demo QORBs HB88"), QStringLiteral("A10-00002"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
         {QStringLiteral("Demo QORBs FY83"), QStringLiteral("A10-00003"),
-         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader"),
+          QStringLiteral("humidityAppletLoader")}},
         {QStringLiteral("Demo QORBs WG24"), QStringLiteral("AA0-00004"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
         {QStringLiteral("Demo QORBs VT14"), QStringLiteral("A10-00211"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
@@ -117,6 +118,8 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
         {QStringLiteral("Demo QORBs ZQ33"), QStringLiteral("A10-00530"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("bacterialLoadAppletLoader")}},
         // Water quality: its applet's pages come later.
         {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        {QStringLiteral("Demo QORBs LX39"), QStringLiteral("A10-00136"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("humidityAppletLoader")}},
     };
     return modules;
 }

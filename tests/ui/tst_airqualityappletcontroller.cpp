@@ -221,12 +221,12 @@ private slots:
         QTest::newRow("135 code of the CO module") << "135" << StatusBytes{130, 1, 1, 1} << State::SensorState_Measurement;
         QTest::newRow("135 other values aside") << "135" << StatusBytes{1, 14, 22, 132} << State::SensorState_Measurement;
         QTest::newRow("136 calibrating 133") << "136" << StatusBytes{133, 1, 1, 1} << State::SensorState_Calibration;
-        QTest::newRow("130 calibrating 131") << "130" << StatusBytes{1, 1, 131, 1} << State::SensorState_Calibration;
-        QTest::newRow("130 code of the CO2 module") << "130" << StatusBytes{1, 1, 132, 1} << State::SensorState_Measurement;
-        QTest::newRow("130 first value aside") << "130" << StatusBytes{14, 1, 1, 1} << State::SensorState_Measurement;
-        QTest::newRow("120 warm-up") << "120" << StatusBytes{1, 15, 1, 1} << State::SensorState_Warmup;
+        QTest::newRow("130 calibrating 131") << "130" << StatusBytes{131, 1, 1, 1} << State::SensorState_Calibration;
+        QTest::newRow("130 code of the CO2 module") << "130" << StatusBytes{132, 1, 1, 1} << State::SensorState_Measurement;
+        QTest::newRow("130 other values aside") << "130" << StatusBytes{1, 14, 22, 131} << State::SensorState_Measurement;
+        QTest::newRow("120 warm-up") << "120" << StatusBytes{1, 1, 15, 1} << State::SensorState_Warmup;
         QTest::newRow("120 first value aside") << "120" << StatusBytes{15, 1, 1, 1} << State::SensorState_Measurement;
-        QTest::newRow("120 calibration codes") << "120" << StatusBytes{1, 132, 1, 1} << State::SensorState_Measurement;
+        QTest::newRow("120 calibration codes") << "120" << StatusBytes{1, 1, 132, 1} << State::SensorState_Measurement;
         QTest::newRow("other module") << "310" << StatusBytes{14, 14, 14, 14} << State::SensorState_Measurement;
     }
 

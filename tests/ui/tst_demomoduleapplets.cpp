@@ -4,7 +4,9 @@
 #include "device/ManualClock.h"
 
 #include "applets/measurement/airflow/AirFlowAppletController.h"
+#include "applets/measurement/airflow/AirFlowDataProvider.h"
 #include "applets/measurement/airquality/AirQualityAppletController.h"
+#include "applets/measurement/airquality/AirQualityDataProvider.h"
 #include "applets/measurement/anodetest/AnodeTestAppletController.h"
 #include "applets/measurement/anodetest/AnodeTestDataProvider.h"
 #include "applets/measurement/bacterialload/BacterialLoadAppletController.h"
@@ -13,6 +15,7 @@
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
 #include "applets/measurement/humidity/HumidityAppletController.h"
+#include "applets/measurement/humidity/HumidityDataProvider.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/temperature/TemperatureAppletController.h"
 #include "applets/measurement/temperature/TemperatureDataProvider.h"
@@ -177,6 +180,12 @@ private slots:
         QTest::newRow("3 (280) temperature") << "3" << "temperature" << true << -40.0 << 80.0 << 8;
         QTest::newRow("211 temperature") << "211" << "temperature" << true << -50.0 << 1150.0 << 8;
         QTest::newRow("211 pressure") << "211" << "pressure" << false << -20.0 << 20.0 << 11;
+        QTest::newRow("136 humidity") << "136" << "humidity" << true << 0.0 << 100.0 << 1;
+        QTest::newRow("136 air quality") << "136" << "air quality" << true << 0.0 << 10000.0 << 2;
+        QTest::newRow("136 temperature") << "136" << "temperature" << false << -50.0 << 400.0 << 8;
+        QTest::newRow("410 air flow") << "410" << "air flow" << true << -50.0 << 50.0 << 28;
+        QTest::newRow("410 pressure") << "410" << "pressure" << true << -20.0 << 20.0 << 11;
+        QTest::newRow("410 humidity") << "410" << "humidity" << false << 0.0 << 100.0 << 1;
     }
 
     void demoModuleInItsApplet()
@@ -281,6 +290,134 @@ private slots:
         }
     }
 
+    // The pitot module "410" in a circular duct: a measurement of some reads
+    // gives the means of velocity and volume flow with the module's own
+    // pitot factor, temperature and barometer; its offset is gone after "Z_ZERO".
+    void airFlowOnThePitotModule()
+    {
+        DemoModuleRig rig;
+        AirFlowAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("410"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        QVERIFY(rig.read(module));
+        applet.setIsVisible(true);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Settings);
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QVERIFY(rig.read(module));
+        QVERIFY(applet.useInternalPitotFactor());
+        applet.setCurrentTestObjectShape(AirFlowDataProvider::Shape_Circular);
+        applet.setShapeDiameter(200.0); // mm
+        applet.setShapeCrossSection(0.0314159); // as the page computes it
+        AirFlowDataProvider *provider = applet.airFlowDataProvider();
+        QVERIFY(qAbs(provider->shapeCrossSection() - 0.0314159) < 1e-6);
+
+        const double pressure = provider->currentData().value(2).value.toDouble();
+        QVERIFY(pressure > 0.5 && pressure < 0.7);
+
+        applet.incrementCurrentWorkflowState();
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Measurement);
+        QList<double> velocities;
+        for (int read = 0; read < 12; ++read) {
+            rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+            QVERIFY(rig.read(module));
+            const Tamvorin::MeasurementEntityMultiMap data = provider->currentData();
+            for (const Tamvorin::MeasurementEntity &row : data.values(0)) {
+                if (row.description.visible)
+                    velocities << row.value.toDouble();
+            }
+            QCOMPARE(data.value(3).description.unit, 11); // barometer
+            QCOMPARE(data.value(4).description.unit, 8);  // air temperature
+        }
+        QVERIFY(velocities.size() >= 12);
+        double sum = 0.0;
+        for (double v : std::as_const(velocities)) {
+            // 0.6 hPa with turbulence at about 21 °C and 981 hPa: near 10 m/s.
+            QVERIFY2(v > 8.5 && v < 11.5, qPrintable(QString::number(v)));
+            sum += v;
+        }
+        applet.incrementCurrentWorkflowState();
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::PostMeasurement);
+        const Tamvorin::MeasurementEntityMultiMap result = provider->currentData();
+        QCOMPARE(result.keys(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        QVERIFY(result.value(0).description.name.endsWith(QLatin1String("Air Flow")));
+        // The mean of the velocities shown during the measurement (and of the
+        // pass that started it).
+        const double mean = result.value(0).value.toDouble();
+        QVERIFY2(qAbs(mean - sum / velocities.size()) < 0.2, qPrintable(result.value(0).value));
+        const double meanFlow = result.value(1).value.toDouble();
+        QVERIFY2(meanFlow > 0.0314159 * 3600.0 * 8.5 && meanFlow < 0.0314159 * 3600.0 * 11.5,
+                 qPrintable(result.value(1).value));
+        QCOMPARE(result.value(5).value, QStringLiteral("1.0"));
+        QCOMPARE(result.value(7).value, QStringLiteral("0.031416 m²"));
+    }
+
+    // The room-air module "136": warm-up after the connect, then carbon
+    // dioxide from about 600 ppm with dew point and absolute humidity; a
+    // calibration is reported as one until it is over.
+    void airQualityOnTheRoomAirModule()
+    {
+        DemoModuleRig rig;
+        AirQualityAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        HumidityAppletController humidity;
+        humidity.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("136"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        applet.setIsVisible(true);
+        QVERIFY(rig.read(module));
+        QCOMPARE(applet.sensorState(), AirQualitySensorState::SensorState_Warmup);
+        AirQualityDataProvider *provider = applet.airQualityDataProvider();
+        QCOMPARE(provider->currentData().value(0).value, QStringLiteral("----"));
+        // Temperature and humidity do not wait for the gas sensor.
+        QCOMPARE(provider->currentData().value(5).status, int(Tamvorin::MeasurementEntity::EntityStatus_Valid));
+
+        int reads = 1;
+        while (applet.sensorState() == AirQualitySensorState::SensorState_Warmup && reads < 50) {
+            rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+            QVERIFY(rig.read(module));
+            ++reads;
+        }
+        QCOMPARE(applet.sensorState(), AirQualitySensorState::SensorState_Measurement);
+        const Tamvorin::MeasurementEntityMultiMap data = provider->currentData();
+        QCOMPARE(data.keys(), (QList<int>{0, 3, 4, 5, 6}));
+        const double co2 = data.value(0).value.toDouble();
+        QVERIFY2(co2 > 580.0 && co2 < 640.0, qPrintable(data.value(0).value));
+        const double t = data.value(4).value.toDouble();
+        const double rh = data.value(3).value.toDouble();
+        const Tamvorin::MeasurementEntity dewPoint = data.value(5);
+        QCOMPARE(dewPoint.description.name, QStringLiteral("Dew point"));
+        // Magnus over water: about 9 °C at 21 °C and 45 %.
+        QVERIFY2(dewPoint.value.toDouble() > 8.0 && dewPoint.value.toDouble() < 10.5, qPrintable(dewPoint.value));
+        QVERIFY(dewPoint.value.toDouble() < t);
+        QVERIFY(rh > 40.0 && rh < 50.0);
+        QCOMPARE(data.value(6).description.unit, 6);
+
+        // The humidity applet sees the same air.
+        QVERIFY(humidity.isCompatible());
+        const Tamvorin::MeasurementEntityMultiMap air = humidity.humidityDataProvider()->currentData();
+        QCOMPARE(air.keys(), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(air.value(2).value, dewPoint.value);
+
+        // Calibration in fresh air.
+        applet.setCalibrationMode(true);
+        applet.startCalibration();
+        // The command and the sound's end go out first.
+        rig.scheduler.advance(AppletControllerQorbs::SoundIndicationMs + 2 * ConnectionDemo::GattDelayMs);
+        QVERIFY(rig.read(module));
+        QCOMPARE(applet.sensorState(), AirQualitySensorState::SensorState_Calibration);
+        for (int read = 1; read < Tamvorin::DemoInstrumentSimulation::RoomAirCalibrationReads; ++read) {
+            // The end of the calibration sounds: its packets go out between the reads.
+            rig.scheduler.advance(AppletControllerQorbs::SoundIndicationMs + 2 * ConnectionDemo::GattDelayMs);
+            QVERIFY(rig.read(module));
+        }
+        QCOMPARE(applet.sensorState(), AirQualitySensorState::SensorState_Measurement);
+        // Rising slowly as the room fills.
+        QVERIFY(provider->currentData().value(0).value.toDouble() > co2 - 15.0);
+    }
+
     // The zero point on a demo module: the exact packet leaves, the next
     // value record carries its indication (the short sound 1 is played, not
     // kept), and the applet's normal indication follows 1250 ms later.
@@ -290,6 +427,7 @@ private slots:
         QTest::addColumn<QString>("controller");
         QTest::newRow("1 (333) pressure") << "1" << "pressure";
         QTest::newRow("2 (385) pressure") << "2" << "pressure";
+        QTest::newRow("410 air flow") << "410" << "air flow";
     }
 
     void zeroPointOnDemoModule()
