@@ -10,9 +10,12 @@
 #include "BenchSmoke.h"
 #include "BenchTable.h"
 
+#include "applets/measurement/fourpatest/FourPaTestDataProvider.h"
+#include "applets/measurement/gasleakage/GasLeakageDataProvider.h"
 #include "applets/measurement/pressure/PressureDataProvider.h"
 
 #include "core/applet/DataProvider.h"
+#include "core/applet/WorkflowState.h"
 #include "core/device/Device.h"
 #include "core/measurement/Units.h"
 #include "libraries/TamvorinUi/dataview/DataViewInterface.h"
@@ -127,6 +130,18 @@ const QList<ProviderRow> &providerRows()
              []() {
                  auto provider = std::make_unique<TamvorinUi::PressureDataProvider>(nullptr);
                  provider->setPressureUnit(UNIT_PRESSURE_Pa); // a real conversion
+                 return std::unique_ptr<DataProvider>(std::move(provider));
+             }},
+            // Gas leakage: concentration from the raw signal through baseline and table.
+            {"BM_GasLeakageProviderPass", "gas leakage provider pass", "110",
+             {UNIT_REL_ppm, UNIT_NONE, UNIT_NONE, UNIT_NONE},
+             []() { return std::unique_ptr<DataProvider>(std::make_unique<TamvorinUi::GasLeakageDataProvider>(nullptr)); }},
+            // 4 Pa test during a measurement: time, minimum, maximum, conversion to Pa.
+            {"BM_FourPaTestProviderPass", "4 Pa test provider pass", "310",
+             {UNIT_PRESSURE_hPa, UNIT_NONE, UNIT_NONE, UNIT_NONE},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::FourPaTestDataProvider>(nullptr);
+                 provider->setWorkflowState(WorkflowState::Measurement);
                  return std::unique_ptr<DataProvider>(std::move(provider));
              }},
     };

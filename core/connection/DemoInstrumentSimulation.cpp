@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,10 +40,16 @@ constexpr std::array moduleInformation = {
         ModuleInformation{"610", "A10-00610_610-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
         // Bacterial load: a few hundred cfu/ml and three raw values of its optics.
         ModuleInformation{"530", "A10-00530_530-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Methane sensor: warms up, then a raw signal on its clean-air baseline with gas puffs.
+        ModuleInformation{"110", "A10-00110_110-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Differential pressure of a room a few pascal below outside, with gusts.
+        ModuleInformation{"310", "A10-00310_310-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
 };
 constexpr int PipeProbesModule = 4;
 constexpr int AnodeModuleIndex = 5;
 constexpr int BacterialLoadModuleIndex = 6;
+constexpr int GasSensorModuleIndex = 7;
+constexpr int RoomPressureModuleIndex = 8;
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -170,6 +177,8 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" QORBs VT14", "A10-00211", "211", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs LB13", "A10-00610", "610", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs ZQ33", "A10-00530", "530", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs NJ13", "A10-00110", "110", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs DR13", "A10-00310", "310", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -193,6 +202,8 @@ void DemoInstrumentSimulation::reset()
     m_rising = true;
     m_pipeProbeReads = 0;
     m_setBacterialLoad.reset();
+    m_gasSensor = GasSensor();
+    m_roomPressure = RoomPressure();
     m_requestCounter = FirstRequestCounter;
     m_sound = 0;
     m_battery = FullBattery;
@@ -236,6 +247,60 @@ void DemoInstrumentSimulation::stepRampB()
     }
 }
 
+void DemoInstrumentSimulation::stepGasSensor()
+{
+    GasSensor &gas = m_gasSensor;
+    const int read = gas.reads++;
+    if (read < GasSensor::WarmupReads) {
+        // The heated sensor settles from above towards its clean-air signal.
+        gas.status = GasSensor::WarmupStatus;
+        gas.raw = float(rounded(GasSensor::CleanAir + 60.0 * (GasSensor::WarmupReads - read) / GasSensor::WarmupReads, 1));
+        gas.concentration = 0.0f;
+        return;
+    }
+    if (gas.overloaded) {
+        // Stays overloaded until it is acknowledged.
+        gas.status = GasSensor::OverloadStatus;
+        gas.raw = float(GasSensor::CleanAir + GasSensor::OverloadRise + 12.0);
+        gas.concentration = 10000.0f;
+        return;
+    }
+    // A puff of gas every PuffPeriod reads, every second one strong enough to
+    // overload the sensor; between them the clean-air signal with a little noise.
+    static constexpr std::array<double, 7> puff = {25.0, 55.0, 90.0, 70.0, 45.0, 22.0, 8.0};
+    const int measured = read - GasSensor::WarmupReads;
+    const int phase = measured % GasSensor::PuffPeriod - GasSensor::PuffStart;
+    const bool strong = (measured / GasSensor::PuffPeriod) % 2 == 1;
+    double rise = 0.4 * std::sin(measured * 1.3);
+    if (phase >= 0 && phase < int(puff.size()))
+        rise += puff[size_t(phase)] * (strong ? 3.2 : 1.0);
+    gas.status = 1;
+    gas.raw = float(rounded(GasSensor::CleanAir + rise, 1));
+    gas.concentration = float(std::max(0.0, std::round(rise * 9.0)));
+    if (rise >= GasSensor::OverloadRise) {
+        gas.overloaded = true;
+        gas.status = GasSensor::OverloadStatus;
+    }
+}
+
+void DemoInstrumentSimulation::stepRoomPressure()
+{
+    RoomPressure &room = m_roomPressure;
+    const int read = room.reads++;
+    // A room below outside by a few pascal, breathing slowly, and now and
+    // then a gust of wind (it sucks first, then pushes).
+    static constexpr std::array<double, 4> gust = {-1.2, -2.1, -0.8, 0.9};
+    double pa = -3.2 + 0.5 * std::sin(read * 2.0 * pi / 13.0);
+    const int phase = read % 19 - 11;
+    if (phase >= 0 && phase < int(gust.size()))
+        pa += gust[size_t(phase)];
+    room.hPa = float(rounded((pa + room.offsetPa) / 100.0, 3));
+    // While it zeroes, the module marks its value.
+    room.status = room.zeroingReads > 0 ? RoomPressure::ZeroingStatus : 1;
+    if (room.zeroingReads > 0)
+        --room.zeroingReads;
+}
+
 QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) const
 {
     const int index = moduleIndex(address);
@@ -266,6 +331,14 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
     case BacterialLoadModuleIndex:
         record.values = {m_setBacterialLoad.value_or(420.0f), 1834.0f, 1790.0f, 112.0f};
         record.statusBytes = {1, 1, 1, 1};
+        break;
+    case GasSensorModuleIndex:
+        record.values = {m_gasSensor.concentration, m_gasSensor.raw, 0.0f, 0.0f};
+        record.statusBytes = {m_gasSensor.status, m_gasSensor.status, 0, 0};
+        break;
+    case RoomPressureModuleIndex:
+        record.values = {m_roomPressure.hPa, 0.0f, 0.0f, 0.0f};
+        record.statusBytes = {m_roomPressure.status, 0, 0, 0};
         break;
     case PipeProbesModule: {
         // Flow and return a few kelvin apart, both drifting slowly and not in step.
@@ -309,6 +382,10 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
             stepRampB();
         else if (index == PipeProbesModule)
             ++m_pipeProbeReads;
+        else if (index == GasSensorModuleIndex)
+            stepGasSensor();
+        else if (index == RoomPressureModuleIndex)
+            stepRoomPressure();
         value = moduleValueRecord(address);
     } else if (qorbsValueIndex(characteristic) > 0) {
         // The demo modules deliver everything in their first record.
@@ -375,6 +452,19 @@ ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByt
             if (ok)
                 m_setBacterialLoad = value;
         }
+    }
+
+    // The methane sensor: "Z_HRV_ACK" ends an overload, "Z_HRV_POWERON"
+    // restarts it (it warms up again). The pressure module: "Z_ZERO" takes
+    // away its sensor's offset.
+    if (data.size() > 6) {
+        const QByteArray command = data.mid(6);
+        if (index == GasSensorModuleIndex && command == "Z_HRV_ACK")
+            m_gasSensor.overloaded = false;
+        else if (index == GasSensorModuleIndex && command == "Z_HRV_POWERON")
+            m_gasSensor = GasSensor();
+        else if (index == RoomPressureModuleIndex && command == "Z_ZERO")
+            m_roomPressure.zero();
     }
 
     // The status word of the control packet, high byte first, as four hex digits.

@@ -115,6 +115,11 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
         {QStringLiteral("Demo QORBs LB13"), QStringLiteral("A10-00610"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("anodeTestAppletLoader")}},
         {QStringLiteral("Demo QORBs ZQ33"), QStringLiteral("A10-00530"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("bacterialLoadAppletLoader")}},
+        {QStringLiteral("Demo QORBs NJ13"), QStringLiteral("A10-00110"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("gasLeakageAppletLoader")}},
+        {QStringLiteral("Demo QORBs DR13"), QStringLiteral("A10-00310"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("fourPaTestAppletLoader"),
+          QStringLiteral("pressureAppletLoader")}},
     };
     return modules;
 }

@@ -12,6 +12,8 @@
 #include "applets/measurement/fourpatest/BeepSound.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
+#include "applets/measurement/gasleakage/GasLeakageDataProvider.h"
+#include "applets/measurement/fourpatest/FourPaTestDataProvider.h"
 #include "applets/measurement/humidity/HumidityAppletController.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/temperature/TemperatureAppletController.h"
@@ -28,6 +30,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -175,6 +178,10 @@ private slots:
         QTest::newRow("3 (280) temperature") << "3" << "temperature" << true << -40.0 << 80.0 << 8;
         QTest::newRow("211 temperature") << "211" << "temperature" << true << -50.0 << 1150.0 << 8;
         QTest::newRow("211 pressure") << "211" << "pressure" << false << -20.0 << 20.0 << 11;
+        QTest::newRow("110 gas leakage") << "110" << "gas leakage" << true << 0.0 << 2000.0 << 2;
+        QTest::newRow("110 4 Pa test") << "110" << "4 Pa test" << false << -10.0 << 10.0 << 10;
+        QTest::newRow("310 4 Pa test") << "310" << "4 Pa test" << true << -10.0 << 10.0 << 10;
+        QTest::newRow("310 gas leakage") << "310" << "gas leakage" << false << 0.0 << 2000.0 << 2;
     }
 
     void demoModuleInItsApplet()
@@ -277,6 +284,86 @@ private slots:
             QCOMPARE(shown.value(2).value, QString::number(back - flow, 'f', 1));
             QVERIFY(back - flow <= -2.5 && back - flow >= -5.5);
         }
+    }
+
+    // The methane module "110" in the gas-leakage applet: it warms up, finds
+    // a puff of gas, is overloaded by the strong one, and the module's button
+    // acknowledges that; the baseline starts again after it.
+    void gasModuleWarmsUpFindsGasAndOverloads()
+    {
+        DemoModuleRig rig;
+        GasLeakageAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("110"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        applet.setIsVisible(true);
+        using State = GasLeakageSensorState;
+        QList<State::SensorStateType> states;
+        double highest = 0.0;
+        for (int read = 0; read < 40 && applet.sensorState() != State::SensorState_Overload; ++read) {
+            rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+            QVERIFY(rig.read(module));
+            if (states.isEmpty() || states.last() != applet.sensorState())
+                states << applet.sensorState();
+            const Tamvorin::MeasurementEntityMultiMap shown = applet.gasLeakageDataProvider()->currentData();
+            QCOMPARE(shown.keys(), QList<int>{1});
+            if (applet.sensorState() == State::SensorState_Measurement)
+                highest = std::max(highest, shown.value(1).value.toDouble());
+        }
+        QCOMPARE(states, (QList<State::SensorStateType>{State::SensorState_Warmup, State::SensorState_Measurement,
+                                                        State::SensorState_Overload}));
+        QVERIFY(applet.isError());
+        // A puff of a few hundred ppm before the overload.
+        QVERIFY(highest > 300.0 && highest < 2500.0);
+
+        rig.packets.clear();
+        emit module->qorbsButtonPressed(module->bcmStatus());
+        // Behind the sound packets of the overload.
+        rig.scheduler.advance(10 * ConnectionDemo::GattDelayMs);
+        QVERIFY(std::any_of(rig.packets.cbegin(), rig.packets.cend(),
+                            [](const DemoModuleRig::Packet &packet) { return packet.bytes.endsWith("Z_HRV_ACK"); }));
+        QCOMPARE(applet.gasLeakageDataProvider()->baseline(), 255.0);
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QVERIFY(rig.read(module));
+        QCOMPARE(applet.sensorState(), State::SensorState_Measurement);
+        QVERIFY(!applet.isError());
+    }
+
+    // The room pressure module "310" in the 4 Pa test: zeroed, measured for a
+    // while; minimum below the room's -3 Pa (gusts), maximum at least 0.
+    void roomPressureInTheFourPaTest()
+    {
+        DemoModuleRig rig;
+        FourPaTestAppletController applet;
+        applet.setBeepSound(std::make_unique<SilentBeep>());
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("310"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        QVERIFY(rig.read(module));
+        applet.setIsVisible(true);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Settings);
+        applet.setZeroPoint();
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        applet.incrementWorkflowState(Tamvorin::WorkflowState::Settings);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Measurement);
+        // Once a second, as the program asks; the beeps' packets go in between.
+        for (int read = 0; read < 40; ++read) {
+            module->updateMeasurementData();
+            rig.scheduler.advance(1000);
+        }
+        applet.incrementWorkflowState(Tamvorin::WorkflowState::Measurement);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::PostMeasurement);
+        const Tamvorin::MeasurementEntityMultiMap shown = applet.pressureDataProvider()->currentData();
+        QCOMPARE(shown.keys(), (QList<int>{0, 1, 4, 5, 6}));
+        const double minimum = shown.value(4).value.toDouble();
+        const double maximum = shown.value(5).value.toDouble();
+        QVERIFY(minimum < -4.0 && minimum > -7.0);
+        QCOMPARE(maximum, 0.0);
+        QVERIFY(qAbs(shown.value(6).value.toDouble() - (maximum - minimum)) < 1e-9);
+        QCOMPARE(shown.value(4).description.unit, 10);
+        QVERIFY(applet.measurementProgressTime() >= 39);
     }
 
     // The zero point on a demo module: the exact packet leaves, the next
