@@ -209,11 +209,15 @@ private slots:
         rig.sample(-0.05f);
         rig.sample(0.02f);
         QSignalSpy passes(rig.fourPa(), &Tamvorin::DataProvider::currentDataChanged);
+        QSignalSpy shown(rig.fourPa(), &Tamvorin::DataProvider::dataChanged);
         rig.step(WorkflowState::Measurement);
         QCOMPARE(passes.count(), 0);
         QCOMPARE(rig.number(4), -5.0);
         rig.step(WorkflowState::PostMeasurement);
         QCOMPARE(passes.count(), 1);
+        // The views get the result rows at once, though no new sample came.
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown.last().at(0).value<Tamvorin::MeasurementEntityMultiMap>().contains(6));
         rig.step(WorkflowState::Settings);
         QCOMPARE(rig.fourPa()->currentData().keys(), QList<int>{1});
         rig.step(WorkflowState::Measurement);

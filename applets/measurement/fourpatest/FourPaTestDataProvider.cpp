@@ -45,6 +45,9 @@ void FourPaTestDataProvider::setWorkflowState(WorkflowStateType state)
         resetMinMax();
     }
     onMeasurementDataChanged();
+    // The views show the step's rows at once, whatever the throttle of the pass.
+    if (device())
+        emit dataChanged(currentData());
 }
 
 void FourPaTestDataProvider::processDeviceData(MeasurementEntityMultiMap &data)

@@ -179,7 +179,8 @@ void gasLeakage(QQuickWindow *window, Tamvorin::DeviceProvider *devices, const Q
 
     const QString table = exportedCsv(controller, QStringLiteral("the gas leakage"));
     check(table.contains(QStringLiteral("ppm")), QStringLiteral("the CSV names the unit ppm"));
-    check(table.contains(QStringLiteral("3000")), QStringLiteral("the CSV holds the overloaded 3000 ppm"));
+    check(table.contains(QStringLiteral("max value|3,000")) || table.contains(QStringLiteral("max value|3000")),
+          QStringLiteral("the CSV's maximum is the overloaded 3000 ppm"));
 }
 
 void fourPaTest(QQuickWindow *window, Tamvorin::DeviceProvider *devices, const QDir &output)
@@ -258,8 +259,8 @@ void fourPaTest(QQuickWindow *window, Tamvorin::DeviceProvider *devices, const Q
     shoot(window, output, QStringLiteral("fourpatest_7_share.png"));
 
     const QString table = exportedCsv(controller, QStringLiteral("the 4 Pa test"));
-    check(table.contains(QStringLiteral("Pa")), QStringLiteral("the CSV names the unit Pa"));
-    check(table.contains(QStringLiteral("Minimum pressure")), QStringLiteral("the CSV holds the minimum pressure"));
+    check(table.contains(QStringLiteral("Pressure [Pa]")), QStringLiteral("the CSV names the pressure in Pa"));
+    check(table.count(QStringLiteral("|-")) >= 20, QStringLiteral("the CSV holds the room's pressures below outside"));
 }
 
 } // namespace
