@@ -124,9 +124,21 @@ TvApplication {
             id: humidityApplet
             objectName: "humidityAppletLoader"
             currentVisible: root.offered(humidityApplet)
+        },
+        // A methane module as gas leak detector, in every mode.
+        GasLeakageApplet {
+            id: gasLeakageApplet
+            objectName: "gasLeakageAppletLoader"
+            currentVisible: root.offered(gasLeakageApplet)
+        },
+        // The 4 Pa test of a room with a fireplace on a differential-pressure module, in every mode.
+        FourPaTestApplet {
+            id: fourPaTestApplet
+            objectName: "fourPaTestAppletLoader"
+            currentVisible: root.offered(fourPaTestApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
-        //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
+        //     TightnessApplet, LoadTestApplet,
         //     AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,

@@ -1883,6 +1883,10 @@ Falsches Passwort!</translation>
             <source>TDS</source>
             <translation>TDS</translation>
         </message>
+        <message>
+            <source>Pressure difference</source>
+            <translation>Druckdifferenz</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::DeviceLabels</name>
@@ -8110,6 +8114,156 @@ BLE-Modul</translation>
         <message>
             <source>Value invalid</source>
             <translation>Wert ungültig</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::GasLeakage</name>
+        <message>
+            <source>Gas Leakage Measurement</source>
+            <translation>Gasleckmessung</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Sensor overloaded</source>
+            <translation>Sensor überlastet</translation>
+        </message>
+        <message>
+            <source>Gas sensor is overloaded. For restarting the sensor, please do the following steps:</source>
+            <translation>Der Gassensor ist überlastet. Um den Sensor neu zu starten, gehen Sie bitte so vor:</translation>
+        </message>
+        <message>
+            <source>Take the sensor to fresh air and wait for some seconds.</source>
+            <translation>Bringen Sie den Sensor an die frische Luft und warten Sie einige Sekunden.</translation>
+        </message>
+        <message>
+            <source>Press and release the "Power" button of your measurement device and wait for the sensor to restart.</source>
+            <translation>Drücken Sie kurz die Taste "Power" Ihres Messgeräts und warten Sie, bis der Sensor neu gestartet ist.</translation>
+        </message>
+        <message>
+            <source>Warning: Pressing the "Power" button of your measurement device while your sensor is still exposed to gas can cause sensor damage.</source>
+            <translation>Warnung: Wird die Taste "Power" Ihres Messgeräts gedrückt, während der Sensor noch Gas ausgesetzt ist, kann der Sensor beschädigt werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::FourPaTest</name>
+        <message>
+            <source>4Pa Test</source>
+            <translation>4-Pa-Test</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Expert mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message>
+            <source>Pressure</source>
+            <translation>Druck</translation>
+        </message>
+        <message>
+            <source>Measurement time reached</source>
+            <translation>Messzeit erreicht</translation>
+        </message>
+        <message>
+            <source>Do you want to stop current measurement?</source>
+            <translation>Möchten Sie die laufende Messung beenden?</translation>
+        </message>
+        <message>
+            <source>Measurement phase started</source>
+            <translation>Messphase gestartet</translation>
+        </message>
+        <message>
+            <source>Measurement phase finished</source>
+            <translation>Messphase beendet</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>An error occured during measurement phase. Please try again.</source>
+            <translation>Während der Messphase ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Step 1: Connect hoses</source>
+            <translation>Schritt 1: Schläuche anschließen</translation>
+        </message>
+        <message>
+            <source>Connect the capillary hoses to the QORBs sens</source>
+            <translation>Schließen Sie die Kapillarschläuche an den QORBs-Sensor an</translation>
+        </message>
+        <message>
+            <source>Blue hose on positive pressure connection</source>
+            <translation>blauer Schlauch an den Plus-Anschluss</translation>
+        </message>
+        <message>
+            <source>white hose on negative pressure connection</source>
+            <translation>weißer Schlauch an den Minus-Anschluss</translation>
+        </message>
+        <message>
+            <source>Step 2: Lay hoses</source>
+            <translation>Schritt 2: Schläuche verlegen</translation>
+        </message>
+        <message>
+            <source>Lay the white capillary hose (negative) through the window seal or door rebate to the outside</source>
+            <translation>Verlegen Sie den weißen Kapillarschlauch (Minus) durch die Fensterdichtung oder den Türfalz nach außen</translation>
+        </message>
+        <message>
+            <source>Leave the blue capillary tube in the installation room</source>
+            <translation>Lassen Sie den blauen Kapillarschlauch im Aufstellraum</translation>
+        </message>
+        <message>
+            <source>Step 3: Set Zero point</source>
+            <translation>Schritt 3: Nullpunkt setzen</translation>
+        </message>
+        <message>
+            <source>Zero Point</source>
+            <translation>Nullpunkt</translation>
+        </message>
+        <message>
+            <source>Please set the zero point when the window / door is open</source>
+            <translation>Bitte setzen Sie den Nullpunkt bei geöffnetem Fenster / geöffneter Tür</translation>
+        </message>
+        <message>
+            <source>Step 4: Start measurement</source>
+            <translation>Schritt 4: Messung starten</translation>
+        </message>
+        <message>
+            <source>Switch on the fireplace and exhaust air system (maximum output) and open the window / door</source>
+            <translation>Schalten Sie die Feuerstätte und die Abluftanlage ein (maximale Leistung) und öffnen Sie das Fenster / die Tür</translation>
+        </message>
+        <message>
+            <source>Measurement procedure for 5 minutes</source>
+            <translation>Messablauf über 5 Minuten</translation>
+        </message>
+        <message>
+            <source>30 seconds with the window / door open (= zero line)</source>
+            <translation>30 Sekunden bei geöffnetem Fenster / geöffneter Tür (= Nulllinie)</translation>
+        </message>
+        <message>
+            <source>30 seconds with the window / door closed</source>
+            <translation>30 Sekunden bei geschlossenem Fenster / geschlossener Tür</translation>
+        </message>
+        <message>
+            <source>Measurement time</source>
+            <translation>Messzeit</translation>
+        </message>
+        <message>
+            <source>Minimum pressure</source>
+            <translation>Minimaler Druck</translation>
+        </message>
+        <message>
+            <source>Maximum pressure</source>
+            <translation>Maximaler Druck</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,8 @@
 #include "applets/measurement/airflow/AirFlowDataProvider.h"
 #include "applets/measurement/airquality/AirQualityDataProvider.h"
 #include "applets/measurement/humidity/HumidityDataProvider.h"
+#include "applets/measurement/fourpatest/FourPaTestDataProvider.h"
+#include "applets/measurement/gasleakage/GasLeakageDataProvider.h"
 #include "applets/measurement/pressure/PressureDataProvider.h"
 #include "applets/measurement/temperature/TemperatureDataProvider.h"
 
@@ -192,6 +194,18 @@ const QList<ProviderRow> &providerRows()
                  provider->setShapeCrossSection(0.031416);
                  provider->setAirFlowUnit(UNIT_VELOC_km_per_h);
                  provider->setWorkflowState(WorkflowState::Settings);
+                 provider->setWorkflowState(WorkflowState::Measurement);
+                 return std::unique_ptr<DataProvider>(std::move(provider));
+             }},
+            // Gas leakage: concentration from the raw signal through baseline and table.
+            {"BM_GasLeakageProviderPass", "gas leakage provider pass", "110",
+             {UNIT_REL_ppm, UNIT_NONE, UNIT_NONE, UNIT_NONE},
+             []() { return std::unique_ptr<DataProvider>(std::make_unique<TamvorinUi::GasLeakageDataProvider>(nullptr)); }},
+            // 4 Pa test during a measurement: time, minimum, maximum, conversion to Pa.
+            {"BM_FourPaTestProviderPass", "4 Pa test provider pass", "310",
+             {UNIT_PRESSURE_hPa, UNIT_NONE, UNIT_NONE, UNIT_NONE},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::FourPaTestDataProvider>(nullptr);
                  provider->setWorkflowState(WorkflowState::Measurement);
                  return std::unique_ptr<DataProvider>(std::move(provider));
              }},

@@ -47,11 +47,17 @@ constexpr std::array moduleInformation = {
         // Pitot tube in a ventilation duct: differential pressure, air
         // temperature, barometer and the module's pitot factor.
         ModuleInformation{"410", "A10-00410_410-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Methane sensor: warms up, then a raw signal on its clean-air baseline with gas puffs.
+        ModuleInformation{"110", "A10-00110_110-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Differential pressure of a room a few pascal below outside, with gusts.
+        ModuleInformation{"310", "A10-00310_310-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
 };
 constexpr int PipeProbesModule = 4;
 constexpr int AnodeModuleIndex = 5;
 constexpr int BacterialLoadModuleIndex = 6;
 constexpr int WaterQualityModuleIndex = 7;
+constexpr int GasSensorModuleIndex = 10;
+constexpr int RoomPressureModuleIndex = 11;
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -182,6 +188,8 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" QORBs ZQ13", "A10-00510", "510", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs LX39", "A10-00136", "136", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs WD13", "A10-00410", "410", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs NJ13", "A10-00110", "110", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs DR13", "A10-00310", "310", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -211,6 +219,9 @@ void DemoInstrumentSimulation::reset()
     m_pitotReads = 0;
     m_pitotZeroOffset = PitotZeroOffset;
     m_pitotZeroingReads = 0;
+        break;
+    m_gasSensor = GasSensor();
+    m_roomPressure = RoomPressure();
     m_requestCounter = FirstRequestCounter;
     m_sound = 0;
     m_battery = FullBattery;
@@ -254,6 +265,60 @@ void DemoInstrumentSimulation::stepRampB()
     }
 }
 
+void DemoInstrumentSimulation::stepGasSensor()
+{
+    GasSensor &gas = m_gasSensor;
+    const int read = gas.reads++;
+    if (read < GasSensor::WarmupReads) {
+        // The heated sensor settles from above towards its clean-air signal.
+        gas.status = GasSensor::WarmupStatus;
+        gas.raw = float(rounded(GasSensor::CleanAir + 60.0 * (GasSensor::WarmupReads - read) / GasSensor::WarmupReads, 1));
+        gas.concentration = 0.0f;
+        return;
+    }
+    if (gas.overloaded) {
+        // Stays overloaded until it is acknowledged.
+        gas.status = GasSensor::OverloadStatus;
+        gas.raw = float(GasSensor::CleanAir + GasSensor::OverloadRise + 12.0);
+        gas.concentration = 10000.0f;
+        return;
+    }
+    // A puff of gas every PuffPeriod reads, every second one strong enough to
+    // overload the sensor; between them the clean-air signal with a little noise.
+    static constexpr std::array<double, 7> puff = {25.0, 55.0, 90.0, 70.0, 45.0, 22.0, 8.0};
+    const int measured = read - GasSensor::WarmupReads;
+    const int phase = measured % GasSensor::PuffPeriod - GasSensor::PuffStart;
+    const bool strong = (measured / GasSensor::PuffPeriod) % 2 == 1;
+    double rise = 0.4 * std::sin(measured * 1.3);
+    if (phase >= 0 && phase < int(puff.size()))
+        rise += puff[size_t(phase)] * (strong ? 3.2 : 1.0);
+    gas.status = 1;
+    gas.raw = float(rounded(GasSensor::CleanAir + rise, 1));
+    gas.concentration = float(std::max(0.0, std::round(rise * 9.0)));
+    if (rise >= GasSensor::OverloadRise) {
+        gas.overloaded = true;
+        gas.status = GasSensor::OverloadStatus;
+    }
+}
+
+void DemoInstrumentSimulation::stepRoomPressure()
+{
+    RoomPressure &room = m_roomPressure;
+    const int read = room.reads++;
+    // A room below outside by a few pascal, breathing slowly, and now and
+    // then a gust of wind (it sucks first, then pushes).
+    static constexpr std::array<double, 4> gust = {-1.2, -2.1, -0.8, 0.9};
+    double pa = -3.2 + 0.5 * std::sin(read * 2.0 * pi / 13.0);
+    const int phase = read % 19 - 11;
+    if (phase >= 0 && phase < int(gust.size()))
+        pa += gust[size_t(phase)];
+    room.hPa = float(rounded((pa + room.offsetPa) / 100.0, 3));
+    // While it zeroes, the module marks its value.
+    room.status = room.zeroingReads > 0 ? RoomPressure::ZeroingStatus : 1;
+    if (room.zeroingReads > 0)
+        --room.zeroingReads;
+}
+
 QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) const
 {
     const int index = moduleIndex(address);
@@ -285,9 +350,14 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {m_setBacterialLoad.value_or(420.0f), 1834.0f, 1790.0f, 112.0f};
         record.statusBytes = {1, 1, 1, 1};
         break;
-    case WaterQualityModuleIndex:
-        record.values = m_water.values();
-        record.statusBytes = m_water.statusBytes();
+        else if (index == WaterQualityModuleIndex)
+            m_water.step();
+        else if (index == GasSensorModuleIndex)
+            stepGasSensor();
+        else if (index == RoomPressureModuleIndex)
+            stepRoomPressure();
+        else
+            stepModuleReads(address);
         break;
     case PipeProbesModule: {
         // Flow and return a few kelvin apart, both drifting slowly and not in step.
@@ -396,6 +466,10 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
             m_water.step();
         else
             stepModuleReads(address);
+        else if (index == GasSensorModuleIndex)
+            stepGasSensor();
+        else if (index == RoomPressureModuleIndex)
+            stepRoomPressure();
         value = moduleValueRecord(address);
     } else if (index == WaterQualityModuleIndex
                && characteristic == QorbsGatt::valueCharacteristic(WaterQualityModule::CalibrationRecordIndex)) {
@@ -474,6 +548,19 @@ ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByt
         m_water.command(data.mid(6));
 
     takeModuleCommand(address, data);
+
+    // The methane sensor: "Z_HRV_ACK" ends an overload, "Z_HRV_POWERON"
+    // restarts it (it warms up again). The pressure module: "Z_ZERO" takes
+    // away its sensor's offset.
+    if (data.size() > 6) {
+        const QByteArray command = data.mid(6);
+        if (index == GasSensorModuleIndex && command == "Z_HRV_ACK")
+            m_gasSensor.overloaded = false;
+        else if (index == GasSensorModuleIndex && command == "Z_HRV_POWERON")
+            m_gasSensor = GasSensor();
+        else if (index == RoomPressureModuleIndex && command == "Z_ZERO")
+            m_roomPressure.zero();
+    }
 
     // The status word of the control packet, high byte first, as four hex digits.
     const QByteArray digits = data.mid(2, 2).toHex();

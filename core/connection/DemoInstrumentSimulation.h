@@ -37,7 +37,7 @@ public:
     // The instruments, in the order a search lists them: the seven of old
     // (modules "1" to "4" and the analysers), then modules named by their type id.
     static const QList<Instrument> &instruments();
-    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530", "510", "136", "410"
+    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530", "510", "136", "410", "110", "310"
     static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
     static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
 
@@ -72,6 +72,8 @@ public:
     // button and indicator, which the next value record echoes. Error 2 for
     // module "4", analysers and unknown addresses; error 7 for fewer than 4 bytes.
     // The bacterial-load module "530" also takes "Z_SV_<n>": it reports n until the next connect.
+    // The methane module "110" takes "Z_HRV_ACK" (ends an overload) and
+    // "Z_HRV_POWERON" (warms up again), the pressure module "310" "Z_ZERO".
     ErrorType writeGatt(const QString &address, const QByteArray &data);
     // The module's side of the firmware update service: the subscription
     // (descriptor write), start 01 (a new image), size 02 lo hi, the image
@@ -128,6 +130,47 @@ private:
     void stepModuleReads(const QString &address);
     // "Z_SCAL_B_170" to the room-air module, "Z_ZERO" to the pitot module.
     void takeModuleCommand(const QString &address, const QByteArray &data);
+    void stepGasSensor();
+    void stepRoomPressure();
+
+    // Module "110", a methane sensor: after the connect (and after
+    // "Z_HRV_POWERON") it warms up for WarmupReads reads (status 15), then
+    // reports its raw signal on the clean-air baseline with a gas puff every
+    // PuffPeriod reads; every second puff overloads it (status 131) until
+    // "Z_HRV_ACK" or a new connect.
+    struct GasSensor
+    {
+        static constexpr int WarmupReads = 6;
+        static constexpr int PuffPeriod = 16;
+        static constexpr int PuffStart = 6;
+        static constexpr double CleanAir = 187.0;
+        static constexpr double OverloadRise = 240.0;
+        static constexpr quint8 WarmupStatus = 15;
+        static constexpr quint8 OverloadStatus = 131;
+        int reads = 0;
+        bool overloaded = false;
+        float raw = 0.0f;
+        float concentration = 0.0f;
+        quint8 status = WarmupStatus;
+    };
+    // Module "310", a differential-pressure module between a room and the
+    // outside: about -3 Pa with gusts, in hPa; its sensor starts with an
+    // offset of 1.4 Pa, which "Z_ZERO" takes away (the module marks its next
+    // two values as zeroing).
+    struct RoomPressure
+    {
+        static constexpr quint8 ZeroingStatus = 131;
+        int reads = 0;
+        double offsetPa = 1.4;
+        int zeroingReads = 0;
+        float hPa = 0.0f;
+        quint8 status = 1;
+        void zero()
+        {
+            offsetPa = 0.0;
+            zeroingReads = 2;
+        }
+    };
 
     float m_rampValue = 0.0f;
     bool m_rising = true;
@@ -170,6 +213,8 @@ private:
     int m_pitotReads = 0;
     double m_pitotZeroOffset = PitotZeroOffset;
     int m_pitotZeroingReads = 0;
+    GasSensor m_gasSensor;
+    RoomPressure m_roomPressure;
     DemoAnalyserScreen m_screen;
     QByteArray m_firmwareImage;
     int m_announcedFirmwareSize = -1;

@@ -77,7 +77,7 @@ void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
 
     const SearchResultList results = demo.connection.searchResultList();
     // The seven instruments, then the modules named by their type id.
-    QCOMPARE(results.size(), 13);
+    QCOMPARE(results.size(), 15);
     QHash<QString, SearchResult> byAddress;
     for (const SearchResult &result : results) {
         byAddress.insert(result.address, result);
@@ -99,9 +99,9 @@ void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
     QCOMPARE(byAddress.value("211").name, QStringLiteral("Demo QORBs VT14"));
     QCOMPARE(byAddress.value("211").serialNumber, QStringLiteral("A10-00211"));
     QCOMPARE(byAddress.value("211").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
-    QCOMPARE(byAddress.value("136").name, QStringLiteral("Demo QORBs LX39"));
-    QCOMPARE(byAddress.value("136").serialNumber, QStringLiteral("A10-00136"));
-    QCOMPARE(byAddress.value("410").name, QStringLiteral("Demo QORBs WD13"));
+    QCOMPARE(byAddress.value("156").name, QStringLiteral("Demo QORBs LX39"));
+    QCOMPARE(byAddress.value("156").serialNumber, QStringLiteral("A10-00156"));
+    QCOMPARE(byAddress.value("410").name, QStringLiteral("Demo QORBs WD15"));
     QCOMPARE(byAddress.value("410").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Tamvorin;
@@ -94,6 +95,9 @@ private slots:
     void waterQualityModuleFollowsItsCommands();
     void roomAirModuleWarmsUpAndCalibrates();
     void pitotModuleLosesItsOffsetOnZero();
+    void gasSensorWarmsUpPuffsAndOverloads_data();
+    void gasSensorWarmsUpPuffsAndOverloads();
+    void roomPressureZeroesAwayItsOffset();
 };
 
 void TestDemoInstrumentSimulation::firstReplyAfterConnectUsesCounterEleven()
@@ -699,6 +703,78 @@ void TestDemoInstrumentSimulation::pitotModuleLosesItsOffsetOnZero()
     // Turbulence: not one value twice in a row.
     for (int i = 1; i < before.size(); ++i)
         QVERIFY(before.at(i) != before.at(i - 1));
+// The methane module "110": warm-up (status 15) after the connect or a
+// power-on, clean air near its baseline, puffs, and an overload (status 131)
+// on the strong puff that lasts until it is acknowledged or connected anew.
+void TestDemoInstrumentSimulation::gasSensorWarmsUpPuffsAndOverloads_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("reconnect");
+    QTest::addColumn<int>("statusAfter");
+    QTest::newRow("acknowledged") << QByteArray("Z_HRV_ACK") << false << 1;
+    QTest::newRow("connected anew") << QByteArray() << true << 15;
+    QTest::newRow("switched on again") << QByteArray("Z_HRV_POWERON") << false << 15;
+    QTest::newRow("other command") << QByteArray("Z_ZERO") << false << 131;
+}
+
+void TestDemoInstrumentSimulation::gasSensorWarmsUpPuffsAndOverloads()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(bool, reconnect);
+    QFETCH(int, statusAfter);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QString module = QStringLiteral("110");
+    QList<int> statuses;
+    float lowestRaw = 1e9f;
+    float highestCleanRise = 0.0f;
+    int overloadAt = -1;
+    for (int read = 0; read < 60 && overloadAt < 0; ++read) {
+        const QorbsValueRecord record = readValues(simulation, module);
+        statuses << record.statusBytes[0];
+        QCOMPARE(record.statusBytes[1], record.statusBytes[0]);
+        lowestRaw = std::min(lowestRaw, record.values[1]);
+        if (record.statusBytes[0] == 1)
+            highestCleanRise = std::max(highestCleanRise, record.values[1] - 187.0f);
+        if (record.statusBytes[0] == 131)
+            overloadAt = read;
+    }
+    // Warm-up first, then measuring with a weak puff before the strong one.
+    QCOMPARE(statuses.mid(0, 6), QList<int>(6, 15));
+    QCOMPARE(statuses.at(6), 1);
+    QVERIFY(overloadAt > 20 && overloadAt < 40);
+    QVERIFY(lowestRaw > 185.0f && lowestRaw < 189.0f);
+    QVERIFY(highestCleanRise > 80.0f && highestCleanRise < 240.0f);
+    // Overloaded until acknowledged, whatever the gas does.
+    for (int read = 0; read < 20; ++read)
+        QCOMPARE(int(readValues(simulation, module).statusBytes[0]), 131);
+
+    if (reconnect)
+        simulation.startSession(Connected.addSecs(120));
+    else
+        QCOMPARE(simulation.writeGatt(module, bytes({0x0E, 0x01, 0x10, 0x02, 0x0A, 0xFD}) + command),
+                 ErrorType_NoError);
+    QCOMPARE(int(readValues(simulation, module).statusBytes[0]), statusAfter);
+}
+
+// Module "310": a room about 3 Pa below outside (in hPa), with gusts; its
+// sensor's offset of 1.4 Pa goes with "Z_ZERO", whose next two values are
+// marked as zeroing.
+void TestDemoInstrumentSimulation::roomPressureZeroesAwayItsOffset()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QString module = QStringLiteral("310");
+    QList<double> before;
+    for (int read = 0; read < 38; ++read) {
+        const QorbsValueRecord record = readValues(simulation, module);
+        QCOMPARE(int(record.statusBytes[0]), 1);
+        before << record.values[0] * 100.0;
+    }
+    const double low = *std::min_element(before.cbegin(), before.cend());
+    const double high = *std::max_element(before.cbegin(), before.cend());
+    QVERIFY(low > -6.0 && low < -3.5);   // a gust
+    QVERIFY(high < 0.0 && high > -2.0);
 
     simulation.startSession(Connected);
     QCOMPARE(simulation.writeGatt(module, bytes({0x0C, 0x01, 0x10, 0xD0, 0x07, 0xFD}) + QByteArray("Z_ZERO")),
@@ -715,6 +791,12 @@ void TestDemoInstrumentSimulation::pitotModuleLosesItsOffsetOnZero()
 
     simulation.startSession(Connected.addSecs(60));
     QCOMPARE(readValues(simulation, module).values[0], before.at(0));
+    for (int read = 0; read < 38; ++read) {
+        const QorbsValueRecord record = readValues(simulation, module);
+        QCOMPARE(int(record.statusBytes[0]), read < 2 ? 131 : 1);
+        // The same room without the offset.
+        QVERIFY(qAbs(record.values[0] * 100.0 - (before.at(read) - 1.4)) < 0.15);
+    }
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDemoInstrumentSimulation)

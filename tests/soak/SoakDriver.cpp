@@ -120,6 +120,11 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
         {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
         {QStringLiteral("Demo QORBs LX39"), QStringLiteral("A10-00136"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("humidityAppletLoader")}},
+        {QStringLiteral("Demo QORBs NJ13"), QStringLiteral("A10-00110"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("gasLeakageAppletLoader")}},
+        {QStringLiteral("Demo QORBs DR13"), QStringLiteral("A10-00310"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("fourPaTestAppletLoader"),
+          QStringLiteral("pressureAppletLoader")}},
     };
     return modules;
 }

@@ -14,6 +14,8 @@
 #include "applets/measurement/fourpatest/BeepSound.h"
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
+#include "applets/measurement/gasleakage/GasLeakageDataProvider.h"
+#include "applets/measurement/fourpatest/FourPaTestDataProvider.h"
 #include "applets/measurement/humidity/HumidityAppletController.h"
 #include "applets/measurement/humidity/HumidityDataProvider.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
@@ -33,6 +35,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -186,6 +189,10 @@ private slots:
         QTest::newRow("410 air flow") << "410" << "air flow" << true << -50.0 << 50.0 << 28;
         QTest::newRow("410 pressure") << "410" << "pressure" << true << -20.0 << 20.0 << 11;
         QTest::newRow("410 humidity") << "410" << "humidity" << false << 0.0 << 100.0 << 1;
+        QTest::newRow("110 gas leakage") << "110" << "gas leakage" << true << 0.0 << 2000.0 << 2;
+        QTest::newRow("110 4 Pa test") << "110" << "4 Pa test" << false << -10.0 << 10.0 << 10;
+        QTest::newRow("310 4 Pa test") << "310" << "4 Pa test" << true << -10.0 << 10.0 << 10;
+        QTest::newRow("310 gas leakage") << "310" << "gas leakage" << false << 0.0 << 2000.0 << 2;
     }
 
     void demoModuleInItsApplet()
@@ -213,6 +220,86 @@ private slots:
         QCOMPARE(collection->at(0)->axisY1().minimum(), minimum);
         QCOMPARE(collection->at(0)->axisY1().maximum(), maximum);
         QCOMPARE(collection->at(0)->axisY1().unit(), axisUnit);
+    }
+
+    // The methane module "110" in the gas-leakage applet: it warms up, finds
+    // a puff of gas, is overloaded by the strong one, and the module's button
+    // acknowledges that; the baseline starts again after it.
+    void gasModuleWarmsUpFindsGasAndOverloads()
+    {
+        DemoModuleRig rig;
+        GasLeakageAppletController applet;
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("110"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        applet.setIsVisible(true);
+        using State = GasLeakageSensorState;
+        QList<State::SensorStateType> states;
+        double highest = 0.0;
+        for (int read = 0; read < 40 && applet.sensorState() != State::SensorState_Overload; ++read) {
+            rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+            QVERIFY(rig.read(module));
+            if (states.isEmpty() || states.last() != applet.sensorState())
+                states << applet.sensorState();
+            const Tamvorin::MeasurementEntityMultiMap shown = applet.gasLeakageDataProvider()->currentData();
+            QCOMPARE(shown.keys(), QList<int>{1});
+            if (applet.sensorState() == State::SensorState_Measurement)
+                highest = std::max(highest, shown.value(1).value.toDouble());
+        }
+        QCOMPARE(states, (QList<State::SensorStateType>{State::SensorState_Warmup, State::SensorState_Measurement,
+                                                        State::SensorState_Overload}));
+        QVERIFY(applet.isError());
+        // A puff of a few hundred ppm before the overload.
+        QVERIFY(highest > 300.0 && highest < 2500.0);
+
+        rig.packets.clear();
+        emit module->qorbsButtonPressed(module->bcmStatus());
+        // Behind the sound packets of the overload.
+        rig.scheduler.advance(10 * ConnectionDemo::GattDelayMs);
+        QVERIFY(std::any_of(rig.packets.cbegin(), rig.packets.cend(),
+                            [](const DemoModuleRig::Packet &packet) { return packet.bytes.endsWith("Z_HRV_ACK"); }));
+        QCOMPARE(applet.gasLeakageDataProvider()->baseline(), 255.0);
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        QVERIFY(rig.read(module));
+        QCOMPARE(applet.sensorState(), State::SensorState_Measurement);
+        QVERIFY(!applet.isError());
+    }
+
+    // The room pressure module "310" in the 4 Pa test: zeroed, measured for a
+    // while; minimum below the room's -3 Pa (gusts), maximum at least 0.
+    void roomPressureInTheFourPaTest()
+    {
+        DemoModuleRig rig;
+        FourPaTestAppletController applet;
+        applet.setBeepSound(std::make_unique<SilentBeep>());
+        applet.setScheduler(&rig.scheduler);
+        Tamvorin::DeviceQorbs *module = rig.pick(QStringLiteral("310"));
+        QVERIFY(module);
+        QVERIFY(applet.isCompatible());
+        QVERIFY(rig.read(module));
+        applet.setIsVisible(true);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Settings);
+        applet.setZeroPoint();
+        rig.scheduler.advance(ConnectionDemo::GattDelayMs);
+        applet.incrementWorkflowState(Tamvorin::WorkflowState::Settings);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::Measurement);
+        // Once a second, as the program asks; the beeps' packets go in between.
+        for (int read = 0; read < 40; ++read) {
+            module->updateMeasurementData();
+            rig.scheduler.advance(1000);
+        }
+        applet.incrementWorkflowState(Tamvorin::WorkflowState::Measurement);
+        QCOMPARE(applet.workflowState(), Tamvorin::WorkflowState::PostMeasurement);
+        const Tamvorin::MeasurementEntityMultiMap shown = applet.pressureDataProvider()->currentData();
+        QCOMPARE(shown.keys(), (QList<int>{0, 1, 4, 5, 6}));
+        const double minimum = shown.value(4).value.toDouble();
+        const double maximum = shown.value(5).value.toDouble();
+        QVERIFY(minimum < -4.0 && minimum > -7.0);
+        QCOMPARE(maximum, 0.0);
+        QVERIFY(qAbs(shown.value(6).value.toDouble() - (maximum - minimum)) < 1e-9);
+        QCOMPARE(shown.value(4).description.unit, 10);
+        QVERIFY(applet.measurementProgressTime() >= 39);
     }
 
     // The anode tester "610": a working anode's current near 1 mA.
