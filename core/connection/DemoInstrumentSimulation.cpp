@@ -39,10 +39,13 @@ constexpr std::array moduleInformation = {
         ModuleInformation{"610", "A10-00610_610-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
         // Bacterial load: a few hundred cfu/ml and three raw values of its optics.
         ModuleInformation{"530", "A10-00530_530-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Pressure module on a gas line pumped up by hand, with a small leak.
+        ModuleInformation{"333", "A10-00333_333-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
 };
 constexpr int PipeProbesModule = 4;
 constexpr int AnodeModuleIndex = 5;
 constexpr int BacterialLoadModuleIndex = 6;
+constexpr int GasLineModuleIndex = 7;
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -170,6 +173,7 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" QORBs VT14", "A10-00211", "211", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs LB13", "A10-00610", "610", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs ZQ33", "A10-00530", "530", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs GL33", "A10-00333", "333", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -205,6 +209,21 @@ void DemoInstrumentSimulation::startSession(const QDateTime &now)
 {
     reset();
     m_connectTime = now;
+    m_gasLinePumpStart = now;
+}
+
+double DemoInstrumentSimulation::gasLinePressure(qint64 msSincePumpStart)
+{
+    // Pumped by hand in strokes, one every two seconds, ten in all; then the
+    // line loses about 1 hPa a minute.
+    const qint64 ms = qMax<qint64>(0, msSincePumpStart);
+    if (ms < GasLinePumpMs) {
+        const int strokes = int(ms / 2000) + 1;
+        const double within = double(ms % 2000) / 2000.0;
+        const double perStroke = GasLinePressure / 10.0;
+        return rounded(perStroke * (strokes - 1) + perStroke * qMin(1.0, within * 4.0), 2);
+    }
+    return rounded(GasLinePressure - double(ms - GasLinePumpMs) / 60000.0 * GasLineLossPerMinute, 2);
 }
 
 // --- sensor modules -------------------------------------------------------------------
@@ -267,6 +286,12 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {m_setBacterialLoad.value_or(420.0f), 1834.0f, 1790.0f, 112.0f};
         record.statusBytes = {1, 1, 1, 1};
         break;
+    case GasLineModuleIndex: {
+        const qint64 ms = m_gasLinePumpStart.isValid() && m_now.isValid() ? m_gasLinePumpStart.msecsTo(m_now) : 0;
+        record.values = {float(gasLinePressure(ms)), 99999.0f, 1013.2f, 21.4f};
+        record.statusBytes = {1, 1, 1, 1};
+        break;
+    }
     case PipeProbesModule: {
         // Flow and return a few kelvin apart, both drifting slowly and not in step.
         const double step = m_pipeProbeReads;
@@ -376,6 +401,9 @@ ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByt
                 m_setBacterialLoad = value;
         }
     }
+    // "Z_ZERO": the gas line reads 0 and is pumped up again.
+    if (index == GasLineModuleIndex && data.mid(6).startsWith("Z_ZERO"))
+        m_gasLinePumpStart = m_now;
 
     // The status word of the control packet, high byte first, as four hex digits.
     const QByteArray digits = data.mid(2, 2).toHex();

@@ -77,7 +77,7 @@ void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
 
     const SearchResultList results = demo.connection.searchResultList();
     // The seven instruments, then the modules named by their type id.
-    QCOMPARE(results.size(), 10);
+    QCOMPARE(results.size(), 11);
     QHash<QString, SearchResult> byAddress;
     for (const SearchResult &result : results) {
         byAddress.insert(result.address, result);
@@ -97,6 +97,8 @@ void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
     QCOMPARE(byAddress.value("211").name, QStringLiteral("Demo QORBs VT14"));
     QCOMPARE(byAddress.value("211").serialNumber, QStringLiteral("A10-00211"));
     QCOMPARE(byAddress.value("211").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
+    QCOMPARE(byAddress.value("333").name, QStringLiteral("Demo QORBs GL33"));
+    QCOMPARE(byAddress.value("333").serialNumber, QStringLiteral("A10-00333"));
 }
 
 void TestConnectionDemo::connectAnswersAfterHalfASecond_data()
