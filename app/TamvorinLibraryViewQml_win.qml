@@ -117,9 +117,20 @@ TvApplication {
             id: temperatureApplet
             objectName: "temperatureAppletLoader"
             currentVisible: root.offered(temperatureApplet)
+        },
+        // A pressure module on a pipe: settle, then the pressure drop over the set time.
+        TightnessApplet {
+            id: tightnessApplet
+            objectName: "tightnessAppletLoader"
+            currentVisible: root.offered(tightnessApplet)
+        },
+        LoadTestApplet {
+            id: loadTestApplet
+            objectName: "loadTestAppletLoader"
+            currentVisible: root.offered(loadTestApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
-        //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
+        //     GasLeakageApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
