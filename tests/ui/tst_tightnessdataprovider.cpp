@@ -139,6 +139,15 @@ private slots:
         QCOMPARE(t.text(17), QStringLiteral("< 100l"));
         QCOMPARE(t.row(17).description.name, QStringLiteral("Line volume"));
 
+        // The CSV block: both phases, then the other result rows in display order.
+        QCOMPARE(t.provider.resultCsvContent().split(QLatin1Char('\n')),
+                 (QStringList{"Stabilization;Start pressure;50.50;hPa", "Stabilization;End pressure;50.25;hPa",
+                              "Stabilization;Pressure difference;-0.25;hPa", "Measurement;Start pressure;50.25;hPa",
+                              "Measurement;End pressure;49.50;hPa", "Measurement;Pressure difference;-0.75;hPa",
+                              ";Measurement Time;01:15;mm:ss", ";Stabilization Time;00:30;mm:ss",
+                              ";Allowed Pressure Loss;2.50;hPa", ";Test object;Gas pipe;", ";Test medium;Air;",
+                              ";Line volume;< 100l;", "", ""}));
+
         // Frozen: later readings neither show nor change the result.
         t.after(10, 30.0f);
         QCOMPARE(t.keys(), result);
@@ -156,6 +165,8 @@ private slots:
         QCOMPARE(t.text(1), QStringLiteral("00:00"));
         QCOMPARE(t.text(0), QStringLiteral("00:05"));
         QCOMPARE(t.text(10), QStringLiteral("-1.00"));
+        // Without stabilization the CSV block begins with the measurement.
+        QVERIFY(t.provider.resultCsvContent().startsWith(QStringLiteral("Measurement;Start pressure;30.00;hPa\n")));
     }
 
     // None and Settings show the module's first value only, in the chosen unit.

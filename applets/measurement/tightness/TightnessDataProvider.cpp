@@ -1,5 +1,6 @@
 #include "TightnessDataProvider.h"
 
+#include "core/logger/LoggedDataCsv.h"
 #include "core/measurement/Units.h"
 
 #include <QCoreApplication>
@@ -200,6 +201,40 @@ void TightnessDataProvider::addCalculatedValues(MeasurementEntityMultiMap &data)
 }
 
 // --- rows -------------------------------------------------------------------------
+
+QString TightnessDataProvider::resultCsvContent() const
+{
+    if (m_workflowState != WorkflowState::PostMeasurement)
+        return QString();
+    const QChar separator = QLatin1Char(';');
+    QString text;
+    const auto line = [&](const QString &phase, const MeasurementEntity &row) {
+        // Numbers as they are (a negative difference is no formula); texts guarded and quoted.
+        bool isNumber = false;
+        row.value.toDouble(&isNumber);
+        text += Tamvorin::csvTextField(phase, separator) + separator
+                + Tamvorin::csvTextField(row.description.name, separator) + separator
+                + (isNumber ? row.value : Tamvorin::csvTextField(row.value, separator)) + separator
+                + Tamvorin::csvTextField(Tamvorin::unitSymbol(row.description.unit), separator) + QLatin1Char('\n');
+    };
+    if (!m_stabilizationStartPressure.value.isEmpty() || !m_stabilizationEndPressure.value.isEmpty()) {
+        const QString phase = translated(QT_TRANSLATE_NOOP("Applet::Tightness", "Stabilization"));
+        line(phase, m_stabilizationStartPressure);
+        line(phase, m_stabilizationEndPressure);
+        line(phase, m_stabilizationPressureDifference);
+    }
+    const QString phase = translated(QT_TRANSLATE_NOOP("Applet::Tightness", "Measurement"));
+    line(phase, m_measurementStartPressure);
+    line(phase, m_measurementEndPressure);
+    line(phase, m_measurementPressureDifference);
+    const MeasurementEntityMultiMap &rows = currentData();
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        const int key = it.key();
+        if (key != MeasurementStartPressureRow && key != MeasurementEndPressureRow && key != MeasurementDifferenceRow)
+            line(QString(), it.value());
+    }
+    return text + QLatin1Char('\n');
+}
 
 MeasurementEntity TightnessDataProvider::pressureDifferenceEntity(const MeasurementEntity &start,
                                                                   const MeasurementEntity &end) const

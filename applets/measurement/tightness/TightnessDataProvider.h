@@ -90,6 +90,13 @@ public:
     const Tamvorin::MeasurementEntity &measurementEndPressure() const { return m_measurementEndPressure; }
     const Tamvorin::MeasurementEntity &allowedPressureLossEntity() const { return m_allowedPressureLossEntity; }
 
+    // The result for the CSV export, ';'-separated lines ending in "\n":
+    // "phase;name;value;unit" for the start and end pressure and the
+    // difference of each phase that ran (stabilization only when it did),
+    // then ";name;value;unit" for every other result row in display order.
+    // Empty before a measurement ended (outside PostMeasurement).
+    QString resultCsvContent() const;
+
     // End minus start pressure, titled as the end. Different units give a
     // row without value; a missing input "----" with "Value Missing"; a text
     // that is no number an empty value. Decimals: the fewer of the two.
