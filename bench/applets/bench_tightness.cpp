@@ -92,6 +92,9 @@ static void BM_TightnessLongPhase(benchmark::State &state)
         provider.setMaximumMeasurementTime(qint64(PhaseMinutes) * 60);
         provider.setAllowedPressureLoss(2.0);
         device.report();
+        // The chart's channel: the pressure, logged every second of the phase.
+        provider.dataLogger()->addLoggedConfiguration(
+                provider.currentData().value(TightnessDataProvider::PressureRow).description);
         provider.setWorkflowState(WorkflowState::Settings);
         provider.setWorkflowState(WorkflowState::Measurement);
         QObject::connect(&provider, &DataProvider::requestIncrementWorkflowState, [&requested]() { requested = true; });
@@ -113,6 +116,10 @@ static void BM_TightnessLongPhase(benchmark::State &state)
     }
     if (!TamvorinBench::smoke() && !requested) {
         state.SkipWithError("the phase did not end at its maximum time");
+        return;
+    }
+    if (rows < Passes * 9 / 10) {
+        state.SkipWithError("the value logger did not keep the rows of the phase");
         return;
     }
     state.counters["logged_rows"] = rows;

@@ -115,6 +115,9 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
         {QStringLiteral("Demo QORBs LB13"), QStringLiteral("A10-00610"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("anodeTestAppletLoader")}},
         {QStringLiteral("Demo QORBs ZQ33"), QStringLiteral("A10-00530"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("bacterialLoadAppletLoader")}},
+        // The gas line: tightness and load test.
+        {QStringLiteral("Demo QORBs GL33"), QStringLiteral("A10-00333"),
+         {QStringLiteral("tightnessAppletLoader"), QStringLiteral("loadTestAppletLoader")}},
     };
     return modules;
 }
