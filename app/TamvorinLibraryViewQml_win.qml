@@ -136,9 +136,19 @@ TvApplication {
             id: fourPaTestApplet
             objectName: "fourPaTestAppletLoader"
             currentVisible: root.offered(fourPaTestApplet)
+        },
+        // A pressure module on a pipe: settle, then the pressure drop over the set time.
+        TightnessApplet {
+            id: tightnessApplet
+            objectName: "tightnessAppletLoader"
+            currentVisible: root.offered(tightnessApplet)
+        },
+        LoadTestApplet {
+            id: loadTestApplet
+            objectName: "loadTestAppletLoader"
+            currentVisible: root.offered(loadTestApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
-        //     TightnessApplet, LoadTestApplet,
         //     AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,

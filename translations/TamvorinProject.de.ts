@@ -7875,6 +7875,157 @@ BLE-Modul</translation>
             <source>Water</source>
             <translation>Wasser</translation>
         </message>
+        <message>
+            <source>Start pressure</source>
+            <translation>Startdruck</translation>
+        </message>
+        <message>
+            <source>End pressure</source>
+            <translation>Enddruck</translation>
+        </message>
+        <message>
+            <source>Stabilization Time</source>
+            <translation>Stabilisierungszeit</translation>
+        </message>
+        <message>
+            <source>Measurement Time</source>
+            <translation>Messzeit</translation>
+        </message>
+        <message>
+            <source>Maximum Stabilization Time</source>
+            <translation>Maximale Stabilisierungszeit</translation>
+        </message>
+        <message>
+            <source>Maximum Measurement Time</source>
+            <translation>Maximale Messzeit</translation>
+        </message>
+        <message>
+            <source>Allowed Pressure Loss</source>
+            <translation>Zulässiger Druckverlust</translation>
+        </message>
+        <message>
+            <source>Test object</source>
+            <translation>Prüfobjekt</translation>
+        </message>
+        <message>
+            <source>Test medium</source>
+            <translation>Prüfmedium</translation>
+        </message>
+        <message>
+            <source>Line volume</source>
+            <translation>Leitungsvolumen</translation>
+        </message>
+        <message>
+            <source>Additional information</source>
+            <translation>Zusätzliche Informationen</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Tightness Test</source>
+            <translation>Dichtheitsprüfung</translation>
+        </message>
+        <message>
+            <source>Stabilization phase started</source>
+            <translation>Stabilisierungsphase gestartet</translation>
+        </message>
+        <message>
+            <source>Measurement phase started</source>
+            <translation>Messphase gestartet</translation>
+        </message>
+        <message>
+            <source>Measurement phase finished</source>
+            <translation>Messphase beendet</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>An error occured during stabilization phase. Please try again.</source>
+            <translation>Während der Stabilisierungsphase ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>An error occured during measurement phase. Please try again.</source>
+            <translation>Während der Messphase ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Expert mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message>
+            <source>Pressure</source>
+            <translation>Druck</translation>
+        </message>
+        <message>
+            <source>Step 1: Set Zero point</source>
+            <translation>Schritt 1: Nullpunkt setzen</translation>
+        </message>
+        <message>
+            <source>Zero Point</source>
+            <translation>Nullpunkt</translation>
+        </message>
+        <message>
+            <source>Please set the zero point while there is no pressure on the measuring device</source>
+            <translation>Bitte setzen Sie den Nullpunkt, solange kein Druck am Messgerät anliegt</translation>
+        </message>
+        <message>
+            <source>Step 2: Measurement settings</source>
+            <translation>Schritt 2: Messeinstellungen</translation>
+        </message>
+        <message>
+            <source>Select test object</source>
+            <translation>Prüfobjekt auswählen</translation>
+        </message>
+        <message>
+            <source>Select test medium</source>
+            <translation>Prüfmedium auswählen</translation>
+        </message>
+        <message>
+            <source>Select line volume</source>
+            <translation>Leitungsvolumen auswählen</translation>
+        </message>
+        <message>
+            <source>Step 3: Connect device to system</source>
+            <translation>Schritt 3: Gerät mit der Anlage verbinden</translation>
+        </message>
+        <message>
+            <source>Connect Measurement Device with System you want to test</source>
+            <translation>Verbinden Sie das Messgerät mit der zu prüfenden Anlage</translation>
+        </message>
+        <message>
+            <source>Step 4: Pressurize</source>
+            <translation>Schritt 4: Druck aufbauen</translation>
+        </message>
+        <message>
+            <source>Pressurize System and start measurement</source>
+            <translation>Anlage unter Druck setzen und Messung starten</translation>
+        </message>
+        <message>
+            <source>Preparations</source>
+            <translation>Vorbereitungen</translation>
+        </message>
+        <message>
+            <source>Stabilization</source>
+            <translation>Stabilisierung</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Überspringen</translation>
+        </message>
+        <message numerus="yes">
+            <source>minute(s)</source>
+            <translation>
+                <numerusform>Minute</numerusform>
+                <numerusform>Minuten</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>Applet::AirFlow</name>
@@ -8264,6 +8415,13 @@ BLE-Modul</translation>
         <message>
             <source>Value Missing</source>
             <translation>Wert fehlt</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::LoadTest</name>
+        <message>
+            <source>Load Test</source>
+            <translation>Belastungsprüfung</translation>
         </message>
     </context>
 </TS>

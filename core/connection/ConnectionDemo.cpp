@@ -176,6 +176,7 @@ void ConnectionDemo::writeSerialImplementation2()
 void ConnectionDemo::readGattImplementation2()
 {
     QByteArray value;
+    m_simulation.setTime(now());
     const ErrorType error = m_simulation.readGatt(m_address, m_characteristicUuid, value);
     readGattFinished(error, m_address, m_serviceUuid, m_characteristicUuid, value);
 }
@@ -194,6 +195,7 @@ void ConnectionDemo::writeGattImplementation2()
         writeGattFinished(error, m_address, m_serviceUuid, m_characteristicUuid, m_writtenData, m_writtenData);
         return;
     }
+    m_simulation.setTime(now());
     const ErrorType error = m_simulation.writeGatt(m_address, m_writtenData);
     writeGattFinished(error, m_address, m_serviceUuid, m_characteristicUuid, m_writtenData, QByteArray());
 }

@@ -51,6 +51,8 @@ constexpr std::array moduleInformation = {
         ModuleInformation{"110", "A10-00110_110-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
         // Differential pressure of a room a few pascal below outside, with gusts.
         ModuleInformation{"310", "A10-00310_310-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
+        // Pressure module on a gas line pumped up by hand, with a small leak.
+        ModuleInformation{"333", "A10-00333_333-00000", "0.97_1.02", "1.09.000_XX.0.9.7", true},
 };
 constexpr int PipeProbesModule = 4;
 constexpr int AnodeModuleIndex = 5;
@@ -58,6 +60,7 @@ constexpr int BacterialLoadModuleIndex = 6;
 constexpr int WaterQualityModuleIndex = 7;
 constexpr int GasSensorModuleIndex = 10;
 constexpr int RoomPressureModuleIndex = 11;
+constexpr int GasLineModuleIndex = 12;
 constexpr char manufacturerName[] = "Quelvaris GmbH";
 constexpr char softwareRevision[] = "1.00_----";
 
@@ -190,6 +193,7 @@ const QList<DemoInstrumentSimulation::Instrument> &DemoInstrumentSimulation::ins
             {" QORBs WD13", "A10-00410", "410", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs NJ13", "A10-00110", "110", "000", SelectableDevice::DeviceType_QorbsModule},
             {" QORBs DR13", "A10-00310", "310", "000", SelectableDevice::DeviceType_QorbsModule},
+            {" QORBs GL33", "A10-00333", "333", "000", SelectableDevice::DeviceType_QorbsModule},
     };
     return list;
 }
@@ -234,6 +238,21 @@ void DemoInstrumentSimulation::startSession(const QDateTime &now)
 {
     reset();
     m_connectTime = now;
+    m_gasLinePumpStart = now;
+}
+
+double DemoInstrumentSimulation::gasLinePressure(qint64 msSincePumpStart)
+{
+    // Pumped by hand in strokes, one every two seconds, ten in all; then the
+    // line loses about 1 hPa a minute.
+    const qint64 ms = qMax<qint64>(0, msSincePumpStart);
+    if (ms < GasLinePumpMs) {
+        const int strokes = int(ms / 2000) + 1;
+        const double within = double(ms % 2000) / 2000.0;
+        const double perStroke = GasLinePressure / 10.0;
+        return rounded(perStroke * (strokes - 1) + perStroke * qMin(1.0, within * 4.0), 2);
+    }
+    return rounded(GasLinePressure - double(ms - GasLinePumpMs) / 60000.0 * GasLineLossPerMinute, 2);
 }
 
 // --- sensor modules -------------------------------------------------------------------
@@ -359,6 +378,12 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         else
             stepModuleReads(address);
         break;
+    case GasLineModuleIndex: {
+        const qint64 ms = m_gasLinePumpStart.isValid() && m_now.isValid() ? m_gasLinePumpStart.msecsTo(m_now) : 0;
+        record.values = {float(gasLinePressure(ms)), 99999.0f, 1013.2f, 21.4f};
+        record.statusBytes = {1, 1, 1, 1};
+        break;
+    }
     case PipeProbesModule: {
         // Flow and return a few kelvin apart, both drifting slowly and not in step.
         const double step = m_pipeProbeReads;
@@ -561,6 +586,9 @@ ErrorType DemoInstrumentSimulation::writeGatt(const QString &address, const QByt
         else if (index == RoomPressureModuleIndex && command == "Z_ZERO")
             m_roomPressure.zero();
     }
+    // "Z_ZERO": the gas line reads 0 and is pumped up again.
+    if (index == GasLineModuleIndex && data.mid(6).startsWith("Z_ZERO"))
+        m_gasLinePumpStart = m_now;
 
     // The status word of the control packet, high byte first, as four hex digits.
     const QByteArray digits = data.mid(2, 2).toHex();

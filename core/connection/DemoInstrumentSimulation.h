@@ -37,7 +37,7 @@ public:
     // The instruments, in the order a search lists them: the seven of old
     // (modules "1" to "4" and the analysers), then modules named by their type id.
     static const QList<Instrument> &instruments();
-    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530", "510", "136", "410", "110", "310"
+    static bool isModuleAddress(const QString &address);   // "1" to "4", "211", "610", "530", "510", "136", "410", "110", "310", "333"
     static bool isAnalyserAddress(const QString &address); // "12345", "33445566", "1122334455"
     static bool isInstrumentAddress(const QString &address) { return isModuleAddress(address) || isAnalyserAddress(address); }
 
@@ -110,6 +110,17 @@ public:
 
     // The 22-byte value record a module sends now (no ramp step).
     QByteArray moduleValueRecord(const QString &address) const;
+
+    // The time of the transport, for the modules that follow it (the gas
+    // line "333"): set before each read and write.
+    void setTime(const QDateTime &now) { m_now = now; }
+    // Gas line "333": pumped up to GasLinePressure hPa within GasLinePumpMs
+    // after the connect and after each "Z_ZERO", then losing
+    // GasLineLossPerMinute hPa a minute; hPa with two decimals.
+    static constexpr double GasLinePressure = 160.0;
+    static constexpr qint64 GasLinePumpMs = 20000;
+    static constexpr double GasLineLossPerMinute = 1.0;
+    static double gasLinePressure(qint64 msSincePumpStart);
 
     float rampValue() const { return m_rampValue; }
     bool isRising() const { return m_rising; }
@@ -215,6 +226,8 @@ private:
     int m_pitotZeroingReads = 0;
     GasSensor m_gasSensor;
     RoomPressure m_roomPressure;
+    QDateTime m_now;
+    QDateTime m_gasLinePumpStart;
     DemoAnalyserScreen m_screen;
     QByteArray m_firmwareImage;
     int m_announcedFirmwareSize = -1;

@@ -77,7 +77,7 @@ void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
 
     const SearchResultList results = demo.connection.searchResultList();
     // The seven instruments, then the modules named by their type id.
-    QCOMPARE(results.size(), 15);
+    QCOMPARE(results.size(), 16);
     QHash<QString, SearchResult> byAddress;
     for (const SearchResult &result : results) {
         byAddress.insert(result.address, result);
@@ -103,6 +103,8 @@ void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
     QCOMPARE(byAddress.value("156").serialNumber, QStringLiteral("A10-00156"));
     QCOMPARE(byAddress.value("410").name, QStringLiteral("Demo QORBs WD15"));
     QCOMPARE(byAddress.value("410").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
+    QCOMPARE(byAddress.value("333").name, QStringLiteral("Demo QORBs GL33"));
+    QCOMPARE(byAddress.value("333").serialNumber, QStringLiteral("A10-00333"));
 }
 
 void TestConnectionDemo::connectAnswersAfterHalfASecond_data()

@@ -98,6 +98,9 @@ private slots:
     void gasSensorWarmsUpPuffsAndOverloads_data();
     void gasSensorWarmsUpPuffsAndOverloads();
     void roomPressureZeroesAwayItsOffset();
+    void gasLineIsPumpedUpAndLeaks_data();
+    void gasLineIsPumpedUpAndLeaks();
+    void gasLineZeroingPumpsItUpAgain();
 };
 
 void TestDemoInstrumentSimulation::firstReplyAfterConnectUsesCounterEleven()
@@ -797,6 +800,48 @@ void TestDemoInstrumentSimulation::roomPressureZeroesAwayItsOffset()
         // The same room without the offset.
         QVERIFY(qAbs(record.values[0] * 100.0 - (before.at(read) - 1.4)) < 0.15);
     }
+void TestDemoInstrumentSimulation::gasLineIsPumpedUpAndLeaks_data()
+{
+    QTest::addColumn<qint64>("msSinceConnect");
+    QTest::addColumn<float>("pressure");
+    QTest::newRow("at the connect") << qint64(0) << 0.0f;
+    QTest::newRow("first stroke") << qint64(500) << 16.0f;
+    QTest::newRow("fifth stroke") << qint64(8600) << 80.0f;
+    QTest::newRow("pumped up") << qint64(20000) << 160.0f;
+    QTest::newRow("a minute later") << qint64(80000) << 159.0f;
+    QTest::newRow("half an hour later") << qint64(1820000) << 130.0f;
+}
+
+void TestDemoInstrumentSimulation::gasLineIsPumpedUpAndLeaks()
+{
+    QFETCH(qint64, msSinceConnect);
+    QFETCH(float, pressure);
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    simulation.setTime(Connected.addMSecs(msSinceConnect));
+    const QorbsValueRecord record = readValues(simulation, QStringLiteral("333"));
+    QCOMPARE(record.values[0], pressure);
+    // The barometer near 1013 hPa, every value valid.
+    QCOMPARE(record.values[2], 1013.2f);
+    QCOMPARE(int(record.statusBytes[0]), 1);
+    QCOMPARE(int(record.statusBytes[2]), 1);
+}
+
+void TestDemoInstrumentSimulation::gasLineZeroingPumpsItUpAgain()
+{
+    DemoInstrumentSimulation simulation;
+    simulation.startSession(Connected);
+    const QString module = QStringLiteral("333");
+    simulation.setTime(Connected.addSecs(140));
+    QCOMPARE(readValues(simulation, module).values[0], 158.0f);
+    const QByteArray zero = bytes({0x0C, 0x01, 0x10, 0xD0, 0x07, 0xFD}) + QByteArray("Z_ZERO");
+    QCOMPARE(simulation.writeGatt(module, zero), ErrorType_NoError);
+    QCOMPARE(readValues(simulation, module).values[0], 0.0f);
+    simulation.setTime(Connected.addSecs(160));
+    QCOMPARE(readValues(simulation, module).values[0], 160.0f);
+    // Module "1" does not follow the time, nor does the zeroing of another module touch the line.
+    QCOMPARE(simulation.writeGatt(QStringLiteral("1"), zero), ErrorType_NoError);
+    QCOMPARE(readValues(simulation, module).values[0], 160.0f);
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(TestDemoInstrumentSimulation)

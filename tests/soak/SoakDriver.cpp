@@ -125,6 +125,9 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
         {QStringLiteral("Demo QORBs DR13"), QStringLiteral("A10-00310"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("fourPaTestAppletLoader"),
           QStringLiteral("pressureAppletLoader")}},
+        // The gas line: tightness and load test.
+        {QStringLiteral("Demo QORBs GL33"), QStringLiteral("A10-00333"),
+         {QStringLiteral("tightnessAppletLoader"), QStringLiteral("loadTestAppletLoader")}},
     };
     return modules;
 }

@@ -288,6 +288,16 @@ void TightnessAppletController::setZeroPoint()
     sendZeroPoint();
 }
 
+int TightnessAppletController::shareMeasurement(QString exportFormatName, QString measurementName,
+                                                QString pdfFileName, bool standardReportTitle,
+                                                QString currentCsvContent, bool extendedReport)
+{
+    if (exportFormatName == QLatin1String("CSV") && currentCsvContent.isEmpty() && m_provider)
+        currentCsvContent = m_provider->resultCsvContent();
+    return AppletControllerQorbs::shareMeasurement(exportFormatName, measurementName, pdfFileName,
+                                                   standardReportTitle, currentCsvContent, extendedReport);
+}
+
 void TightnessAppletController::setUsePreMeasurement(bool usePreMeasurement)
 {
     AppletControllerQorbs::setUsePreMeasurement(usePreMeasurement);

@@ -129,6 +129,12 @@ public:
     // other text leaves them. Signalled, never stored.
     Q_INVOKABLE virtual void setCurrentLineVolume(const QString &text);
 
+    // The CSV export carries the result rows (both phases' start and end
+    // pressures and differences) above the logged series.
+    Q_INVOKABLE int shareMeasurement(QString exportFormatName, QString measurementName = tr("Measurement"),
+                                     QString pdfFileName = tr("report"), bool standardReportTitle = true,
+                                     QString currentCsvContent = QString(), bool extendedReport = false) override;
+
     // Stores "UseStabilization" besides.
     void setUsePreMeasurement(bool usePreMeasurement) override;
     // No minimum or maximum texts in this applet's data view.
