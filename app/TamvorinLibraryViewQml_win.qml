@@ -117,12 +117,24 @@ TvApplication {
             id: temperatureApplet
             objectName: "temperatureAppletLoader"
             currentVisible: root.offered(temperatureApplet)
+        },
+        // The flow and temperature module under a tapping point, in every mode.
+        PyrovaneApplet {
+            id: pyrovaneApplet
+            objectName: "pyrovaneAppletLoader"
+            currentVisible: root.offered(pyrovaneApplet)
+        },
+        // Hot water of at least 70 °C for 3 minutes, on the same module.
+        ThermalDisinfectionApplet {
+            id: thermalDisinfectionApplet
+            objectName: "thermalDisinfectionAppletLoader"
+            currentVisible: root.offered(thermalDisinfectionApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
-        //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
+        //     TemperatureProfileApplet, HygieneFlushingApplet,
     ]
 
     settingsApplets: [
