@@ -413,6 +413,25 @@ private slots:
         QVERIFY(rig.provider()->currentData().contains(12));
     }
 
+    // The views see the rows of a new state at once, also when the last
+    // sample came a moment ago (their throttle would hold the results back).
+    void viewsTakeTheNewStatesRowsAtOnce()
+    {
+        PyrovaneRig rig;
+        rig.go(WorkflowState::Settings);
+        rig.sample(6.0f, 20.0f);
+        rig.go(WorkflowState::Measurement);
+        rig.sample(6.0f, 30.0f);
+        rig.sample(6.0f, 30.0f, 1, 100);
+        QSignalSpy shown(rig.provider(), &Tamvorin::DataProvider::dataChanged);
+        rig.go(WorkflowState::PostMeasurement);
+        QVERIFY(!shown.isEmpty());
+        const auto rows = shown.last().at(0).value<Tamvorin::MeasurementEntityMultiMap>();
+        QVERIFY(rows.contains(PyrovaneDataProvider::KeyHeatFlow));
+        QVERIFY(rows.contains(PyrovaneDataProvider::KeyTemperatureEnd));
+        QVERIFY(!rows.contains(PyrovaneDataProvider::KeyTemperature));
+    }
+
     // --- controller -------------------------------------------------------------------
 
     void firstStart()

@@ -443,6 +443,11 @@ void PyrovaneDataProvider::setWorkflowState(WorkflowStateType state)
         break;
     }
     onMeasurementDataChanged();
+    // The views take the new state's rows now: the result rows carry the
+    // time of the phase's last pass, which the views' throttle would hold
+    // back, and the results are held right after this.
+    if (device())
+        emit dataChanged(currentData());
 }
 
 } // namespace TamvorinUi
