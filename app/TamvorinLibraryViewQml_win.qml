@@ -147,11 +147,23 @@ TvApplication {
             id: loadTestApplet
             objectName: "loadTestAppletLoader"
             currentVisible: root.offered(loadTestApplet)
+        },
+        // The flow and temperature module under a tapping point, in every mode.
+        PyrovaneApplet {
+            id: pyrovaneApplet
+            objectName: "pyrovaneAppletLoader"
+            currentVisible: root.offered(pyrovaneApplet)
+        },
+        // Hot water of at least 70 °C for 3 minutes, on the same module.
+        ThermalDisinfectionApplet {
+            id: thermalDisinfectionApplet
+            objectName: "thermalDisinfectionAppletLoader"
+            currentVisible: root.offered(thermalDisinfectionApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
-        //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
+        //     TemperatureProfileApplet, HygieneFlushingApplet,
     ]
 
     settingsApplets: [

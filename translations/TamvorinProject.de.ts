@@ -2484,6 +2484,10 @@ Falsches Passwort!</translation>
             <source>Error %1</source>
             <translation>Fehler %1</translation>
         </message>
+        <message>
+            <source>Tilt Angle Error</source>
+            <translation>Neigungswinkelfehler</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::TitleLabels</name>
@@ -8422,6 +8426,128 @@ BLE-Modul</translation>
         <message>
             <source>Load Test</source>
             <translation>Belastungsprüfung</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::Pyrovane</name>
+        <message>
+            <source>Pyrovane R2/R2x</source>
+            <translation>Pyrovane R2/R2x</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Q-flow</source>
+            <translation>Wärmestrom</translation>
+        </message>
+        <message>
+            <source>Measurement Time</source>
+            <translation>Messzeit</translation>
+        </message>
+        <message>
+            <source>Temperature start</source>
+            <translation>Temperatur Start</translation>
+        </message>
+        <message>
+            <source>Temperature end</source>
+            <translation>Temperatur Ende</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Volume Flow</source>
+            <translation>Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Water in device</source>
+            <translation>Wasser im Gerät</translation>
+        </message>
+        <message>
+            <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
+            <translation>Im Gehäuse des Messgeräts ist Wasser eingedrungen. Bitte senden Sie das Messgerät zur Prüfung an Ihren nächstgelegenen Servicepartner.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::ThermalDisinfection</name>
+        <message>
+            <source>Thermal disinfection</source>
+            <translation>Thermische Desinfektion</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Duration from</source>
+            <translation>Dauer ab</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Volume Flow</source>
+            <translation>Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Step 1: Preparations</source>
+            <translation>Schritt 1: Vorbereitungen</translation>
+        </message>
+        <message>
+            <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
+            <translation>Halten Sie das Pyrovane R2/R2x senkrecht unter die Zapfstelle</translation>
+        </message>
+        <message>
+            <source>Turn the water tap on hot</source>
+            <translation>Stellen Sie die Armatur auf heiß</translation>
+        </message>
+        <message>
+            <source>Turn on the hot water and start the measurement</source>
+            <translation>Öffnen Sie das Heißwasser und starten Sie die Messung</translation>
+        </message>
+        <message>
+            <source>Beware of scalding from spilling water</source>
+            <translation>Vorsicht, Verbrühungsgefahr durch austretendes Wasser</translation>
+        </message>
+        <message>
+            <source>Step 2: Start measurement</source>
+            <translation>Schritt 2: Messung starten</translation>
+        </message>
+        <message>
+            <source>Thermal disinfection requires a water temperature of 70 °C and a rinsing time of 3 minutes</source>
+            <translation>Die thermische Desinfektion erfordert eine Wassertemperatur von 70 °C und eine Spülzeit von 3 Minuten</translation>
+        </message>
+        <message>
+            <source>Start thermal disinfection</source>
+            <translation>Thermische Desinfektion starten</translation>
+        </message>
+        <message>
+            <source>Thermal disinfection complete</source>
+            <translation>Thermische Desinfektion abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Thermal disinfection minimum duration has been reached. Do you want to finish the measurement?</source>
+            <translation>Die Mindestdauer der thermischen Desinfektion ist erreicht. Möchten Sie die Messung beenden?</translation>
+        </message>
+        <message>
+            <source>Water in device</source>
+            <translation>Wasser im Gerät</translation>
+        </message>
+        <message>
+            <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
+            <translation>Im Gehäuse des Messgeräts ist Wasser eingedrungen. Bitte senden Sie das Messgerät zur Prüfung an Ihren nächstgelegenen Servicepartner.</translation>
         </message>
     </context>
 </TS>

@@ -18,11 +18,13 @@
 #include "applets/measurement/pressure/PressureAppletController.h"
 #include "applets/measurement/pressuretests/PressureTestModels.h"
 #include "applets/measurement/pressuretests/PressureTestsAppletController.h"
+#include "applets/measurement/pyrovane/PyrovaneAppletController.h"
 #include "applets/measurement/qrcode/CustomInputValue.h"
 #include "applets/measurement/qrcode/QrCodeAppletController.h"
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/measurement/temperature/TemperatureAppletController.h"
+#include "applets/measurement/thermaldisinfection/ThermalDisinfectionAppletController.h"
 #include "applets/measurement/tightness/LoadTestAppletController.h"
 #include "applets/measurement/tightness/TightnessAppletController.h"
 #include "applets/measurement/waterquality/WaterQualityAppletController.h"
@@ -122,6 +124,9 @@ void registerMeasurementAppletTypes()
     qRegisterMetaType<WqMeasurementStates::MeasurementStateType>("WqMeasurementStateType");
     qRegisterMetaType<WqCalibrationStates::CalibrationStateType>("WqCalibrationStates::CalibrationStateType");
     qRegisterMetaType<WqCalibrationStates::CalibrationStateType>("WqCalibrationStateType");
+    // Flow and temperature module and thermal disinfection.
+    registerAppletTypes<PyrovaneAppletController, PyrovaneSensorState, ThermalDisinfectionAppletController>();
+    qRegisterMetaType<PyrovaneSensorState::SensorStateType>("PyrovaneSensorState::SensorStateType");
 }
 
 } // namespace TamvorinUi

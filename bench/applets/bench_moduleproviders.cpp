@@ -30,6 +30,7 @@
 #include "libraries/TamvorinUi/charts/ChartQmlTypes.h"
 
 #include "core/applet/WorkflowState.h"
+#include "applets/measurement/pyrovane/PyrovaneDataProvider.h"
 
 #include "core/applet/DataProvider.h"
 #include "core/device/Device.h"
@@ -193,6 +194,18 @@ const QList<ProviderRow> &providerRows()
                  provider->setCurrentTestObjectShape(TamvorinUi::AirFlowDataProvider::Shape_Circular);
                  provider->setShapeCrossSection(0.031416);
                  provider->setAirFlowUnit(UNIT_VELOC_km_per_h);
+                 provider->setWorkflowState(WorkflowState::Settings);
+                 provider->setWorkflowState(WorkflowState::Measurement);
+                 return std::unique_ptr<DataProvider>(std::move(provider));
+             }},
+            // Flow and temperature module while measuring: time, volume, average
+            // flow, temperatures and their difference on every pass, in °F and l/h.
+            {"BM_PyrovaneProviderPass", "Pyrovane provider pass (measuring)", "421",
+             {UNIT_NONE, UNIT_FLOW_litre_per_min, UNIT_TEMP_celsius, UNIT_TEMP_celsius},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::PyrovaneDataProvider>(nullptr);
+                 provider->setTemperatureUnit(UNIT_TEMP_fahrenheit);
+                 provider->setVolumeFlowUnit(UNIT_FLOW_litre_per_h);
                  provider->setWorkflowState(WorkflowState::Settings);
                  provider->setWorkflowState(WorkflowState::Measurement);
                  return std::unique_ptr<DataProvider>(std::move(provider));

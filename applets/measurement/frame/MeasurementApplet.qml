@@ -38,6 +38,9 @@ TvApplet {
     // Whether the applet has the Graph page (and the Data page its Start
     // button); an applet that shows no series sets it false.
     property bool graphShown: true
+    // The start button of the Data page's footer: the Graph page's by
+    // default; an applet whose Graph page stops instead gives its own.
+    property Component dataStartButtonComponent: graphPage.startGraphButtonComponent
     // Whether the raw reply of the instrument is shown below the data view.
     property bool rawDataShown: typeof ApplicationController !== "undefined" && ApplicationController.adminMode
 
@@ -178,9 +181,9 @@ TvApplet {
 
                 Loader {
                     objectName: "graphStartButtonLoader"
-                    active: applet.graphShown && !!graphPage.startGraphButtonComponent
+                    active: applet.graphShown && !!applet.dataStartButtonComponent
                     visible: active
-                    sourceComponent: graphPage.startGraphButtonComponent
+                    sourceComponent: applet.dataStartButtonComponent
                 }
                 Loader {
                     objectName: "dataHoldButtonLoader"
