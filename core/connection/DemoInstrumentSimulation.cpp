@@ -223,7 +223,6 @@ void DemoInstrumentSimulation::reset()
     m_pitotReads = 0;
     m_pitotZeroOffset = PitotZeroOffset;
     m_pitotZeroingReads = 0;
-        break;
     m_gasSensor = GasSensor();
     m_roomPressure = RoomPressure();
     m_requestCounter = FirstRequestCounter;
@@ -369,14 +368,17 @@ QByteArray DemoInstrumentSimulation::moduleValueRecord(const QString &address) c
         record.values = {m_setBacterialLoad.value_or(420.0f), 1834.0f, 1790.0f, 112.0f};
         record.statusBytes = {1, 1, 1, 1};
         break;
-        else if (index == WaterQualityModuleIndex)
-            m_water.step();
-        else if (index == GasSensorModuleIndex)
-            stepGasSensor();
-        else if (index == RoomPressureModuleIndex)
-            stepRoomPressure();
-        else
-            stepModuleReads(address);
+    case WaterQualityModuleIndex:
+        record.values = m_water.values();
+        record.statusBytes = m_water.statusBytes();
+        break;
+    case GasSensorModuleIndex:
+        record.values = {m_gasSensor.concentration, m_gasSensor.raw, 0.0f, 0.0f};
+        record.statusBytes = {m_gasSensor.status, m_gasSensor.status, 0, 0};
+        break;
+    case RoomPressureModuleIndex:
+        record.values = {m_roomPressure.hPa, 0.0f, 0.0f, 0.0f};
+        record.statusBytes = {m_roomPressure.status, 0, 0, 0};
         break;
     case GasLineModuleIndex: {
         const qint64 ms = m_gasLinePumpStart.isValid() && m_now.isValid() ? m_gasLinePumpStart.msecsTo(m_now) : 0;
@@ -489,12 +491,12 @@ ErrorType DemoInstrumentSimulation::readGatt(const QString &address, const QBlue
             ++m_pipeProbeReads;
         else if (index == WaterQualityModuleIndex)
             m_water.step();
-        else
-            stepModuleReads(address);
         else if (index == GasSensorModuleIndex)
             stepGasSensor();
         else if (index == RoomPressureModuleIndex)
             stepRoomPressure();
+        else
+            stepModuleReads(address);
         value = moduleValueRecord(address);
     } else if (index == WaterQualityModuleIndex
                && characteristic == QorbsGatt::valueCharacteristic(WaterQualityModule::CalibrationRecordIndex)) {

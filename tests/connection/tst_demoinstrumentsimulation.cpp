@@ -644,6 +644,8 @@ void TestDemoInstrumentSimulation::waterQualityModuleFollowsItsCommands()
     simulation.startSession(Connected.addSecs(60));
     QCOMPARE(calibrationRecord().values[2], 1.16f);
     QCOMPARE(int(readValues(simulation, module).statusBytes[0]), 1);
+}
+
 // "136": no carbon dioxide while it warms up after the connect, then about
 // 600 ppm rising; a calibration shows as one for its reads; a new connect
 // warms it up again.
@@ -706,6 +708,24 @@ void TestDemoInstrumentSimulation::pitotModuleLosesItsOffsetOnZero()
     // Turbulence: not one value twice in a row.
     for (int i = 1; i < before.size(); ++i)
         QVERIFY(before.at(i) != before.at(i - 1));
+
+    simulation.startSession(Connected);
+    QCOMPARE(simulation.writeGatt(module, bytes({0x0C, 0x01, 0x10, 0xD0, 0x07, 0xFD}) + QByteArray("Z_ZERO")),
+             ErrorType_NoError);
+    QList<float> after;
+    for (int read = 0; read < 20; ++read) {
+        const QorbsValueRecord record = readValues(simulation, module);
+        QCOMPARE(int(record.statusBytes[0]), read < DemoInstrumentSimulation::PitotZeroingReads - 1 ? 130 : 1);
+        after << record.values[0];
+    }
+    // The same turbulence, without the offset.
+    for (int i = DemoInstrumentSimulation::PitotZeroingReads; i < after.size(); ++i)
+        QVERIFY(qAbs(before.at(i) - after.at(i) - float(DemoInstrumentSimulation::PitotZeroOffset)) < 0.0015f);
+
+    simulation.startSession(Connected.addSecs(60));
+    QCOMPARE(readValues(simulation, module).values[0], before.at(0));
+}
+
 // The methane module "110": warm-up (status 15) after the connect or a
 // power-on, clean air near its baseline, puffs, and an overload (status 131)
 // on the strong puff that lasts until it is acknowledged or connected anew.
@@ -782,24 +802,14 @@ void TestDemoInstrumentSimulation::roomPressureZeroesAwayItsOffset()
     simulation.startSession(Connected);
     QCOMPARE(simulation.writeGatt(module, bytes({0x0C, 0x01, 0x10, 0xD0, 0x07, 0xFD}) + QByteArray("Z_ZERO")),
              ErrorType_NoError);
-    QList<float> after;
-    for (int read = 0; read < 20; ++read) {
-        const QorbsValueRecord record = readValues(simulation, module);
-        QCOMPARE(int(record.statusBytes[0]), read < DemoInstrumentSimulation::PitotZeroingReads - 1 ? 130 : 1);
-        after << record.values[0];
-    }
-    // The same turbulence, without the offset.
-    for (int i = DemoInstrumentSimulation::PitotZeroingReads; i < after.size(); ++i)
-        QVERIFY(qAbs(before.at(i) - after.at(i) - float(DemoInstrumentSimulation::PitotZeroOffset)) < 0.0015f);
-
-    simulation.startSession(Connected.addSecs(60));
-    QCOMPARE(readValues(simulation, module).values[0], before.at(0));
     for (int read = 0; read < 38; ++read) {
         const QorbsValueRecord record = readValues(simulation, module);
         QCOMPARE(int(record.statusBytes[0]), read < 2 ? 131 : 1);
         // The same room without the offset.
         QVERIFY(qAbs(record.values[0] * 100.0 - (before.at(read) - 1.4)) < 0.15);
     }
+}
+
 void TestDemoInstrumentSimulation::gasLineIsPumpedUpAndLeaks_data()
 {
     QTest::addColumn<qint64>("msSinceConnect");

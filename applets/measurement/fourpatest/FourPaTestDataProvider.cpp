@@ -11,11 +11,11 @@ using Tamvorin::WorkflowState;
 
 namespace {
 constexpr int BarometerModuleType = 410;
-constexpr char Context[] = "Applet::FourPaTest";
+constexpr char FourPaContext[] = "Applet::FourPaTest";
 
 QString fourPaText(const char *text)
 {
-    return QCoreApplication::translate(Context, text);
+    return QCoreApplication::translate(FourPaContext, text);
 }
 } // namespace
 

@@ -14,11 +14,11 @@ using Tamvorin::WorkflowState;
 
 namespace {
 
-constexpr char Context[] = "Applet::Tightness";
+constexpr char TightnessContext[] = "Applet::Tightness";
 
 QString translated(const char *text)
 {
-    return QCoreApplication::translate(Context, text);
+    return QCoreApplication::translate(TightnessContext, text);
 }
 
 // The seconds an "mm:ss" text shows; 0 for any other text.
