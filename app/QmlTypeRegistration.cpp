@@ -180,7 +180,7 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
     // [pending: water and heating applets] PyrovaneAppletController, PyrovaneSensorState (+ "PyrovaneSensorState::SensorStateType"),
-    //     HydraulicBalancingAppletController, HygieneFlushingAppletController,
+    //     HygieneFlushingAppletController,
     //     TemperatureProfileAppletController, ThermalDisinfectionAppletController,
     //     WaterQualityAppletController, WqMeasurementStates (+ "WqMeasurementStates::MeasurementStateType",
     //     "WqMeasurementStateType"), WqCalibrationStates (+ "WqCalibrationStates::CalibrationStateType",

@@ -415,6 +415,50 @@ Falsches Passwort!</translation>
             <source>Enter name of local SkarVeth memory (e.g. device serial)</source>
             <translation>Name des lokalen SkarVeth-Speichers eingeben (z. B. Geräteseriennummer)</translation>
         </message>
+        <message>
+            <source>The valve catalogue could not be read: no valve can be chosen. Enter the Kvs value of the valve by hand.</source>
+            <translation>Der Ventilkatalog konnte nicht gelesen werden: Es kann kein Ventil ausgewählt werden. Geben Sie den Kvs-Wert des Ventils von Hand ein.</translation>
+        </message>
+        <message>
+            <source>No selection</source>
+            <translation>Keine Auswahl</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Valve description</source>
+            <translation>Ventilbeschreibung</translation>
+        </message>
+        <message>
+            <source>Manual flow value</source>
+            <translation>Manueller Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Manufacturer</source>
+            <translation>Hersteller</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Ausführung</translation>
+        </message>
+        <message>
+            <source>Kvs value</source>
+            <translation>Kvs-Wert</translation>
+        </message>
+        <message>
+            <source>Min diff. pressure</source>
+            <translation>Min. Differenzdruck</translation>
+        </message>
+        <message>
+            <source>Adjustment</source>
+            <translation>Einstellung</translation>
+        </message>
     </context>
     <context>
         <name>Applet::LeakageRate</name>

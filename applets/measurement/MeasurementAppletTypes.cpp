@@ -13,6 +13,7 @@
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
 #include "applets/measurement/humidity/HumidityAppletController.h"
+#include "applets/measurement/hydraulicbalancing/HydraulicBalancingAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
 #include "applets/measurement/leakagerate/VolDeterminationState.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
@@ -114,6 +115,9 @@ void registerMeasurementAppletTypes()
 
     // Temperature.
     registerAppletTypes<TemperatureAppletController>();
+
+    // Hydraulic balancing.
+    registerAppletTypes<HydraulicBalancingAppletController>();
 }
 
 } // namespace TamvorinUi
