@@ -117,11 +117,17 @@ TvApplication {
             id: temperatureApplet
             objectName: "temperatureAppletLoader"
             currentVisible: root.offered(temperatureApplet)
+        },
+        // A differential-pressure module across a balancing valve: pressure and flow through the valve.
+        HydraulicBalancingApplet {
+            id: hydraulicBalancingApplet
+            objectName: "hydraulicBalancingAppletLoader"
+            currentVisible: root.offered(hydraulicBalancingApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     TightnessApplet, LoadTestApplet, GasLeakageApplet, FourPaTestApplet,
         //     AirFlowApplet, AirQualityApplet, HumidityApplet
-        // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
+        // [pending: water and heating applets] WaterQualityApplet,
         //     PyrovaneApplet, TemperatureProfileApplet, HygieneFlushingApplet, ThermalDisinfectionApplet,
     ]
 
