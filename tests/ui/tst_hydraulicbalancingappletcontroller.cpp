@@ -572,6 +572,39 @@ private slots:
             QCOMPARE(data.value(Provider::ManufacturerKey).description.title, QStringLiteral("Valve description"));
     }
 
+    void theMeasurementIsTheRecordedSeries()
+    {
+        Rig rig;
+        rig.c()->setKvsValue(2.5);
+        rig.start(WorkflowState::Settings);
+        for (int i = 0; i < 3; ++i) {
+            rig.scheduler.advance(1000);
+            rig.pressure(400.0f);
+        }
+        QCOMPARE(rig.p()->dataLogger()->loggedData().rowCount(), 0);
+        rig.c()->setWorkflowState(WorkflowState::Measurement);
+        for (int i = 0; i < 3; ++i) {
+            rig.scheduler.advance(1000);
+            rig.pressure(400.0f);
+        }
+        const Tamvorin::LoggedDataType series = rig.p()->dataLogger()->loggedData();
+        const int rows = series.rowCount();
+        QVERIFY2(rows >= 2, qPrintable(QString::number(rows)));
+        // Pressure and flow are its columns.
+        QStringList columns;
+        for (const Tamvorin::MeasurementValueDescription &channel : series.descriptions())
+            columns << channel.name;
+        QVERIFY2(columns.contains(QStringLiteral("Volume flow")), qPrintable(columns.join(u'|')));
+        QCOMPARE(columns.size(), 2);
+        rig.c()->setWorkflowState(WorkflowState::PostMeasurement);
+        rig.scheduler.advance(1000);
+        rig.pressure(400.0f);
+        QCOMPARE(rig.p()->dataLogger()->loggedData().rowCount(), rows);
+        // A new measurement starts without the old series.
+        rig.c()->setWorkflowState(WorkflowState::Settings);
+        QCOMPARE(rig.p()->dataLogger()->loggedData().rowCount(), 0);
+    }
+
     void reportNumbersAreNeverInExponentForm_data()
     {
         QTest::addColumn<double>("value");

@@ -45,6 +45,9 @@ HydraulicBalancingAppletController::HydraulicBalancingAppletController(const QSt
     connect(this, &HydraulicBalancingAppletController::currentValveDesignChanged, m_provider,
             &HydraulicBalancingDataProvider::setCurrentValveDesign);
 
+    // Without a chart choosing them, every row of the measurement is a column of the series.
+    m_provider->dataLogger()->setAutoAddConfigurations(true);
+
     loadCatalogue(catalogueDirectory, localeName);
     setKvsValue(QStringLiteral("0.0"));
 
@@ -232,7 +235,20 @@ void HydraulicBalancingAppletController::setCurrentValveDesign(const QString &de
 void HydraulicBalancingAppletController::setWorkflowState(WorkflowStateType state)
 {
     AppletControllerQorbs::setWorkflowState(state);
-    m_provider->setWorkflowState(state);
+    // The applet has no chart that would record: the measurement itself is
+    // the series of the CSV export, from Start to Stop.
+    Tamvorin::DataLogger *series = m_provider->dataLogger();
+    if (workflowState() == Tamvorin::WorkflowState::Settings) {
+        series->stopLogging();
+        series->reset();
+    } else if (workflowState() == Tamvorin::WorkflowState::Measurement) {
+        // Its columns are taken again from the rows of the measurement (the flow joins).
+        series->reset();
+        series->startLogging();
+    } else {
+        series->stopLogging();
+    }
+    m_provider->setWorkflowState(workflowState());
 }
 
 void HydraulicBalancingAppletController::setKvsValue(const QString &kvsValue)

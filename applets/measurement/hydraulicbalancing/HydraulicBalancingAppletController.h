@@ -146,6 +146,8 @@ public:
     Q_INVOKABLE void setCurrentValveType(const QString &type);
     Q_INVOKABLE void setCurrentValveDesign(const QString &design);
 
+    // The base's step first, then the provider's; the value series records
+    // from Start to Stop (the CSV export's rows).
     void setWorkflowState(WorkflowStateType state) override;
     // This applet shows no minimum or maximum.
     void updateMinMaxVisibility() override {}

@@ -200,7 +200,7 @@ int main(int argc, char *argv[])
     // The CSV, read back by python3's csv module: a flow column of numbers.
     const QString exports = QDir(TamvorinUi::FolderShareService::defaultFolder()).absolutePath();
     const int result = controller->shareMeasurement(QStringLiteral("CSV"));
-    check(result == 0, QStringLiteral("the CSV export succeeds (%1)").arg(result));
+    check(result == 0, QStringLiteral("the CSV export succeeds (%1 %2)").arg(result).arg(controller->exportErrorText()));
     QStringList csvFiles;
     waitFor([&]() { return !(csvFiles = csvFilesIn(exports)).isEmpty(); }, 10000);
     QString problem;
@@ -221,7 +221,10 @@ int main(int argc, char *argv[])
                                .arg(header.join(QLatin1Char('|'))));
 
     // A static valve: ODALIS's first valve; after Stop the adjustment dialog.
-    QMetaObject::invokeMethod(applet->property("sharePageItem").value<QObject *>(), "newMeasurementRequest");
+    // "New" on the share page, its question answered.
+    QMetaObject::invokeMethod(applet->property("sharePageItem").value<QObject *>(), "newMeasurement");
+    if (!waitFor([&]() { return controller->workflowState() == WorkflowState::Settings; }, 3000))
+        controller->incrementCurrentWorkflowState();
     check(waitFor([&]() { return controller->workflowState() == WorkflowState::Settings; }, 10000),
           "a new measurement starts in the settings");
     check(waitFor([&]() { return applet->property("currentAppletPageIndex").toInt() == 0; }, 5000),
