@@ -568,6 +568,8 @@ private slots:
             QCOMPARE(data.value(key).status, 1);
             QCOMPARE(data.value(key).dateTime, rig.clock.now());
         }
+        if (data.contains(Provider::AdjustmentKey))
+            QCOMPARE(data.value(Provider::AdjustmentKey).description.precision.decimals(), 1);
         if (data.contains(Provider::ManufacturerKey))
             QCOMPARE(data.value(Provider::ManufacturerKey).description.title, QStringLiteral("Valve description"));
     }

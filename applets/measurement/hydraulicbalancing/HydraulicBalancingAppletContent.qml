@@ -275,6 +275,7 @@ TvApplet {
                             title: qsTranslate("Applet::HydraulicBalancing", "Select valve manufacturer") + ":"
                             TvComboBox {
                                 id: manufacturerBox
+                                implicitWidth: Math.max(200, valveSelection.width / 2 - 3 * GlobalVars.appLargeSpacing)
                                 objectName: "hydraulicBalancingManufacturerBox"
                                 editable: true
                                 model: valveSelection.c ? valveSelection.c.valveManufacturerList : []
@@ -300,6 +301,7 @@ TvApplet {
                             title: qsTranslate("Applet::HydraulicBalancing", "Select valve type") + ":"
                             TvComboBox {
                                 id: typeBox
+                                implicitWidth: Math.max(200, valveSelection.width / 2 - 3 * GlobalVars.appLargeSpacing)
                                 objectName: "hydraulicBalancingTypeBox"
                                 editable: true
                                 model: valveSelection.c ? valveSelection.c.valveTypeList : []
@@ -336,6 +338,7 @@ TvApplet {
                             enabled: !!valveSelection.c && valveSelection.c.kvsValueNeeded
                             TvComboBox {
                                 id: designBox
+                                implicitWidth: Math.max(200, valveSelection.width / 2 - 3 * GlobalVars.appLargeSpacing)
                                 objectName: "hydraulicBalancingDesignBox"
                                 editable: true
                                 model: valveSelection.c ? valveSelection.c.valveDesignList : []
@@ -543,12 +546,18 @@ TvApplet {
                     visible: !!measurementPage.c && measurementPage.c.dynamicValveSettingsNeeded
                     enabled: applet.workflowState === TvEnums.workflowMeasurement
 
-                    TvTitledItem {
-                        width: parent ? parent.width - 2 * GlobalVars.appLargeSpacing : 0
-                        x: GlobalVars.appLargeSpacing
-                        title: qsTranslate("Applet::HydraulicBalancing", "Modify valve setting for correct flow measurement")
+                    Column {
+                        id: valveSettingsColumn
+                        width: parent ? parent.width : 0
+                        padding: GlobalVars.appLargeSpacing
                         Column {
+                            width: valveSettingsColumn.width - 2 * valveSettingsColumn.padding
                             spacing: GlobalVars.appSmallSpacing
+                            TvLabel {
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                text: qsTranslate("Applet::HydraulicBalancing", "Modify valve setting for correct flow measurement")
+                            }
                             TvSlider {
                                 id: presettingSlider
                                 objectName: "hydraulicBalancingPresettingSlider"
@@ -600,67 +609,64 @@ TvApplet {
                     }
                 }
 
-                TvSectionClean {
-                    objectName: "hydraulicBalancingMeasurementDataSection"
+            Column {
+                    id: dataHeader
+                    objectName: "hydraulicBalancingMeasurementHeader"
                     width: parent.width
-                    title: qsTranslate("TamvorinUi::DataViewSection", "Measurement Data")
+                    visible: applet.workflowState === TvEnums.workflowMeasurement
+                             || applet.workflowState === TvEnums.workflowPostMeasurement
+                             || applet.workflowState === TvEnums.workflowError
+                    onVisibleChanged: console.debug("headerVisibleChanged: " + visible)
+                    Component.onCompleted: console.debug("headerVisibleChanged: " + visible)
+                    spacing: GlobalVars.appSmallSpacing
+                    padding: GlobalVars.appLargeSpacing
+                    Repeater {
+                        model: [qsTranslate("Applet::HydraulicBalancing", "Start balancing by adjusting the flow of the valve") + ".",
+                                qsTranslate("Applet::HydraulicBalancing", "Stop measurement when flow value is correct") + "."]
+                        TvLabel {
+                            required property string modelData
+                            width: dataHeader.width - 2 * dataHeader.padding
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
+                            text: "• " + modelData
+                        }
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: GlobalVars.appLargeSpacing
+                        TvElevatedButton {
+                            id: stopButton
+                            objectName: "hydraulicBalancingStopButton"
+                            highlighted: true
+                            width: GlobalVars.pushButtonWidth !== undefined ? Math.max(implicitWidth, GlobalVars.pushButtonWidth) : implicitWidth
+                            text: applet.workflowState === TvEnums.workflowMeasurement
+                                  ? qsTranslate("TamvorinUi::ChartView", "Stop")
+                                  : qsTranslate("TamvorinUi::SharePage", "New")
+                            onClicked: {
+                                if (applet.workflowState === TvEnums.workflowMeasurement)
+                                    applet.controller.incrementWorkflowState(TvEnums.workflowMeasurement)
+                                else
+                                    sharePageItem.newMeasurementRequest()
+                            }
+                        }
+                        TvElevatedButton {
+                            id: saveButton
+                            objectName: "hydraulicBalancingSaveButton"
+                            width: stopButton.width
+                            visible: applet.workflowState === TvEnums.workflowPostMeasurement
+                                     && typeof ApplicationController !== "undefined" && ApplicationController.dbUsageMode >= 0
+                            text: qsTranslate("TamvorinUi::SharePage", "Save")
+                            onClicked: applet.saveMeasurement()
+                        }
+                    }
+                }
+                DataViewSection {
+                    objectName: "hydraulicBalancingDataViewSection"
+                    width: parent.width
                     collapsible: true
-                    header: Column {
-                        id: dataHeader
-                        visible: applet.workflowState === TvEnums.workflowMeasurement
-                                 || applet.workflowState === TvEnums.workflowPostMeasurement
-                                 || applet.workflowState === TvEnums.workflowError
-                        onVisibleChanged: console.debug("headerVisibleChanged: " + visible)
-                        Component.onCompleted: console.debug("headerVisibleChanged: " + visible)
-                        spacing: GlobalVars.appSmallSpacing
-                        padding: GlobalVars.appLargeSpacing
-                        Repeater {
-                            model: [qsTranslate("Applet::HydraulicBalancing", "Start balancing by adjusting the flow of the valve") + ".",
-                                    qsTranslate("Applet::HydraulicBalancing", "Stop measurement when flow value is correct") + "."]
-                            TvLabel {
-                                required property string modelData
-                                width: dataHeader.width - 2 * dataHeader.padding
-                                wrapMode: Text.WordWrap
-                                textFormat: Text.PlainText
-                                text: "• " + modelData
-                            }
-                        }
-                        Row {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            spacing: GlobalVars.appLargeSpacing
-                            TvElevatedButton {
-                                id: stopButton
-                                objectName: "hydraulicBalancingStopButton"
-                                highlighted: true
-                                width: GlobalVars.pushButtonWidth !== undefined ? Math.max(implicitWidth, GlobalVars.pushButtonWidth) : implicitWidth
-                                text: applet.workflowState === TvEnums.workflowMeasurement
-                                      ? qsTranslate("TamvorinUi::ChartView", "Stop")
-                                      : qsTranslate("TamvorinUi::SharePage", "New")
-                                onClicked: {
-                                    if (applet.workflowState === TvEnums.workflowMeasurement)
-                                        applet.controller.incrementWorkflowState(TvEnums.workflowMeasurement)
-                                    else
-                                        sharePageItem.newMeasurementRequest()
-                                }
-                            }
-                            TvElevatedButton {
-                                id: saveButton
-                                objectName: "hydraulicBalancingSaveButton"
-                                width: stopButton.width
-                                visible: applet.workflowState === TvEnums.workflowPostMeasurement
-                                         && typeof ApplicationController !== "undefined" && ApplicationController.dbUsageMode >= 0
-                                text: qsTranslate("TamvorinUi::SharePage", "Save")
-                                onClicked: applet.saveMeasurement()
-                            }
-                        }
-                    }
-                    DataView {
-                        objectName: "hydraulicBalancingDataView"
-                        width: parent ? parent.width : 0
-                        large: true
-                        dataViewInterface: applet.controller
-                        visible: !!applet.controller && applet.controller.hasMeasurementData && measurementPage.enabled
-                    }
+                    visible: measurementPage.enabled
+                    resetMinMaxButtonComponent: null
+                    resetAverageButtonComponent: null
                 }
             }
         },

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 using Tamvorin::MeasurementEntity;
@@ -220,6 +221,9 @@ MeasurementEntity HydraulicBalancingDataProvider::resultRow(const QString &title
     row.status = MeasurementEntity::EntityStatus_Valid;
     row.dateTime = now();
     row.value = value;
+    // A number is shown with the decimals it was given ("2" stays "2", "2,50" keeps two).
+    const qsizetype separator = std::max(value.lastIndexOf(QLatin1Char('.')), value.lastIndexOf(QLatin1Char(',')));
+    row.description.precision.setDecimals(separator < 0 ? 0 : int(value.size() - separator - 1));
     return row;
 }
 
