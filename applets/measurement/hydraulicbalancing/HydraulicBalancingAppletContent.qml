@@ -411,7 +411,7 @@ TvApplet {
                 DataView {
                     objectName: "hydraulicBalancingZeroPointDataView"
                     width: parent ? parent.width - 2 * GlobalVars.appLargeSpacing : 0
-                    dataViewInterface: applet.controller
+                    dataViewInterface: applet.controller ? applet.controller.dataViewInterface : null
                     visible: applet.workflowState === TvEnums.workflowNone || applet.workflowState === TvEnums.workflowSettings
                              || applet.workflowState === TvEnums.workflowError
                 }
