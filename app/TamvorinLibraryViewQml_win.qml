@@ -159,10 +159,16 @@ TvApplication {
             id: thermalDisinfectionApplet
             objectName: "thermalDisinfectionAppletLoader"
             currentVisible: root.offered(thermalDisinfectionApplet)
+        },
+        // A differential-pressure module across a balancing valve: pressure and flow through the valve.
+        HydraulicBalancingApplet {
+            id: hydraulicBalancingApplet
+            objectName: "hydraulicBalancingAppletLoader"
+            currentVisible: root.offered(hydraulicBalancingApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     AirFlowApplet, AirQualityApplet
-        // [pending: water and heating applets] WaterQualityApplet, HydraulicBalancingApplet,
+        // [pending: water and heating applets] WaterQualityApplet,
         //     TemperatureProfileApplet, HygieneFlushingApplet,
     ]
 

@@ -415,6 +415,258 @@ Falsches Passwort!</translation>
             <source>Enter name of local SkarVeth memory (e.g. device serial)</source>
             <translation>Name des lokalen SkarVeth-Speichers eingeben (z. B. Geräteseriennummer)</translation>
         </message>
+        <message>
+            <source>The valve catalogue could not be read: no valve can be chosen. Enter the Kvs value of the valve by hand.</source>
+            <translation>Der Ventilkatalog konnte nicht gelesen werden: Es kann kein Ventil ausgewählt werden. Geben Sie den Kvs-Wert des Ventils von Hand ein.</translation>
+        </message>
+        <message>
+            <source>No selection</source>
+            <translation>Keine Auswahl</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Valve description</source>
+            <translation>Ventilbeschreibung</translation>
+        </message>
+        <message>
+            <source>Manual flow value</source>
+            <translation>Manueller Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Manufacturer</source>
+            <translation>Hersteller</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Design</source>
+            <translation>Ausführung</translation>
+        </message>
+        <message>
+            <source>Kvs value</source>
+            <translation>Kvs-Wert</translation>
+        </message>
+        <message>
+            <source>Min diff. pressure</source>
+            <translation>Min. Differenzdruck</translation>
+        </message>
+        <message>
+            <source>Adjustment</source>
+            <translation>Einstellung</translation>
+        </message>
+        <message>
+            <source>An error occured during measurement phase. Please try again.</source>
+            <translation>Während der Messphase ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Close bypass on measurement device</source>
+            <translation>Bypass am Messgerät schließen</translation>
+        </message>
+        <message>
+            <source>Close the bypass on the measurement device by turning the wheel to the right</source>
+            <translation>Schließen Sie den Bypass am Messgerät, indem Sie das Rad nach rechts drehen</translation>
+        </message>
+        <message>
+            <source>Connect measurement device to system</source>
+            <translation>Messgerät mit der Anlage verbinden</translation>
+        </message>
+        <message>
+            <source>Connect measurement device with system you want to test</source>
+            <translation>Verbinden Sie das Messgerät mit der zu prüfenden Anlage</translation>
+        </message>
+        <message>
+            <source>Current Kv value from valve setting</source>
+            <translation>Aktueller Kv-Wert aus der Ventileinstellung</translation>
+        </message>
+        <message>
+            <source>Current valve setting</source>
+            <translation>Aktuelle Ventileinstellung</translation>
+        </message>
+        <message>
+            <source>Enter results of valve adjustment</source>
+            <translation>Ergebnis der Ventileinstellung eingeben</translation>
+        </message>
+        <message>
+            <source>Enter volume flow in [m³/h]</source>
+            <translation>Volumenstrom in [m³/h] eingeben</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Expert mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message>
+            <source>Flow</source>
+            <translation>Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Have the measuring hoses been correctly connected to the system and measuring device?</source>
+            <translation>Sind die Messschläuche richtig an Anlage und Messgerät angeschlossen?</translation>
+        </message>
+        <message>
+            <source>Hydraulic Balancing</source>
+            <translation>Hydraulischer Abgleich</translation>
+        </message>
+        <message>
+            <source>Is the valve flowing correctly?</source>
+            <translation>Wird das Ventil in der richtigen Richtung durchströmt?</translation>
+        </message>
+        <message>
+            <source>Kvs value for flow measurement</source>
+            <translation>Kvs-Wert für die Volumenstrommessung</translation>
+        </message>
+        <message>
+            <source>Kvs value not valid</source>
+            <translation>Kvs-Wert ungültig</translation>
+        </message>
+        <message>
+            <source>Manual volume flow</source>
+            <translation>Manueller Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Measurement phase finished</source>
+            <translation>Messphase beendet</translation>
+        </message>
+        <message>
+            <source>Measurement phase started</source>
+            <translation>Messphase gestartet</translation>
+        </message>
+        <message>
+            <source>Measurement settings</source>
+            <translation>Messeinstellungen</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>Minimum differential pressure [kPa]</source>
+            <translation>Minimaler Differenzdruck [kPa]</translation>
+        </message>
+        <message>
+            <source>Modify valve setting for correct flow measurement</source>
+            <translation>Ventileinstellung für die richtige Volumenstrommessung ändern</translation>
+        </message>
+        <message>
+            <source>Negative pressure difference</source>
+            <translation>Negativer Differenzdruck</translation>
+        </message>
+        <message>
+            <source>Open all consumers</source>
+            <translation>Alle Verbraucher öffnen</translation>
+        </message>
+        <message>
+            <source>Open the bypass on the measurement device by turning the wheel to the left</source>
+            <translation>Öffnen Sie den Bypass am Messgerät, indem Sie das Rad nach links drehen</translation>
+        </message>
+        <message>
+            <source>Please set a valid Kvs value before proceeding. Value must be greater than 0.</source>
+            <translation>Bitte stellen Sie vor dem Fortfahren einen gültigen Kvs-Wert ein. Der Wert muss größer als 0 sein.</translation>
+        </message>
+        <message>
+            <source>Please set the zero point while bypass is opened</source>
+            <translation>Bitte setzen Sie den Nullpunkt bei geöffnetem Bypass</translation>
+        </message>
+        <message>
+            <source>Preparation</source>
+            <translation>Vorbereitung</translation>
+        </message>
+        <message>
+            <source>Preparations</source>
+            <translation>Vorbereitungen</translation>
+        </message>
+        <message>
+            <source>Preset all valves to a theoretical pressure loss of 10 kPa</source>
+            <translation>Alle Ventile auf einen rechnerischen Druckverlust von 10 kPa voreinstellen</translation>
+        </message>
+        <message>
+            <source>Pressure</source>
+            <translation>Druck</translation>
+        </message>
+        <message>
+            <source>Select valve design</source>
+            <translation>Ventilausführung wählen</translation>
+        </message>
+        <message>
+            <source>Select valve manufacturer</source>
+            <translation>Ventilhersteller wählen</translation>
+        </message>
+        <message>
+            <source>Select valve type</source>
+            <translation>Ventiltyp wählen</translation>
+        </message>
+        <message>
+            <source>Set Zero Point</source>
+            <translation>Nullpunkt setzen</translation>
+        </message>
+        <message>
+            <source>Set the pump to proportional mode</source>
+            <translation>Pumpe auf Proportionaldruck stellen</translation>
+        </message>
+        <message>
+            <source>Start balancing by adjusting the flow of the valve</source>
+            <translation>Beginnen Sie den Abgleich, indem Sie den Durchfluss am Ventil einstellen</translation>
+        </message>
+        <message>
+            <source>Start the measurement</source>
+            <translation>Starten Sie die Messung</translation>
+        </message>
+        <message>
+            <source>Step 1</source>
+            <translation>Schritt 1</translation>
+        </message>
+        <message>
+            <source>Step 2</source>
+            <translation>Schritt 2</translation>
+        </message>
+        <message>
+            <source>Step 3</source>
+            <translation>Schritt 3</translation>
+        </message>
+        <message>
+            <source>Step 4</source>
+            <translation>Schritt 4</translation>
+        </message>
+        <message>
+            <source>Step 5</source>
+            <translation>Schritt 5</translation>
+        </message>
+        <message>
+            <source>Stop measurement when flow value is correct</source>
+            <translation>Beenden Sie die Messung, wenn der Volumenstrom stimmt</translation>
+        </message>
+        <message>
+            <source>The valve catalogue holds sample values, not the manufacturers' figures. Check the Kvs value against the data sheet of the valve.</source>
+            <translation>Der Ventilkatalog enthält Beispielwerte, nicht die Angaben der Hersteller. Prüfen Sie den Kvs-Wert anhand des Datenblatts des Ventils.</translation>
+        </message>
+        <message>
+            <source>Valve adjustment results</source>
+            <translation>Ergebnis der Ventileinstellung</translation>
+        </message>
+        <message>
+            <source>Valve settings</source>
+            <translation>Ventileinstellungen</translation>
+        </message>
+        <message>
+            <source>Vent the pressure system</source>
+            <translation>Drucksystem entlüften</translation>
+        </message>
+        <message>
+            <source>Wait until the connecting hoses are vented</source>
+            <translation>Warten Sie, bis die Verbindungsschläuche entlüftet sind</translation>
+        </message>
+        <message>
+            <source>Zero Point</source>
+            <translation>Nullpunkt</translation>
+        </message>
     </context>
     <context>
         <name>Applet::LeakageRate</name>

@@ -13,6 +13,7 @@
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
 #include "applets/measurement/humidity/HumidityAppletController.h"
+#include "applets/measurement/hydraulicbalancing/HydraulicBalancingAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
 #include "applets/measurement/leakagerate/VolDeterminationState.h"
 #include "applets/measurement/pressure/PressureAppletController.h"
@@ -127,6 +128,8 @@ void registerMeasurementAppletTypes()
     // Flow and temperature module and thermal disinfection.
     registerAppletTypes<PyrovaneAppletController, PyrovaneSensorState, ThermalDisinfectionAppletController>();
     qRegisterMetaType<PyrovaneSensorState::SensorStateType>("PyrovaneSensorState::SensorStateType");
+    // Hydraulic balancing.
+    registerAppletTypes<HydraulicBalancingAppletController>();
 }
 
 } // namespace TamvorinUi

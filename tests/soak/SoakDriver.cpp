@@ -107,7 +107,8 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
     static const QList<DemoModule> modules = {
         {QStringLiteral("Demo QORBs DR36"), QStringLiteral("A10-00001"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("pressureAppletLoader")}},
-        {QStringLiteral("Demo QORBs HB88"), QStringLiteral("A10-00002"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        {QStringLiteral("Demo QORBs HB88"), QStringLiteral("A10-00002"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("hydraulicBalancingAppletLoader")}},
         {QStringLiteral("Demo QORBs FY83"), QStringLiteral("A10-00003"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader"),
           QStringLiteral("humidityAppletLoader")}},

@@ -13,7 +13,17 @@ template <class Controller>
 struct SensorModuleRig : ControllerTestRig<Controller>
 {
     explicit SensorModuleRig(const QString &typeCode = QStringLiteral("310"))
-        : module(typeCode)
+        : SensorModuleRig(WithArguments(), typeCode)
+    {
+    }
+    // The controller made with these arguments.
+    struct WithArguments
+    {
+    };
+    template <class... Args>
+    SensorModuleRig(WithArguments, const QString &typeCode, Args &&...controllerArguments)
+        : ControllerTestRig<Controller>(std::forward<Args>(controllerArguments)...)
+        , module(typeCode)
     {
         module.connection().setScheduler(&this->scheduler);
         module.setClock(&this->clock);
