@@ -631,6 +631,45 @@ private slots:
         QCOMPARE(chart.item.plot()->yAxis->range(), QCPRange(0, 40));
     }
 
+    // Automatic scaling shows the configured range until the first values
+    // and keeps its span for a steady value, whatever range the chart item
+    // had taken before (the chart settings' defaults) or was set up with.
+    void automaticScalingStartsFromTheConfiguredRange_data()
+    {
+        QTest::addColumn<bool>("defaultsTakenFirst");
+        QTest::addColumn<bool>("resetInBetween");
+        QTest::newRow("configured before the chart took any") << false << false;
+        QTest::newRow("configured after the defaults") << true << false;
+        QTest::newRow("configured after the defaults and a reset") << true << true;
+    }
+    void automaticScalingStartsFromTheConfiguredRange()
+    {
+        QFETCH(bool, defaultsTakenFirst);
+        QFETCH(bool, resetInBetween);
+        LiveChart chart;
+        ChartSettingsType *settings = chart.settings();
+        QVERIFY(settings->autoScaleY1());
+        if (defaultsTakenFirst)
+            chart.item.setChartRangeSettings();
+        if (resetInBetween)
+            chart.item.onConnectedStatusChanged(true);
+        settings->applyRangesFromChartAxisRangeMinimumList({-40.0, -100.0}, true);
+        settings->applyRangesFromChartAxisRangeMaximumList({80.0, 100.0}, true);
+        chart.item.setChartRangeSettings();
+        QVERIFY(chart.item.autoScaleY1());
+        QCOMPARE(chart.item.plot()->yAxis->range(), QCPRange(-40, 80));
+
+        chart.offer({pressure()}, {QStringLiteral("Pressure")});
+        chart.item.configureMeasurementLogger(chart.item.selectedConfigurationNamesY1());
+        chart.item.start();
+        for (int second = 0; second < 3; ++second)
+            chart.measure(pressure(), QStringLiteral("27.3"), second);
+        QCOMPARE(chart.item.plot()->graph(0)->dataCount(), 3);
+        const QCPRange shown = chart.item.plot()->yAxis->range();
+        QCOMPARE(shown.size(), 1.2 * 120.0);
+        QCOMPARE(shown.center(), 27.3);
+    }
+
     // --- stored data ------------------------------------------------------------------
 
     void storedLogIsDrawnOnceWithGapsOutsideTheRange()

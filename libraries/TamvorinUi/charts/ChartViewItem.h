@@ -297,6 +297,8 @@ private:
     void autoScaleYAxes();
     void autoScaleAxis(QCPAxis *axis, bool isY1);
     int graphCountOnY2() const;
+    // Whether a shown graph on the axis has values (what automatic scaling scales to).
+    bool hasShownDataOn(const QCPAxis *valueAxis) const;
     void showIndexRange(double min, double max);
     void updateItemLineValueDisplay(double key);
     void forwardMouseEvent(QMouseEvent *event);

@@ -66,18 +66,34 @@ void ChartViewItem::setChartConfigurationChanges()
 {
     if (!m_plot)
         return;
-    if (!m_autoScaleY1)
+    // An axis that scales automatically shows its current range until it has
+    // values to scale to: automatic scaling of a steady value keeps the span
+    // the axis shows, so that span must be the configured one and not what
+    // the plot was set up with.
+    if (!m_autoScaleY1 || !hasShownDataOn(m_plot->yAxis))
         m_plot->yAxis->setRange(m_currentMinY1, m_currentMaxY1);
     if (!m_y2AxisActive && graphCountOnY2() == 0) {
         m_currentMinY2 = m_currentMinY1;
         m_currentMaxY2 = m_currentMaxY1;
     }
-    if (!m_autoScaleY2)
+    if (!m_autoScaleY2 || !hasShownDataOn(m_plot->yAxis2))
         m_plot->yAxis2->setRange(m_currentMinY2, m_currentMaxY2);
     if (m_plot->itemLineValueDisplay && m_isItemLineValueDisplayVisible)
         setItemLineValueDisplayCurrentKey(m_itemLineValueDisplayCurrentKey, false, false);
     if (m_plot->graphCount() > 0)
         requestRepaint();
+}
+
+bool ChartViewItem::hasShownDataOn(const QCPAxis *valueAxis) const
+{
+    if (!m_plot)
+        return false;
+    for (int i = 0; i < m_plot->graphCount(); ++i) {
+        const QCPGraph *graph = m_plot->graph(i);
+        if (graph->valueAxis() == valueAxis && graph->visible() && !graph->data()->isEmpty())
+            return true;
+    }
+    return false;
 }
 
 int ChartViewItem::graphCountOnY2() const
@@ -251,12 +267,8 @@ void ChartViewItem::setChartRangeSettings()
     setCurrentMinY2(m_autoScaleY2 ? settings->rangeMinY2() : settings->currentMinY2());
     setCurrentMaxY2(m_autoScaleY2 ? settings->rangeMaxY2() : settings->currentMaxY2());
 
-    if (m_plot) {
-        if (!m_autoScaleY1)
-            m_plot->yAxis->setRange(m_currentMinY1, m_currentMaxY1);
-        if (!m_autoScaleY2)
-            m_plot->yAxis2->setRange(m_currentMinY2, m_currentMaxY2);
-    }
+    // Unchanged current values still take the axes to them.
+    setChartConfigurationChanges();
     requestRepaint();
 }
 
