@@ -99,10 +99,15 @@ void TestConnectionDemo::searchListsTheInstrumentsAfterOneSecond()
     QCOMPARE(byAddress.value("211").name, QStringLiteral("Demo QORBs VT14"));
     QCOMPARE(byAddress.value("211").serialNumber, QStringLiteral("A10-00211"));
     QCOMPARE(byAddress.value("211").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
-    QCOMPARE(byAddress.value("156").name, QStringLiteral("Demo QORBs LX39"));
-    QCOMPARE(byAddress.value("156").serialNumber, QStringLiteral("A10-00156"));
-    QCOMPARE(byAddress.value("410").name, QStringLiteral("Demo QORBs WD15"));
+    QCOMPARE(byAddress.value("136").name, QStringLiteral("Demo QORBs LX39"));
+    QCOMPARE(byAddress.value("136").serialNumber, QStringLiteral("A10-00136"));
+    QCOMPARE(byAddress.value("410").name, QStringLiteral("Demo QORBs WD13"));
     QCOMPARE(byAddress.value("410").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
+    QCOMPARE(byAddress.value("110").name, QStringLiteral("Demo QORBs NJ13"));
+    QCOMPARE(byAddress.value("110").serialNumber, QStringLiteral("A10-00110"));
+    QCOMPARE(byAddress.value("310").name, QStringLiteral("Demo QORBs DR13"));
+    QCOMPARE(byAddress.value("310").serialNumber, QStringLiteral("A10-00310"));
+    QCOMPARE(byAddress.value("310").devicePlatform, int(SelectableDevice::DeviceType_QorbsModule));
     QCOMPARE(byAddress.value("333").name, QStringLiteral("Demo QORBs GL33"));
     QCOMPARE(byAddress.value("333").serialNumber, QStringLiteral("A10-00333"));
 }

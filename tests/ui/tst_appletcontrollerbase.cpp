@@ -624,8 +624,7 @@ private slots:
 
     // The provider whose values a stored measurement carries: the shown
     // applet's, also when the applet was opened before the instrument's first
-    // values (its chart is then configured too), and not taken away by
-    // another applet that is hidden afterwards.
+    // values, and not taken away by another applet that is hidden afterwards.
     void measurementDataControllerKeepsTheShownAppletsProvider_data()
     {
         QTest::addColumn<bool>("valuesBeforeShowing");
@@ -650,16 +649,12 @@ private slots:
             rig.connectDevice(true);
             if (valuesBeforeShowing)
                 rig.deliverHeader();
-            // The chart learns the instrument's channels either way.
-            QSignalSpy channels(rig.controller->dataProvider()->dataLogger(),
-                                &Tamvorin::DataLogger::availableConfigurationsChanged);
             rig.controller->setIsVisible(true);
             if (!valuesBeforeShowing) {
                 QCOMPARE(measurementData.dataProvider(), other.controller->dataProvider());
                 rig.deliverHeader();
             }
             rig.deliverValues();
-            QVERIFY(!channels.isEmpty());
             if (otherHiddenAfter)
                 other.controller->setIsVisible(false);
             QCOMPARE(measurementData.dataProvider(), rig.controller->dataProvider());

@@ -365,8 +365,11 @@ void AppletControllerBase::setIsVisible(bool visible)
         incrementCurrentWorkflowState(m_hasMeasurementData);
         connectAvailableConfigurationRoute();
         m_dataProvider->setStatisticsLogging(true);
-        if (m_isCompatible)
-            takeCompatibleInstrument();
+        if (m_isCompatible) {
+            Tamvorin::DataLogger *logger = m_dataProvider->dataLogger();
+            emit logger->availableConfigurationsChanged(logger->availableConfigurations());
+            handOverDataProvider();
+        }
         emit isVisibleChanged(true);
         return;
     }
@@ -575,17 +578,12 @@ void AppletControllerBase::setIsCompatible(bool isCompatible)
         return;
     m_isCompatible = isCompatible;
     emit isCompatibleChanged(isCompatible);
-    // An applet opened before its instrument's first values: its chart and
-    // the stored measurement take them once they have come.
+    // An applet opened before its instrument's first values: the stored
+    // measurement takes them once they have come. (Its chart learns the
+    // channels from the logger itself; announcing them again here would
+    // replace a chart of stored data with the live channels.)
     if (isCompatible && m_isVisible)
-        takeCompatibleInstrument();
-}
-
-void AppletControllerBase::takeCompatibleInstrument()
-{
-    Tamvorin::DataLogger *logger = m_dataProvider->dataLogger();
-    emit logger->availableConfigurationsChanged(logger->availableConfigurations());
-    handOverDataProvider();
+        handOverDataProvider();
 }
 
 void AppletControllerBase::handOverDataProvider()

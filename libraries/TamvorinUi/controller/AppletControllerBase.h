@@ -436,9 +436,6 @@ protected:
     void setLastExportPath(const QString &path);
 
 private:
-    // A shown applet's instrument became compatible: the chart learns its
-    // channels, the program's measurement data controller gets the provider.
-    void takeCompatibleInstrument();
     // Gives the program's measurement data controller this applet's provider.
     void handOverDataProvider();
     // Reads a graph key into the cache (unless the name is the default one).

@@ -86,8 +86,10 @@ int main(int argc, char *argv[])
     // Analysers and sensor modules alike, strongest first: the analysers at
     // 10, 5 and 1, then the modules (all at 0, in any order).
     const QStringList analysers = { "Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2" };
-    const QStringList modules = { "Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs LB13",
-                                  "Demo QORBs VT14", "Demo QORBs WG24", "Demo QORBs ZQ13", "Demo QORBs ZQ33" };
+    const QStringList modules = { "Demo QORBs DR13", "Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs GL33",
+                                  "Demo QORBs HB88", "Demo QORBs LB13", "Demo QORBs LX39", "Demo QORBs NJ13",
+                                  "Demo QORBs VT14", "Demo QORBs WD13", "Demo QORBs WG24", "Demo QORBs ZQ13",
+                                  "Demo QORBs ZQ33" };
     auto names = [&]() {
         QStringList list;
         for (const QString &text : deviceControl->deviceButtonNames())

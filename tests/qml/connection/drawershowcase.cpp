@@ -99,8 +99,10 @@ int main(int argc, char *argv[])
     // Strongest first (10, 5, 1); the modules share one strength, so
     // their order among themselves is free.
     const QStringList strongest = {"Demo DORVANTIX R2x", "Demo AZUVANTIX R2", "Demo M4175 R2"};
-    QStringList modules = {"Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs HB88", "Demo QORBs LB13",
-                           "Demo QORBs VT14", "Demo QORBs WG24", "Demo QORBs ZQ13", "Demo QORBs ZQ33"};
+    QStringList modules = {"Demo QORBs DR13", "Demo QORBs DR36", "Demo QORBs FY83", "Demo QORBs GL33",
+                           "Demo QORBs HB88", "Demo QORBs LB13", "Demo QORBs LX39", "Demo QORBs NJ13",
+                           "Demo QORBs VT14", "Demo QORBs WD13", "Demo QORBs WG24", "Demo QORBs ZQ13",
+                           "Demo QORBs ZQ33"};
     const qsizetype instrumentCount = strongest.size() + modules.size();
     auto firstLines = [&]() {
         QStringList names;
