@@ -29,7 +29,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
-#include "tests/support/PythonCsv.h"
+#include "tests/support/SharedCsv.h"
 
 namespace {
 
@@ -220,38 +220,14 @@ int main(int argc, char *argv[])
 
     // CSV: the file the program shares, read back by python3's csv module.
     const int rows = controller->humidityDataProvider()->dataLogger()->loggedData().rowCount();
-    const int result = controller->shareMeasurement(QStringLiteral("CSV"));
-    check(result == 0, QStringLiteral("the CSV export is done (%1)").arg(result));
-    QStringList csvFiles;
-    const QString exports = TamvorinUi::FolderShareService::defaultFolder();
-    check(waitFor(
-                  [&]() {
-                      csvFiles.clear();
-                      QDirIterator it(exports, {QStringLiteral("*logged_data*.csv")}, QDir::Files,
-                                      QDirIterator::Subdirectories);
-                      while (it.hasNext())
-                          csvFiles << it.next();
-                      return !csvFiles.isEmpty();
-                  },
-                  10000),
-          QStringLiteral("the CSV file lies among the exports"));
-    QString problem;
-    const QList<QStringList> csvRows = pythonCsvRows(csvFiles.value(0), problem);
-    check(!csvRows.isEmpty(), QStringLiteral("python3 reads the CSV %1").arg(problem));
-    const QString table = [&]() {
-        QStringList lines;
-        for (const QStringList &row : csvRows)
-            lines << row.join(QLatin1Char('|'));
-        return lines.join(QLatin1Char('\n'));
-    }();
+    const QString table = exportedCsv(controller, QStringLiteral("the humidity"));
     check(table.contains(QStringLiteral("°F")), QStringLiteral("the CSV names the unit °F"));
     // The series of the chart: humidity, temperature and dew point.
     check(table.contains(QStringLiteral("Relative humidity [%]")) && table.contains(QStringLiteral("Dew point [°F]")),
           QStringLiteral("the CSV holds humidity and dew point"));
-    check(csvRows.size() > rows, QStringLiteral("the CSV holds the %1 recorded rows (%2 lines)")
+    check(table.count(QLatin1Char('\n')) + 1 > rows, QStringLiteral("the CSV holds the %1 recorded rows (%2 lines)")
                                           .arg(rows)
-                                          .arg(csvRows.size()));
-    std::printf("%s\n", qPrintable(table.left(1200)));
+                                          .arg(table.count(QLatin1Char('\n')) + 1));
 
     devices->device()->disconnectDevice();
     runFor(1000);

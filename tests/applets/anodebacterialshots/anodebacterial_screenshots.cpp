@@ -34,7 +34,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
-#include "tests/support/PythonCsv.h"
+#include "tests/support/SharedCsv.h"
 
 using namespace TamvorinTest;
 
@@ -97,27 +97,8 @@ int main(int argc, char *argv[])
 
     // The CSV file the program shares: the accepted current, one row.
     const double accepted = anodeController->anodeCurrent();
-    QDir(TamvorinUi::FolderShareService::defaultFolder()).removeRecursively(); // a file of an earlier run
-    const int result = anodeController->shareMeasurement(QStringLiteral("CSV"));
-    check(result == 0, QStringLiteral("the CSV export is done (%1)").arg(result));
-    QString csvFile;
-    check(waitFor(
-                  [&]() {
-                      QDirIterator it(TamvorinUi::FolderShareService::defaultFolder(), {QStringLiteral("*.csv")},
-                                      QDir::Files, QDirIterator::Subdirectories);
-                      csvFile = it.hasNext() ? it.next() : QString();
-                      return !csvFile.isEmpty();
-                  },
-                  10000),
-          QStringLiteral("the CSV file lies among the exports"));
-    QString problem;
-    const QList<QStringList> csvRows = pythonCsvRows(csvFile, problem);
-    QStringList lines;
-    for (const QStringList &row : csvRows)
-        lines << row.join(QLatin1Char('|'));
-    const QString table = lines.join(QLatin1Char('\n'));
-    std::printf("%s\n", qPrintable(table.left(800)));
-    check(table.contains(QStringLiteral("mA")), QStringLiteral("python3 reads the CSV with the current in mA %1").arg(problem));
+    const QString table = exportedCsv(anodeController, QStringLiteral("the anode test"));
+    check(table.contains(QStringLiteral("Current [mA]")), QStringLiteral("the CSV names the current in mA"));
     check(table.contains(QString::number(accepted, 'f', 2)) || table.contains(QString::number(accepted)),
           QStringLiteral("the CSV carries the accepted current %1 mA").arg(accepted));
 

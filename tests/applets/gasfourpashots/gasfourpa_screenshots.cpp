@@ -36,7 +36,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
-#include "tests/support/PythonCsv.h"
+#include "tests/support/SharedCsv.h"
 
 using namespace TamvorinTest;
 using Tamvorin::WorkflowState;
@@ -58,43 +58,6 @@ void showPage(QObject *applet, int page)
 {
     QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(page)),
                               Q_ARG(QVariant, QVariant(0)));
-}
-
-QSet<QString> csvExports()
-{
-    QSet<QString> files;
-    QDirIterator it(TamvorinUi::FolderShareService::defaultFolder(), {QStringLiteral("*logged_data*.csv")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.insert(it.next());
-    return files;
-}
-
-// Shares the measurement as CSV and reads the new file back with python3:
-// its rows joined by "|", one line each; empty when that failed.
-QString exportedCsv(TamvorinUi::AppletControllerBase *controller, const QString &what)
-{
-    const QSet<QString> before = csvExports();
-    const int result = controller->shareMeasurement(QStringLiteral("CSV"));
-    check(result == 0, QStringLiteral("the CSV export of %1 is done (%2)").arg(what).arg(result));
-    QString file;
-    check(waitFor(
-                  [&]() {
-                      const QSet<QString> added = csvExports() - before;
-                      file = added.isEmpty() ? QString() : *added.cbegin();
-                      return !file.isEmpty();
-                  },
-                  10000),
-          QStringLiteral("the CSV file of %1 lies among the exports").arg(what));
-    QString problem;
-    const QList<QStringList> rows = pythonCsvRows(file, problem);
-    check(!rows.isEmpty(), QStringLiteral("python3 reads the CSV of %1 %2").arg(what, problem));
-    QStringList lines;
-    for (const QStringList &row : rows)
-        lines << row.join(QLatin1Char('|'));
-    const QString table = lines.join(QLatin1Char('\n'));
-    std::printf("%s:\n%s\n", qPrintable(what), qPrintable(table.left(1200)));
-    return table;
 }
 
 QObject *startButtonOf(QObject *applet, const char *graphPageName)

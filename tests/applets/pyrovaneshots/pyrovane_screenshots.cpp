@@ -33,7 +33,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
-#include "tests/support/PythonCsv.h"
+#include "tests/support/SharedCsv.h"
 
 namespace {
 
@@ -195,32 +195,10 @@ int main(int argc, char *argv[])
 
     // CSV: the file the program shares, read back by python3's csv module.
     const int recorded = pyrovane->pyrovaneDataProvider()->dataLogger()->loggedData().rowCount();
-    const int result = pyrovane->shareMeasurement(QStringLiteral("CSV"));
-    check(result == 0, QStringLiteral("the CSV export is done (%1)").arg(result));
-    QStringList csvFiles;
-    const QString exports = TamvorinUi::FolderShareService::defaultFolder();
-    check(waitFor(
-                  [&]() {
-                      csvFiles.clear();
-                      QDirIterator it(exports, {QStringLiteral("*logged_data*.csv")}, QDir::Files,
-                                      QDirIterator::Subdirectories);
-                      while (it.hasNext())
-                          csvFiles << it.next();
-                      return !csvFiles.isEmpty();
-                  },
-                  10000),
-          QStringLiteral("the CSV file lies among the exports"));
-    QString problem;
-    const QList<QStringList> csvRows = pythonCsvRows(csvFiles.value(0), problem);
-    check(!csvRows.isEmpty(), QStringLiteral("python3 reads the CSV %1").arg(problem));
-    QStringList lines;
-    for (const QStringList &line : csvRows)
-        lines << line.join(QLatin1Char('|'));
-    const QString table = lines.join(QLatin1Char('\n'));
+    const QString table = exportedCsv(pyrovane, QStringLiteral("the flow and temperature measurement"));
     check(table.contains(QStringLiteral("Volume")), QStringLiteral("the CSV has the volume channel"));
     check(table.count(QStringLiteral("5.30")) >= recorded,
           QStringLiteral("each of the %1 recorded rows carries the flow 5.30").arg(recorded));
-    std::printf("%s\n", qPrintable(table.left(1200)));
 
     check(!pyrovane->isError() && !pyrovane->isPreError(),
           QStringLiteral("the refused indication writes (%1) show no error").arg(refusedWrites));

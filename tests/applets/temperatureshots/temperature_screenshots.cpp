@@ -24,7 +24,7 @@
 #include <cstdio>
 
 #include "tests/support/ProgramWindowDriver.h"
-#include "tests/support/PythonCsv.h"
+#include "tests/support/SharedCsv.h"
 
 namespace {
 
@@ -175,34 +175,10 @@ int main(int argc, char *argv[])
 
     // CSV: the file the program shares, read back by python3's csv module.
     const int rows = controller->temperatureDataProvider()->dataLogger()->loggedData().rowCount();
-    const int result = controller->shareMeasurement(QStringLiteral("CSV"));
-    check(result == 0, QStringLiteral("the CSV export is done (%1)").arg(result));
-    QStringList csvFiles;
-    const QString exports = TamvorinUi::FolderShareService::defaultFolder();
-    check(waitFor(
-                  [&]() {
-                      csvFiles.clear();
-                      QDirIterator it(exports, {QStringLiteral("*logged_data*.csv")}, QDir::Files,
-                                      QDirIterator::Subdirectories);
-                      while (it.hasNext())
-                          csvFiles << it.next();
-                      return !csvFiles.isEmpty();
-                  },
-                  10000),
-          QStringLiteral("the CSV file lies among the exports"));
-    QString problem;
-    const QList<QStringList> csvRows = pythonCsvRows(csvFiles.value(0), problem);
-    check(!csvRows.isEmpty(), QStringLiteral("python3 reads the CSV %1").arg(problem));
-    const QString table = [&]() {
-        QStringList lines;
-        for (const QStringList &row : csvRows)
-            lines << row.join(QLatin1Char('|'));
-        return lines.join(QLatin1Char('\n'));
-    }();
+    const QString table = exportedCsv(controller, QStringLiteral("the temperature"));
     check(table.contains(QStringLiteral("°F")), QStringLiteral("the CSV names the unit °F"));
     check(table.count(QStringLiteral("81.1")) >= rows,
           QStringLiteral("each of the %1 recorded rows carries 81.1 °F").arg(rows));
-    std::printf("%s\n", qPrintable(table.left(1200)));
 
     devices->device()->disconnectDevice();
     runFor(1000);
