@@ -218,6 +218,30 @@ inline bool openApplet(QQuickWindow *window, const char *function, int index, co
     return open;
 }
 
+// In the applet's unit dialog (found by its object name), the radio button
+// of that object name pressed, checked that it reads `text`, a screenshot
+// taken with the dialog open, and the dialog closed.
+inline void chooseInUnitDialog(QQuickWindow *window, QObject *applet, const char *dialogName,
+                               const QString &buttonName, const QString &text, const QDir &output,
+                               const QString &screenshot)
+{
+    QObject *dialog = findObject(applet, dialogName);
+    check(dialog != nullptr, QStringLiteral("the applet has its unit dialog"));
+    if (!dialog)
+        return;
+    QMetaObject::invokeMethod(dialog, "open");
+    runFor(600);
+    // The radio buttons are made by a repeater: found in the dialog's item tree.
+    auto *content = dialog->property("contentItem").value<QQuickItem *>();
+    QQuickItem *button = content ? visibleItems(content, buttonName).value(0) : nullptr;
+    check(button && button->property("text").toString() == text, QStringLiteral("the unit dialog offers %1").arg(text));
+    if (button)
+        click(window, button);
+    runFor(400);
+    shoot(window, output, screenshot);
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
 // The title of the applet the window shows, or none.
 inline QString shownAppletTitle(QQuickWindow *window)
 {

@@ -306,9 +306,11 @@ void WaterQualityAppletController::sendPhCalibrationFactoryReset()
 
 // --- measurement flow -----------------------------------------------------------------
 
-void WaterQualityAppletController::setCurrentMeasurementMode(int currentMeasurementMode)
+// The mode's index (0 EC and pH, 1 pH, 2 EC) as the state the module is
+// driven in; another index leaves the state as it is.
+void WaterQualityAppletController::applyMeasurementMode(int mode)
 {
-    switch (currentMeasurementMode) {
+    switch (mode) {
     case 0:
         setCurrentMeasurementState(MS::MEASUREMENT_STATE_ec_ph);
         break;
@@ -321,6 +323,11 @@ void WaterQualityAppletController::setCurrentMeasurementMode(int currentMeasurem
     default:
         break;
     }
+}
+
+void WaterQualityAppletController::setCurrentMeasurementMode(int currentMeasurementMode)
+{
+    applyMeasurementMode(currentMeasurementMode);
     m_measurementMode = currentMeasurementMode;
     settingsGroup().setValue(QLatin1String(KeyMeasurementMode), currentMeasurementMode);
     emit currentMeasurementModeChanged(currentMeasurementMode);
@@ -435,19 +442,7 @@ void WaterQualityAppletController::startSingleAutoMeasurement()
     m_singleAutoMeasurement = true;
     emit singleAutoMeasurementChanged(true);
     setWorkflowState(WorkflowState::Measurement);
-    switch (m_measurementMode) {
-    case 0:
-        setCurrentMeasurementState(MS::MEASUREMENT_STATE_ec_ph);
-        break;
-    case 1:
-        setCurrentMeasurementState(MS::MEASUREMENT_STATE_ph);
-        break;
-    case 2:
-        setCurrentMeasurementState(MS::MEASUREMENT_STATE_ec);
-        break;
-    default:
-        break;
-    }
+    applyMeasurementMode(m_measurementMode);
 }
 
 void WaterQualityAppletController::stopSingleAutoMeasurement()

@@ -196,6 +196,7 @@ protected slots:
     void onMeasurementTimerTimeout();
 
 private:
+    void applyMeasurementMode(int mode);
     ControllerSettingsGroup settingsGroup() const { return ControllerSettingsGroup(objectName()); }
     void applyHardnessUnit(int unit);
     void sendModuleCommand(const QByteArray &command);

@@ -158,21 +158,8 @@ int main(int argc, char *argv[])
     shoot(window, output, QStringLiteral("humidity_4_module136_celsius.png"));
 
     // °F through the unit dialog of the applet's menu.
-    QObject *dialog = findObject(applet, "humidityUnitDialog");
-    check(dialog != nullptr, QStringLiteral("the applet has its unit dialog"));
-    if (dialog) {
-        QMetaObject::invokeMethod(dialog, "open");
-        runFor(600);
-        auto *content = dialog->property("contentItem").value<QQuickItem *>();
-        QQuickItem *fahrenheit = content ? visibleItems(content, QStringLiteral("temperatureUnit_1")).value(0) : nullptr;
-        check(fahrenheit && fahrenheit->property("text").toString() == QStringLiteral("°F"),
-              QStringLiteral("the unit dialog offers °F"));
-        if (fahrenheit)
-            click(window, fahrenheit);
-        runFor(400);
-        shoot(window, output, QStringLiteral("humidity_5_units.png"));
-        QMetaObject::invokeMethod(dialog, "close");
-    }
+    chooseInUnitDialog(window, applet, "humidityUnitDialog", QStringLiteral("temperatureUnit_1"), QStringLiteral("°F"), output,
+                       QStringLiteral("humidity_5_units.png"));
     check(waitFor(
                   [controller]() {
                       const double t = shown(controller, 1).value.toDouble();

@@ -113,22 +113,8 @@ int main(int argc, char *argv[])
     shoot(window, output, QStringLiteral("temperature_3_live_celsius.png"));
 
     // °F through the unit dialog of the applet's menu.
-    QObject *dialog = findObject(applet, "temperatureUnitDialog");
-    check(dialog != nullptr, QStringLiteral("the applet has its unit dialog"));
-    if (dialog) {
-        QMetaObject::invokeMethod(dialog, "open");
-        runFor(600);
-        // The radio buttons are made by a repeater: found in the dialog's item tree.
-        auto *content = dialog->property("contentItem").value<QQuickItem *>();
-        QQuickItem *fahrenheit = content ? visibleItems(content, QStringLiteral("temperatureUnit_1")).value(0) : nullptr;
-        check(fahrenheit && fahrenheit->property("text").toString() == QStringLiteral("°F"),
-              QStringLiteral("the unit dialog offers °F"));
-        if (fahrenheit)
-            click(window, fahrenheit);
-        runFor(400);
-        shoot(window, output, QStringLiteral("temperature_4_units.png"));
-        QMetaObject::invokeMethod(dialog, "close");
-    }
+    chooseInUnitDialog(window, applet, "temperatureUnitDialog", QStringLiteral("temperatureUnit_1"), QStringLiteral("°F"), output,
+                       QStringLiteral("temperature_4_units.png"));
     check(waitFor(
                   [controller]() {
                       const Tamvorin::MeasurementEntity shown = shownTemperature(controller);
