@@ -16,6 +16,15 @@ int QueryRow::integer(int column) const
     return m_query.value(column).toInt();
 }
 
+qsizetype DatabaseRow::appendText(int column, QString &texts) const
+{
+    const QString value = text(column);
+    if (value.isNull())
+        return -1;
+    texts.append(value);
+    return value.size();
+}
+
 QString QueryRow::text(int column) const
 {
     return m_query.value(column).toString();
@@ -185,6 +194,26 @@ QString DatabaseStatement::text(int column) const
     default:
         return driverValue(column).toString();
     }
+}
+
+qsizetype DatabaseStatement::appendText(int column, QString &texts) const
+{
+    if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        // As text(): ASCII as stored, anything else as SQLite's UTF-16.
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        const qsizetype length = sqlite3_column_bytes(m_statement, column);
+        if (bytes && length > 0 && isAscii(bytes, length)) {
+            texts.append(QLatin1StringView(bytes, length));
+            return length;
+        }
+        const auto *characters = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
+        const qsizetype size = sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar));
+        if (!characters)
+            return -1; // as QString(nullptr, 0): null
+        texts.append(characters, size);
+        return size;
+    }
+    return DatabaseRow::appendText(column, texts);
 }
 
 bool DatabaseStatement::isAscii(const char *bytes, qsizetype length)

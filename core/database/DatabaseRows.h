@@ -26,6 +26,10 @@ public:
     virtual int integer(int column) const = 0;
     virtual QString text(int column) const = 0;
     virtual QByteArray bytes(int column) const = 0;
+    // Appends the characters of text(column) to `texts` and returns how
+    // many they are, or -1 (nothing appended) when text(column) is null: for
+    // lists that keep the texts of many rows in one string.
+    virtual qsizetype appendText(int column, QString &texts) const;
 };
 
 // The current row of an executed QSqlQuery.
@@ -67,6 +71,7 @@ public:
     int integer(int column) const override;
     QString text(int column) const override;
     QByteArray bytes(int column) const override;
+    qsizetype appendText(int column, QString &texts) const override;
 
 private:
     QVariant driverValue(int column) const;

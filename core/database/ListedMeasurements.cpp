@@ -18,25 +18,39 @@ ListedMeasurements::~ListedMeasurements() = default;
 int ListedMeasurements::add(const DatabaseRow &row)
 {
     const int entry = m_size;
-    if ((entry >> blockShift) >= int(m_blocks.size()))
-        m_blocks.push_back(std::make_unique<Block>());
-    Entry &e = (*m_blocks.back())[entry & (blockSize - 1)];
+    if ((entry >> blockShift) >= int(m_blocks.size())) {
+        // Not value-initialised: add() writes every field of an entry.
+        m_blocks.push_back(std::unique_ptr<Block>(new Block));
+    }
+    Block &block = *m_blocks.back();
+    Entry &e = block.entries[size_t(entry & (blockSize - 1))];
     e.measKey = row.integer(0);
     e.measLocKey = row.integer(1);
     e.customerKey = row.integer(2);
     e.orderKey = row.integer(3);
     e.inspectionKey = row.integer(4);
-    e.measType = row.text(5);
-    e.measDate = row.text(6);
-    e.measComment = row.text(7);
-    e.measResult = row.text(8);
+    for (int t = 0; t < TextCount; ++t) {
+        e.textStart[t] = int(block.texts.size());
+        e.textLength[t] = int(row.appendText(5 + t, block.texts));
+    }
     ++m_size;
     return entry;
 }
 
 const ListedMeasurements::Entry &ListedMeasurements::entryAt(int entry) const
 {
-    return (*m_blocks.at(size_t(entry >> blockShift)))[entry & (blockSize - 1)];
+    return m_blocks.at(size_t(entry >> blockShift))->entries[size_t(entry & (blockSize - 1))];
+}
+
+QString ListedMeasurements::textOf(int entry, Text which) const
+{
+    const Block &block = *m_blocks.at(size_t(entry >> blockShift));
+    const Entry &e = block.entries[size_t(entry & (blockSize - 1))];
+    if (e.textLength[which] < 0)
+        return QString();
+    // Empty, not null, as the row gave it.
+    return e.textLength[which] == 0 ? QStringLiteral("")
+                                    : block.texts.mid(e.textStart[which], e.textLength[which]);
 }
 
 QObject *ListedMeasurements::makeObject(int entry) const
@@ -50,10 +64,10 @@ QObject *ListedMeasurements::makeObject(int entry) const
     m->setCustomerKey(e.customerKey);
     m->setOrderKey(e.orderKey);
     m->setInspectionKey(e.inspectionKey);
-    m->setMeasType(e.measType);
-    m->setMeasDate(e.measDate);
-    m->setMeasComment(e.measComment);
-    m->setMeasResult(e.measResult);
+    m->setMeasType(textOf(entry, MeasType));
+    m->setMeasDate(textOf(entry, MeasDate));
+    m->setMeasComment(textOf(entry, MeasComment));
+    m->setMeasResult(textOf(entry, MeasResult));
     m->deferStoredData(m_storedData);
     return m;
 }

@@ -33,6 +33,11 @@ public:
     std::optional<int> integerProperty(int entry, const char *name) const override;
 
 private:
+    // The listed texts of all entries of a block lie in one string (most
+    // are short and many rows long: a string each would be an allocation
+    // each); an entry keeps where each of its texts starts and how long it
+    // is, -1 for a null text.
+    enum Text { MeasType, MeasDate, MeasComment, MeasResult, TextCount };
     struct Entry
     {
         int measKey = 0;
@@ -40,17 +45,20 @@ private:
         int customerKey = 0;
         int orderKey = 0;
         int inspectionKey = 0;
-        QString measType;
-        QString measDate;
-        QString measComment;
-        QString measResult;
+        int textStart[TextCount];
+        int textLength[TextCount];
     };
     // In blocks that never move, so that growing copies no entry.
     static constexpr int blockShift = 10;
     static constexpr int blockSize = 1 << blockShift;
-    using Block = std::array<Entry, blockSize>;
+    struct Block
+    {
+        std::array<Entry, blockSize> entries;
+        QString texts;
+    };
 
     const Entry &entryAt(int entry) const;
+    QString textOf(int entry, Text which) const;
 
     std::vector<std::unique_ptr<Block>> m_blocks;
     int m_size = 0;

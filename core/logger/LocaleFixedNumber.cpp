@@ -11,9 +11,10 @@ namespace {
 constexpr quint64 powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // |value| * 10^decimals rounded to the nearest integer, from the exact binary
-// value (no floating-point product). False for a tie (QLocale decides how it
-// rounds those) and for results of 10^15 and more.
-bool scaledRounded(double magnitude, int decimals, quint64 &result)
+// value (no floating-point product). A tie is rounded up when tiesUp is set
+// (QLocale's way, checked per locale), else false: QLocale decides. False for
+// results of 10^15 and more.
+bool scaledRounded(double magnitude, int decimals, quint64 &result, bool tiesUp = false)
 {
     if (magnitude == 0) {
         result = 0;
@@ -48,9 +49,9 @@ bool scaledRounded(double magnitude, int decimals, quint64 &result)
     unsigned __int128 integer = scaled >> drop;
     const unsigned __int128 remainder = scaled - (integer << drop);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
-    if (remainder == half)
+    if (remainder == half && !tiesUp)
         return false;
-    if (remainder > half)
+    if (remainder >= half)
         ++integer;
     if (integer >= limit)
         return false;
@@ -157,7 +158,10 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
             }
         }
     }
-    // The bytes of the locale's characters for writeUtf8, which is checked the same way.
+    // The bytes of the locale's characters for writeUtf8, which is checked the
+    // same way; then its rounding of ties (values exactly half way between two
+    // texts, as x.25 with one decimal), which it leaves to QLocale unless
+    // QLocale rounds every sample tie up in magnitude.
     m_fastBytes = m_fast && m_minusUtf8.size() <= 4 && m_decimalPointUtf8.size() <= 4
         && m_groupSeparatorUtf8.size() <= 4;
     if (m_fastBytes) {
@@ -174,6 +178,22 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
             const char *end = writeUtf8(sample, decimals, bytes);
             if (end && QByteArrayView(bytes, end - bytes) != m_locale.toString(sample, 'f', decimals).toUtf8()) {
                 m_fastBytes = false;
+                break;
+            }
+        }
+    }
+    // Exact binary ties at 0 to 6 decimals (and values beside them).
+    const double ties[] = {0.5,    1.5,        2.5,       -0.5,        -2.5,     999.5,      1234.5,
+                           0.25,   0.75,       -0.25,     1013.25,     1e6 + 0.75, 0.125,     0.375,
+                           -0.125, 12.625,     0.0625,    -0.1875,     0.03125,  0.015625,   0.0078125,
+                           1e14 + 0.5, 99.95,  9.995,     0.0049,      -1.05};
+    m_tiesUp = m_fastBytes;
+    for (int decimals = 0; m_tiesUp && decimals <= MaxFastDecimals; ++decimals) {
+        for (const double sample : ties) {
+            char bytes[MaxUtf8Length];
+            const char *end = writeUtf8(sample, decimals, bytes);
+            if (end && QByteArrayView(bytes, end - bytes) != m_locale.toString(sample, 'f', decimals).toUtf8()) {
+                m_tiesUp = false;
                 break;
             }
         }
@@ -229,7 +249,7 @@ char *LocaleFixedNumber::writeUtf8(double value, int decimals, char *out) const
     quint64 scaled = 0;
     // A tie, a value of 10^15 and more, and a negative value that rounds to
     // zero are QLocale's, as in fastDigits.
-    if (!scaledRounded(std::fabs(value), decimals, scaled) || (negative && scaled == 0))
+    if (!scaledRounded(std::fabs(value), decimals, scaled, m_tiesUp) || (negative && scaled == 0))
         return nullptr;
     // From the last digit backwards: the fraction's digits, the decimal
     // point, the integer's digits with their group separators, the sign.

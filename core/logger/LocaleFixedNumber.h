@@ -7,7 +7,8 @@ namespace Tamvorin {
 
 // Fixed-point number texts exactly as QLocale::toString(value, 'f', decimals)
 // writes them, for exports of millions of values. The common case (a finite
-// value, up to 6 decimals, below 10^15, no rounding tie, no negative zero)
+// value, up to 6 decimals, below 10^15, no rounding tie (writeUtf8: a tie
+// too where QLocale rounds ties up), no negative zero)
 // is made from the value's exact binary digits and the locale's characters;
 // every other value goes to QLocale. A locale whose texts the common case
 // would not match (its grouping, its digits) goes to QLocale throughout: the
@@ -59,6 +60,8 @@ private:
     int m_pointLength = 0;
     int m_groupLength = 0;
     bool m_fastBytes = false;
+    // writeUtf8 rounds ties up in magnitude, as QLocale does here.
+    bool m_tiesUp = false;
 };
 
 } // namespace Tamvorin

@@ -1,6 +1,7 @@
 // Rows read straight from the SQLite statement give what QSqlQuery gives:
-// the same integers, texts and bytes (null or not) for every kind of stored
-// value, and the same rows of every table of a filled database.
+// the same integers, texts and bytes (null or not; texts also appended to
+// others) for every kind of stored value, and the same rows of every table
+// of a filled database.
 #include "DatabaseTestSupport.h"
 #include "TestEnvironment.h"
 
@@ -24,10 +25,21 @@ QString described(const DatabaseRow &row, int column)
 {
     const QString text = row.text(column);
     const QByteArray bytes = row.bytes(column);
-    return QStringLiteral("%1|%2%3|%4%5")
+    // The text appended to others, as a list that keeps many rows' texts in one string takes it.
+    const QString before = QStringLiteral("before");
+    QString texts = before;
+    const qsizetype appended = row.appendText(column, texts);
+    QString kept;
+    if (appended < 0)
+        kept = texts == before ? QStringLiteral("null") : QStringLiteral("null, but appended ") + texts;
+    else
+        kept = texts.size() == before.size() + appended && texts.startsWith(before)
+            ? texts.mid(before.size())
+            : QStringLiteral("appended %1 characters, said %2").arg(texts.size() - before.size()).arg(appended);
+    return QStringLiteral("%1|%2%3|%4%5|%6")
         .arg(row.integer(column))
         .arg(text.isNull() ? QStringLiteral("null ") : QString(), text)
-        .arg(bytes.isNull() ? QStringLiteral("null ") : QString(), QString::fromLatin1(bytes.toHex()));
+        .arg(bytes.isNull() ? QStringLiteral("null ") : QString(), QString::fromLatin1(bytes.toHex()), kept);
 }
 
 // Every row and column of the select through QSqlQuery and through the

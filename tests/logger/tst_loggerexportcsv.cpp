@@ -269,6 +269,41 @@ private slots:
             QVERIFY(format.writeUtf8(-1234.5, 2, std::array<char, LocaleFixedNumber::MaxUtf8Length>().data()));
     }
 
+    // Values exactly half way between two texts (m / 2^(d+1) with m odd is
+    // one at d decimals), which measured values with quarter steps often are:
+    // the byte writer rounds them as QLocale does, and in German makes them
+    // itself instead of handing each to QLocale.
+    void tiesAreRoundedAsQLocaleRoundsThem_data() { localeNumbersAreQLocaleTexts_data(); }
+
+    void tiesAreRoundedAsQLocaleRoundsThem()
+    {
+        QFETCH(QLocale, locale);
+        const LocaleFixedNumber format(locale);
+        int madeHere = 0;
+        for (int decimals = 0; decimals <= LocaleFixedNumber::MaxFastDecimals; ++decimals) {
+            const double step = std::ldexp(1.0, -(decimals + 1));
+            for (int m = -2001; m <= 2001; m += 2) {
+                for (const double offset : {0.0, 1000.0, 123456.0, -98765.0}) {
+                    const double value = m * step + offset;
+                    const QByteArray expected = locale.toString(value, 'f', decimals).toUtf8();
+                    char bytes[LocaleFixedNumber::MaxUtf8Length];
+                    const char *end = format.writeUtf8(value, decimals, bytes);
+                    if (!end)
+                        continue;
+                    ++madeHere;
+                    if (QByteArrayView(bytes, end - bytes) != expected)
+                        QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: bytes \"%3\", QLocale \"%4\"")
+                                                 .arg(value, 0, 'g', 17)
+                                                 .arg(decimals)
+                                                 .arg(QString::fromUtf8(bytes, end - bytes),
+                                                      QString::fromUtf8(expected))));
+                }
+            }
+        }
+        if (locale.language() == QLocale::German && locale.numberOptions() == QLocale::NumberOptions())
+            QVERIFY2(madeHere > 0, "every tie went to QLocale");
+    }
+
     // The file of an export, in German and English, against a text made here
     // with QLocale number by number: negative values, zero and negative zero,
     // values in the thousands and millions (group separators), six
