@@ -20,7 +20,12 @@ int ListedMeasurements::add(const DatabaseRow &row)
     const int entry = m_size;
     if ((entry >> blockShift) >= int(m_blocks.size())) {
         // Not value-initialised: add() writes every field of an entry.
-        m_blocks.push_back(std::unique_ptr<Block>(new Block));
+        auto block = std::unique_ptr<Block>(new Block);
+        // Room for as many characters as the block before took, and some:
+        // a string that grows as it goes is copied again and again.
+        const qsizetype before = m_blocks.empty() ? qsizetype(blockSize) * 32 : m_blocks.back()->texts.size();
+        block->texts.reserve(before + before / 8);
+        m_blocks.push_back(std::move(block));
     }
     Block &block = *m_blocks.back();
     Entry &e = block.entries[size_t(entry & (blockSize - 1))];
