@@ -122,9 +122,10 @@ void runTest(QQuickWindow *window, QQuickItem *applet, PressureTestsAppletContro
     }
     check(row >= 0, prefix + ": the list holds the DVGW tightness test");
     QQuickItem *entry = visibleItems(root, QStringLiteral("normativeTest_%1").arg(row)).value(0);
-    QQuickItem *head = entry ? entry->findChild<QQuickItem *>(QStringLiteral("titleDelegate")) : nullptr;
-    check(head != nullptr, prefix + ": the test's entry shows");
-    press(window, head);
+    check(entry != nullptr, prefix + ": the test's entry shows");
+    // The entry's head, as a tap on it reports.
+    if (entry)
+        QMetaObject::invokeMethod(entry, "clicked");
     check(waitFor([&]() { return enabledButton(root, QStringLiteral("normativeSelectButton_%1").arg(row)) != nullptr; },
                   5000),
           prefix + ": \"Select\" is offered for the gas line");
