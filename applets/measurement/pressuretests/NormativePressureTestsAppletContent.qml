@@ -377,7 +377,8 @@ TvApplet {
                             width: Math.max(implicitWidth, GlobalVars.minWidth180)
                             text: modelData
                             checked: !!applet.controller && applet.controller.currentUnitPressureIndex === index
-                            onClicked: applet.controller.setCurrentUnitPressureIndex(index)
+                            // The allowed loss is the test's, in its own unit: it stays.
+                            onClicked: applet.controller.setCurrentUnitPressureIndex(index, false)
                         }
                     }
                 }

@@ -332,6 +332,22 @@ Item {
             verify(!applet.appletFABsVisible)
         }
 
+        // Another pressure unit keeps the test's allowed loss (it has a unit of its own).
+        function test_unitChangeKeepsTheAllowedLoss() {
+            const applet = settle()
+            const c = controller()
+            c.selectedPressureTest = testById("1_2")
+            compare(c.allowedPressureLoss, 0.1)
+            applet.unitDialog.open()
+            tryVerify(() => applet.unitDialog.opened)
+            const radio = findChild(applet.unitDialog.contentItem, "normativeUnit_0")
+            verify(radio)
+            radio.clicked()
+            compare(c.currentUnitPressureIndex, 0)
+            compare(c.allowedPressureLoss, 0.1)
+            applet.unitDialog.close()
+        }
+
         // Expert mode: every step open, no Start, the play button on page 2.
         function test_expertMode() {
             const applet = settle(false)
