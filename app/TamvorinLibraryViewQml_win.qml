@@ -148,6 +148,12 @@ TvApplication {
             objectName: "loadTestAppletLoader"
             currentVisible: root.offered(loadTestApplet)
         },
+        // A pressure test by a German, Austrian or Swiss standard on a pressure module, in every mode.
+        NormativePressureTestsApplet {
+            id: normativePressureTestsApplet
+            objectName: "normativePressureTestsAppletLoader"
+            currentVisible: root.offered(normativePressureTestsApplet)
+        },
         // The flow and temperature module under a tapping point, in every mode.
         PyrovaneApplet {
             id: pyrovaneApplet
@@ -166,7 +172,7 @@ TvApplication {
             objectName: "hydraulicBalancingAppletLoader"
             currentVisible: root.offered(hydraulicBalancingApplet)
         }
-        // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
+        // [pending: pressure, gas and air applets] LeakageRateApplet,
         //     AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet,
         //     TemperatureProfileApplet, HygieneFlushingApplet,

@@ -682,6 +682,109 @@ Falsches Passwort!</translation>
     <context>
         <name>Applet::NormativePressureTests</name>
         <message>
+            <source>Field of usage</source>
+            <translation>Einsatzbereich</translation>
+        </message>
+        <message>
+            <source>Operating pressure</source>
+            <translation>Betriebsdruck</translation>
+        </message>
+        <message>
+            <source>Test pressure</source>
+            <translation>Prüfdruck</translation>
+        </message>
+        <message>
+            <source>nominal size</source>
+            <translation>Nennweite</translation>
+        </message>
+        <message>
+            <source>line material</source>
+            <translation>Leitungswerkstoff</translation>
+        </message>
+        <message>
+            <source>pipelines</source>
+            <translation>Leitungen</translation>
+        </message>
+        <message>
+            <source>Pressure loss</source>
+            <translation>Druckverlust</translation>
+        </message>
+        <message>
+            <source>Pressure test preparations</source>
+            <translation>Vorbereitung der Druckprüfung</translation>
+        </message>
+        <message>
+            <source>%1 preparations</source>
+            <translation>Vorbereitung: %1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Enter a valid test pressure before starting.</source>
+            <translation>Vor dem Start einen gültigen Prüfdruck eingeben.</translation>
+        </message>
+        <message>
+            <source>Before continuing apply selected test pressure to pressure system!</source>
+            <translation>Vor dem Fortfahren den gewählten Prüfdruck auf das System geben!</translation>
+        </message>
+        <message>
+            <source>Before removing the hoses, carefully release the pressure in the system</source>
+            <translation>Vor dem Abziehen der Schläuche den Druck im System vorsichtig ablassen</translation>
+        </message>
+        <message>
+            <source>Test medium</source>
+            <translation>Prüfmedium</translation>
+        </message>
+        <message>
+            <source>Select %1</source>
+            <translation>%1 wählen</translation>
+        </message>
+        <message>
+            <source>Select operating pressure</source>
+            <translation>Betriebsdruck wählen</translation>
+        </message>
+        <message>
+            <source>Default is</source>
+            <translation>Vorgabe ist</translation>
+        </message>
+        <message>
+            <source>enter valid value</source>
+            <translation>gültigen Wert eingeben</translation>
+        </message>
+        <message>
+            <source>value valid</source>
+            <translation>Wert gültig</translation>
+        </message>
+        <message>
+            <source>Pressurize system with set test pressure: %1</source>
+            <translation>System mit dem eingestellten Prüfdruck beaufschlagen: %1</translation>
+        </message>
+        <message>
+            <source>Start measurement after applying test pressure</source>
+            <translation>Messung nach dem Aufbringen des Prüfdrucks starten</translation>
+        </message>
+        <message>
+            <source>Select field of usage</source>
+            <translation>Einsatzbereich wählen</translation>
+        </message>
+        <message>
+            <source>Select pressure test for %1</source>
+            <translation>Druckprüfung für %1 wählen</translation>
+        </message>
+        <message>
+            <source>Device status</source>
+            <translation>Gerätestatus</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::NormativePressureTests</name>
+        <message>
             <source>Normative pressure tests</source>
             <translation>Normgerechte Druckprüfungen</translation>
         </message>

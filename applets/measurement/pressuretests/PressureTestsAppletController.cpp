@@ -315,6 +315,8 @@ void PressureTestsAppletController::setCurrentTestPressure(PressureTestSettingsV
         setCurrentUnitPressureIndex(allowedUnitList().indexOfUnit(Tamvorin::unitFromSymbol(row->unit())), false);
         m_provider->setTestPressureSetting(row->type(), row->value(), row->unit());
         setCurrentTestPressureValue(numberOf(row->value()));
+    } else {
+        m_provider->setTestPressureSetting(QString(), QString(), QString());
     }
     emit currentTestPressureChanged();
 }
@@ -333,8 +335,9 @@ void PressureTestsAppletController::setCurrentAllowedPressureLoss(PressureTestSe
     if (row == m_currentAllowedPressureLoss)
         return;
     m_currentAllowedPressureLoss = row;
-    if (row)
-        m_provider->setPressureLossSetting(row->type(), row->value(), row->unit());
+    // No row: empty texts, so that no row of an earlier test comes back.
+    m_provider->setPressureLossSetting(row ? row->type() : QString(), row ? row->value() : QString(),
+                                       row ? row->unit() : QString());
     setAllowedPressureLoss(row ? numberOf(row->value()) : 0.0);
     emit currentAllowedPressureLossChanged();
 }
@@ -399,8 +402,8 @@ void PressureTestsAppletController::setCurrentMeasurementEnv(PressureTestSetting
     if (row == m_currentMeasurementEnv)
         return;
     m_currentMeasurementEnv = row;
-    if (row)
-        m_provider->setMeasEnvironmentSetting(row->type(), row->value(), row->unit());
+    m_provider->setMeasEnvironmentSetting(row ? row->type() : QString(), row ? row->value() : QString(),
+                                          row ? row->unit() : QString());
     emit currentMeasurementEnvChanged();
 }
 
@@ -423,8 +426,8 @@ void PressureTestsAppletController::setCurrentOperatingPressure(PressureTestSett
     if (row == m_currentOperatingPressure)
         return;
     m_currentOperatingPressure = row;
-    if (row)
-        m_provider->setOperatingPressureSetting(row->type(), row->value(), row->unit());
+    m_provider->setOperatingPressureSetting(row ? row->type() : QString(), row ? row->value() : QString(),
+                                           row ? row->unit() : QString());
     emit currentOperatingPressureChanged();
 }
 

@@ -89,6 +89,8 @@ public:
     const Tamvorin::MeasurementEntity &measurementStartPressure() const { return m_measurementStartPressure; }
     const Tamvorin::MeasurementEntity &measurementEndPressure() const { return m_measurementEndPressure; }
     const Tamvorin::MeasurementEntity &allowedPressureLossEntity() const { return m_allowedPressureLossEntity; }
+    const Tamvorin::MeasurementEntity &maximumStabilizationTimeEntity() const { return m_maximumStabilizationTimeEntity; }
+    const Tamvorin::MeasurementEntity &maximumMeasurementTimeEntity() const { return m_maximumMeasurementTimeEntity; }
 
     // The result for the CSV export, ';'-separated lines ending in "\n":
     // "phase;name;value;unit" for the start and end pressure and the
