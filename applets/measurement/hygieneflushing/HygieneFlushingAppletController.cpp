@@ -5,6 +5,7 @@
 #include "core/applet/WorkflowState.h"
 #include "core/device/DeviceQorbs.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -33,9 +34,13 @@ HygieneFlushingAppletController::HygieneFlushingAppletController(QObject *parent
     connect(hygieneFlushingDataProvider(), &HygieneFlushingDataProvider::stopMeasurementRequested, this,
             &HygieneFlushingAppletController::onStopMeasurementRequested, Qt::QueuedConnection);
 
-    m_waterLineTypeList = {tr("PWC (potable water cold)"), tr("PWH (potable water warm)"),
-                           tr("NPW (non-potable water)")};
-    m_measurementModeList = {tr("Volume"), tr("Duration"), tr("Temperature constancy")};
+    const auto text = [](const char *source) { return QCoreApplication::translate("Applet::HygieneFlushing", source); };
+    m_waterLineTypeList = {text(QT_TRANSLATE_NOOP("Applet::HygieneFlushing", "PWC (potable water cold)")),
+                           text(QT_TRANSLATE_NOOP("Applet::HygieneFlushing", "PWH (potable water warm)")),
+                           text(QT_TRANSLATE_NOOP("Applet::HygieneFlushing", "NPW (non-potable water)"))};
+    m_measurementModeList = {text(QT_TRANSLATE_NOOP("Applet::HygieneFlushing", "Volume")),
+                             text(QT_TRANSLATE_NOOP("Applet::HygieneFlushing", "Duration")),
+                             text(QT_TRANSLATE_NOOP("Applet::HygieneFlushing", "Temperature constancy"))};
     emit waterLineTypeListChanged(m_waterLineTypeList);
     emit measurementModeListChanged(m_measurementModeList);
 
