@@ -20,7 +20,7 @@ using Tamvorin::WorkflowState;
 
 namespace {
 
-using Provider = TemperatureProfileDataProvider;
+using ProfileProvider = TemperatureProfileDataProvider;
 
 // The temperature profile on the flow and temperature module "421". Every
 // sample moves the module's clock on by a second, so a flow of 60 l/min runs
@@ -39,7 +39,7 @@ struct ProfileRig : SensorModuleRig<TemperatureProfileAppletController>
         controller->setApplicationController(QVariant::fromValue<QObject *>(&application));
     }
 
-    Provider *provider() const { return controller->temperatureProfileDataProvider(); }
+    ProfileProvider *provider() const { return controller->temperatureProfileDataProvider(); }
 
     void sample(float flow, float temperature, qint64 afterMs = 1000)
     {
@@ -72,7 +72,7 @@ struct ProfileRig : SensorModuleRig<TemperatureProfileAppletController>
         QStringList rows;
         const Tamvorin::MeasurementEntityMultiMap data = provider()->currentData();
         for (auto it = data.cbegin(); it != data.cend(); ++it) {
-            if (it.key() < Provider::FirstProfileKey)
+            if (it.key() < ProfileProvider::FirstProfileKey)
                 continue;
             bool isNumber = false;
             const double number = it.value().value.toDouble(&isNumber);
