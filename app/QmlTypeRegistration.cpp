@@ -179,8 +179,6 @@ void QmlEngineHolder::registerTypes(QQmlEngine *engine)
     // AppletControllerBase, AppletControllerQorbs, AppletControllerM6150, and from the charts ChartState
     // (+ "ChartState::ChartStateType"), ChartSettingsType, ChartConfigurationType:
     TamvorinUi::registerControllerQmlTypes();
-    // [pending: water and heating applets] HygieneFlushingAppletController,
-    //     TemperatureProfileAppletController
     // The applets' controllers and the types of their own pages, one table per applet module.
     TamvorinUi::registerMeasurementAppletTypes();
     TamvorinUi::registerSettingsAppletTypes();

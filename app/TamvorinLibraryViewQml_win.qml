@@ -166,6 +166,17 @@ TvApplication {
             objectName: "thermalDisinfectionAppletLoader"
             currentVisible: root.offered(thermalDisinfectionApplet)
         },
+        // The temperature profile of cold and hot water and the hygiene flushing of a line, on the same module.
+        TemperatureProfileApplet {
+            id: temperatureProfileApplet
+            objectName: "temperatureProfileAppletLoader"
+            currentVisible: root.offered(temperatureProfileApplet)
+        },
+        HygieneFlushingApplet {
+            id: hygieneFlushingApplet
+            objectName: "hygieneFlushingAppletLoader"
+            currentVisible: root.offered(hygieneFlushingApplet)
+        },
         // A differential-pressure module across a balancing valve: pressure and flow through the valve.
         HydraulicBalancingApplet {
             id: hydraulicBalancingApplet
@@ -174,8 +185,7 @@ TvApplication {
         }
         // [pending: pressure, gas and air applets] LeakageRateApplet,
         //     AirFlowApplet, AirQualityApplet
-        // [pending: water and heating applets] WaterQualityApplet,
-        //     TemperatureProfileApplet, HygieneFlushingApplet,
+        // [pending: water and heating applets] WaterQualityApplet
     ]
 
     settingsApplets: [

@@ -2843,6 +2843,10 @@ Falsches Passwort!</translation>
             <source>Tilt Angle Error</source>
             <translation>Neigungswinkelfehler</translation>
         </message>
+        <message>
+            <source>Tilt angle</source>
+            <translation>Neigungswinkel</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::TitleLabels</name>
@@ -8914,6 +8918,279 @@ BLE-Modul</translation>
         <message>
             <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
             <translation>Im Gehäuse des Messgeräts ist Wasser eingedrungen. Bitte senden Sie das Messgerät zur Prüfung an Ihren nächstgelegenen Servicepartner.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::HygieneFlushing</name>
+        <message>
+            <source>Hygiene Flushing</source>
+            <translation>Hygienespülung</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Enter a number greater than 0</source>
+            <translation>Geben Sie eine Zahl größer als 0 ein</translation>
+        </message>
+        <message>
+            <source>Step 1: Measurement settings</source>
+            <translation>Schritt 1: Messeinstellungen</translation>
+        </message>
+        <message>
+            <source>Water line type</source>
+            <translation>Art der Wasserleitung</translation>
+        </message>
+        <message>
+            <source>Measurement mode</source>
+            <translation>Messmodus</translation>
+        </message>
+        <message>
+            <source>Maximum measurement volume [l]</source>
+            <translation>Maximales Messvolumen [l]</translation>
+        </message>
+        <message>
+            <source>Maximum measurement duration [s]</source>
+            <translation>Maximale Messdauer [s]</translation>
+        </message>
+        <message>
+            <source>Temperature range for constancy [K]</source>
+            <translation>Temperaturbereich für Konstanz [K]</translation>
+        </message>
+        <message>
+            <source>Step 2: Start measurement</source>
+            <translation>Schritt 2: Messung starten</translation>
+        </message>
+        <message>
+            <source>Start hygiene flushing</source>
+            <translation>Hygienespülung starten</translation>
+        </message>
+        <message>
+            <source>Expert mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message>
+            <source>Measurement volume reached</source>
+            <translation>Messvolumen erreicht</translation>
+        </message>
+        <message>
+            <source>Measurement is stopped because the entered measurement volume has been reached</source>
+            <translation>Die Messung wurde beendet, weil das eingegebene Messvolumen erreicht wurde</translation>
+        </message>
+        <message>
+            <source>Measurement duration reached</source>
+            <translation>Messdauer erreicht</translation>
+        </message>
+        <message>
+            <source>Measurement is stopped because the entered measurement duration has been reached</source>
+            <translation>Die Messung wurde beendet, weil die eingegebene Messdauer erreicht wurde</translation>
+        </message>
+        <message>
+            <source>Temperature constancy reached</source>
+            <translation>Temperaturkonstanz erreicht</translation>
+        </message>
+        <message>
+            <source>Temperature constancy has been reached. Do you want to finish the measurement?</source>
+            <translation>Die Temperaturkonstanz wurde erreicht. Möchten Sie die Messung beenden?</translation>
+        </message>
+        <message>
+            <source>Measurement is invalid because valid volume cannot be determinated</source>
+            <translation>Die Messung ist ungültig, weil kein gültiges Volumen bestimmt werden kann</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Volume Flow</source>
+            <translation>Volumenstrom</translation>
+        </message>
+        <message>
+            <source>PWC (potable water cold)</source>
+            <translation>PWC (Trinkwasser kalt)</translation>
+        </message>
+        <message>
+            <source>PWH (potable water warm)</source>
+            <translation>PWH (Trinkwasser warm)</translation>
+        </message>
+        <message>
+            <source>NPW (non-potable water)</source>
+            <translation>NPW (Nichttrinkwasser)</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volumen</translation>
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation>Dauer</translation>
+        </message>
+        <message>
+            <source>Temperature constancy</source>
+            <translation>Temperaturkonstanz</translation>
+        </message>
+        <message>
+            <source>Additional information</source>
+            <translation>Zusätzliche Informationen</translation>
+        </message>
+        <message>
+            <source>Maximum volume</source>
+            <translation>Maximales Volumen</translation>
+        </message>
+        <message>
+            <source>Maximum duration</source>
+            <translation>Maximale Dauer</translation>
+        </message>
+        <message>
+            <source>Maximum temperature difference</source>
+            <translation>Maximale Temperaturdifferenz</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::TemperatureProfile</name>
+        <message>
+            <source>Temperature profile</source>
+            <translation>Temperaturprofil</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>The Pyrovane R2/R2x should be rinsed again with cold water from the previous tapping point after EVERY PWH measurement</source>
+            <translation>Das Pyrovane R2/R2x sollte nach JEDER PWH-Messung erneut mit kaltem Wasser der vorherigen Zapfstelle gespült werden</translation>
+        </message>
+        <message>
+            <source>Start conditions</source>
+            <translation>Startbedingungen</translation>
+        </message>
+        <message>
+            <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
+            <translation>Halten Sie das Pyrovane R2/R2x senkrecht unter die Zapfstelle</translation>
+        </message>
+        <message>
+            <source>Slightly turn on the cold water at the tapping point and press the "Start PWC measurement" button to start the measurement.</source>
+            <translation>Drehen Sie das kalte Wasser an der Zapfstelle leicht auf und drücken Sie die Schaltfläche „PWC-Messung starten“, um die Messung zu starten.</translation>
+        </message>
+        <message>
+            <source>Alternatively, the power button on the Pyrovane R2/R2x can be used to start the measurement</source>
+            <translation>Alternativ kann die Messung mit der Ein-/Aus-Taste des Pyrovane R2/R2x gestartet werden</translation>
+        </message>
+        <message>
+            <source>Then turn on the cold water fully at the tapping point</source>
+            <translation>Drehen Sie anschließend das kalte Wasser an der Zapfstelle vollständig auf</translation>
+        </message>
+        <message>
+            <source>PWC (potable water cold)</source>
+            <translation>PWC (Trinkwasser kalt)</translation>
+        </message>
+        <message>
+            <source>Start PWH</source>
+            <translation>PWH starten</translation>
+        </message>
+        <message>
+            <source>PWH (potable water warm)</source>
+            <translation>PWH (Trinkwasser warm)</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>PWC measurement started</source>
+            <translation>PWC-Messung gestartet</translation>
+        </message>
+        <message>
+            <source>PWH measurement started</source>
+            <translation>PWH-Messung gestartet</translation>
+        </message>
+        <message>
+            <source>Measurement phase finished</source>
+            <translation>Messphase beendet</translation>
+        </message>
+        <message>
+            <source>An error occured during cold water measurement. Please try again.</source>
+            <translation>Bei der Kaltwassermessung ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>An error occured during hot water measurement. Please try again.</source>
+            <translation>Bei der Warmwassermessung ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Measurement volume reached</source>
+            <translation>Messvolumen erreicht</translation>
+        </message>
+        <message>
+            <source>5 liters have been reached</source>
+            <translation>5 Liter wurden erreicht</translation>
+        </message>
+        <message>
+            <source>To start the PWH (hot water) measurement, slightly turn on the hot water and press the "Start PWH measurement" button</source>
+            <translation>Um die PWH-Messung (Warmwasser) zu starten, drehen Sie das warme Wasser leicht auf und drücken Sie die Schaltfläche „PWH-Messung starten“</translation>
+        </message>
+        <message>
+            <source>Alternatively, press the power button on the Pyrovane R2/R2x</source>
+            <translation>Alternativ drücken Sie die Ein-/Aus-Taste des Pyrovane R2/R2x</translation>
+        </message>
+        <message>
+            <source>Then turn on the hot water fully at the tapping point</source>
+            <translation>Drehen Sie anschließend das warme Wasser an der Zapfstelle vollständig auf</translation>
+        </message>
+        <message>
+            <source>Beware of scalding from spilling water</source>
+            <translation>Vorsicht, Verbrühungsgefahr durch austretendes Wasser</translation>
+        </message>
+        <message>
+            <source>Press the "Stop measurement" button to end the measurement</source>
+            <translation>Drücken Sie die Schaltfläche „Messung stoppen“, um die Messung zu beenden</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Volume Flow</source>
+            <translation>Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Cold water temperature</source>
+            <translation>Kaltwassertemperatur</translation>
+        </message>
+        <message>
+            <source>Hot water temperature</source>
+            <translation>Warmwassertemperatur</translation>
+        </message>
+        <message>
+            <source>Temperature at %1 l</source>
+            <translation>Temperatur bei %1 l</translation>
+        </message>
+        <message>
+            <source>Duration for %1 l</source>
+            <translation>Dauer für %1 l</translation>
+        </message>
+        <message>
+            <source>Temperature after 30s</source>
+            <translation>Temperatur nach 30 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>TamvorinUi::TemperatureProfileAppletController</name>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
         </message>
     </context>
 </TS>

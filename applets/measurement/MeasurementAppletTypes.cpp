@@ -13,6 +13,7 @@
 #include "applets/measurement/fourpatest/FourPaTestAppletController.h"
 #include "applets/measurement/gasleakage/GasLeakageAppletController.h"
 #include "applets/measurement/humidity/HumidityAppletController.h"
+#include "applets/measurement/hygieneflushing/HygieneFlushingAppletController.h"
 #include "applets/measurement/hydraulicbalancing/HydraulicBalancingAppletController.h"
 #include "applets/measurement/leakagerate/LeakageRateAppletController.h"
 #include "applets/measurement/leakagerate/VolDeterminationState.h"
@@ -25,6 +26,7 @@
 #include "applets/measurement/remotecontrol/RemoteControlAppletController.h"
 #include "applets/measurement/skarveth/SkarvethAppletController.h"
 #include "applets/measurement/temperature/TemperatureAppletController.h"
+#include "applets/measurement/temperatureprofile/TemperatureProfileAppletController.h"
 #include "applets/measurement/thermaldisinfection/ThermalDisinfectionAppletController.h"
 #include "applets/measurement/tightness/LoadTestAppletController.h"
 #include "applets/measurement/tightness/TightnessAppletController.h"
@@ -128,6 +130,8 @@ void registerMeasurementAppletTypes()
     // Flow and temperature module and thermal disinfection.
     registerAppletTypes<PyrovaneAppletController, PyrovaneSensorState, ThermalDisinfectionAppletController>();
     qRegisterMetaType<PyrovaneSensorState::SensorStateType>("PyrovaneSensorState::SensorStateType");
+    // Temperature profile and hygiene flushing on the same module.
+    registerAppletTypes<TemperatureProfileAppletController, HygieneFlushingAppletController>();
     // Hydraulic balancing.
     registerAppletTypes<HydraulicBalancingAppletController>();
 }
