@@ -165,8 +165,14 @@ TvApplication {
             id: hydraulicBalancingApplet
             objectName: "hydraulicBalancingAppletLoader"
             currentVisible: root.offered(hydraulicBalancingApplet)
+        },
+        // A gas line's leakage rate with its usability class, on the gas-line pressure module.
+        LeakageRateApplet {
+            id: leakageRateApplet
+            objectName: "leakageRateAppletLoader"
+            currentVisible: root.offered(leakageRateApplet)
         }
-        // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
+        // [pending: pressure, gas and air applets] NormativePressureTestsApplet,
         //     AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet,
         //     TemperatureProfileApplet, HygieneFlushingApplet,
