@@ -128,9 +128,10 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
         {QStringLiteral("Demo QORBs DR13"), QStringLiteral("A10-00310"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("fourPaTestAppletLoader"),
           QStringLiteral("pressureAppletLoader")}},
-        // The gas line: tightness and load test.
+        // The gas line: tightness, load test and leakage rate.
         {QStringLiteral("Demo QORBs GL33"), QStringLiteral("A10-00333"),
-         {QStringLiteral("tightnessAppletLoader"), QStringLiteral("loadTestAppletLoader")}},
+         {QStringLiteral("tightnessAppletLoader"), QStringLiteral("loadTestAppletLoader"),
+          QStringLiteral("leakageRateAppletLoader")}},
     };
     return modules;
 }
