@@ -485,13 +485,13 @@ TvApplet {
                 title: qsTranslate("Applet::LeakageRate", "Information")
                 collapsible: false
 
-                Grid {
+                // A flow, so that the instruction and the determined volume can take a whole row.
+                Flow {
                     id: dialogGrid
                     width: parent ? parent.width : 0
-                    columns: applet._appletColumns
-                    columnSpacing: GlobalVars.appLargeSpacing
-                    rowSpacing: GlobalVars.appMediumSpacing
-                    readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+                    spacing: GlobalVars.appLargeSpacing
+                    readonly property int columns: applet._appletColumns
+                    readonly property real cellWidth: Math.floor((width - (columns - 1) * spacing) / columns) - 1
 
                     AnimatedImage {
                         objectName: "leakageRateVolDeterminationAnimation"
