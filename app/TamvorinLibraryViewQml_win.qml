@@ -182,9 +182,14 @@ TvApplication {
             id: hydraulicBalancingApplet
             objectName: "hydraulicBalancingAppletLoader"
             currentVisible: root.offered(hydraulicBalancingApplet)
+        },
+        // A gas line's leakage rate with its usability class, on the gas-line pressure module.
+        LeakageRateApplet {
+            id: leakageRateApplet
+            objectName: "leakageRateAppletLoader"
+            currentVisible: root.offered(leakageRateApplet)
         }
-        // [pending: pressure, gas and air applets] LeakageRateApplet,
-        //     AirFlowApplet, AirQualityApplet
+        // [pending: pressure, gas and air applets] AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet
     ]
 

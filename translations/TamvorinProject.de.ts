@@ -678,6 +678,294 @@ Falsches Passwort!</translation>
             <source>Natural gas</source>
             <translation>Erdgas</translation>
         </message>
+        <message>
+            <source>Accept measurement or restart</source>
+            <translation>Messung übernehmen oder neu starten</translation>
+        </message>
+        <message>
+            <source>Additional information</source>
+            <translation>Zusätzliche Informationen</translation>
+        </message>
+        <message>
+            <source>After automatic volume determination add the formerly removed reference volume again to the line volume (carefully push the syringe)</source>
+            <translation>Nach der automatischen Volumenbestimmung das zuvor entnommene Referenzvolumen wieder dem Leitungsvolumen zuführen (Spritze vorsichtig eindrücken)</translation>
+        </message>
+        <message>
+            <source>An error occured during measurement phase. Please try again.</source>
+            <translation>Während der Messphase ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>An error occured during stabilization phase. Please try again.</source>
+            <translation>Während der Stabilisierungsphase ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Apply test pressure to system and start measurement</source>
+            <translation>Prüfdruck an der Anlage aufbauen und Messung starten</translation>
+        </message>
+        <message>
+            <source>Assume volume</source>
+            <translation>Volumen übernehmen</translation>
+        </message>
+        <message>
+            <source>Automatic volume determination</source>
+            <translation>Automatische Volumenbestimmung</translation>
+        </message>
+        <message>
+            <source>Cancel measurement</source>
+            <translation>Messung abbrechen</translation>
+        </message>
+        <message>
+            <source>Change the line volume by removing the reference volume (carefully pull the syringe) and confirm</source>
+            <translation>Leitungsvolumen durch Entnahme des Referenzvolumens ändern (Spritze vorsichtig aufziehen) und bestätigen</translation>
+        </message>
+        <message>
+            <source>Choose operating pressure from list</source>
+            <translation>Betriebsdruck aus der Liste wählen</translation>
+        </message>
+        <message>
+            <source>Confirm changes</source>
+            <translation>Änderungen bestätigen</translation>
+        </message>
+        <message>
+            <source>Connect Measurement Device with System you want to test</source>
+            <translation>Verbinden Sie das Messgerät mit der zu prüfenden Anlage</translation>
+        </message>
+        <message>
+            <source>Determined gas line volume [l]</source>
+            <translation>Ermitteltes Gasleitungsvolumen [l]</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation>Dauer</translation>
+        </message>
+        <message>
+            <source>End pressure</source>
+            <translation>Enddruck</translation>
+        </message>
+        <message>
+            <source>End pressure [hPa]</source>
+            <translation>Enddruck [hPa]</translation>
+        </message>
+        <message>
+            <source>Enter your reference volume</source>
+            <translation>Geben Sie Ihr Referenzvolumen ein</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>For correct measurement a valid line volume is needed!</source>
+            <translation>Für eine korrekte Messung wird ein gültiges Leitungsvolumen benötigt!</translation>
+        </message>
+        <message>
+            <source>Gas line volume [l]</source>
+            <translation>Gasleitungsvolumen [l]</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Leakage Rate Test</source>
+            <translation>Leckratenprüfung</translation>
+        </message>
+        <message>
+            <source>Manual volume input</source>
+            <translation>Manuelle Volumeneingabe</translation>
+        </message>
+        <message>
+            <source>Maximum Measurement Time</source>
+            <translation>Maximale Messzeit</translation>
+        </message>
+        <message>
+            <source>Maximum Stabilization Time</source>
+            <translation>Maximale Stabilisierungszeit</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>Measurement Time</source>
+            <translation>Messzeit</translation>
+        </message>
+        <message>
+            <source>Measurement Time [min]</source>
+            <translation>Messzeit [min]</translation>
+        </message>
+        <message>
+            <source>Measurement phase finished</source>
+            <translation>Messphase beendet</translation>
+        </message>
+        <message>
+            <source>Measurement phase started</source>
+            <translation>Messphase gestartet</translation>
+        </message>
+        <message>
+            <source>No result</source>
+            <translation>Kein Ergebnis</translation>
+        </message>
+        <message>
+            <source>No usability (system must be taken out of operation immediately)</source>
+            <translation>Keine Gebrauchsfähigkeit (Anlage muss sofort außer Betrieb genommen werden)</translation>
+        </message>
+        <message>
+            <source>Open the impression valve on the measuring device before setting the zero point</source>
+            <translation>Öffnen Sie vor dem Setzen des Nullpunkts das Druckventil am Messgerät</translation>
+        </message>
+        <message>
+            <source>Please choose between manual volume input or automatic volume determination of the gas line</source>
+            <translation>Bitte wählen Sie zwischen manueller Volumeneingabe und automatischer Volumenbestimmung der Gasleitung</translation>
+        </message>
+        <message>
+            <source>Please set the zero point while there is no pressure on the measuring device</source>
+            <translation>Bitte setzen Sie den Nullpunkt, solange kein Druck am Messgerät anliegt</translation>
+        </message>
+        <message>
+            <source>Preparation data</source>
+            <translation>Vorbereitungsdaten</translation>
+        </message>
+        <message>
+            <source>Preparations</source>
+            <translation>Vorbereitungen</translation>
+        </message>
+        <message>
+            <source>Pressure</source>
+            <translation>Druck</translation>
+        </message>
+        <message>
+            <source>Reduced usability (check system within 4 weeks)</source>
+            <translation>Verminderte Gebrauchsfähigkeit (Anlage innerhalb von 4 Wochen prüfen)</translation>
+        </message>
+        <message>
+            <source>Reference operating pressure</source>
+            <translation>Referenz-Betriebsdruck</translation>
+        </message>
+        <message>
+            <source>Reference operating pressure [hPa]</source>
+            <translation>Referenz-Betriebsdruck [hPa]</translation>
+        </message>
+        <message>
+            <source>Reference volume [ml]</source>
+            <translation>Referenzvolumen [ml]</translation>
+        </message>
+        <message>
+            <source>Restart measurement</source>
+            <translation>Messung neu starten</translation>
+        </message>
+        <message>
+            <source>Select test medium</source>
+            <translation>Prüfmedium auswählen</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Überspringen</translation>
+        </message>
+        <message>
+            <source>Stabilization</source>
+            <translation>Stabilisierung</translation>
+        </message>
+        <message>
+            <source>Stabilization Time</source>
+            <translation>Stabilisierungszeit</translation>
+        </message>
+        <message>
+            <source>Stabilization Time [min]</source>
+            <translation>Stabilisierungszeit [min]</translation>
+        </message>
+        <message>
+            <source>Stabilization phase started</source>
+            <translation>Stabilisierungsphase gestartet</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Start leakage rate test</source>
+            <translation>Leckratenprüfung starten</translation>
+        </message>
+        <message>
+            <source>Start pressure</source>
+            <translation>Startdruck</translation>
+        </message>
+        <message>
+            <source>Start pressure [hPa]</source>
+            <translation>Startdruck [hPa]</translation>
+        </message>
+        <message>
+            <source>Start process</source>
+            <translation>Vorgang starten</translation>
+        </message>
+        <message>
+            <source>Step 1: Set Zero point</source>
+            <translation>Schritt 1: Nullpunkt setzen</translation>
+        </message>
+        <message>
+            <source>Step 2: Apply test pressure</source>
+            <translation>Schritt 2: Prüfdruck aufbauen</translation>
+        </message>
+        <message>
+            <source>Step 3: Volume determination</source>
+            <translation>Schritt 3: Volumenbestimmung</translation>
+        </message>
+        <message>
+            <source>Step 4: Measurement settings</source>
+            <translation>Schritt 4: Messeinstellungen</translation>
+        </message>
+        <message>
+            <source>Step 5: Start measurement</source>
+            <translation>Schritt 5: Messung starten</translation>
+        </message>
+        <message>
+            <source>Stop measurement</source>
+            <translation>Messung beenden</translation>
+        </message>
+        <message>
+            <source>Test medium</source>
+            <translation>Prüfmedium</translation>
+        </message>
+        <message>
+            <source>Test pressure [hPa]</source>
+            <translation>Prüfdruck [hPa]</translation>
+        </message>
+        <message>
+            <source>Unlimited usability</source>
+            <translation>Uneingeschränkte Gebrauchsfähigkeit</translation>
+        </message>
+        <message>
+            <source>Value Missing</source>
+            <translation>Wert fehlt</translation>
+        </message>
+        <message>
+            <source>Value invalid</source>
+            <translation>Wert ungültig</translation>
+        </message>
+        <message>
+            <source>Volume determination</source>
+            <translation>Volumenbestimmung</translation>
+        </message>
+        <message>
+            <source>Volume determination ended</source>
+            <translation>Volumenbestimmung beendet</translation>
+        </message>
+        <message>
+            <source>Volume determination is not possible! Pressure difference is too low.</source>
+            <translation>Volumenbestimmung nicht möglich! Die Druckdifferenz ist zu gering.</translation>
+        </message>
+        <message>
+            <source>Wait for compensation time</source>
+            <translation>Ausgleichszeit abwarten</translation>
+        </message>
+        <message>
+            <source>Zero Point</source>
+            <translation>Nullpunkt</translation>
+        </message>
     </context>
     <context>
         <name>Applet::NormativePressureTests</name>

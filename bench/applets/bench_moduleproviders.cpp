@@ -23,6 +23,7 @@
 #include "applets/measurement/humidity/HumidityDataProvider.h"
 #include "applets/measurement/fourpatest/FourPaTestDataProvider.h"
 #include "applets/measurement/gasleakage/GasLeakageDataProvider.h"
+#include "applets/measurement/leakagerate/LeakageRateDataProvider.h"
 #include "applets/measurement/pressure/PressureDataProvider.h"
 #include "applets/measurement/temperature/TemperatureDataProvider.h"
 
@@ -219,6 +220,20 @@ const QList<ProviderRow> &providerRows()
              {UNIT_PRESSURE_hPa, UNIT_NONE, UNIT_NONE, UNIT_NONE},
              []() {
                  auto provider = std::make_unique<TamvorinUi::FourPaTestDataProvider>(nullptr);
+                 provider->setWorkflowState(WorkflowState::Measurement);
+                 return std::unique_ptr<DataProvider>(std::move(provider));
+             }},
+            // Leakage rate while measuring: phase time, leakage and rate from hPa on every pass, rows in Pa.
+            {"BM_LeakageRateProviderPass", "leakage-rate provider pass (measuring)", "333",
+             {UNIT_PRESSURE_hPa, UNIT_TEMP_celsius, UNIT_PRESSURE_hPa, UNIT_TEMP_celsius},
+             []() {
+                 auto provider = std::make_unique<TamvorinUi::LeakageRateDataProvider>(nullptr);
+                 provider->setPressureUnit(UNIT_PRESSURE_Pa);
+                 provider->setLineVolume(25.0);
+                 provider->setOperatingPressure(23.0);
+                 provider->setTestMediumIndex(1);
+                 provider->setMaximumMeasurementTime(1000000);
+                 provider->setWorkflowState(WorkflowState::Settings);
                  provider->setWorkflowState(WorkflowState::Measurement);
                  return std::unique_ptr<DataProvider>(std::move(provider));
              }},

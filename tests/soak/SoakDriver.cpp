@@ -129,10 +129,10 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
         {QStringLiteral("Demo QORBs DR13"), QStringLiteral("A10-00310"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("fourPaTestAppletLoader"),
           QStringLiteral("pressureAppletLoader")}},
-        // The gas line: tightness and load test, the normative pressure tests.
+        // The gas line: tightness and load test, leakage rate, the normative pressure tests.
         {QStringLiteral("Demo QORBs GL33"), QStringLiteral("A10-00333"),
          {QStringLiteral("tightnessAppletLoader"), QStringLiteral("loadTestAppletLoader"),
-          QStringLiteral("normativePressureTestsAppletLoader")}},
+          QStringLiteral("leakageRateAppletLoader"), QStringLiteral("normativePressureTestsAppletLoader")}},
     };
     return modules;
 }
@@ -391,6 +391,27 @@ void SoakDriver::sweepDemoModules()
                     ++m_counts[QStringLiteral("module applet")];
                     sweepCurrentApplet(QStringLiteral("%1 (%2)").arg(title, module.buttonText));
                     answerDialogs();
+                    // The leakage rate's volume determination: its dialog opens from the
+                    // wizard's third step once the automatic determination is chosen.
+                    if (loaderName == QLatin1String("leakageRateAppletLoader")) {
+                        QObject *applet = currentApplet();
+                        QObject *wizard = applet ? applet->property("wizard").value<QObject *>() : nullptr;
+                        if (wizard) {
+                            const QString where = QStringLiteral("%1 volume determination").arg(title);
+                            QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(0)),
+                                                      Q_ARG(QVariant, QVariant(0)));
+                            wizard->setProperty("currentIndex", 2);
+                            settle(600);
+                            if (auto *automatic = wizard->property("automaticRadio").value<QQuickItem *>()) {
+                                if (automatic->isVisible() && automatic->isEnabled())
+                                    press(automatic, where);
+                            }
+                            settle(300);
+                            m_pagesSeen.insert(where);
+                            sweepPage(where, 0, 8);
+                            answerDialogs();
+                        }
+                    }
                 }
             }
         }

@@ -383,11 +383,13 @@ private slots:
         QFETCH(Vol::VolDeterminationStateType, to);
         Rig rig;
         LeakageRateAppletController &c = *rig.controller;
-        // A pressure drop large enough for every step.
+        // A pressure drop large enough for every step, from a start pressure
+        // the determination took (a volume comes only from a drop).
         rig.measurePressure(50.0f);
+        c.setVolDeterminationState(Vol::PreMeasurement);
+        rig.measurePressure(40.0f);
         c.setWorkflowState(workflow);
         c.setVolDeterminationState(from);
-        rig.measurePressure(40.0f);
         QSignalSpy changed(&c, &LeakageRateAppletController::volDeterminationStateChanged);
         c.incrementVolDeterminationState();
         QCOMPARE(c.volDeterminationState(), to);
