@@ -485,6 +485,8 @@ TvApplet {
                             objectName: "airFlowNewButton"
                             text: qsTranslate("TamvorinUi::SharePage", "New")
                             highlighted: true
+                            // Only after a measurement.
+                            visible: dataViewSection.forceHeaderVisible
                             onClicked: sharePageItem.newMeasurementRequest()
                         }
                     }
