@@ -188,8 +188,19 @@ TvApplication {
             id: leakageRateApplet
             objectName: "leakageRateAppletLoader"
             currentVisible: root.offered(leakageRateApplet)
+        },
+        // Air velocity and volume flow at a pitot tube on a differential-pressure module, in every mode.
+        AirFlowApplet {
+            id: airFlowApplet
+            objectName: "airFlowAppletLoader"
+            currentVisible: root.offered(airFlowApplet)
+        },
+        // CO2 or CO of a gas module with its warm-up and calibration, in every mode.
+        AirQualityApplet {
+            id: airQualityApplet
+            objectName: "airQualityAppletLoader"
+            currentVisible: root.offered(airQualityApplet)
         }
-        // [pending: pressure, gas and air applets] AirFlowApplet, AirQualityApplet
         // [pending: water and heating applets] WaterQualityApplet
     ]
 

@@ -2530,6 +2530,10 @@ Falsches Passwort!</translation>
             <source>Pressure difference</source>
             <translation>Druckdifferenz</translation>
         </message>
+        <message>
+            <source>Pitot factor</source>
+            <translation>Staurohrfaktor</translation>
+        </message>
     </context>
     <context>
         <name>Tamvorin::DeviceLabels</name>
@@ -8731,6 +8735,98 @@ BLE-Modul</translation>
             <source>Pitot factor</source>
             <translation>Staurohrfaktor</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Please enter valid shape dimensions before proceeding.</source>
+            <translation>Bitte geben Sie gültige Abmessungen des Prüfobjekts ein, bevor Sie fortfahren.</translation>
+        </message>
+        <message>
+            <source>Measurement phase started</source>
+            <translation>Messphase gestartet</translation>
+        </message>
+        <message>
+            <source>Measurement phase finished</source>
+            <translation>Messphase beendet</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>An error occured during measurement phase. Please try again.</source>
+            <translation>Während der Messphase ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Expert mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message>
+            <source>Pressure</source>
+            <translation>Druck</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Volume flow</source>
+            <translation>Volumenstrom</translation>
+        </message>
+        <message>
+            <source>Step 1: Set Zero point</source>
+            <translation>Schritt 1: Nullpunkt setzen</translation>
+        </message>
+        <message>
+            <source>Zero Point</source>
+            <translation>Nullpunkt</translation>
+        </message>
+        <message>
+            <source>Please set the zero point while there is no pressure on the measuring device</source>
+            <translation>Bitte setzen Sie den Nullpunkt, während kein Druck am Messgerät anliegt</translation>
+        </message>
+        <message>
+            <source>Step 2: Measurement settings</source>
+            <translation>Schritt 2: Messeinstellungen</translation>
+        </message>
+        <message>
+            <source>Shape of test object</source>
+            <translation>Form des Prüfobjekts</translation>
+        </message>
+        <message>
+            <source>Diameter [mm]</source>
+            <translation>Durchmesser [mm]</translation>
+        </message>
+        <message>
+            <source>Length [mm]</source>
+            <translation>Länge [mm]</translation>
+        </message>
+        <message>
+            <source>Width [mm]</source>
+            <translation>Breite [mm]</translation>
+        </message>
+        <message>
+            <source>Cross section of test object [m²]</source>
+            <translation>Querschnitt des Prüfobjekts [m²]</translation>
+        </message>
+        <message>
+            <source>Step 3: Start measurement</source>
+            <translation>Schritt 3: Messung starten</translation>
+        </message>
+        <message>
+            <source>Start air flow measurement</source>
+            <translation>Strömungsmessung starten</translation>
+        </message>
+        <message>
+            <source>Preparations</source>
+            <translation>Vorbereitungen</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
     </context>
     <context>
         <name>Applet::Pressure</name>
@@ -9479,6 +9575,49 @@ BLE-Modul</translation>
         <message>
             <source>report</source>
             <translation>Bericht</translation>
+        </message>
+    </context>
+    <context>
+        <name>Applet::AirQuality</name>
+        <message>
+            <source>Indoor Air Quality</source>
+            <translation>Raumluftqualität</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Allow calibration</source>
+            <translation>Kalibrierung erlauben</translation>
+        </message>
+        <message>
+            <source>Warmup</source>
+            <translation>Aufwärmphase</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Kalibrierung</translation>
+        </message>
+        <message>
+            <source>Place the sensor in fresh air</source>
+            <translation>Bringen Sie den Sensor an die frische Luft</translation>
+        </message>
+        <message>
+            <source>Wait for some seconds</source>
+            <translation>Warten Sie einige Sekunden</translation>
+        </message>
+        <message>
+            <source>Press the "Start calibration" button</source>
+            <translation>Drücken Sie die Schaltfläche „Kalibrierung starten“</translation>
+        </message>
+        <message>
+            <source>Gas</source>
+            <translation>Gas</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
         </message>
     </context>
 </TS>

@@ -123,7 +123,11 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
         // Water quality: its applet's pages come later.
         {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
         {QStringLiteral("Demo QORBs LX39"), QStringLiteral("A10-00136"),
-         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("humidityAppletLoader")}},
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("humidityAppletLoader"),
+          QStringLiteral("airQualityAppletLoader")}},
+        // The pitot tube: air velocity and volume flow.
+        {QStringLiteral("Demo QORBs WD13"), QStringLiteral("A10-00410"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("airFlowAppletLoader")}},
         {QStringLiteral("Demo QORBs NJ13"), QStringLiteral("A10-00110"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("gasLeakageAppletLoader")}},
         {QStringLiteral("Demo QORBs DR13"), QStringLiteral("A10-00310"),
