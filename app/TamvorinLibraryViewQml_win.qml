@@ -165,10 +165,16 @@ TvApplication {
             id: hydraulicBalancingApplet
             objectName: "hydraulicBalancingAppletLoader"
             currentVisible: root.offered(hydraulicBalancingApplet)
+        },
+        // A water-quality module: conductivity and pH of a sample, its calibration.
+        WaterQualityApplet {
+            id: waterQualityApplet
+            objectName: "waterQualityAppletLoader"
+            currentVisible: root.offered(waterQualityApplet)
         }
         // [pending: pressure, gas and air applets] NormativePressureTestsApplet, LeakageRateApplet,
         //     AirFlowApplet, AirQualityApplet
-        // [pending: water and heating applets] WaterQualityApplet,
+        // [pending: water and heating applets]
         //     TemperatureProfileApplet, HygieneFlushingApplet,
     ]
 

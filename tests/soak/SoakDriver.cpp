@@ -119,8 +119,9 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
         {QStringLiteral("Demo QORBs LB13"), QStringLiteral("A10-00610"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("anodeTestAppletLoader")}},
         {QStringLiteral("Demo QORBs ZQ33"), QStringLiteral("A10-00530"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("bacterialLoadAppletLoader")}},
-        // Water quality: its applet's pages come later.
-        {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        // Water quality: measurement and calibration mode, the dialog and its wizards.
+        {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("waterQualityAppletLoader")}},
         {QStringLiteral("Demo QORBs LX39"), QStringLiteral("A10-00136"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("humidityAppletLoader")}},
         {QStringLiteral("Demo QORBs NJ13"), QStringLiteral("A10-00110"),
