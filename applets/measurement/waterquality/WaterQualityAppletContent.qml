@@ -193,8 +193,10 @@ TvApplet {
             return
         }
         if (cw.currentIndex !== 0 && controller.currentCalibrationState !== WqCalibrationStates.CALIBRATION_STATE_none) {
-            cw.calProgress.value = Math.max(0, cw.calProgress.value - 1 / duration)
-            if (calibrationRunning && cw.calProgress.value <= 0 && !cw.calProgress.indeterminate) {
+            const wasEmpty = cw.calProgress.value <= 1e-9
+            const left = cw.calProgress.value - 1 / duration
+            cw.calProgress.value = left <= 1e-9 ? 0 : left
+            if (calibrationRunning && wasEmpty && !cw.calProgress.indeterminate) {
                 calibrationSilentSeconds = calibrationSilentSeconds + 1
                 if (calibrationSilentSeconds >= calibrationSilenceLimit) {
                     const name = phCalibrationChosen ? bufferName : calibrationModeName
@@ -600,11 +602,17 @@ TvApplet {
                                     required property int index
                                     required property string modelData
                                     objectName: "waterQualityModeButton_" + index
+                                    autoExclusive: false
                                     visible: applet.phModePossible || index === WaterQualityApplet.MeasurementModes.Measure_EC
-                                    autoExclusive: true
                                     text: modelData
                                     checked: applet.phModePossible ? applet.measurementModeGlobal === index
                                                                    : index === WaterQualityApplet.MeasurementModes.Measure_EC
+                                    onClicked: {
+                                        if (applet.controller)
+                                            applet.controller.currentMeasurementMode = index
+                                        checked = Qt.binding(() => applet.phModePossible ? applet.measurementModeGlobal === index
+                                                                                         : index === WaterQualityApplet.MeasurementModes.Measure_EC)
+                                    }
                                     onCheckedChanged: {
                                         if (checked && applet.controller && applet.controller.currentMeasurementMode !== index)
                                             applet.controller.currentMeasurementMode = index
@@ -675,14 +683,13 @@ TvApplet {
                         readonly property bool secondPointPending: applet.pHCalibrationModeGlobal === WaterQualityApplet.PhCalibrationModes.Ph4_Calib
                                                                    || applet.pHCalibrationModeGlobal === WaterQualityApplet.PhCalibrationModes.Ph10_Calib
                         header: TvSectionToolBar {
-                            ButtonGroup { id: calibrationButtons }
                             Repeater {
                                 model: applet.calibrationModeStrings
                                 TvRadioButton {
                                     required property int index
                                     required property string modelData
                                     objectName: "waterQualityCalibrationButton_" + index
-                                    ButtonGroup.group: calibrationButtons
+                                    autoExclusive: false
                                     text: modelData
                                     visible: applet.phModePossible
                                              ? (index !== WaterQualityApplet.CalibrationModesGlobal.Calib_pH7_pH10
@@ -690,7 +697,10 @@ TvApplet {
                                              : index > WaterQualityApplet.CalibrationModesGlobal.Calib_pH7_pH10
                                     enabled: !calibrationChooser.secondPointPending || index === applet.calibrationModeGlobal
                                     checked: applet.calibrationModeGlobal === index
-                                    onClicked: applet.chooseCalibrationMode(index)
+                                    onClicked: {
+                                        applet.chooseCalibrationMode(index)
+                                        checked = Qt.binding(() => applet.calibrationModeGlobal === index)
+                                    }
                                 }
                             }
                         }

@@ -337,7 +337,7 @@ Item {
             verify(controller.singleAutoMeasurement)
             compare(applet.duration, data.duration)
             verify(applet.progressTimer.running)
-            compare(findChild(applet.wizard, "wqMeasurementBackButton").text, "Stop")
+            compare(applet.wizard.backText, "Stop")
             applet.progressTick()
             fuzzyCompare(applet.wizard.measureProgress.value, 1 - 1 / data.duration, 1e-9)
             controller.isHold = true
@@ -355,7 +355,7 @@ Item {
                 verify(!controller.isHold)
                 compare(controller.manualHardness, "----")
             }
-            compare(findChild(applet.wizard, "wqMeasurementBackButton").text, "New")
+            compare(applet.wizard.backText, "New")
             if (flexibleDialog().visible)
                 flexibleDialog().close()
             // New: back to Settings and step 1.
@@ -776,7 +776,7 @@ Item {
             controller.currentCalibrationState = WqCalibrationStates.CALIBRATION_STATE_ec_wait
             for (let i = 0; i < 90; ++i)
                 applet.progressTick()
-            compare(applet.calibrationWizard.calProgress.value, 0)
+            fuzzyCompare(applet.calibrationWizard.calProgress.value, 0, 1e-9)
             for (let j = 0; j < 58; ++j)
                 applet.progressTick()
             // A report starts the minute again.
@@ -810,6 +810,9 @@ Item {
         }
 
         function test_zq14() {
+            // Another module: the applet hears of the change of compatibility.
+            waterModule.detach()
+            controller.isCompatible = false
             waterModule.attach("511", "1.09.000_XX.0.9.7")
             tryVerify(() => !controller.phModePossible)
             compare(applet.qorbsName, "ZQ14")
@@ -823,10 +826,13 @@ Item {
             openDialog("Settings", "", "settings")
             verify(!flexibleDialog().calibValuesSection.ptsField.visible)
             verify(!flexibleDialog().ph10Switch.visible)
-            // The pH 10 switch and the PTS field come back with a "ZQ13".
+            // pH comes back with a "ZQ13".
             flexibleDialog().close()
+            waterModule.detach()
+            controller.isCompatible = false
             waterModule.attach("510", "1.09.000_XX.0.9.7")
             tryVerify(() => controller.phModePossible)
+            compare(applet.qorbsName, "ZQ13")
         }
     }
 }
