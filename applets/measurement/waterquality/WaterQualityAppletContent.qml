@@ -167,8 +167,11 @@ TvApplet {
     }
 
     // One second of the page's countdown: the measurement progress, the EC
-    // conditioning before a calibration, or the calibration progress.
+    // conditioning before a calibration, or the calibration progress
+    // (nothing while the timer is stopped).
     function progressTick() {
+        if (!progressTimer.running)
+            return
         if (duration <= 0) {
             progressTimer.stop()
             return

@@ -90,8 +90,10 @@ TvWizardExpert {
             currentIndex = currentIndex - 1
     }
 
-    // One second of the conditioning countdown.
+    // One second of the conditioning countdown (nothing once it has stopped).
     function conditioningTick() {
+        if (!conditioningTimer.running)
+            return
         if (duration <= 0) {
             conditioningTimer.stop()
             return
