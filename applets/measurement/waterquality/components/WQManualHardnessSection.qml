@@ -41,52 +41,58 @@ TvSubSectionClean {
     title: qsTranslate("Applet::WaterQuality", "Manual total hardness")
     collapsed: false
 
-    Grid {
-        id: grid
+    Column {
+        id: content
         width: parent ? parent.width : 0
-        columns: Math.max(1, section.columns)
-        columnSpacing: GlobalVars.appLargeSpacing
-        rowSpacing: GlobalVars.appMediumSpacing
-        readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+        spacing: GlobalVars.appMediumSpacing
 
         TvTextField {
             objectName: "wqWaterTreatmentField"
-            width: grid.width
+            width: content.width
             readOnly: true
             title: qsTranslate("Applet::WaterQuality", "Your selected water treatment is") + ":"
             text: section.controller ? section.controller.waterTreatment : ""
         }
-        AnimatedImage {
-            objectName: "wqTitrationPicture"
-            width: grid.cellWidth
-            height: Math.min(150, sourceSize.height > 0 ? width * sourceSize.height / sourceSize.width : 150)
-            source: "qrc:/applets/measurement/WaterQuality/images/titration.gif"
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Image.AlignHCenter
-            playing: section.visible
-        }
-        Column {
-            width: grid.cellWidth
-            spacing: GlobalVars.appSmallSpacing
-            Repeater {
-                model: [qsTranslate("Applet::WaterQuality", "To determine the total hardness, a sample must be titrated."),
-                        "• " + qsTranslate("Applet::WaterQuality", "Rinse the test tube thoroughly with the water to be tested"),
-                        "• " + qsTranslate("Applet::WaterQuality", "Fill the test tube up to the 5 ml mark"),
-                        "• " + qsTranslate("Applet::WaterQuality", "Add the titration solution drop by drop"),
-                        "• " + qsTranslate("Applet::WaterQuality", "The number of drops until the color changes corresponds to the total hardness in %1").arg(section.unitText)]
-                TvLabel {
-                    required property string modelData
-                    width: grid.cellWidth
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
-                    text: modelData
+        Grid {
+            id: grid
+            width: content.width
+            columns: Math.max(1, section.columns)
+            columnSpacing: GlobalVars.appLargeSpacing
+            rowSpacing: GlobalVars.appMediumSpacing
+            readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+
+            AnimatedImage {
+                objectName: "wqTitrationPicture"
+                width: grid.cellWidth
+                height: Math.min(150, sourceSize.height > 0 ? width * sourceSize.height / sourceSize.width : 150)
+                source: "qrc:/applets/measurement/WaterQuality/images/titration.gif"
+                fillMode: Image.PreserveAspectFit
+                horizontalAlignment: Image.AlignHCenter
+                playing: section.visible
+            }
+            Column {
+                width: grid.cellWidth
+                spacing: GlobalVars.appSmallSpacing
+                Repeater {
+                    model: [qsTranslate("Applet::WaterQuality", "To determine the total hardness, a sample must be titrated."),
+                            "• " + qsTranslate("Applet::WaterQuality", "Rinse the test tube thoroughly with the water to be tested"),
+                            "• " + qsTranslate("Applet::WaterQuality", "Fill the test tube up to the 5 ml mark"),
+                            "• " + qsTranslate("Applet::WaterQuality", "Add the titration solution drop by drop"),
+                            "• " + qsTranslate("Applet::WaterQuality", "The number of drops until the color changes corresponds to the total hardness in %1").arg(section.unitText)]
+                    TvLabel {
+                        required property string modelData
+                        width: grid.cellWidth
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
+                        text: modelData
+                    }
                 }
             }
         }
         TvTextField {
             id: hardnessField
             objectName: "wqManualHardnessField"
-            width: grid.width
+            width: content.width
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             title: qsTranslate("Applet::WaterQuality", "Manual hardness %1").arg(section.unitText) + ":"
             ownErrorCheck: true
