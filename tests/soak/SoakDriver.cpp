@@ -390,6 +390,27 @@ void SoakDriver::sweepDemoModules()
                     ++m_counts[QStringLiteral("module applet")];
                     sweepCurrentApplet(QStringLiteral("%1 (%2)").arg(title, module.buttonText));
                     answerDialogs();
+                    if (loaderName == QLatin1String("waterQualityAppletLoader")) {
+                        // Its menu: the settings and unit dialogs, calibration mode (its
+                        // pages walked there), measurement mode, expert mode on and off.
+                        QObject *shown = currentApplet();
+                        auto *menu = shown ? shown->property("contextMenu").value<QObject *>() : nullptr;
+                        for (const char *entry : {"waterQualitySettingsItem", "waterQualityUnitsItem", "waterQualityModeItem",
+                                                  "waterQualityModeItem", "waterQualityExpertItem", "waterQualityExpertItem"}) {
+                            QObject *item = menu ? menu->findChild<QObject *>(QLatin1String(entry)) : nullptr;
+                            if (!item || currentApplet() != shown) {
+                                fail(QStringLiteral("the water-quality menu offers no %1").arg(QLatin1String(entry)));
+                                break;
+                            }
+                            log(QStringLiteral("menu %1 (%2)").arg(QLatin1String(entry), title));
+                            QMetaObject::invokeMethod(item, "toggle");
+                            QMetaObject::invokeMethod(item, "triggered");
+                            settle(600);
+                            if (shown->property("calibrationModeActive").toBool())
+                                sweepCurrentApplet(QStringLiteral("%1 calibration (%2)").arg(title, module.buttonText));
+                            answerDialogs();
+                        }
+                    }
                 }
             }
         }
