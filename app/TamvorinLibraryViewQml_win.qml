@@ -200,8 +200,13 @@ TvApplication {
             id: airQualityApplet
             objectName: "airQualityAppletLoader"
             currentVisible: root.offered(airQualityApplet)
+        },
+        // A water-quality module: conductivity and pH of a sample, its calibration.
+        WaterQualityApplet {
+            id: waterQualityApplet
+            objectName: "waterQualityAppletLoader"
+            currentVisible: root.offered(waterQualityApplet)
         }
-        // [pending: water and heating applets] WaterQualityApplet
     ]
 
     settingsApplets: [

@@ -9001,6 +9001,410 @@ BLE-Modul</translation>
             <source>Reference temperature</source>
             <translation>Referenztemperatur</translation>
         </message>
+        <message>
+            <source>%1 PTS error</source>
+            <translation>%1 PTS-Fehler</translation>
+        </message>
+        <message>
+            <source>%1 calibration ended with error! Try again.</source>
+            <translation>%1-Kalibrierung mit Fehler beendet! Bitte erneut versuchen.</translation>
+        </message>
+        <message>
+            <source>%1 calibration ended with temperature error! All following %1 measurements will be uncorrect. Try calibration again.</source>
+            <translation>%1-Kalibrierung mit Temperaturfehler beendet! Alle folgenden %1-Messungen werden fehlerhaft sein. Bitte die Kalibrierung wiederholen.</translation>
+        </message>
+        <message>
+            <source>%1 calibration succesful!</source>
+            <translation>%1: Kalibrierung erfolgreich!</translation>
+        </message>
+        <message>
+            <source>%1 not calibrated</source>
+            <translation>%1 nicht kalibriert</translation>
+        </message>
+        <message>
+            <source>Add the titration solution drop by drop</source>
+            <translation>Titrierlösung tropfenweise zugeben</translation>
+        </message>
+        <message>
+            <source>Calibrated K-Factor high approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
+            <translation>Der kalibrierte K-Faktor hoch nähert sich der gültigen Grenze. Die EC-Messung kann verfälschte Werte zeigen. Möchten Sie die Kalibrierung wiederholen?</translation>
+        </message>
+        <message>
+            <source>Calibrated K-Factor low approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
+            <translation>Der kalibrierte K-Faktor niedrig nähert sich der gültigen Grenze. Die EC-Messung kann verfälschte Werte zeigen. Möchten Sie die Kalibrierung wiederholen?</translation>
+        </message>
+        <message>
+            <source>Calibrated PTS value approaches the valid limit. The pH measurement can show falsified values. Do you want to carry out the calibration again?</source>
+            <translation>Der kalibrierte PTS-Wert nähert sich der gültigen Grenze. Die pH-Messung kann verfälschte Werte zeigen. Möchten Sie die Kalibrierung wiederholen?</translation>
+        </message>
+        <message>
+            <source>Calibration</source>
+            <translation>Kalibrierung</translation>
+        </message>
+        <message>
+            <source>Calibration is not possible! Currently no %1 connected!</source>
+            <translation>Kalibrierung nicht möglich! Derzeit ist kein %1 verbunden!</translation>
+        </message>
+        <message>
+            <source>Calibration mode</source>
+            <translation>Kalibriermodus</translation>
+        </message>
+        <message>
+            <source>Calibration progress</source>
+            <translation>Kalibrierfortschritt</translation>
+        </message>
+        <message>
+            <source>Calibration values</source>
+            <translation>Kalibrierwerte</translation>
+        </message>
+        <message>
+            <source>Chemical additives</source>
+            <translation>Chemische Zusätze</translation>
+        </message>
+        <message>
+            <source>Choose calibration mode</source>
+            <translation>Kalibriermodus wählen</translation>
+        </message>
+        <message>
+            <source>Choose measurement mode</source>
+            <translation>Messmodus wählen</translation>
+        </message>
+        <message>
+            <source>Choose water treatment</source>
+            <translation>Wasseraufbereitung wählen</translation>
+        </message>
+        <message>
+            <source>Clean the probe carefully by dipping it several times in the cleaning liquid supplied and then dry the probe with a cloth</source>
+            <translation>Die Sonde sorgfältig reinigen, indem Sie sie mehrmals in die mitgelieferte Reinigungsflüssigkeit tauchen, und sie danach mit einem Tuch abtrocknen</translation>
+        </message>
+        <message>
+            <source>Close the bottles immediately after filling</source>
+            <translation>Die Flaschen sofort nach dem Einfüllen verschließen</translation>
+        </message>
+        <message>
+            <source>Conditioning progress</source>
+            <translation>Konditionierungsfortschritt</translation>
+        </message>
+        <message>
+            <source>Current %1:</source>
+            <translation>Aktueller %1:</translation>
+        </message>
+        <message>
+            <source>Demineralised water</source>
+            <translation>Entmineralisiertes Wasser</translation>
+        </message>
+        <message>
+            <source>Dip the probe in the %1 calibration solution</source>
+            <translation>Die Sonde in die %1-Kalibrierlösung tauchen</translation>
+        </message>
+        <message>
+            <source>Dip the probe in the sample</source>
+            <translation>Die Sonde in die Probe tauchen</translation>
+        </message>
+        <message>
+            <source>EC calibration ended</source>
+            <translation>EC-Kalibrierung beendet</translation>
+        </message>
+        <message>
+            <source>EC calibration started</source>
+            <translation>EC-Kalibrierung gestartet</translation>
+        </message>
+        <message>
+            <source>EC calibration value is completely outside the defined range! The measuring device must be reset to factory default. Please renew your calibration fluid before performing the next calibration after factory reset. If the error persists, the pH / EC sensor has been used up and must be replaced.</source>
+            <translation>Der EC-Kalibrierwert liegt völlig außerhalb des festgelegten Bereichs! Das Messgerät muss auf Werkseinstellung zurückgesetzt werden. Bitte erneuern Sie nach dem Zurücksetzen Ihre Kalibrierflüssigkeit, bevor Sie die nächste Kalibrierung durchführen. Bleibt der Fehler bestehen, ist der pH-/EC-Sensor verbraucht und muss ersetzt werden.</translation>
+        </message>
+        <message>
+            <source>EC calibration value stable</source>
+            <translation>EC-Kalibrierwert stabil</translation>
+        </message>
+        <message>
+            <source>EC calibration value unstable</source>
+            <translation>EC-Kalibrierwert instabil</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Expert mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message>
+            <source>Fill buffer and %1 calibration solution into the plastic beakers</source>
+            <translation>Puffer- und %1-Kalibrierlösung in die Kunststoffbecher füllen</translation>
+        </message>
+        <message>
+            <source>Fill the test tube up to the 5 ml mark</source>
+            <translation>Das Reagenzglas bis zur 5-ml-Marke füllen</translation>
+        </message>
+        <message>
+            <source>Fluid error</source>
+            <translation>Flüssigkeitsfehler</translation>
+        </message>
+        <message>
+            <source>For an exact %1 calibration, the probe must be conditioned in the %1 calibration solution for approx. 4 minutes. Then renew the %1 calibration solution for the %1 calibration</source>
+            <translation>Für eine genaue %1-Kalibrierung muss die Sonde ca. 4 Minuten in der %1-Kalibrierlösung konditioniert werden. Danach die %1-Kalibrierlösung für die %1-Kalibrierung erneuern</translation>
+        </message>
+        <message>
+            <source>For an exact EC measurement, the probe must be conditioned in the sample for approx. 4 minutes. Then renew the sample for the measurement</source>
+            <translation>Für eine genaue EC-Messung muss die Sonde ca. 4 Minuten in der Probe konditioniert werden. Danach die Probe für die Messung erneuern</translation>
+        </message>
+        <message>
+            <source>For correct pH calibration calibrate now %1</source>
+            <translation>Für eine korrekte pH-Kalibrierung jetzt %1 kalibrieren</translation>
+        </message>
+        <message>
+            <source>Hardness</source>
+            <translation>Härte</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>K-Factor high</source>
+            <translation>K-Faktor hoch</translation>
+        </message>
+        <message>
+            <source>K-Factor high value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
+            <translation>Der Wert des K-Faktors hoch liegt außerhalb des Bereichs! Entweder ist Ihr Sensor verbraucht oder die Kalibrierung war nicht erfolgreich. Kalibrieren Sie Ihr Gerät zur Sicherheit erneut.</translation>
+        </message>
+        <message>
+            <source>K-Factor low</source>
+            <translation>K-Faktor niedrig</translation>
+        </message>
+        <message>
+            <source>K-Factor low is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
+            <translation>Der K-Faktor niedrig liegt außerhalb des Bereichs! Entweder ist Ihr Sensor verbraucht oder die Kalibrierung war nicht erfolgreich. Kalibrieren Sie Ihr Gerät zur Sicherheit erneut.</translation>
+        </message>
+        <message>
+            <source>Manual hardness %1</source>
+            <translation>Manuelle Härte %1</translation>
+        </message>
+        <message>
+            <source>Manual hardness input required</source>
+            <translation>Manuelle Eingabe der Härte erforderlich</translation>
+        </message>
+        <message>
+            <source>Manual total hardness</source>
+            <translation>Manuelle Gesamthärte</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>Measurement duration will be 1 minute EC</source>
+            <translation>Die Messdauer beträgt 1 Minute EC</translation>
+        </message>
+        <message>
+            <source>Measurement duration will be 1 minute pH</source>
+            <translation>Die Messdauer beträgt 1 Minute pH</translation>
+        </message>
+        <message>
+            <source>Measurement duration will be 2 minutes: 1 minute EC, 1 minute pH</source>
+            <translation>Die Messdauer beträgt 2 Minuten: 1 Minute EC, 1 Minute pH</translation>
+        </message>
+        <message>
+            <source>Measurement mode</source>
+            <translation>Messmodus</translation>
+        </message>
+        <message>
+            <source>Measurement progress</source>
+            <translation>Messfortschritt</translation>
+        </message>
+        <message>
+            <source>Measurement settings</source>
+            <translation>Messeinstellungen</translation>
+        </message>
+        <message>
+            <source>PH calibration started</source>
+            <translation>pH-Kalibrierung gestartet</translation>
+        </message>
+        <message>
+            <source>PH calibration value stable</source>
+            <translation>pH-Kalibrierwert stabil</translation>
+        </message>
+        <message>
+            <source>PH calibration value unstable</source>
+            <translation>pH-Kalibrierwert instabil</translation>
+        </message>
+        <message>
+            <source>PTS value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
+            <translation>Der PTS-Wert liegt außerhalb des Bereichs! Entweder ist Ihr Sensor verbraucht oder die Kalibrierung war nicht erfolgreich. Kalibrieren Sie Ihr Gerät zur Sicherheit erneut.</translation>
+        </message>
+        <message>
+            <source>Percentage of Slope (PTS)</source>
+            <translation>Steilheit in Prozent (PTS)</translation>
+        </message>
+        <message>
+            <source>Place the probe holder on the supplied measuring cup</source>
+            <translation>Den Sondenhalter auf den mitgelieferten Messbecher setzen</translation>
+        </message>
+        <message>
+            <source>Please calibrate your %1 first before you use it for measurements.</source>
+            <translation>Bitte kalibrieren Sie Ihr %1, bevor Sie es für Messungen verwenden.</translation>
+        </message>
+        <message>
+            <source>Reference Temperature [°C]</source>
+            <translation>Referenztemperatur [°C]</translation>
+        </message>
+        <message>
+            <source>Remove air bubbles at the probe before calibration by quickly shaking the probe</source>
+            <translation>Luftblasen an der Sonde vor der Kalibrierung durch schnelles Schütteln der Sonde entfernen</translation>
+        </message>
+        <message>
+            <source>Remove air bubbles at the probe before measurement by quickly shaking the probe</source>
+            <translation>Luftblasen an der Sonde vor der Messung durch schnelles Schütteln der Sonde entfernen</translation>
+        </message>
+        <message>
+            <source>Rinse the test tube thoroughly with the water to be tested</source>
+            <translation>Das Reagenzglas gründlich mit dem zu prüfenden Wasser ausspülen</translation>
+        </message>
+        <message>
+            <source>Sensor used up, please replace the sensor head.</source>
+            <translation>Sensor verbraucht, bitte den Sensorkopf ersetzen.</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Shake bottles containing buffer solution and %1 calibration solution before every usage</source>
+            <translation>Flaschen mit Pufferlösung und %1-Kalibrierlösung vor jedem Gebrauch schütteln</translation>
+        </message>
+        <message>
+            <source>Softened water</source>
+            <translation>Enthärtetes Wasser</translation>
+        </message>
+        <message>
+            <source>Start measurement</source>
+            <translation>Messung starten</translation>
+        </message>
+        <message>
+            <source>Step 1: Clean %1 before %2 measurement</source>
+            <translation>Schritt 1: %1 vor der %2-Messung reinigen</translation>
+        </message>
+        <message>
+            <source>Step 1: Prepare fluids for %1 calibration</source>
+            <translation>Schritt 1: Flüssigkeiten für die %1-Kalibrierung vorbereiten</translation>
+        </message>
+        <message>
+            <source>Step 2: Clean %1 before %2 calibration</source>
+            <translation>Schritt 2: %1 vor der %2-Kalibrierung reinigen</translation>
+        </message>
+        <message>
+            <source>Step 2: Prepare %1 for %2 measurement</source>
+            <translation>Schritt 2: %1 für die %2-Messung vorbereiten</translation>
+        </message>
+        <message>
+            <source>Step 3: Prepare %1 for %2 calibration</source>
+            <translation>Schritt 3: %1 für die %2-Kalibrierung vorbereiten</translation>
+        </message>
+        <message>
+            <source>Step 3: Start measurement</source>
+            <translation>Schritt 3: Messung starten</translation>
+        </message>
+        <message>
+            <source>TDS Factor</source>
+            <translation>TDS-Faktor</translation>
+        </message>
+        <message>
+            <source>Temperature Coefficient</source>
+            <translation>Temperaturkoeffizient</translation>
+        </message>
+        <message>
+            <source>Temperature error</source>
+            <translation>Temperaturfehler</translation>
+        </message>
+        <message>
+            <source>The number of drops until the color changes corresponds to the total hardness in %1</source>
+            <translation>Die Zahl der Tropfen bis zum Farbumschlag entspricht der Gesamthärte in %1</translation>
+        </message>
+        <message>
+            <source>To determine the total hardness, a sample must be titrated.</source>
+            <translation>Zur Bestimmung der Gesamthärte muss eine Probe titriert werden.</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>Unknown error. Please start measurement again.</source>
+            <translation>Unbekannter Fehler. Bitte die Messung erneut starten.</translation>
+        </message>
+        <message>
+            <source>Untreated water</source>
+            <translation>Unbehandeltes Wasser</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Water Quality</source>
+            <translation>Wasserqualität</translation>
+        </message>
+        <message>
+            <source>You cannot change mode! Operation is in progress!</source>
+            <translation>Der Modus kann nicht gewechselt werden! Ein Vorgang läuft!</translation>
+        </message>
+        <message>
+            <source>You cannot change operation mode! Calibration is in progress!</source>
+            <translation>Die Betriebsart kann nicht gewechselt werden! Eine Kalibrierung läuft!</translation>
+        </message>
+        <message>
+            <source>Your selected water treatment is</source>
+            <translation>Ihre gewählte Wasseraufbereitung ist</translation>
+        </message>
+        <message>
+            <source>approaching limit</source>
+            <translation>nahe an der Grenze</translation>
+        </message>
+        <message>
+            <source>calibration was not possible due to wrong calibration fluid. Please renew your calibration fluid before performing the next calibration. If the error persists, the pH/EC sensor has been used up and must be replaced.</source>
+            <translation>Kalibrierung war wegen falscher Kalibrierflüssigkeit nicht möglich. Bitte erneuern Sie Ihre Kalibrierflüssigkeit, bevor Sie die nächste Kalibrierung durchführen. Bleibt der Fehler bestehen, ist der pH-/EC-Sensor verbraucht und muss ersetzt werden.</translation>
+        </message>
+        <message>
+            <source>carry out a visual inspection of the immersed probe through the transparent beaker before calibration</source>
+            <translation>vor der Kalibrierung die eingetauchte Sonde durch den durchsichtigen Becher in Augenschein nehmen</translation>
+        </message>
+        <message>
+            <source>carry out a visual inspection of the immersed probe through the transparent beaker before measurement</source>
+            <translation>vor der Messung die eingetauchte Sonde durch den durchsichtigen Becher in Augenschein nehmen</translation>
+        </message>
+        <message>
+            <source>error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>not valid</source>
+            <translation>ungültig</translation>
+        </message>
+        <message>
+            <source>out of bounds</source>
+            <translation>außerhalb der Grenzen</translation>
+        </message>
+        <message>
+            <source>pH 10 calibration allowed</source>
+            <translation>pH-10-Kalibrierung erlaubt</translation>
+        </message>
+        <message>
+            <source>pH calibration succesful</source>
+            <translation>pH-Kalibrierung erfolgreich</translation>
+        </message>
+        <message>
+            <source>pH increase</source>
+            <translation>pH-Anhebung</translation>
+        </message>
+        <message>
+            <source>valid</source>
+            <translation>gültig</translation>
+        </message>
+        <message>
+            <source>warning</source>
+            <translation>Warnung</translation>
+        </message>
     </context>
     <context>
         <name>Applet::Humidity</name>

@@ -120,8 +120,9 @@ const QList<SoakDriver::DemoModule> &SoakDriver::demoModules()
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("temperatureAppletLoader")}},
         {QStringLiteral("Demo QORBs LB13"), QStringLiteral("A10-00610"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("anodeTestAppletLoader")}},
         {QStringLiteral("Demo QORBs ZQ33"), QStringLiteral("A10-00530"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("bacterialLoadAppletLoader")}},
-        // Water quality: its applet's pages come later.
-        {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"), {QStringLiteral("fwUpdateQorbsModuleAppletLoader")}},
+        // Water quality: measurement and calibration mode, the dialog and its wizards.
+        {QStringLiteral("Demo QORBs ZQ13"), QStringLiteral("A10-00510"),
+         {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("waterQualityAppletLoader")}},
         {QStringLiteral("Demo QORBs LX39"), QStringLiteral("A10-00136"),
          {QStringLiteral("fwUpdateQorbsModuleAppletLoader"), QStringLiteral("humidityAppletLoader"),
           QStringLiteral("airQualityAppletLoader")}},
@@ -413,6 +414,27 @@ void SoakDriver::sweepDemoModules()
                             settle(300);
                             m_pagesSeen.insert(where);
                             sweepPage(where, 0, 8);
+                            answerDialogs();
+                        }
+                    }
+                    if (loaderName == QLatin1String("waterQualityAppletLoader")) {
+                        // Its menu: the settings and unit dialogs, calibration mode (its
+                        // pages walked there), measurement mode, expert mode on and off.
+                        QObject *shown = currentApplet();
+                        auto *menu = shown ? shown->property("contextMenu").value<QObject *>() : nullptr;
+                        for (const char *entry : {"waterQualitySettingsItem", "waterQualityUnitsItem", "waterQualityModeItem",
+                                                  "waterQualityModeItem", "waterQualityExpertItem", "waterQualityExpertItem"}) {
+                            QObject *item = menu ? menu->findChild<QObject *>(QLatin1String(entry)) : nullptr;
+                            if (!item || currentApplet() != shown) {
+                                fail(QStringLiteral("the water-quality menu offers no %1").arg(QLatin1String(entry)));
+                                break;
+                            }
+                            log(QStringLiteral("menu %1 (%2)").arg(QLatin1String(entry), title));
+                            QMetaObject::invokeMethod(item, "toggle");
+                            QMetaObject::invokeMethod(item, "triggered");
+                            settle(600);
+                            if (shown->property("calibrationModeActive").toBool())
+                                sweepCurrentApplet(QStringLiteral("%1 calibration (%2)").arg(title, module.buttonText));
                             answerDialogs();
                         }
                     }
