@@ -3329,6 +3329,17 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>TamvorinUi::WaterQualityAppletController</name>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>report</source>
+            <translation>Bericht</translation>
+        </message>
+    </context>
+    <context>
         <name>TamvorinUi::TightnessAppletController</name>
         <message>
             <source>Measurement</source>

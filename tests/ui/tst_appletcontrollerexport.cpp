@@ -278,6 +278,20 @@ private slots:
         QCOMPARE(rig.application.share.sent.first().targetFilename, QStringLiteral("logged_data.csv"));
     }
 
+    // An applet without a series puts its result rows in front: that is
+    // measurement data, so the export is done without the warning.
+    void csvExportOfResultRowsWithoutASeriesIsDone()
+    {
+        ExportRig rig;
+        const int result = rig.controller->shareMeasurement(QStringLiteral("CSV"), QStringLiteral("Measurement"),
+                                                            QStringLiteral("report"), true,
+                                                            QStringLiteral("pH;7.02;\n\n"));
+        QCOMPARE(result, 0);
+        QVERIFY(rig.controller->exportErrorText().isEmpty());
+        QVERIFY(readAll(rig.dataPath(QStringLiteral("logged_data_tmp.csv"))).startsWith("\xEF\xBB\xBF" "pH;7.02;\n\nDate;Time;"));
+        QCOMPARE(rig.application.share.sent.size(), 1);
+    }
+
     void csvExportThatCannotWriteTheFileSaysSoAndSharesNothing()
     {
         ExportRig rig;

@@ -3,6 +3,7 @@
 #include "WaterQualityDataProvider.h"
 
 #include "core/device/DeviceQorbs.h"
+#include "core/logger/LoggedDataCsv.h"
 #include "core/measurement/Units.h"
 
 #include <cmath>
@@ -818,6 +819,37 @@ void WaterQualityAppletController::handlePhCalibrationStatus(int byte)
     } else {
         assignCalibrationState(CS::CALIBRATION_STATE_ph_error);
     }
+}
+
+int WaterQualityAppletController::shareMeasurement(QString exportFormatName, QString measurementName,
+                                                   QString pdfFileName, bool standardReportTitle,
+                                                   QString currentCsvContent, bool extendedReport)
+{
+    if (exportFormatName == QLatin1String("CSV") && currentCsvContent.isEmpty())
+        currentCsvContent = resultCsvContent();
+    return AppletControllerQorbs::shareMeasurement(exportFormatName, measurementName, pdfFileName,
+                                                   standardReportTitle, currentCsvContent, extendedReport);
+}
+
+QString WaterQualityAppletController::resultCsvContent() const
+{
+    if (!m_waterQualityDataProvider || workflowState() != WorkflowState::PostMeasurement)
+        return QString();
+    const QChar separator = QLatin1Char(';');
+    QString text;
+    const Tamvorin::MeasurementEntityMultiMap &rows = m_waterQualityDataProvider->displayData();
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        const Tamvorin::MeasurementEntity &row = it.value();
+        if (row.description.name.isEmpty())
+            continue;
+        // Numbers as they are; texts ("----", a treatment) guarded and quoted.
+        bool isNumber = false;
+        row.value.toDouble(&isNumber);
+        text += Tamvorin::csvTextField(row.description.name, separator) + separator
+                + (isNumber ? row.value : Tamvorin::csvTextField(row.value, separator)) + separator
+                + Tamvorin::csvTextField(Tamvorin::unitSymbol(row.description.unit), separator) + QLatin1Char('\n');
+    }
+    return text.isEmpty() ? text : text + QLatin1Char('\n');
 }
 
 } // namespace TamvorinUi

@@ -126,6 +126,12 @@ public:
     WaterQualityDataProvider *waterQualityDataProvider() const { return m_waterQualityDataProvider; }
 
     void setWorkflowState(WorkflowStateType state) override;
+    // A CSV export starts with the shown result rows (name, value, unit): the
+    // applet records no series of its own.
+    Q_INVOKABLE int shareMeasurement(QString exportFormatName, QString measurementName = tr("Measurement"),
+                                     QString pdfFileName = tr("report"), bool standardReportTitle = true,
+                                     QString currentCsvContent = QString(), bool extendedReport = false) override;
+    QString resultCsvContent() const;
     void setScheduler(Tamvorin::Scheduler *scheduler) override;
 
     // The hardness unit at that position of the list (°dH outside it),

@@ -277,7 +277,8 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
             return ShareFileNotWritten;
     }
 
-    if (values.rowCount() == 0) {
+    // Result rows an applet put in front count as measurement data.
+    if (values.rowCount() == 0 && currentCsvContent.isEmpty()) {
         setExportErrorText(tr("Exported file doesn't contain any measurement data.") + QStringLiteral("\r\n")
                            + tr("Please start recording a graph to get a non-empty CSV export file."));
         return ShareWithoutMeasurementData;

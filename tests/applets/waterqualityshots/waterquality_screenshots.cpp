@@ -3,8 +3,8 @@
 // ("ZQ13"): an EC measurement through the wizard (the conditioning countdown
 // ticked by the program), its progress, "Softened water", Stop, the manual
 // hardness typed in its dialog, the result rows, the share page and the CSV
-// read back with python3's csv (header and statistic lines: the applet
-// records no series); then calibration mode: "EC 1413 µS" through
+// read back with python3's csv (the result rows first: the applet records
+// no series); then calibration mode: "EC 1413 µS" through
 // the conditioning, Start, waiting, stable, the result dialog and back to the
 // chooser; "pH 7/pH 4" up to the hand-over to the pH 4 buffer.
 //
@@ -23,6 +23,8 @@
 
 #include "tests/support/ProgramWindowDriver.h"
 #include "tests/support/SharedCsv.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QDir>
@@ -169,12 +171,11 @@ int main(int argc, char *argv[])
           "the share page shows");
     runFor(800);
     shoot(window, output, QStringLiteral("waterquality_5_share.png"));
-    // The applet records no series (it has no graph page): the export says
-    // so and still writes the file with its header and statistic lines.
+    // The applet records no series (it has no graph page): the file starts
+    // with the result rows, the typed hardness among them.
     const QSet<QString> before = csvExports();
     const int shared = controller->shareMeasurement(QStringLiteral("CSV"));
-    check(shared == TamvorinUi::AppletControllerBase::ShareWithoutMeasurementData || shared == 0,
-          QStringLiteral("the CSV export is written (%1)").arg(shared));
+    check(shared == TamvorinUi::AppletControllerBase::ShareDone, QStringLiteral("the CSV export is written (%1)").arg(shared));
     QString csvFile;
     check(waitFor([&]() {
               const QSet<QString> added = csvExports() - before;
@@ -184,8 +185,13 @@ int main(int argc, char *argv[])
           "the CSV file lies among the exports");
     QString problem;
     const QList<QStringList> rows = pythonCsvRows(csvFile, problem);
-    check(!rows.isEmpty() && rows.first().value(0) == QLatin1String("Date"),
-          QStringLiteral("python3 reads the CSV with its header %1").arg(problem));
+    const auto hasRow = [&](const QString &value) {
+        return std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.value(1) == value; });
+    };
+    check(rows.size() > 3 && hasRow(QStringLiteral("12")),
+          QStringLiteral("python3 reads the result rows, the hardness 12 among them %1").arg(problem));
+    check(std::any_of(rows.cbegin(), rows.cend(), [](const QStringList &row) { return row.value(0) == QLatin1String("Date"); }),
+          "the CSV keeps its series header after the result rows");
 
     // Calibration mode: EC 1413 µS.
     QMetaObject::invokeMethod(applet, "setCurrentAppletPageIndex", Q_ARG(QVariant, QVariant(0)), Q_ARG(QVariant, QVariant(0)));
