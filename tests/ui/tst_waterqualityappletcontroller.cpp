@@ -418,6 +418,16 @@ private slots:
         rig.measure();
         QCOMPARE(c->kFactorLow(), 1.25);
         QCOMPARE(c->kFactorHigh(), 1.5);
+        // The same module again keeps them.
+        rig.identify();
+        QCOMPARE(c->kFactorLow(), 1.25);
+
+        // The other type in its place, with no loss of compatibility between:
+        // its flags and nominal factors.
+        rig.identifyAs(type == QLatin1String("510") ? QStringLiteral("511") : QStringLiteral("510"));
+        QVERIFY(c->isCompatible());
+        QCOMPARE(c->phModePossible(), !ph);
+        QVERIFY(c->kFactorLow() != 1.25);
     }
 
     void slopeAsPercentage_data()

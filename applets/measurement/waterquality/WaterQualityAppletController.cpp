@@ -118,6 +118,12 @@ WaterQualityAppletController::WaterQualityAppletController(QObject *parent)
     connect(this, &AppletControllerBase::isHoldChanged, provider, &WaterQualityDataProvider::setHoldMode);
     connect(this, &AppletControllerBase::isCompatibleChanged, this,
             &WaterQualityAppletController::onIsCompatibleChanged);
+    // Another compatible module in place of this one (a "511" for a "510")
+    // changes no compatibility: its type and firmware still decide the flags.
+    connect(this, &AppletControllerBase::deviceTypeIdChanged, this, [this]() {
+        if (isCompatible() && moduleIdentity() != m_identifiedModule)
+            onIsCompatibleChanged(true);
+    });
     connect(this, &WaterQualityAppletController::singleAutoMeasurementChanged, provider,
             &WaterQualityDataProvider::setSingleAutoMeasurement);
 
@@ -257,10 +263,19 @@ void WaterQualityAppletController::setSensTemp(double sensTemp)
     m_sensorTemperature = sensTemp;
 }
 
+QString WaterQualityAppletController::moduleIdentity() const
+{
+    const Tamvorin::DeviceQorbs *module = currentDeviceQorbs();
+    return module ? module->deviceTypeCode() + QLatin1Char('/') + module->firmwareRevision() : QString();
+}
+
 void WaterQualityAppletController::onIsCompatibleChanged(bool compatible)
 {
-    if (!compatible)
+    if (!compatible) {
+        m_identifiedModule.clear();
         return;
+    }
+    m_identifiedModule = moduleIdentity();
     const Tamvorin::DeviceQorbs *module = currentDeviceQorbs();
     const QString firmware = module ? module->firmwareRevision() : QString();
     const QString type = module ? module->deviceTypeCode() : QString();

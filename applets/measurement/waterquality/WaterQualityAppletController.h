@@ -202,6 +202,7 @@ protected slots:
     void onMeasurementTimerTimeout();
 
 private:
+    QString moduleIdentity() const;
     void applyMeasurementMode(int mode);
     ControllerSettingsGroup settingsGroup() const { return ControllerSettingsGroup(objectName()); }
     void applyHardnessUnit(int unit);
@@ -247,6 +248,8 @@ private:
     QString m_waterTreatment;
     QString m_manualHardness;
     bool m_phModePossible = true;
+    // Type and firmware of the module the flags above were taken from.
+    QString m_identifiedModule;
     bool m_newFirmwareVersionDetected = false;
     bool m_ph10CalibrationAllowed = false;
     // Sensor temperature at the start of a pH 10 point (0: none remembered).
