@@ -22,14 +22,6 @@ Falsches Passwort!</translation>
             <translation>Erweiterter Modus deaktiviert!</translation>
         </message>
         <message>
-            <source>Extended mode</source>
-            <translation>Erweiterter Modus</translation>
-        </message>
-        <message>
-            <source>Access code</source>
-            <translation>Zugangscode</translation>
-        </message>
-        <message>
             <source>Unlock extended mode</source>
             <translation>Erweiterten Modus freischalten</translation>
         </message>
@@ -1379,28 +1371,8 @@ Falsches Passwort!</translation>
             <translation>Daten</translation>
         </message>
         <message>
-            <source>Share</source>
-            <translation>Teilen</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Export</translation>
-        </message>
-        <message>
-            <source>Format</source>
-            <translation>Format</translation>
-        </message>
-        <message>
-            <source>Chart images for the report: %1</source>
-            <translation>Diagrammbilder für den Bericht: %1</translation>
-        </message>
-        <message>
             <source>graph data</source>
             <translation>Diagrammdaten</translation>
-        </message>
-        <message>
-            <source>No export format is available in this version of the program.</source>
-            <translation>In dieser Programmversion ist kein Exportformat verfügbar.</translation>
         </message>
         <message>
             <source>Saved as %1</source>
@@ -3037,10 +3009,6 @@ Falsches Passwort!</translation>
     <context>
         <name>Tamvorin::QorbsFirmwareUpdater</name>
         <message>
-            <source>Firmware transfer to sensor modules is not available in this version</source>
-            <translation>Die Firmware-Übertragung zu Sensormodulen ist in dieser Version nicht verfügbar</translation>
-        </message>
-        <message>
             <source>The firmware file cannot be read.</source>
             <translation>Die Firmware-Datei kann nicht gelesen werden.</translation>
         </message>
@@ -3377,10 +3345,6 @@ Falsches Passwort!</translation>
             <translation>Der Bericht kann erst erstellt werden, wenn das Applet bereit ist.</translation>
         </message>
         <message>
-            <source>PDF reports are not available in this version of the program.</source>
-            <translation>PDF-Berichte sind in dieser Programmversion nicht verfügbar.</translation>
-        </message>
-        <message>
             <source>The CSV file cannot be exported before the applet is ready.</source>
             <translation>Die CSV-Datei kann erst exportiert werden, wenn das Applet bereit ist.</translation>
         </message>
@@ -3557,32 +3521,16 @@ Falsches Passwort!</translation>
             <translation>Applet verlassen</translation>
         </message>
         <message>
-            <source>Do you really want to leave this applet? Data that has not been stored will be lost.</source>
-            <translation>Möchten Sie dieses Applet wirklich verlassen? Nicht gespeicherte Daten gehen verloren.</translation>
-        </message>
-        <message>
             <source>Disclaimer</source>
             <translation>Haftungsausschluss</translation>
-        </message>
-        <message>
-            <source>Privacy policy</source>
-            <translation>Datenschutzerklärung</translation>
         </message>
         <message>
             <source>Quit</source>
             <translation>Beenden</translation>
         </message>
         <message>
-            <source>Do you want to quit the application?</source>
-            <translation>Möchten Sie das Programm beenden?</translation>
-        </message>
-        <message>
             <source>Missing media permissions</source>
             <translation>Fehlende Medienberechtigungen</translation>
-        </message>
-        <message>
-            <source>The camera or the storage may not be used. Open the settings of the application to allow it.</source>
-            <translation>Die Kamera oder der Speicher darf nicht verwendet werden. Öffnen Sie die Einstellungen des Programms, um es zu erlauben.</translation>
         </message>
         <message>
             <source>Checking for new software version</source>
@@ -4096,6 +4044,13 @@ Falsches Passwort!</translation>
         </message>
     </context>
     <context>
+        <name>TamvorinUi::DataViewData</name>
+        <message>
+            <source>Title cannot be empty</source>
+            <translation>Der Titel darf nicht leer sein</translation>
+        </message>
+    </context>
+    <context>
         <name>TamvorinUi::DbActionsPage</name>
         <message>
             <source>Do you really want to overwrite current database?</source>
@@ -4220,10 +4175,6 @@ Falsches Passwort!</translation>
         <message>
             <source>CSV file</source>
             <translation>CSV-Datei</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Öffnen</translation>
         </message>
         <message>
             <source>The database is not available.</source>
@@ -5035,6 +4986,10 @@ Falsches Passwort!</translation>
             <source>Autostart</source>
             <translation>Autostart</translation>
         </message>
+        <message>
+            <source>Project information</source>
+            <translation>Projektinformationen</translation>
+        </message>
     </context>
     <context>
         <name>TamvorinUi::RawDataView</name>
@@ -5637,14 +5592,6 @@ Falsches Passwort!</translation>
         <message>
             <source>Export</source>
             <translation>Export</translation>
-        </message>
-        <message>
-            <source>Format</source>
-            <translation>Format</translation>
-        </message>
-        <message>
-            <source>Chart images for the report: %1</source>
-            <translation>Diagrammbilder für den Bericht: %1</translation>
         </message>
         <message>
             <source>report</source>

@@ -681,8 +681,7 @@ void DataProvider::appendRawValueRows(const MeasurementEntityMultiMap &data)
         for (const MeasurementEntity &entity : data) {
             names.append(entity.description.name);
             names.append(QCoreApplication::translate("Tamvorin::QorbsSensorStatusDescription",
-                                                     QT_TRANSLATE_NOOP("Tamvorin::QorbsSensorStatusDescription",
-                                                                       "Status %1"))
+                                                     "Status %1")
                                  .arg(entity.description.name));
         }
         m_rawValueTable.append(names);
@@ -722,7 +721,7 @@ MeasurementEntity DataProvider::createProjectInformationEntity(QString label, QS
     entity.description.id = -1;
     entity.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     entity.description.title = QCoreApplication::translate(
-            "TamvorinUi::ProjectManagement", QT_TRANSLATE_NOOP("TamvorinUi::ProjectManagement", "Project information"));
+            "TamvorinUi::ProjectManagement", "Project information");
     entity.description.name = label;
     entity.description.unit = 0;
     entity.value = value;
@@ -748,7 +747,7 @@ MeasurementEntity DataProvider::createDurationEntity(const MeasurementValueDescr
     entity.description.qorbsId = description.qorbsId;
     entity.description.title = description.title;
     entity.description.name = QCoreApplication::translate("Tamvorin::DeviceDataType",
-                                                          QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Time"));
+                                                          "Time");
     entity.description.unit = UNIT_TIME_mmss;
     return entity;
 }

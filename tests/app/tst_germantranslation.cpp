@@ -1,6 +1,10 @@
 // Every text of the program has its German translation: the German
 // catalogue holds no unfinished or empty entry, and no text of the sources is
 // missing from it (lupdate reads the sources again into a scratch catalogue).
+// Nor does it hold a text lupdate cannot find: such a text is either gone
+// from the sources or translated where lupdate cannot see it (a context held
+// in a variable, QT_TRANSLATE_NOOP inside translate()), and updating the
+// catalogues would drop its translation in every language.
 #include "TestEnvironment.h"
 
 #include <QFile>
@@ -148,6 +152,18 @@ private slots:
                 missing << describe(it.value());
         }
         missing.sort();
+        QStringList unseen;
+        for (auto it = german.cbegin(); it != german.cend(); ++it) {
+            if (!sources.contains(it.key()))
+                unseen << describe(it.value());
+        }
+        unseen.sort();
+        QVERIFY2(unseen.isEmpty(),
+                 qPrintable(QStringLiteral("%1 German entries lupdate does not find in the sources (remove "
+                                           "them if the text is gone, else write its context and text as "
+                                           "literals in one translate call):\n")
+                                    .arg(unseen.size())
+                            + unseen.mid(0, 40).join(QLatin1Char('\n'))));
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("%1 texts without German translation (run the target "
                                            "update_translations and translate them):\n")

@@ -105,7 +105,7 @@ AirFlowDataProvider::Texts AirFlowDataProvider::translatedTexts()
     Texts texts;
     texts.airFlow = airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Air Flow"));
     texts.volumeFlow = QCoreApplication::translate("Tamvorin::DeviceDataType",
-                                                   QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Volume flow"));
+                                                   "Volume flow");
     texts.meanAirFlow = QString(AirFlowMeanSign) + QLatin1Char(' ') + texts.airFlow;
     texts.meanVolumeFlow = QString(AirFlowMeanSign) + QLatin1Char(' ') + texts.volumeFlow;
     texts.valueMissing = airFlowText(QT_TRANSLATE_NOOP("Applet::AirFlow", "Value Missing"));

@@ -18,12 +18,12 @@ namespace {
 
 QString humidityValueMissingText()
 {
-    return QCoreApplication::translate("Applet::Humidity", QT_TRANSLATE_NOOP("Applet::Humidity", "Value Missing"));
+    return QCoreApplication::translate("Applet::Humidity", "Value Missing");
 }
 
 QString humidityValueInvalidText()
 {
-    return QCoreApplication::translate("Applet::Humidity", QT_TRANSLATE_NOOP("Applet::Humidity", "Value invalid"));
+    return QCoreApplication::translate("Applet::Humidity", "Value invalid");
 }
 
 // Marks the row as having no value for the reason given.
@@ -243,7 +243,7 @@ MeasurementEntity AirQualityDataProvider::computeDewPointEntity(const Measuremen
 {
     MeasurementEntity row = temperature;
     row.description.name = QCoreApplication::translate("Tamvorin::DeviceDataType",
-                                                       QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Dew point"));
+                                                       "Dew point");
     double t = 0.0;
     double r = 0.0;
     if (!prepareHumidityRow(row, temperature, humidity, t, r))
@@ -259,7 +259,7 @@ MeasurementEntity AirQualityDataProvider::computeAbsoluteHumidityEntity(const Me
 {
     MeasurementEntity row = humidity;
     row.description.name = QCoreApplication::translate(
-            "Tamvorin::DeviceDataType", QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Absolute humidity"));
+            "Tamvorin::DeviceDataType", "Absolute humidity");
     row.description.unit = Tamvorin::UNIT_REL_g_per_m3;
     double t = 0.0;
     double r = 0.0;

@@ -39,8 +39,6 @@ using Tamvorin::MeasurementValueDescription;
 
 namespace {
 
-const char *const AppletContext = "Applet::DeviceMemorySkarvethApplet";
-
 // The longest settling time a printout can hold that is marked in the chart.
 constexpr qint64 MaxSettlingMinutes = 24 * 60;
 const QString MemoryDeviceAddress = QStringLiteral("device-memory");
@@ -100,17 +98,17 @@ bool removeRealFolder(const QString &path, QString *error)
 {
     const QFileInfo info(path);
     if (info.isSymLink()) {
-        *error = QCoreApplication::translate(AppletContext, "\"%1\" is a link, not a folder; it is not removed.")
+        *error = QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "\"%1\" is a link, not a folder; it is not removed.")
                      .arg(QDir::toNativeSeparators(path));
         return false;
     }
     if (!info.isDir()) {
-        *error = QCoreApplication::translate(AppletContext, "The folder \"%1\" does not exist.")
+        *error = QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "The folder \"%1\" does not exist.")
                      .arg(QDir::toNativeSeparators(path));
         return false;
     }
     if (!Tamvorin::FileHelper::removeDirectory(path)) {
-        *error = QCoreApplication::translate(AppletContext, "The folder \"%1\" could not be removed completely.")
+        *error = QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "The folder \"%1\" could not be removed completely.")
                      .arg(QDir::toNativeSeparators(path));
         return false;
     }
@@ -156,7 +154,7 @@ DeviceMemorySkarvethAppletController::DeviceMemorySkarvethAppletController(QObje
     connect(&m_scanWatcher, &QFutureWatcher<Tamvorin::DeviceMemory::MemoryScan>::finished, this,
             &DeviceMemorySkarvethAppletController::onMemoryScanFinished);
 
-    setSkarvethMemoryPathList({ QCoreApplication::translate(AppletContext, "Skarveth device storage") });
+    setSkarvethMemoryPathList({ QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "Skarveth device storage") });
 
     const ControllerSettingsGroup settings(settingsGroupName());
     offerExportFormats({ QStringLiteral("PDF"), QStringLiteral("CSV") });
@@ -183,17 +181,17 @@ Tamvorin::DeviceData *DeviceMemorySkarvethAppletController::deviceData()
 QString DeviceMemorySkarvethAppletController::copyNameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QCoreApplication::translate(AppletContext, "Please enter a name for the local copy.");
+        return QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "Please enter a name for the local copy.");
     static const QString refused = QStringLiteral("/\\:*?\"<>|.");
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || refused.contains(c))
-            return QCoreApplication::translate(AppletContext,
+            return QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet",
                                                "The name \"%1\" is no plain folder name: please use no %2 "
                                                "and no control characters.")
                     .arg(name, QStringLiteral("/ \\ : * ? \" < > | ."));
     }
     if (name != name.trimmed())
-        return QCoreApplication::translate(AppletContext,
+        return QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet",
                                            "The name \"%1\" must not start or end with a space.").arg(name);
     return QString();
 }
@@ -205,7 +203,7 @@ QString DeviceMemorySkarvethAppletController::blockPathProblem(const QString &re
         return problem;
     QString cleaned = QDir::cleanPath(QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (cleaned.contains(QLatin1Char('/')) || cleaned == QLatin1String(".") || cleaned == QLatin1String(".."))
-        return QCoreApplication::translate(AppletContext, "\"%1\" is no block folder of the memory.").arg(relativePath);
+        return QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "\"%1\" is no block folder of the memory.").arg(relativePath);
     return QString();
 }
 
@@ -369,16 +367,16 @@ bool DeviceMemorySkarvethAppletController::importSkarvethMemoryFromDeviceStorage
         return false;
     }
     if (m_deviceMemoryPath.isEmpty()) {
-        emit errorOccured(QCoreApplication::translate(AppletContext, "No instrument storage is attached."));
+        emit errorOccured(QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "No instrument storage is attached."));
         return false;
     }
     const QString target = localCopyMemoryPath(destination);
     if (target.isEmpty()) {
-        emit errorOccured(QCoreApplication::translate(AppletContext, "The data folder of the program is not known."));
+        emit errorOccured(QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "The data folder of the program is not known."));
         return false;
     }
     if (m_copyWatcher.isRunning()) {
-        emit errorOccured(QCoreApplication::translate(AppletContext, "A copy is running already."));
+        emit errorOccured(QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "A copy is running already."));
         return false;
     }
     m_copyName = destination;
@@ -401,7 +399,7 @@ void DeviceMemorySkarvethAppletController::onCopyFinished()
     const QString name = m_copyWatcher.future().resultCount() > 0 ? m_copyWatcher.result() : QString();
     emit copyRunningChanged();
     if (name.isEmpty()) {
-        emit copyFinished(false, QCoreApplication::translate(AppletContext,
+        emit copyFinished(false, QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet",
                                                              "The memory could not be copied to \"%1\", or it holds "
                                                              "nothing to copy.")
                                      .arg(m_copyName));
@@ -411,7 +409,7 @@ void DeviceMemorySkarvethAppletController::onCopyFinished()
         m_skarvethMemoryPathList.append(name);
         emit skarvethMemoryPathListChanged();
     }
-    emit copyFinished(true, QCoreApplication::translate(AppletContext, "The memory was copied to \"%1\".").arg(name));
+    emit copyFinished(true, QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "The memory was copied to \"%1\".").arg(name));
 }
 
 bool DeviceMemorySkarvethAppletController::removeCurrentSkarvethMemory()
@@ -427,7 +425,7 @@ bool DeviceMemorySkarvethAppletController::removeCurrentSkarvethMemory()
     if (error.isEmpty() && (folder.isEmpty()
                             || QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath()
                                    != QFileInfo(root).canonicalFilePath()))
-        error = QCoreApplication::translate(AppletContext, "\"%1\" is no local copy.").arg(name);
+        error = QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "\"%1\" is no local copy.").arg(name);
 
     m_currentSkarvethMemoryPathIndex = index - 1;
     setSkarvethMemoryPath(index - 1 > 0 ? localCopyMemoryPath(m_skarvethMemoryPathList.at(index - 1))
@@ -449,7 +447,7 @@ bool DeviceMemorySkarvethAppletController::removeSkarvethMemoryBlock(QString pat
 {
     QString error = blockPathProblem(path);
     if (error.isEmpty() && m_skarvethMemoryPath.isEmpty())
-        error = QCoreApplication::translate(AppletContext, "No memory is shown.");
+        error = QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "No memory is shown.");
     QString folder;
     if (error.isEmpty())
         folder = Tamvorin::DeviceMemoryPath::resolve(m_skarvethMemoryPath, path, &error);
@@ -470,11 +468,11 @@ bool DeviceMemorySkarvethAppletController::getMeasurementFromDeviceMemory(QStrin
     QString error;
     const QString relative = QDir(m_skarvethMemoryPath).relativeFilePath(path);
     if (m_skarvethMemoryPath.isEmpty())
-        error = QCoreApplication::translate(AppletContext, "No memory is shown.");
+        error = QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "No memory is shown.");
     else
         Tamvorin::DeviceMemoryPath::resolve(m_skarvethMemoryPath, relative, &error);
     if (error.isEmpty() && !QFileInfo(path).isFile())
-        error = QCoreApplication::translate(AppletContext, "The measurement \"%1\" cannot be read.")
+        error = QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet", "The measurement \"%1\" cannot be read.")
                     .arg(QDir::toNativeSeparators(path));
     if (!error.isEmpty()) {
         emit errorOccured(error);
@@ -595,7 +593,7 @@ void DeviceMemorySkarvethAppletController::onImportOfLocalLoggerDataFinished(boo
             // A printout is outside input: a settling time beyond a day, or
             // with negative parts, is damage, not a time to mark.
             if (minutes < 0 || minutes > MaxSettlingMinutes || rest < 0 || rest > 59) {
-                emit errorOccured(QCoreApplication::translate(AppletContext,
+                emit errorOccured(QCoreApplication::translate("Applet::DeviceMemorySkarvethApplet",
                                                               "The settling time \"%1\" of the measurement is "
                                                               "not a time of minutes and seconds; it is not marked.")
                                       .arg(text));

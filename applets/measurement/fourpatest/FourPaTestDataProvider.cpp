@@ -138,7 +138,7 @@ MeasurementEntity FourPaTestDataProvider::pressureDifferenceEntity(const Measure
     difference.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     difference.description.title = maximum.description.title;
     difference.description.name = QCoreApplication::translate(
-            "Tamvorin::DeviceDataType", QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Pressure difference"));
+            "Tamvorin::DeviceDataType", "Pressure difference");
     if (minimum.description.unit != maximum.description.unit)
         return difference;
     difference.description.unit = maximum.description.unit;

@@ -85,11 +85,10 @@ void PyrovaneDataProvider::markInvalid(MeasurementEntity &row) const
     row.status = MeasurementEntity::EntityStatus_Missing;
     if (m_lastErrorState == PyrovaneSensorState::SensorState_OutOfAngle)
         row.info = QCoreApplication::translate("Tamvorin::QorbsSensorStatusDescription",
-                                               QT_TRANSLATE_NOOP("Tamvorin::QorbsSensorStatusDescription",
-                                                                 "Tilt Angle Error"));
+                                               "Tilt Angle Error");
     else if (m_lastErrorState == PyrovaneSensorState::SensorState_Overflow)
         row.info = QCoreApplication::translate("Tamvorin::QorbsSensorStatusDescription",
-                                               QT_TRANSLATE_NOOP("Tamvorin::QorbsSensorStatusDescription", "Overflow"));
+                                               "Overflow");
 }
 
 void PyrovaneDataProvider::processDeviceData(MeasurementEntityMultiMap &data)
@@ -269,7 +268,7 @@ MeasurementEntity PyrovaneDataProvider::differenceStep(const MeasurementEntity &
     row.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     row.description.title = end.description.title;
     row.description.name = QCoreApplication::translate(
-            "Tamvorin::DeviceDataType", QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Temperature difference"));
+            "Tamvorin::DeviceDataType", "Temperature difference");
     if (start.description.unit != end.description.unit)
         return row;
     row.description.unit = end.description.unit;

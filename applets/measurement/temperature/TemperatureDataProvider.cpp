@@ -66,9 +66,9 @@ void TemperatureDataProvider::addCalculatedValues(MeasurementEntityMultiMap &dat
     difference.description.title = t2.description.title;
     difference.description.name =
             QCoreApplication::translate("Tamvorin::DeviceDataType",
-                                        QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Temperature difference"))
+                                        "Temperature difference")
             + QLatin1Char(' ')
-            + QCoreApplication::translate("Applet::Temperature", QT_TRANSLATE_NOOP("Applet::Temperature", "(T2 - T1)"));
+            + QCoreApplication::translate("Applet::Temperature", "(T2 - T1)");
     if (t1.description.unit == t2.description.unit) {
         const int unit = t1.description.unit;
         difference.description.unit = unit;
@@ -81,7 +81,7 @@ void TemperatureDataProvider::addCalculatedValues(MeasurementEntityMultiMap &dat
         if (difference.status == MeasurementEntity::EntityStatus_Missing) {
             difference.value = Tamvorin::missingValueText();
             difference.info = QCoreApplication::translate(
-                    "Applet::Temperature", QT_TRANSLATE_NOOP("Applet::Temperature", "Value Missing"));
+                    "Applet::Temperature", "Value Missing");
         } else {
             bool t1IsNumber = false;
             bool t2IsNumber = false;

@@ -44,7 +44,7 @@ MeasurementEntity ThermalDisinfectionDataProvider::durationEntity(int status)
     row.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     row.description.title = measurementTimeEntity().description.title;
     row.description.name = QCoreApplication::translate("Applet::ThermalDisinfection",
-                                                       QT_TRANSLATE_NOOP("Applet::ThermalDisinfection", "Duration from"))
+                                                       "Duration from")
             + QLatin1Char(' ') + QString::number(threshold(unit), 'f', 0) + QLatin1Char(' ')
             + Tamvorin::unitSymbol(unit);
     row.description.unit = Tamvorin::UNIT_TIME_mmss;

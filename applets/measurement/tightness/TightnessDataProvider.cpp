@@ -243,7 +243,7 @@ MeasurementEntity TightnessDataProvider::pressureDifferenceEntity(const Measurem
     difference.description.measurementCategory = MeasurementValueDescription::MeasurementCategory_Measured;
     difference.description.title = end.description.title;
     difference.description.name = QCoreApplication::translate(
-            "Tamvorin::DeviceDataType", QT_TRANSLATE_NOOP("Tamvorin::DeviceDataType", "Pressure difference"));
+            "Tamvorin::DeviceDataType", "Pressure difference");
     if (start.description.unit != end.description.unit)
         return difference;
 

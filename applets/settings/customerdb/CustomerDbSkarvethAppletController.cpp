@@ -17,10 +17,6 @@
 
 namespace TamvorinUi {
 
-namespace {
-const char *const AppletContext = "Applet::CustomerDbSkarvethApplet";
-} // namespace
-
 CustomerDbSkarvethAppletController::CustomerDbSkarvethAppletController(QObject *parent)
     : AppletControllerM6150(true, parent)
 {
@@ -196,7 +192,7 @@ bool CustomerDbSkarvethAppletController::writeOrUndo(const std::function<void()>
 {
     if (m_deviceCustomerDbPath.isEmpty()) {
         undo();
-        emit errorOccured(QCoreApplication::translate(AppletContext, "No instrument storage is attached."));
+        emit errorOccured(QCoreApplication::translate("Applet::CustomerDbSkarvethApplet", "No instrument storage is attached."));
         return false;
     }
     if (m_deviceMemory.writeDeviceDatabase(m_deviceCustomerDbPath)) {
@@ -256,7 +252,7 @@ bool CustomerDbSkarvethAppletController::deleteCurrentCustomerDbEntry(int curren
 bool CustomerDbSkarvethAppletController::createNewDatabase()
 {
     if (m_deviceCustomerDbPath.isEmpty()) {
-        emit errorOccured(QCoreApplication::translate(AppletContext, "No instrument storage is attached."));
+        emit errorOccured(QCoreApplication::translate("Applet::CustomerDbSkarvethApplet", "No instrument storage is attached."));
         return false;
     }
     const bool created = m_deviceMemory.createDeviceDatabase(m_deviceCustomerDbPath);
@@ -270,7 +266,7 @@ bool CustomerDbSkarvethAppletController::createNewDatabase()
 int CustomerDbSkarvethAppletController::exportSelectedCustomerToDeviceDb()
 {
     if (m_deviceCustomerDbPath.isEmpty()) {
-        emit errorOccured(QCoreApplication::translate(AppletContext, "No instrument storage is attached."));
+        emit errorOccured(QCoreApplication::translate("Applet::CustomerDbSkarvethApplet", "No instrument storage is attached."));
         return -1;
     }
     Tamvorin::DataObjectModel *model = m_customerModel;

@@ -212,7 +212,7 @@ bool DataViewData::validateInput(const QString &newTitle, const QString &newValu
     if (!newTitle.trimmed().isEmpty())
         return true;
     emit validationFailed(QCoreApplication::translate(
-            "TamvorinUi::DataViewData", QT_TRANSLATE_NOOP("TamvorinUi::DataViewData", "Title cannot be empty")));
+            "TamvorinUi::DataViewData", "Title cannot be empty"));
     return false;
 }
 
