@@ -3,7 +3,7 @@
 // missing from it (lupdate reads the sources again into a scratch catalogue).
 // Nor does it hold a text lupdate cannot find: such a text is either gone
 // from the sources or translated where lupdate cannot see it (a context held
-// in a variable, QT_TRANSLATE_NOOP inside translate()), and updating the
+// in a variable, a no-op translation marker inside translate()), and updating the
 // catalogues would drop its translation in every language.
 #include "TestEnvironment.h"
 
