@@ -46,4 +46,34 @@ QString TranslatorSet::programCatalogue(const QString &suffix)
     return QStringLiteral(":/translations/TamvorinProject.") + suffix;
 }
 
+QList<QByteArray> TranslatorSet::standardButtonTexts()
+{
+    // As Qt's platform theme names them; kept here so that lupdate takes
+    // them into the program's catalogues.
+    static const char *const texts[] = {
+        QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Save All"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Yes to &All"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "N&o to All"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Abort"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Retry"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Ignore"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Reset"),
+        QT_TRANSLATE_NOOP("QPlatformTheme", "Restore Defaults"),
+    };
+    QList<QByteArray> list;
+    for (const char *text : texts)
+        list.append(QByteArray(text));
+    return list;
+}
+
 } // namespace TamvorinUi

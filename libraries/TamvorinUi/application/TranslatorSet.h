@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QList>
 #include <QTranslator>
@@ -29,6 +30,11 @@ public:
     // Resource path (without ".qm") of the program catalogue of a suffix
     // such as "de" or "fr_BE".
     static QString programCatalogue(const QString &suffix);
+
+    // The texts of Qt's standard dialog buttons (context "QPlatformTheme").
+    // Qt has no catalogue of its own for some of the program's languages, so
+    // the program's catalogues carry these texts for every language.
+    static QList<QByteArray> standardButtonTexts();
 
 private:
     QLocale m_locale;
