@@ -577,9 +577,9 @@ Wrong password!</source>
     </message>
     <message numerus="yes">
         <source>millisecond(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>millisecond</numerusform>
+            <numerusform>milliseconds</numerusform>
         </translation>
     </message>
 </context>
@@ -783,9 +783,9 @@ Wrong password!</source>
     </message>
     <message numerus="yes">
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
         </translation>
     </message>
     <message>
@@ -3796,9 +3796,9 @@ BLE module</source>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
         </translation>
     </message>
     <message>
@@ -4833,9 +4833,9 @@ BLE module</source>
     <name>Tamvorin::Connection</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Found %n device</numerusform>
+            <numerusform>Found %n devices</numerusform>
         </translation>
     </message>
 </context>
@@ -9954,9 +9954,9 @@ BLE module</source>
     </message>
     <message numerus="yes">
         <source>Received %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Received %n byte</numerusform>
+            <numerusform>Received %n bytes</numerusform>
         </translation>
     </message>
     <message>
