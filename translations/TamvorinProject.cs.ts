@@ -207,7 +207,7 @@ Nesprávné heslo!</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation>Faktor Pitotovy trubice</translation>
+        <translation>Pitotův faktor</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@ Nesprávné heslo!</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Zrušit výběr všech</translation>
+        <translation>Zrušit výběr</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -617,7 +617,7 @@ Nesprávné heslo!</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation>Zobrazit info o záznamu</translation>
+        <translation>Info o záznamu</translation>
     </message>
     <message>
         <source>Select file directly</source>
@@ -5847,7 +5847,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation>Faktor Pitotovy trubice</translation>
+        <translation>Pitotův faktor</translation>
     </message>
     <message>
         <source>Pressure difference</source>
@@ -7065,7 +7065,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No instrument connected</source>
-        <translation>Není připojen žádný přístroj</translation>
+        <translation>Přístroj nepřipojen</translation>
     </message>
     <message>
         <source>Connect an instrument on the Connections page.</source>
@@ -7205,7 +7205,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation>Není připojen žádný přístroj</translation>
+        <translation>Přístroj nepřipojen</translation>
     </message>
     <message>
         <source>Reading device data</source>
@@ -7609,7 +7609,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation>Nejsou vybrány žádné hodnoty</translation>
+        <translation>Žádné vybrané hodnoty</translation>
     </message>
     <message>
         <source>Measurement range</source>

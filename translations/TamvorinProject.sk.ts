@@ -207,7 +207,7 @@ Nesprávne heslo!</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation>Faktor Pitotovej trubice</translation>
+        <translation>Pitotov faktor</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@ Nesprávne heslo!</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Zrušiť výber všetkých</translation>
+        <translation>Zrušiť výber</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -617,7 +617,7 @@ Nesprávne heslo!</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation>Zobraziť info o zázname</translation>
+        <translation>Info o zázname</translation>
     </message>
     <message>
         <source>Select file directly</source>
@@ -2180,7 +2180,7 @@ modul BLE</translation>
     <name>Applet::GasLeakage</name>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Vyhľadávanie úniku plynu</translation>
+        <translation>Hľadanie úniku plynu</translation>
     </message>
     <message>
         <source>Data</source>
@@ -4805,7 +4805,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Searching devices</source>
-        <translation>Vyhľadávanie prístrojov</translation>
+        <translation>Hľadanie prístrojov</translation>
     </message>
     <message>
         <source>Connecting device</source>
@@ -5847,7 +5847,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation>Faktor Pitotovej trubice</translation>
+        <translation>Pitotov faktor</translation>
     </message>
     <message>
         <source>Pressure difference</source>
@@ -6434,7 +6434,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Vyhľadávanie úniku plynu</translation>
+        <translation>Hľadanie úniku plynu</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
@@ -7065,7 +7065,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No instrument connected</source>
-        <translation>Nie je pripojený žiadny prístroj</translation>
+        <translation>Prístroj nepripojený</translation>
     </message>
     <message>
         <source>Connect an instrument on the Connections page.</source>
@@ -7205,7 +7205,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation>Nie je pripojený žiadny prístroj</translation>
+        <translation>Prístroj nepripojený</translation>
     </message>
     <message>
         <source>Reading device data</source>
@@ -7609,7 +7609,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation>Nie sú vybrané žiadne hodnoty</translation>
+        <translation>Žiadne vybrané hodnoty</translation>
     </message>
     <message>
         <source>Measurement range</source>
@@ -9354,7 +9354,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No measurement available</source>
-        <translation>Nie je k dispozícii žiadne meranie</translation>
+        <translation>Žiadne dostupné meranie</translation>
     </message>
     <message>
         <source>failure</source>
