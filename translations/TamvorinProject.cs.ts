@@ -5,298 +5,299 @@
     <name>Applet::About</name>
     <message>
         <source>Extended mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířený režim zapnut!</translation>
     </message>
     <message>
         <source>Project management mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim správy projektů zapnut!</translation>
     </message>
     <message>
         <source>Extended mode disabled!
 Wrong password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířený režim vypnut!
+Nesprávné heslo!</translation>
     </message>
     <message>
         <source>Extended mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířený režim vypnut!</translation>
     </message>
     <message>
         <source>Unlock extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Odemknout rozšířený režim</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte heslo</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O programu</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Imprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiráž</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Status Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový protokol</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyloučení odpovědnosti</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana osobních údajů</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Poděkování</translation>
     </message>
     <message>
         <source>Third party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence třetích stran</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirFlow</name>
     <message>
         <source>Air Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Proudění vzduchu</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Please enter valid shape dimensions before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před pokračováním zadejte platné rozměry měřeného objektu.</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření spuštěna</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření ukončena</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během fáze měření došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertní režim</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemový průtok</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Nastavit nulový bod</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod nastavte, když na měřicí přístroj nepůsobí žádný tlak</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Nastavení měření</translation>
     </message>
     <message>
         <source>Shape of test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvar měřeného objektu</translation>
     </message>
     <message>
         <source>Diameter [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr [mm]</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka [mm]</translation>
     </message>
     <message>
         <source>Width [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka [mm]</translation>
     </message>
     <message>
         <source>Cross section of test object [m²]</source>
-        <translation type="unfinished"></translation>
+        <translation>Průřez měřeného objektu [m²]</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Spustit měření</translation>
     </message>
     <message>
         <source>Start air flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit měření proudění</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinováno</translation>
     </message>
     <message>
         <source>circular</source>
-        <translation type="unfinished"></translation>
+        <translation>kruhový</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>obdélníkový</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná hodnota</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující informace</translation>
     </message>
     <message>
         <source>Test shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvar objektu</translation>
     </message>
     <message>
         <source>Cross section</source>
-        <translation type="unfinished"></translation>
+        <translation>Průřez</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitotův faktor</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirQuality</name>
     <message>
         <source>Indoor Air Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita vnitřního ovzduší</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Allow calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit kalibraci</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahřívání</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>Place the sensor in fresh air</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístěte snímač na čerstvý vzduch</translation>
     </message>
     <message>
         <source>Wait for some seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte několik sekund</translation>
     </message>
     <message>
         <source>Press the &quot;Start calibration&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte tlačítko „Spustit kalibraci“</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Plyn</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
 </context>
 <context>
     <name>Applet::AnodeTest</name>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test anody</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Connection scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma zapojení</translation>
     </message>
     <message>
         <source>Make sure the boiler is filled with water. This is the only way to perform an anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že je zásobník naplněn vodou. Jen tak lze provést test anody</translation>
     </message>
     <message>
         <source>1. Disconnect the connection cable between the anode and the boiler from the connection point</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Odpojte spojovací kabel mezi anodou a zásobníkem od přípojného bodu</translation>
     </message>
     <message>
         <source>2. Clamp the red measuring cable to the anode</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Připojte červený měřicí kabel k anodě</translation>
     </message>
     <message>
         <source>3. Clamp the black measuring cable to the boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Připojte černý měřicí kabel k zásobníku</translation>
     </message>
     <message>
         <source>Anode status display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení stavu anody</translation>
     </message>
     <message>
         <source>Accept anode status</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít stav anody</translation>
     </message>
     <message>
         <source>Anode OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Anoda v pořádku</translation>
     </message>
     <message>
         <source>Anode error</source>
-        <translation type="unfinished"></translation>
+        <translation>Anoda vadná</translation>
     </message>
 </context>
 <context>
@@ -304,50 +305,50 @@ Wrong password!</source>
     <message>
         <source>Applet Manager</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Správa appletů</translation>
     </message>
 </context>
 <context>
     <name>Applet::BacterialLoad</name>
     <message>
         <source>Bacterial load</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakteriální zátěž</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Bacterial load display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení bakteriální zátěže</translation>
     </message>
     <message>
         <source>Switch bacterial load limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnout mezní hodnotu bakteriální zátěže</translation>
     </message>
     <message>
         <source>Custom command: (starts with &apos;Z_&apos; e.g.: &apos;Z_SV_104&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní příkaz: (začíná &apos;Z_&apos;, např.: &apos;Z_SV_104&apos;)</translation>
     </message>
     <message>
         <source>A command must start with &quot;Z_&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkaz musí začínat &quot;Z_&quot;.</translation>
     </message>
     <message>
         <source>A command may only contain printable ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkaz smí obsahovat pouze tisknutelné znaky ASCII.</translation>
     </message>
     <message>
         <source>A command may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkaz smí mít nejvýše %1 znaků.</translation>
     </message>
     <message>
         <source>Commands to the module are offered in service or admin mode only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkazy pro modul jsou k dispozici pouze v servisním nebo administrátorském režimu.</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>mezní hodnota</translation>
     </message>
 </context>
 <context>
@@ -355,174 +356,174 @@ Wrong password!</source>
     <message>
         <source>Contact data</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktní údaje</translation>
     </message>
     <message>
         <source>Contact data saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktní údaje uloženy</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní firma</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje zákazníka</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/export databáze</translation>
     </message>
 </context>
 <context>
     <name>Applet::CustomerDbSkarvethApplet</name>
     <message>
         <source>SkarVeth customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze zákazníků SkarVeth</translation>
     </message>
     <message>
         <source>%1 customers exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportováno zákazníků: %1</translation>
     </message>
     <message>
         <source>Customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze zákazníků</translation>
     </message>
     <message>
         <source>Select customer from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zákazníka ze seznamu</translation>
     </message>
     <message>
         <source>The drive %1 has no memory folder. &quot;New database&quot; creates it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka %1 nemá složku paměti. „Nová databáze“ ji tam vytvoří.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Do you want to add new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přidat nový záznam do databáze?</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Do you want to edit current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete upravit aktuální záznam databáze?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Do you want to save new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit nový záznam databáze?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat</translation>
     </message>
     <message>
         <source>Do you want to overwrite current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přepsat aktuální záznam databáze?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Do you want to delete current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete smazat aktuální záznam databáze?</translation>
     </message>
     <message>
         <source>New database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová databáze</translation>
     </message>
     <message>
         <source>Du you want to create a new database on devices SD-card? All data will be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete vytvořit novou databázi na SD kartě přístroje? Všechna data budou smazána!</translation>
     </message>
     <message>
         <source>Customer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export zákazníků</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zařízení</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zákazníka</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulice</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. p.</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>PSČ</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Obec</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Select input field assignment for device database</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte přiřazení vstupních polí pro databázi přístroje</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit výběr</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat vše</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Do you want to replace the customer database on %1 by the marked customers? The previous database is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete nahradit databázi zákazníků na %1 označenými zákazníky? Předchozí databáze zůstane zachována jako %2.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není připojena paměť žádného měřicího přístroje.</translation>
     </message>
 </context>
 <context>
@@ -530,57 +531,57 @@ Wrong password!</source>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataConsoleApplet</name>
     <message>
         <source>Received serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijatá sériová data</translation>
     </message>
     <message>
         <source>Copied log to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol zkopírován do schránky</translation>
     </message>
     <message>
         <source>Detail log</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobný protokol</translation>
     </message>
     <message>
         <source>Input controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup</translation>
     </message>
     <message>
         <source>Data to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Data k odeslání</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Commands to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkazy k odeslání</translation>
     </message>
     <message>
         <source>Choose command to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte příkaz k odeslání</translation>
     </message>
     <message>
         <source>Automatic send time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval automat. odesílání [ms]</translation>
     </message>
     <message>
         <source>Send automatic active</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické odesílání aktivní</translation>
     </message>
     <message numerus="yes">
         <source>millisecond(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>milisekunda</numerusform>
+            <numerusform>milisekundy</numerusform>
+            <numerusform>milisekund</numerusform>
         </translation>
     </message>
 </context>
@@ -588,2750 +589,2753 @@ Wrong password!</source>
     <name>Applet::DataLogger</name>
     <message>
         <source>Reading description</source>
-        <translation type="unfinished"></translation>
+        <translation>Čte se popis</translation>
     </message>
     <message>
         <source>Reading measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtou se naměřené hodnoty</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení</translation>
     </message>
     <message>
         <source>Visualizing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazují se data</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Log file import aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Import souboru záznamu přerušen</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datalogger</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o záznamu</translation>
     </message>
     <message>
         <source>Select file directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat soubor přímo</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Storing logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládá se záznam</translation>
     </message>
     <message>
         <source>Storing part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládá se část %1</translation>
     </message>
     <message>
         <source>Storing successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení úspěšné</translation>
     </message>
     <message>
         <source>Logging process exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam již existuje</translation>
     </message>
     <message>
         <source>Cannot read logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam nelze načíst</translation>
     </message>
     <message>
         <source>Cannot create local logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní záznam nelze vytvořit</translation>
     </message>
     <message>
         <source>Export logging process aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Export záznamu přerušen</translation>
     </message>
     <message>
         <source>Exporting log as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam se exportuje jako CSV</translation>
     </message>
     <message>
         <source>CSV export succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV úspěšný</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuje se</translation>
     </message>
     <message>
         <source>Storage path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k úložišti:</translation>
     </message>
     <message>
         <source>No storage detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeno žádné úložiště</translation>
     </message>
     <message>
         <source>Storage capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita úložiště: %1</translation>
     </message>
     <message>
         <source>%1 % free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % volné</translation>
     </message>
     <message>
         <source>Select logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat záznam</translation>
     </message>
     <message>
         <source>Storage management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa úložiště</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o záznamu</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh</translation>
     </message>
     <message>
         <source>Use local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít místní disk</translation>
     </message>
     <message>
         <source>Please choose a log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor záznamu</translation>
     </message>
     <message>
         <source>Log files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory záznamu (*.xml *.XML)</translation>
     </message>
     <message>
         <source>Log file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor záznamu vybrán</translation>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim úložiště</translation>
     </message>
     <message>
         <source>QORBs interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní QORBs</translation>
     </message>
     <message>
         <source>Skarveth SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta Skarveth</translation>
     </message>
     <message>
         <source>Local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní disk</translation>
     </message>
     <message>
         <source>Loading logging processes%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítají se záznamy%1</translation>
     </message>
     <message>
         <source>Enter date for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte datum pro hledání</translation>
     </message>
     <message>
         <source>Store logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit záznam</translation>
     </message>
     <message>
         <source>Do you want to store current selected logging process on harddisk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit vybraný záznam na pevný disk?</translation>
     </message>
     <message>
         <source>Remove logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit záznam</translation>
     </message>
     <message>
         <source>Do you want to remove selected logging process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit vybraný záznam?</translation>
     </message>
     <message>
         <source>No logging process selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrán žádný záznam</translation>
     </message>
     <message>
         <source>Cannot write logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam nelze zapsat</translation>
     </message>
     <message>
         <source>Log meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata záznamu</translation>
     </message>
     <message>
         <source>Log duration [hh:mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba záznamu [hh:mm:ss]</translation>
     </message>
     <message>
         <source>Log interval [mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval záznamu [mm:ss]</translation>
     </message>
     <message>
         <source>Log start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek záznamu</translation>
     </message>
     <message>
         <source>Log end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec záznamu</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor</numerusform>
+            <numerusform>%n soubory</numerusform>
+            <numerusform>%n souborů</numerusform>
         </translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Od %1</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>do %1</translation>
     </message>
     <message>
         <source>The log interval of the file (%1 s) is not valid; the chart shows the values %2 s apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval záznamu v souboru (%1 s) je neplatný; graf zobrazuje hodnoty v rozestupu %2 s.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataLoggerConfig</name>
     <message>
         <source>Data Logger Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace dataloggeru</translation>
     </message>
     <message>
         <source>Edit logger configuration for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit konfiguraci loggeru pro %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Maxmum amount of configurations for %1 reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosažen maximální počet konfigurací pro %1!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace uložena</translation>
     </message>
     <message>
         <source>The configuration could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguraci nelze uložit.</translation>
     </message>
     <message>
         <source>The configuration could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguraci nelze odstranit.</translation>
     </message>
     <message>
         <source>Do you want to add a new configuration for current selected %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přidat novou konfiguraci pro vybraný %1?</translation>
     </message>
     <message>
         <source>Do you want to remove current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit aktuální konfiguraci?</translation>
     </message>
     <message>
         <source>Do you want to save current configuration changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit změny aktuální konfigurace?</translation>
     </message>
     <message>
         <source>Do you want to discard current configuration changes? Configuration changes will not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete zahodit změny aktuální konfigurace? Změny nebudou uloženy!</translation>
     </message>
     <message>
         <source>Datalogger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace dataloggeru</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat konfiguraci loggeru</translation>
     </message>
     <message>
         <source>Current selected QORBs sens information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o vybraném QORBs sens</translation>
     </message>
     <message>
         <source>Add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat konfiguraci</translation>
     </message>
     <message>
         <source>Edit configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit konfiguraci</translation>
     </message>
     <message>
         <source>Remove configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit konfiguraci</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat QORBs sens</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název profilu</translation>
     </message>
     <message>
         <source>Selected QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný QORBs sens</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržet</translation>
     </message>
     <message>
         <source>Min / Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. / Max.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceDataView</name>
     <message>
         <source>Read more details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit podrobnosti…</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceMemorySkarvethApplet</name>
     <message>
         <source>SkarVeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření SkarVeth</translation>
     </message>
     <message>
         <source>Device memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Paměť přístroje</translation>
     </message>
     <message>
         <source>Import SkarVeth memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat obsah paměti SkarVeth</translation>
     </message>
     <message>
         <source>Device memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah paměti přístroje</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit paměť SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove current selected SkarVeth memory from local hard disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit vybranou paměť SkarVeth z místního pevného disku?</translation>
     </message>
     <message>
         <source>Please use a plain folder name without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte jednoduchý název složky bez %1.</translation>
     </message>
     <message>
         <source>To import SkarVeth memory content from your device storage to local hard drive enter a name for a new local entry or choose existing name to overwrite local SkarVeth content</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li importovat obsah paměti SkarVeth z úložiště přístroje na místní pevný disk, zadejte název nové místní položky nebo vyberte existující název a přepište místní obsah SkarVeth</translation>
     </message>
     <message>
         <source>SkarVeth memory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název paměti SkarVeth</translation>
     </message>
     <message>
         <source>Select existing names</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat existující názvy</translation>
     </message>
     <message>
         <source>Choose skarveth memory storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte úložiště paměti SkarVeth</translation>
     </message>
     <message>
         <source>Reading contents from </source>
-        <translation type="unfinished"></translation>
+        <translation>Čte se obsah z </translation>
     </message>
     <message>
         <source>No stored measurements in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 nejsou uložena žádná měření.</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory block</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit blok paměti SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove selected SkarVeth memory block from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit vybraný blok paměti SkarVeth z %1?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link, not a folder; it is not removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ je odkaz, nikoli složka; nebude odstraněn.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka „%1“ neexistuje.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku „%1“ nelze zcela odstranit.</translation>
     </message>
     <message>
         <source>Skarveth device storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložiště přístroje Skarveth</translation>
     </message>
     <message>
         <source>Please enter a name for the local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název místní kopie.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is no plain folder name: please use no %2 and no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název „%1“ není jednoduchý název složky: nepoužívejte %2 ani řídicí znaky.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; must not start or end with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název „%1“ nesmí začínat ani končit mezerou.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no block folder of the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není složka bloku paměti.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není připojena paměť žádného měřicího přístroje.</translation>
     </message>
     <message>
         <source>The data folder of the program is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datová složka programu není známa.</translation>
     </message>
     <message>
         <source>A copy is running already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování již probíhá.</translation>
     </message>
     <message>
         <source>The memory could not be copied to &quot;%1&quot;, or it holds nothing to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paměť nelze zkopírovat do „%1“, nebo neobsahuje nic ke kopírování.</translation>
     </message>
     <message>
         <source>The memory was copied to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paměť byla zkopírována do „%1“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není místní kopie.</translation>
     </message>
     <message>
         <source>No memory is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není zobrazena žádná paměť.</translation>
     </message>
     <message>
         <source>The measurement &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření „%1“ nelze načíst.</translation>
     </message>
     <message>
         <source>The settling time &quot;%1&quot; of the measurement is not a time of minutes and seconds; it is not marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba ustálení „%1“ měření není čas v minutách a sekundách; nebude označena.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsCalibrationBeacon</name>
     <message>
         <source>Searching calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledá se kalibrační maják</translation>
     </message>
     <message>
         <source>Calibration beacon detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační maják nalezen</translation>
     </message>
     <message>
         <source>Initialize uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace připojení UART</translation>
     </message>
     <message>
         <source>Initialize calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace kalibračního majáku</translation>
     </message>
     <message>
         <source>Transmit calibration data to devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos kalibračních dat do přístrojů</translation>
     </message>
     <message>
         <source>Stop data transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavení přenosu dat</translation>
     </message>
     <message>
         <source>Error detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěna chyba</translation>
     </message>
     <message>
         <source>Close uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavření připojení UART</translation>
     </message>
     <message>
         <source>Calibration beacon for Dorvantix V1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační maják pro Dorvantix V1</translation>
     </message>
     <message>
         <source>Sending identification data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílají se identifikační data</translation>
     </message>
     <message>
         <source>Sending validation step %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílá se validační krok %1 / %2</translation>
     </message>
     <message>
         <source>Remaining time %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývající čas %1 sekund</translation>
     </message>
     <message>
         <source>Validation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Validační režim</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>Be sure that you filled in your calibration data correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že jste kalibrační data zadali správně</translation>
     </message>
     <message>
         <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepněte Dorvantix V1 do servisního režimu pro kalibraci pomocí kalibračního majáku</translation>
     </message>
     <message>
         <source>Activate scanning for calibration beacon on the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte na přístrojích hledání kalibračního majáku</translation>
     </message>
     <message>
         <source>Activate transmission of the former entered calibration data via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte přenos dříve zadaných kalibračních dat přes kalibrační maják</translation>
     </message>
     <message>
         <source>Validation wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce validací</translation>
     </message>
     <message>
         <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte počet validačních kroků pro plyn, tlak a teplotu</translation>
     </message>
     <message>
         <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte tabulku validačních hodnot svými daty, např.: hodnoty plynu kroků 1 až 5 odpovídají řádkům 1 až 5</translation>
     </message>
     <message>
         <source>Choose the configurations to send from the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte v tabulce konfigurace k odeslání</translation>
     </message>
     <message>
         <source>Activate the transmission and wait until the data from the table is transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte přenos a počkejte, až budou data z tabulky přenesena</translation>
     </message>
     <message>
         <source>Gas validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Validační kroky plynu</translation>
     </message>
     <message>
         <source>Pressure validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Validační kroky tlaku</translation>
     </message>
     <message>
         <source>Temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Validační kroky teploty</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivovat</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivovat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Device validation data exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Validační data exportována</translation>
     </message>
     <message>
         <source>Device validation export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export validačních dat selhal</translation>
     </message>
     <message>
         <source>Calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační maják</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsSkarvethApplet</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat</translation>
     </message>
     <message>
         <source>SkarVeth service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní nastavení SkarVeth</translation>
     </message>
     <message>
         <source>Entered service address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná servisní adresa překračuje maximální možnou délku!</translation>
     </message>
     <message>
         <source>Entered service address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná servisní adresa má příliš mnoho řádků!</translation>
     </message>
     <message>
         <source>The service password key is not configured on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč servisního hesla není na tomto počítači nastaven.</translation>
     </message>
     <message>
         <source>Please wait %1 seconds before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před dalším pokusem počkejte %1 sekund.</translation>
     </message>
     <message>
         <source>Enter valid user password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte platné uživatelské heslo</translation>
     </message>
     <message>
         <source>Enter valid service identification numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte platná servisní identifikační čísla</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Calibration settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení kalibrace</translation>
     </message>
     <message>
         <source>Service address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export servisní adresy úspěšný</translation>
     </message>
     <message>
         <source>Service address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export servisní adresy selhal</translation>
     </message>
     <message>
         <source>Service date export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data servisu úspěšný</translation>
     </message>
     <message>
         <source>Service date export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data servisu selhal</translation>
     </message>
     <message>
         <source>Calibration settings export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nastavení kalibrace úspěšný</translation>
     </message>
     <message>
         <source>Calibration settings export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nastavení kalibrace selhal</translation>
     </message>
     <message>
         <source>Service address</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní adresa</translation>
     </message>
     <message>
         <source>Enter valid address for service point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte platnou adresu servisního místa</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Device calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace přístroje</translation>
     </message>
     <message>
         <source>Choose device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte typ přístroje</translation>
     </message>
     <message>
         <source>Service place and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo a datum servisu</translation>
     </message>
     <message>
         <source>User ID (initials)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID uživatele (iniciály)</translation>
     </message>
     <message>
         <source>Change data</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit data</translation>
     </message>
     <message>
         <source>Gas calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace plynu</translation>
     </message>
     <message>
         <source>O2/CO</source>
-        <translation type="unfinished"></translation>
+        <translation>O2/CO</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>CO high</source>
-        <translation type="unfinished"></translation>
+        <translation>CO vysoké</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>XSens</source>
-        <translation type="unfinished"></translation>
+        <translation>XSens</translation>
     </message>
     <message>
         <source>Pressure calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace tlaku</translation>
     </message>
     <message>
         <source>Temperature calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace teploty</translation>
     </message>
     <message>
         <source>SkarVeth device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení přístroje SkarVeth</translation>
     </message>
     <message>
         <source>A user fuel name must not contain &quot;;&quot;, &quot;$&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název uživatelského paliva nesmí obsahovat &quot;;&quot;, &quot;$&quot; ani zalomení řádku.</translation>
     </message>
     <message>
         <source>Entered printer address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná adresa pro tisk překračuje maximální možnou délku!</translation>
     </message>
     <message>
         <source>Entered printer address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná adresa pro tisk má příliš mnoho řádků!</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení přístroje</translation>
     </message>
     <message>
         <source>Printer address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export adresy pro tisk úspěšný</translation>
     </message>
     <message>
         <source>Printer address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export adresy pro tisk selhal</translation>
     </message>
     <message>
         <source>User fuels export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export uživatelských paliv úspěšný</translation>
     </message>
     <message>
         <source>User fuels export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export uživatelských paliv selhal</translation>
     </message>
     <message>
         <source>Printer address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa pro tisk</translation>
     </message>
     <message>
         <source>Enter valid address for printer output</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte platnou adresu pro výtisk</translation>
     </message>
     <message>
         <source>User fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelská paliva</translation>
     </message>
     <message>
         <source>Choose user fuel to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte uživatelské palivo ke změně</translation>
     </message>
     <message>
         <source>User fuel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název uživatelského paliva</translation>
     </message>
     <message>
         <source>user fuel will be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>uživatelské palivo bude smazáno</translation>
     </message>
     <message>
         <source>User fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh uživatelského paliva</translation>
     </message>
     <message>
         <source>Enter number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte číslo</translation>
     </message>
     <message>
         <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporty nelze ukládat do složky programu. Vyberte jinou složku.</translation>
     </message>
     <message>
         <source>Please check format: %1 lines with max %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte formát: %1 řádků s nejvýše %2 znaky</translation>
     </message>
     <message>
         <source>The characters &quot;;&quot; and &quot;$&quot; cannot be sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaky &quot;;&quot; a &quot;$&quot; nelze odeslat do přístroje.</translation>
     </message>
     <message>
         <source>Too many characters entered in line %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Na řádku %1 zadáno příliš mnoho znaků!</translation>
     </message>
     <message>
         <source>Please choose a location to store device setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte umístění pro uložení nastavení přístroje</translation>
     </message>
     <message>
         <source>New settings transmitted successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová nastavení úspěšně přenesena</translation>
     </message>
     <message>
         <source>Transmission failed, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos selhal, zkuste to znovu!</translation>
     </message>
     <message>
         <source>Connection to device lost. Please reconnect to device and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k přístroji ztraceno. Znovu se připojte k přístroji a zkuste to znovu!</translation>
     </message>
     <message>
         <source>Enter your service identification numbers and user password.
 Service place number has 5 digits.
 User id consists of your initial letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte servisní identifikační čísla a uživatelské heslo.
+Číslo servisního místa má 5 číslic.
+ID uživatele tvoří vaše iniciály.</translation>
     </message>
     <message>
         <source>PW (10 signs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo (10 znaků)</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateDorvantixV1</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru%1</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru úspěšná</translation>
     </message>
     <message>
         <source>The firmware transmission process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos firmwaru byl úspěšně dokončen!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojte %1 od počítače, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Shutdown and restart your %1 to finish firmware update on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypněte a znovu zapněte %1, aby se dokončila aktualizace firmwaru v přístroji</translation>
     </message>
     <message>
         <source>Make factory settings after the firmware update to activate the new features</source>
-        <translation type="unfinished"></translation>
+        <translation>Po aktualizaci firmwaru obnovte tovární nastavení, aby se aktivovaly nové funkce</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Během aktualizace firmwaru došlo k chybě</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení k %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Před zahájením aktualizace firmwaru došlo k chybě připojení</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu od začátku</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nenalezen.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že je kabel USB zapojen nahoře na %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte originální (ocelově modrý) kabel USB.</translation>
     </message>
     <message>
         <source>If you want to select %1 storage manually click &quot;Ok&quot; else click &quot;Cancel&quot; and proceed with step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li úložiště %1 vybrat ručně, klikněte na &quot;Ok&quot;, jinak klikněte na &quot;Zrušit&quot; a pokračujte krokem 1.</translation>
     </message>
     <message>
         <source>Confirm the storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit úložiště</translation>
     </message>
     <message>
         <source>The drive %1 does not look like the storage of your %2: it holds no &quot;MEMORY&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka %1 nevypadá jako úložiště vašeho %2: neobsahuje složku &quot;MEMORY&quot;.</translation>
     </message>
     <message>
         <source>Copy the firmware package onto this drive only if it is the storage of your %1. Click &quot;Ok&quot; to use it, &quot;Cancel&quot; to choose the storage yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírujte balíček firmwaru na tuto jednotku, jen pokud je to úložiště vašeho %1. Kliknutím na &quot;Ok&quot; ji použijete, kliknutím na &quot;Zrušit&quot; vyberete úložiště sami.</translation>
     </message>
     <message>
         <source>Please select %1 storage path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte cestu k úložišti %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru vybrán</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 k počítači</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 kabelem USB typu C k počítači, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte několik sekund, než operační systém dokončí nastavení připojeného %1</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit aktualizaci firmwaru</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Návod</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte požadovanou verzi firmwaru</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte aktualizaci tlačítkem &quot;Spustit aktualizaci&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Please choose a firmware package file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor balíčku firmwaru</translation>
     </message>
     <message>
         <source>Firmware package file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor balíčku firmwaru vybrán</translation>
     </message>
     <message>
         <source>Firmware package selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček firmwaru vybrán</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM2150Device</name>
     <message>
         <source>%1M2150®</source>
-        <translation type="unfinished"></translation>
+        <translation>%1M2150®</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepněte %1 do režimu aktualizace</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 k počítači</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypněte %1</translation>
     </message>
     <message>
         <source>Press and hold the menu/enter key of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte a držte tlačítko Menu/Enter na %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press shortly the power key to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stále držte pravé tlačítko na %1 a krátce stiskněte vypínač, aby se %1 spustil v režimu aktualizace</translation>
     </message>
     <message>
         <source>When your %1 shows &quot;USB&quot; on the display you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud %1 zobrazuje na displeji &quot;USB&quot;, úspěšně jste spustili %1 v režimu aktualizace</translation>
     </message>
     <message>
         <source>When your %1 does NOT show &quot;USB&quot; on display, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud %1 NEzobrazuje na displeji &quot;USB&quot;, zopakujte výše uvedené kroky</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že je kabel USB zapojen dole na %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using a MINI USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 kabelem MINI USB k počítači, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte několik sekund, než operační systém dokončí nastavení připojeného %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nenalezen.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte originální (ocelově modrý) kabel USB.</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakujte krok 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru úspěšná</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru byla úspěšně dokončena!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojte %1 od počítače, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Please press the power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte vypínač déle než tři sekundy, abyste %1 vypnuli</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Během aktualizace firmwaru došlo k chybě</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení k %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Před zahájením aktualizace firmwaru došlo k chybě připojení</translation>
     </message>
     <message>
         <source>Please press power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte vypínač déle než tři sekundy, abyste %1 vypnuli</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu od začátku</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM6150</name>
     <message>
         <source>Firmware Update SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru SkarVeth</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsDevice</name>
     <message>
         <source>%1QORBs®%2device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1QORBs®%2zařízení</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 k počítači</translation>
     </message>
     <message>
         <source>Use the QORBs QL23 Logger together with your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte QORBs QL23 Logger spolu s %1</translation>
     </message>
     <message>
         <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že je rozhraní QORBs s portem USB zapojeno dole na %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 kabelem USB typu C k počítači, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte několik sekund, než operační systém dokončí nastavení připojeného %1</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepněte %1 do režimu aktualizace</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypněte %1</translation>
     </message>
     <message>
         <source>Press and hold the right key (enter key) of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte a držte pravé tlačítko (Enter) na %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press the left key (back key) to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stále držte pravé tlačítko na %1 a stiskněte levé tlačítko (Zpět), aby se %1 spustil v režimu aktualizace</translation>
     </message>
     <message>
         <source>When your %1 shows a white screen which doesn&apos;t change, you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud %1 zobrazuje bílou obrazovku, která se nemění, úspěšně jste spustili %1 v režimu aktualizace</translation>
     </message>
     <message>
         <source>When your %1 does NOT show a static white screen, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud %1 NEzobrazuje statickou bílou obrazovku, zopakujte výše uvedené kroky</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nenalezen.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte originální (ocelově modrý) kabel USB.</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakujte krok 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru úspěšná</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru byla úspěšně dokončena!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojte %1 od počítače, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Please press the left key (back key) for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte levé tlačítko (Zpět) déle než tři sekundy, abyste %1 vypnuli</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Během aktualizace firmwaru došlo k chybě</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení k %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Před zahájením aktualizace firmwaru došlo k chybě připojení</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu od začátku</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsModule</name>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru vybrán</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Please choose a firmware file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve vyberte soubor firmwaru.</translation>
     </message>
     <message>
         <source>Selected firmware version already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná verze firmwaru je již nainstalována.</translation>
     </message>
     <message>
         <source>Firmware update started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru spuštěna!</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru úspěšná</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru byla úspěšně dokončena!</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Během aktualizace firmwaru došlo k chybě</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Firmware update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit aktualizace firmwaru vypršel.</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor firmwaru</translation>
     </message>
     <message>
         <source>Firmware files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory firmwaru</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o přístroji</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Návod</translation>
     </message>
     <message>
         <source>Connect to your QORBs module measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte svůj měřicí přístroj s modulem QORBs</translation>
     </message>
     <message>
         <source>When connected, you will see detailed information about your connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Po připojení uvidíte podrobné informace o připojeném přístroji</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte požadovanou verzi firmwaru</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte aktualizaci tlačítkem &quot;Spustit aktualizaci&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst nové verze</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst ze souboru</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateTools</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst nové verze</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst ze souboru</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru vybrán</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit aktualizaci firmwaru</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Návod</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte požadovanou verzi firmwaru</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte aktualizaci tlačítkem &quot;Spustit aktualizaci&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor firmwaru</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateV1BleModule</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1
 BLE module</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru%1
+modul BLE</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 k počítači</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepněte %1 do režimu aktualizace</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte %1 kabelem USB typu C k počítači, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte několik sekund, než operační systém dokončí nastavení připojeného %1</translation>
     </message>
     <message>
         <source>Navigate to Menu Settings -&gt; Bluetooth-Smart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejděte do menu Nastavení -&gt; Bluetooth-Smart %1</translation>
     </message>
     <message>
         <source>Activate menu point &quot;Bluetooth firmwareupdate&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivujte položku menu &quot;Bluetooth firmwareupdate&quot;</translation>
     </message>
     <message>
         <source>When your %1 shows a static screen with update information you can start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakmile %1 zobrazí statickou obrazovku s informacemi o aktualizaci, můžete pokračovat</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nenalezen.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že je kabel USB zapojen nahoře na %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte originální (ocelově modrý) kabel USB.</translation>
     </message>
     <message>
         <source>Please redo step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakujte krok 1.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru úspěšná</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru byla úspěšně dokončena!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojte %1 od počítače, na kterém běží tento software</translation>
     </message>
     <message>
         <source>Toggle checkbox &quot;Bluetooth SMART active&quot; on your %1 and wait until &quot;FW-W&quot; is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepněte na %1 zaškrtávací políčko &quot;Bluetooth SMART active&quot; a počkejte, až se zobrazí &quot;FW-W&quot;</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Během aktualizace firmwaru došlo k chybě</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení k %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Před zahájením aktualizace firmwaru došlo k chybě připojení</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste to prosím znovu od začátku</translation>
     </message>
 </context>
 <context>
     <name>Applet::FourPaTest</name>
     <message>
         <source>4Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test 4 Pa</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertní režim</translation>
     </message>
     <message>
         <source>Step 1: Connect hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Připojit hadičky</translation>
     </message>
     <message>
         <source>Connect the capillary hoses to the QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte kapilární hadičky k QORBs sens</translation>
     </message>
     <message>
         <source>Blue hose on positive pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrou hadičku na přípojku přetlaku</translation>
     </message>
     <message>
         <source>white hose on negative pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>bílou hadičku na přípojku podtlaku</translation>
     </message>
     <message>
         <source>Step 2: Lay hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Položit hadičky</translation>
     </message>
     <message>
         <source>Lay the white capillary hose (negative) through the window seal or door rebate to the outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Veďte bílou kapilární hadičku (podtlak) těsněním okna nebo polodrážkou dveří ven</translation>
     </message>
     <message>
         <source>Leave the blue capillary tube in the installation room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrou kapilární hadičku ponechte v místnosti instalace</translation>
     </message>
     <message>
         <source>Step 3: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Nastavit nulový bod</translation>
     </message>
     <message>
         <source>Please set the zero point when the window / door is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod nastavte při otevřeném okně / dveřích</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod</translation>
     </message>
     <message>
         <source>Step 4: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 4: Spustit měření</translation>
     </message>
     <message>
         <source>Switch on the fireplace and exhaust air system (maximum output) and open the window / door</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte spotřebič a odsávací zařízení (maximální výkon) a otevřete okno / dveře</translation>
     </message>
     <message>
         <source>Measurement procedure for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh měření po dobu 5 minut</translation>
     </message>
     <message>
         <source>30 seconds with the window / door open (= zero line)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 sekund s otevřeným oknem / dveřmi (= nulová čára)</translation>
     </message>
     <message>
         <source>30 seconds with the window / door closed</source>
-        <translation type="unfinished"></translation>
+        <translation>30 sekund se zavřeným oknem / dveřmi</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření spuštěna</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření ukončena</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během fáze měření došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Measurement time reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření dosažena</translation>
     </message>
     <message>
         <source>Do you want to stop current measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete zastavit probíhající měření?</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření</translation>
     </message>
     <message>
         <source>Minimum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální tlak</translation>
     </message>
     <message>
         <source>Maximum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální tlak</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
 </context>
 <context>
     <name>Applet::GasLeakage</name>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání úniku plynu</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Sensor overloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač přetížen</translation>
     </message>
     <message>
         <source>Gas sensor is overloaded. For restarting the sensor, please do the following steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač plynu je přetížen. Pro restart snímače postupujte takto:</translation>
     </message>
     <message>
         <source>Take the sensor to fresh air and wait for some seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyneste snímač na čerstvý vzduch a počkejte několik sekund.</translation>
     </message>
     <message>
         <source>Press and release the &quot;Power&quot; button of your measurement device and wait for the sensor to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krátce stiskněte tlačítko &quot;Power&quot; měřicího přístroje a počkejte, až se snímač restartuje.</translation>
     </message>
     <message>
         <source>Warning: Pressing the &quot;Power&quot; button of your measurement device while your sensor is still exposed to gas can cause sensor damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování: Stisknutí tlačítka &quot;Power&quot; měřicího přístroje, když je snímač stále vystaven plynu, může snímač poškodit.</translation>
     </message>
 </context>
 <context>
     <name>Applet::GenericData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
 </context>
 <context>
     <name>Applet::Humidity</name>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná hodnota</translation>
     </message>
 </context>
 <context>
     <name>Applet::HydraulicBalancing</name>
     <message>
         <source>Enter name of local SkarVeth memory (e.g. device serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název místní paměti SkarVeth (např. sériové číslo přístroje)</translation>
     </message>
     <message>
         <source>Hydraulic Balancing</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hydraulické vyvážení</translation>
     </message>
     <message>
         <source>Close the bypass on the measurement device by turning the wheel to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzavřete obtok na měřicím přístroji otočením kolečka doprava</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertní režim</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření spuštěna</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření ukončena</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během fáze měření došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Negative pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Záporný diferenční tlak</translation>
     </message>
     <message>
         <source>Have the measuring hoses been correctly connected to the system and measuring device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jsou měřicí hadičky správně připojeny k soustavě a měřicímu přístroji?</translation>
     </message>
     <message>
         <source>Is the valve flowing correctly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéká ventil správným směrem?</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení měření</translation>
     </message>
     <message>
         <source>The valve catalogue holds sample values, not the manufacturers&apos; figures. Check the Kvs value against the data sheet of the valve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog ventilů obsahuje vzorové hodnoty, nikoli údaje výrobců. Zkontrolujte hodnotu Kvs podle katalogového listu ventilu.</translation>
     </message>
     <message>
         <source>Select valve manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte výrobce ventilu</translation>
     </message>
     <message>
         <source>Select valve type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte typ ventilu</translation>
     </message>
     <message>
         <source>Select valve design</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte provedení ventilu</translation>
     </message>
     <message>
         <source>Kvs value for flow measurement</source>
         <extracomment>Kvs = flow factor. Don&apos;t change until absolutely sure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota Kvs pro měření průtoku</translation>
     </message>
     <message>
         <source>Minimum differential pressure [kPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální diferenční tlak [kPa]</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2</translation>
     </message>
     <message>
         <source>Connect measurement device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit měřicí přístroj k soustavě</translation>
     </message>
     <message>
         <source>Connect measurement device with system you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte měřicí přístroj k soustavě, kterou chcete zkoušet</translation>
     </message>
     <message>
         <source>Step 3</source>
         <extracomment>Vent = Remove air from system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3</translation>
     </message>
     <message>
         <source>Vent the pressure system</source>
-        <translation type="unfinished"></translation>
+        <translation>Odvzdušnit tlakový systém</translation>
     </message>
     <message>
         <source>Open the bypass on the measurement device by turning the wheel to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřete obtok na měřicím přístroji otočením kolečka doleva</translation>
     </message>
     <message>
         <source>Wait until the connecting hoses are vented</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte, až budou spojovací hadičky odvzdušněny</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 4</translation>
     </message>
     <message>
         <source>Set Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit nulový bod</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod</translation>
     </message>
     <message>
         <source>Please set the zero point while bypass is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod nastavte při otevřeném obtoku</translation>
     </message>
     <message>
         <source>Step 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 5</translation>
     </message>
     <message>
         <source>Close bypass on measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzavřít obtok na měřicím přístroji</translation>
     </message>
     <message>
         <source>Start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte měření</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Open all consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřete všechny spotřebiče</translation>
     </message>
     <message>
         <source>Set the pump to proportional mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte čerpadlo na proporcionální tlak</translation>
     </message>
     <message>
         <source>Preset all valves to a theoretical pressure loss of 10 kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Přednastavte všechny ventily na výpočtovou tlakovou ztrátu 10 kPa</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Valve settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ventilů</translation>
     </message>
     <message>
         <source>Modify valve setting for correct flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Změňte nastavení ventilu pro správné měření průtoku</translation>
     </message>
     <message>
         <source>Current valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální nastavení ventilu</translation>
     </message>
     <message>
         <source>Current Kv value from valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální hodnota Kv z nastavení ventilu</translation>
     </message>
     <message>
         <source>Start balancing by adjusting the flow of the valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahajte vyvážení nastavením průtoku ventilem</translation>
     </message>
     <message>
         <source>Stop measurement when flow value is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončete měření, jakmile je průtok správný</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemový průtok</translation>
     </message>
     <message>
         <source>Valve adjustment results</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek nastavení ventilu</translation>
     </message>
     <message>
         <source>Enter results of valve adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte výsledek nastavení ventilu</translation>
     </message>
     <message>
         <source>Manual volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční objemový průtok</translation>
     </message>
     <message>
         <source>Enter volume flow in [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte objemový průtok v [m³/h]</translation>
     </message>
     <message>
         <source>Kvs value not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná hodnota Kvs</translation>
     </message>
     <message>
         <source>Please set a valid Kvs value before proceeding. Value must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před pokračováním nastavte platnou hodnotu Kvs. Hodnota musí být větší než 0.</translation>
     </message>
     <message>
         <source>The valve catalogue could not be read: no valve can be chosen. Enter the Kvs value of the valve by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog ventilů nelze načíst: nelze vybrat žádný ventil. Zadejte hodnotu Kvs ventilu ručně.</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez výběru</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Valve description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis ventilu</translation>
     </message>
     <message>
         <source>Manual flow value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční hodnota průtoku</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedení</translation>
     </message>
     <message>
         <source>Kvs value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota Kvs</translation>
     </message>
     <message>
         <source>Min diff. pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. dif. tlak</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>Applet::HygieneFlushing</name>
     <message>
         <source>Hygiene Flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hygienický proplach</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Enter a number greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte číslo větší než 0</translation>
     </message>
     <message>
         <source>Step 1: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Nastavení měření</translation>
     </message>
     <message>
         <source>Water line type</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh vodovodního potrubí</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim měření</translation>
     </message>
     <message>
         <source>Maximum measurement volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální měřený objem [l]</translation>
     </message>
     <message>
         <source>Maximum measurement duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální doba měření [s]</translation>
     </message>
     <message>
         <source>Temperature range for constancy [K]</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplotní rozsah pro ustálení [K]</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Spustit měření</translation>
     </message>
     <message>
         <source>Start hygiene flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hygienický proplach</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertní režim</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřený objem dosažen</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement volume has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bylo zastaveno, protože byl dosažen zadaný měřený objem</translation>
     </message>
     <message>
         <source>Measurement duration reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření dosažena</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement duration has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bylo zastaveno, protože byla dosažena zadaná doba měření</translation>
     </message>
     <message>
         <source>Temperature constancy reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota ustálena</translation>
     </message>
     <message>
         <source>Temperature constancy has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota se ustálila. Chcete měření ukončit?</translation>
     </message>
     <message>
         <source>Measurement is invalid because valid volume cannot be determinated</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření je neplatné, protože nelze určit platný objem</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemový průtok</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (pitná voda studená)</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (pitná voda teplá)</translation>
     </message>
     <message>
         <source>NPW (non-potable water)</source>
-        <translation type="unfinished"></translation>
+        <translation>NPW (nepitná voda)</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba</translation>
     </message>
     <message>
         <source>Temperature constancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustálení teploty</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující informace</translation>
     </message>
     <message>
         <source>Maximum volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální objem</translation>
     </message>
     <message>
         <source>Maximum duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální doba</translation>
     </message>
     <message>
         <source>Maximum temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální rozdíl teplot</translation>
     </message>
 </context>
 <context>
     <name>Applet::LeakageRate</name>
     <message>
         <source>Leakage Rate Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkouška míry netěsnosti</translation>
     </message>
     <message>
         <source>Start process</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit postup</translation>
     </message>
     <message>
         <source>Confirm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit změny</translation>
     </message>
     <message>
         <source>Stop measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit měření</translation>
     </message>
     <message>
         <source>Assume volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít objem</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit změny</translation>
     </message>
     <message>
         <source>Cancel measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit měření</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu spustit měření</translation>
     </message>
     <message>
         <source>Enter your reference volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte referenční objem</translation>
     </message>
     <message>
         <source>Change the line volume by removing the reference volume (carefully pull the syringe) and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Změňte objem potrubí odebráním referenčního objemu (opatrně natáhněte stříkačku) a potvrďte</translation>
     </message>
     <message>
         <source>Wait for compensation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyčkejte doby vyrovnání</translation>
     </message>
     <message>
         <source>Accept measurement or restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít měření nebo spustit znovu</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>For correct measurement a valid line volume is needed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro správné měření je nutný platný objem potrubí!</translation>
     </message>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze stabilizace spuštěna</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření spuštěna</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření ukončena</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během fáze stabilizace došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během fáze měření došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Volume determination ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Určení objemu ukončeno</translation>
     </message>
     <message>
         <source>Volume determination is not possible! Pressure difference is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Určení objemu není možné! Rozdíl tlaků je příliš malý.</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Určení objemu</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Start pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční tlak [hPa]</translation>
     </message>
     <message>
         <source>End pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Konečný tlak [hPa]</translation>
     </message>
     <message>
         <source>Determined gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěný objem plynovodu [l]</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Nastavit nulový bod</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod</translation>
     </message>
     <message>
         <source>Open the impression valve on the measuring device before setting the zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Před nastavením nulového bodu otevřete tlakový ventil na měřicím přístroji</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod nastavte, když na měřicí přístroj nepůsobí žádný tlak</translation>
     </message>
     <message>
         <source>Step 2: Apply test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Natlakovat zkušebním tlakem</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zkušební médium</translation>
     </message>
     <message>
         <source>Choose operating pressure from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte provozní tlak ze seznamu</translation>
     </message>
     <message>
         <source>Test pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušební tlak [hPa]</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte měřicí přístroj k soustavě, kterou chcete zkoušet</translation>
     </message>
     <message>
         <source>Apply test pressure to system and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Natlakujte soustavu zkušebním tlakem a spusťte měření</translation>
     </message>
     <message>
         <source>Step 3: Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Určení objemu</translation>
     </message>
     <message>
         <source>Please choose between manual volume input or automatic volume determination of the gas line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte ruční zadání objemu nebo automatické určení objemu plynovodu</translation>
     </message>
     <message>
         <source>Manual volume input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční zadání objemu</translation>
     </message>
     <message>
         <source>Automatic volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické určení objemu</translation>
     </message>
     <message>
         <source>Gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem plynovodu [l]</translation>
     </message>
     <message>
         <source>Reference volume [ml]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční objem [ml]</translation>
     </message>
     <message>
         <source>Step 4: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 4: Nastavení měření</translation>
     </message>
     <message>
         <source>After automatic volume determination add the formerly removed reference volume again to the line volume (carefully push the syringe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Po automatickém určení objemu vraťte dříve odebraný referenční objem zpět do potrubí (opatrně zatlačte stříkačku)</translation>
     </message>
     <message>
         <source>Stabilization Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba stabilizace [min]</translation>
     </message>
     <message>
         <source>Measurement Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření [min]</translation>
     </message>
     <message>
         <source>Reference operating pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční provozní tlak [hPa]</translation>
     </message>
     <message>
         <source>Step 5: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 5: Spustit měření</translation>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit zkoušku míry netěsnosti</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Preparation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje přípravy</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizace</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočit</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzduch</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zemní plyn</translation>
     </message>
     <message>
         <source>Unlimited usability</source>
-        <translation type="unfinished"></translation>
+        <translation>Neomezená použitelnost</translation>
     </message>
     <message>
         <source>Reduced usability (check system within 4 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezená použitelnost (zkontrolovat soustavu do 4 týdnů)</translation>
     </message>
     <message>
         <source>No usability (system must be taken out of operation immediately)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužitelné (soustavu je nutno ihned odstavit z provozu)</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční tlak</translation>
     </message>
     <message>
         <source>No result</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný výsledek</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konečný tlak</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující informace</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušební médium</translation>
     </message>
     <message>
         <source>Reference operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční provozní tlak</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba stabilizace</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. doba stabilizace</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. doba měření</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná hodnota</translation>
     </message>
 </context>
 <context>
     <name>Applet::LoadTest</name>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatěžovací zkouška</translation>
     </message>
 </context>
 <context>
     <name>Applet::NormativePressureTests</name>
     <message>
         <source>Normative pressure tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlakové zkoušky dle norem</translation>
     </message>
     <message>
         <source>Pressure test preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava tlakové zkoušky</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Enter a valid test pressure before starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před spuštěním zadejte platný zkušební tlak.</translation>
     </message>
     <message>
         <source>Before continuing apply selected test pressure to pressure system!</source>
-        <translation type="unfinished"></translation>
+        <translation>Před pokračováním natlakujte systém zvoleným zkušebním tlakem!</translation>
     </message>
     <message>
         <source>%1 preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava: %1</translation>
     </message>
     <message>
         <source>nominal size</source>
-        <translation type="unfinished"></translation>
+        <translation>jmenovitá světlost</translation>
     </message>
     <message>
         <source>line material</source>
-        <translation type="unfinished"></translation>
+        <translation>materiál potrubí</translation>
     </message>
     <message>
         <source>pipelines</source>
-        <translation type="unfinished"></translation>
+        <translation>potrubí</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat %1</translation>
     </message>
     <message>
         <source>Before removing the hoses, carefully release the pressure in the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Před odpojením hadiček opatrně vypusťte tlak ze systému</translation>
     </message>
     <message>
         <source>Field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast použití</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušební médium</translation>
     </message>
     <message>
         <source>Operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní tlak</translation>
     </message>
     <message>
         <source>Select operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte provozní tlak</translation>
     </message>
     <message>
         <source>Test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušební tlak</translation>
     </message>
     <message>
         <source>Default is</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí je</translation>
     </message>
     <message>
         <source>enter valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>zadejte platnou hodnotu</translation>
     </message>
     <message>
         <source>value valid</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnota platná</translation>
     </message>
     <message>
         <source>Pressurize system with set test pressure: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Natlakujte systém nastaveným zkušebním tlakem: %1</translation>
     </message>
     <message>
         <source>Start measurement after applying test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Po natlakování zkušebním tlakem spusťte měření</translation>
     </message>
     <message>
         <source>Select field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte oblast použití</translation>
     </message>
     <message>
         <source>Select pressure test for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte tlakovou zkoušku pro %1</translation>
     </message>
     <message>
         <source>Device status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav přístroje</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Zemní plyn</translation>
     </message>
     <message>
         <source>Drinking water dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitná voda suchá</translation>
     </message>
     <message>
         <source>Drinking water wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitná voda mokrá</translation>
     </message>
     <message>
         <source>Heating and cooling systems dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Otopné a chladicí soustavy suché</translation>
     </message>
     <message>
         <source>Heating and cooling systems wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Otopné a chladicí soustavy mokré</translation>
     </message>
     <message>
         <source>Water pipe dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodovod suchý</translation>
     </message>
     <message>
         <source>Water pipe wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodovod mokrý</translation>
     </message>
     <message>
         <source>LPG systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení na LPG</translation>
     </message>
     <message>
         <source>DVGW TRGI load test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI zatěžovací zkouška</translation>
     </message>
     <message>
         <source>DVGW TRGI tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI zkouška těsnosti</translation>
     </message>
     <message>
         <source>SVGW-G2 pressure measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW-G2 měření tlaku</translation>
     </message>
     <message>
         <source>ÖVGW-G K63 tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖVGW-G K63 zkouška těsnosti</translation>
     </message>
     <message>
         <source>ZVSHK tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK zkouška těsnosti suchá</translation>
     </message>
     <message>
         <source>ZVSHK load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK zatěžovací zkouška suchá</translation>
     </message>
     <message>
         <source>SVGW tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW zkouška těsnosti</translation>
     </message>
     <message>
         <source>ZVSHK solidity test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK zkouška pevnosti mokrá</translation>
     </message>
     <message>
         <source>ZVSHK tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK zkouška těsnosti mokrá</translation>
     </message>
     <message>
         <source>SVGW solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW zkouška pevnosti</translation>
     </message>
     <message>
         <source>SVGW end test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW závěrečná zkouška</translation>
     </message>
     <message>
         <source>BTGA tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA zkouška těsnosti suchá</translation>
     </message>
     <message>
         <source>BTGA load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA zatěžovací zkouška suchá</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4 zkouška těsnosti suchá</translation>
     </message>
     <message>
         <source>Suissetec tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec zkouška těsnosti</translation>
     </message>
     <message>
         <source>Suissetec solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec zkouška pevnosti</translation>
     </message>
     <message>
         <source>BTGA load test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA zatěžovací zkouška mokrá</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4 zkouška těsnosti mokrá</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 zatěžovací zkouška suchá</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 zkouška těsnosti suchá</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 tlaková zkouška mokrá</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / EN 806-4:2010 tlaková zkouška mokrá</translation>
     </message>
     <message>
         <source>DVFG-TRF solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF zkouška pevnosti</translation>
     </message>
     <message>
         <source>DVFG-TRF tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF zkouška těsnosti</translation>
     </message>
     <message>
         <source>air</source>
-        <translation type="unfinished"></translation>
+        <translation>vzduch</translation>
     </message>
     <message>
         <source>inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>inertní plyn</translation>
     </message>
     <message>
         <source>water</source>
-        <translation type="unfinished"></translation>
+        <translation>voda</translation>
     </message>
     <message>
         <source>propane</source>
-        <translation type="unfinished"></translation>
+        <translation>propan</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100 l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100 l &lt; 200 l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocel</translation>
     </message>
     <message>
         <source>PE</source>
-        <translation type="unfinished"></translation>
+        <translation>PE</translation>
     </message>
     <message>
         <source>Supply line per 1m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozvodné potrubí na 1 m³</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (10 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přípojka &lt; 0,4 m³ (10 min)</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (60 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přípojka &lt; 0,4 m³ (60 min)</translation>
     </message>
     <message>
         <source>2 + MOP</source>
-        <translation type="unfinished"></translation>
+        <translation>2 + MOP</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l &lt; 300 l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300 l &lt; 400 l</translation>
     </message>
     <message>
         <source>&gt;= 400l &lt; 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 400 l &lt; 500 l</translation>
     </message>
     <message>
         <source>&gt;= 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 500 l</translation>
     </message>
     <message>
         <source>&lt;= DN50</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= DN50</translation>
     </message>
     <message>
         <source>&gt; DN50 &lt;= DN100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; DN50 &lt;= DN100</translation>
     </message>
     <message>
         <source>&lt; 50l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 50 l</translation>
     </message>
     <message>
         <source>&gt;= 50l &lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 50 l &lt; 100 l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 150l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100 l &lt; 150 l</translation>
     </message>
     <message>
         <source>&gt;= 150l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 150 l &lt; 200 l</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 250l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l &lt; 250 l</translation>
     </message>
     <message>
         <source>&gt;= 250l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 250 l &lt; 300 l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 350l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300 l &lt; 350 l</translation>
     </message>
     <message>
         <source>&gt;= 350l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 350 l &lt; 400 l</translation>
     </message>
     <message>
         <source>operating pressure, max 6 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>provozní tlak, max. 6 bar</translation>
     </message>
     <message>
         <source>Metal, multilayer composite and PVC piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrubí z kovu, vícevrstvých kompozitů a PVC</translation>
     </message>
     <message>
         <source>PP, PE, PE-X, PB pipelines (as well as combined metal and multilayer composite pipelines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrubí z PP, PE, PE-X, PB (i kombinované potrubí z kovu a vícevrstvých kompozitů)</translation>
     </message>
     <message>
         <source>operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>provozní tlak</translation>
     </message>
     <message>
         <source>1.3 x max. operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3 x max. provozní tlak</translation>
     </message>
     <message>
         <source>Pipelines not buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrubí neuložené v zemi</translation>
     </message>
     <message>
         <source>Pipelines partially or completely buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrubí částečně nebo zcela uložené v zemi</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>mbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>h/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>h/m³</translation>
     </message>
     <message>
         <source>Pressure loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlaková ztráta</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pressure</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod</translation>
     </message>
 </context>
 <context>
@@ -3339,128 +3343,128 @@ BLE module</source>
     <message>
         <source>Project Management</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Správa projektů</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pyrovane</name>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda v přístroji</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do pouzdra měřicího přístroje vnikla voda. Zašlete měřicí přístroj ke kontrole nejbližšímu servisnímu partnerovi.</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemový průtok</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem</translation>
     </message>
     <message>
         <source>Q-flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepelný tok</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření</translation>
     </message>
     <message>
         <source>Temperature end</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota konec</translation>
     </message>
     <message>
         <source>Temperature start</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota začátek</translation>
     </message>
 </context>
 <context>
     <name>Applet::QRCode</name>
     <message>
         <source>QR%1Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR%1kód</translation>
     </message>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1zařízení</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Skener</translation>
     </message>
     <message>
         <source>The camera scanner could not be loaded. Please install the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skener kamery nelze načíst. Nainstalujte program znovu.</translation>
     </message>
     <message>
         <source>Hold the QR code of the measuring instrument in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržte QR kód měřicího přístroje před kamerou.</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Fill in your reason for the service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Uveďte důvod servisního požadavku</translation>
     </message>
     <message>
         <source>Share the information as pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílejte údaje jako soubor PDF</translation>
     </message>
     <message>
         <source>Send the pdf file to your local service partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Odešlete soubor PDF místnímu servisnímu partnerovi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet</translation>
     </message>
     <message>
         <source>QORBs®%1device is not supported by this applet. Please use our app &quot;Tamvorin pulse&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení QORBs®%1nejsou tímto appletem podporována. Použijte místo toho naši aplikaci &quot;Tamvorin pulse&quot;.</translation>
     </message>
     <message>
         <source>SkarVeth measurement devices are not supported by this applet. Please use our app &quot;Tamvorin link&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí přístroje SkarVeth nejsou tímto appletem podporovány. Použijte místo toho naši aplikaci &quot;Tamvorin link&quot;.</translation>
     </message>
     <message>
         <source>QR Code not compatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR kód není s tímto appletem kompatibilní.</translation>
     </message>
     <message>
         <source>QR Code error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba QR kódu</translation>
     </message>
 </context>
 <context>
     <name>Applet::RemoteControl</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání</translation>
     </message>
 </context>
 <context>
@@ -3468,589 +3472,589 @@ BLE module</source>
     <message>
         <source>Settings</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Service company values saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje servisní firmy uloženy</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní firma</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/export databáze</translation>
     </message>
     <message>
         <source>Logo size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost a formát loga</translation>
     </message>
     <message>
         <source>Max. size: 45 x 11 mm (auto scale for bigger logos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. velikost: 45 x 11 mm (větší loga se automaticky zmenší)</translation>
     </message>
     <message>
         <source>Image formats: BMP, JPG, PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Formáty obrázků: BMP, JPG, PNG</translation>
     </message>
     <message>
         <source>The signature could not be saved; the signature saved before stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis nelze uložit; zůstává dříve uložený podpis.</translation>
     </message>
 </context>
 <context>
     <name>Applet::Skarveth</name>
     <message>
         <source>SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>SkarVeth</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>data grafu</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo jako %1</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Datová konzole</translation>
     </message>
 </context>
 <context>
     <name>Applet::TamvorinUi</name>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program měření</translation>
     </message>
 </context>
 <context>
     <name>Applet::Temperature</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>(T2 - T1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(T2 - T1)</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
 </context>
 <context>
     <name>Applet::TemperatureProfile</name>
     <message>
         <source>Temperature profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplotní profil</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>The Pyrovane R2/R2x should be rinsed again with cold water from the previous tapping point after EVERY PWH measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x je nutno po KAŽDÉM měření PWH znovu propláchnout studenou vodou z předchozího odběrného místa</translation>
     </message>
     <message>
         <source>Start conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční podmínky</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístěte Pyrovane R2/R2x svisle pod odběrné místo</translation>
     </message>
     <message>
         <source>Slightly turn on the cold water at the tapping point and press the &quot;Start PWC measurement&quot; button to start the measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mírně pusťte studenou vodu na odběrném místě a stiskněte tlačítko „Spustit měření PWC“, abyste spustili měření.</translation>
     </message>
     <message>
         <source>Alternatively, the power button on the Pyrovane R2/R2x can be used to start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření lze spustit také vypínačem na Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the cold water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Poté pusťte studenou vodu na odběrném místě naplno</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (pitná voda studená)</translation>
     </message>
     <message>
         <source>Start PWH</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit PWH</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (pitná voda teplá)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>PWC measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření PWC spuštěno</translation>
     </message>
     <message>
         <source>PWH measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření PWH spuštěno</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření ukončena</translation>
     </message>
     <message>
         <source>An error occured during cold water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během měření studené vody došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>An error occured during hot water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během měření teplé vody došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřený objem dosažen</translation>
     </message>
     <message>
         <source>5 liters have been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Bylo dosaženo 5 litrů</translation>
     </message>
     <message>
         <source>To start the PWH (hot water) measurement, slightly turn on the hot water and press the &quot;Start PWH measurement&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro spuštění měření PWH (teplá voda) mírně pusťte teplou vodu a stiskněte tlačítko „Spustit měření PWH“</translation>
     </message>
     <message>
         <source>Alternatively, press the power button on the Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Případně stiskněte vypínač na Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the hot water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Poté pusťte teplou vodu na odběrném místě naplno</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor na opaření vytékající vodou</translation>
     </message>
     <message>
         <source>Press the &quot;Stop measurement&quot; button to end the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Stisknutím tlačítka „Zastavit měření“ měření ukončíte</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemový průtok</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Cold water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota studené vody</translation>
     </message>
     <message>
         <source>Hot water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota teplé vody</translation>
     </message>
     <message>
         <source>Temperature at %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota při %1 l</translation>
     </message>
     <message>
         <source>Duration for %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba pro %1 l</translation>
     </message>
     <message>
         <source>Temperature after 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota po 30 s</translation>
     </message>
 </context>
 <context>
     <name>Applet::ThermalDisinfection</name>
     <message>
         <source>Thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Termická dezinfekce</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Step 1: Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Příprava</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístěte Pyrovane R2/R2x svisle pod odběrné místo</translation>
     </message>
     <message>
         <source>Turn the water tap on hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte baterii na horkou vodu</translation>
     </message>
     <message>
         <source>Turn on the hot water and start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusťte horkou vodu a spusťte měření</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor na opaření vytékající vodou</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Spustit měření</translation>
     </message>
     <message>
         <source>Thermal disinfection requires a water temperature of 70 °C and a rinsing time of 3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Termická dezinfekce vyžaduje teplotu vody 70 °C a dobu proplachu 3 minuty</translation>
     </message>
     <message>
         <source>Start thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit termickou dezinfekci</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemový průtok</translation>
     </message>
     <message>
         <source>Thermal disinfection complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Termická dezinfekce dokončena</translation>
     </message>
     <message>
         <source>Thermal disinfection minimum duration has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální doba termické dezinfekce byla dosažena. Chcete měření ukončit?</translation>
     </message>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda v přístroji</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do pouzdra měřicího přístroje vnikla voda. Zašlete měřicí přístroj ke kontrole nejbližšímu servisnímu partnerovi.</translation>
     </message>
     <message>
         <source>Duration from</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba od</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tightness</name>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze stabilizace spuštěna</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření spuštěna</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze měření ukončena</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během fáze stabilizace došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během fáze měření došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertní režim</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>minuta</numerusform>
+            <numerusform>minuty</numerusform>
+            <numerusform>minut</numerusform>
         </translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Nastavit nulový bod</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod nastavte, když na měřicí přístroj nepůsobí žádný tlak</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Nastavení měření</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zkušební médium</translation>
     </message>
     <message>
         <source>Select line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte objem potrubí</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba stabilizace</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření</translation>
     </message>
     <message>
         <source>Allowed Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Přípustná tlaková ztráta</translation>
     </message>
     <message>
         <source>Step 3: Connect device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Připojit přístroj k soustavě</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte měřicí přístroj k soustavě, kterou chcete zkoušet</translation>
     </message>
     <message>
         <source>Step 4: Pressurize</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 4: Natlakovat</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizace</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočit</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Tightness Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkouška těsnosti</translation>
     </message>
     <message>
         <source>Select test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zkoušený objekt</translation>
     </message>
     <message>
         <source>Pressurize System and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Natlakujte soustavu a spusťte měření</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující informace</translation>
     </message>
     <message>
         <source>Drinking water pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodovod pitné vody</translation>
     </message>
     <message>
         <source>Heating pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Otopné potrubí</translation>
     </message>
     <message>
         <source>Underfloor heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlahové vytápění</translation>
     </message>
     <message>
         <source>Gas pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Plynovod</translation>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Olejové potrubí</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalizační potrubí</translation>
     </message>
     <message>
         <source>Solar pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Solární potrubí</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzduch</translation>
     </message>
     <message>
         <source>Inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Inertní plyn</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100 l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100 l &lt; 200 l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční tlak</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konečný tlak</translation>
     </message>
     <message>
         <source>Line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem potrubí</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. doba stabilizace</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. doba měření</translation>
     </message>
     <message>
         <source>Test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkoušený objekt</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušební médium</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tutorial</name>
     <message>
         <source>Back to overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na přehled</translation>
     </message>
     <message>
         <source>Tutorial</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Návod</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehled</translation>
     </message>
     <message>
         <source>Connect QORBs</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit QORBs</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jednotku</translation>
     </message>
     <message>
         <source>Share data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet data</translation>
     </message>
     <message>
         <source>For switching on, press and hold down for two seconds the multi-purpose key of the QORBs device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro zapnutí podržte multifunkční tlačítko zařízení QORBs stisknuté dvě sekundy.</translation>
     </message>
     <message>
         <source>The flashing blue LED indicates the search for a Bluetooth Smart connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modře blikající LED signalizuje hledání připojení Bluetooth Smart.</translation>
     </message>
     <message>
         <source>Choose your type of measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte typ svého měřicího přístroje.</translation>
     </message>
     <message>
         <source>Start search for the device. The QORBs must be on while the search is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte hledání přístroje. QORBs musí být během hledání zapnutý.</translation>
     </message>
     <message>
         <source>Select the required QORBs. When the connection is established, the colour of the LED at the QORBs LED changes from blue to green.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte požadovaný QORBs. Po navázání připojení změní LED na QORBs barvu z modré na zelenou.</translation>
     </message>
     <message>
         <source>Start the required measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte požadovaný měřicí applet.</translation>
     </message>
     <message>
         <source>To change the unit, select the menu &quot;Change units&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro změnu jednotky zvolte menu &quot;Změnit jednotky&quot;.</translation>
     </message>
     <message>
         <source>Choose the required unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte požadovanou jednotku.</translation>
     </message>
     <message>
         <source>When you finished your measurement, switch to the &quot;Share&quot; page of your applet to share your measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dokončení měření přejděte na stránku &quot;Sdílet&quot; svého appletu a sdílejte naměřená data.</translation>
     </message>
     <message>
         <source>On the &quot;Share&quot; page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na stránce &quot;Sdílet&quot; můžete otevřít další oddíly a zadat údaje o své firmě, zákazníkovi nebo místě měření.</translation>
     </message>
     <message>
         <source>In the section &quot;Service Company&quot;, you can enter details of your company, add your company&apos;s logo and your own signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>V oddílu &quot;Servisní firma&quot; můžete zadat údaje o své firmě, přidat logo firmy a svůj podpis.</translation>
     </message>
     <message>
         <source>In the sections &quot;Customer&quot; and &quot;Location&quot;, you can enter details of your customer and the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>V oddílech &quot;Zákazník&quot; a &quot;Místo&quot; můžete zadat údaje o zákazníkovi a místě měření.</translation>
     </message>
     <message>
         <source>In the section &quot;Measurement&quot;, you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
-        <translation type="unfinished"></translation>
+        <translation>V oddílu &quot;Měření&quot; můžete přidat komentář, před konečným exportem vyžádat podpis zákazníka nebo přidat do protokolu o měření další fotografii.</translation>
     </message>
     <message>
         <source>Finally, press the &quot;Share&quot; button to create and share your report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakonec stiskněte tlačítko &quot;Sdílet&quot; pro vytvoření a sdílení protokolu.</translation>
     </message>
 </context>
 <context>
@@ -4058,788 +4062,788 @@ BLE module</source>
     <message>
         <source>Water Quality</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita vody</translation>
     </message>
     <message>
         <source>Untreated water</source>
-        <translation type="unfinished"></translation>
+        <translation>Neupravená voda</translation>
     </message>
     <message>
         <source>Softened water</source>
-        <translation type="unfinished"></translation>
+        <translation>Změkčená voda</translation>
     </message>
     <message>
         <source>Demineralised water</source>
-        <translation type="unfinished"></translation>
+        <translation>Demineralizovaná voda</translation>
     </message>
     <message>
         <source>pH increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšení pH</translation>
     </message>
     <message>
         <source>Chemical additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemické přísady</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Calibrated PTS value approaches the valid limit. The pH measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovaná hodnota PTS se blíží platné mezi. Měření pH může ukazovat zkreslené hodnoty. Chcete kalibraci provést znovu?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor low approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovaný K-faktor nízký se blíží platné mezi. Měření vodivosti může ukazovat zkreslené hodnoty. Chcete kalibraci provést znovu?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor high approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovaný K-faktor vysoký se blíží platné mezi. Měření vodivosti může ukazovat zkreslené hodnoty. Chcete kalibraci provést znovu?</translation>
     </message>
     <message>
         <source>PTS value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota PTS je mimo rozsah! Buď je snímač opotřebovaný, nebo kalibrace nebyla úspěšná. Pro jistotu přístroj znovu zkalibrujte.</translation>
     </message>
     <message>
         <source>K-Factor low is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>K-faktor nízký je mimo rozsah! Buď je snímač opotřebovaný, nebo kalibrace nebyla úspěšná. Pro jistotu přístroj znovu zkalibrujte.</translation>
     </message>
     <message>
         <source>K-Factor high value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota K-faktoru vysoký je mimo rozsah! Buď je snímač opotřebovaný, nebo kalibrace nebyla úspěšná. Pro jistotu přístroj znovu zkalibrujte.</translation>
     </message>
     <message>
         <source>EC calibration value is completely outside the defined range! The measuring device must be reset to factory default. Please renew your calibration fluid before performing the next calibration after factory reset. If the error persists, the pH / EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota vodivosti je zcela mimo stanovený rozsah! Měřicí přístroj je nutno obnovit do továrního nastavení. Po obnovení továrního nastavení vyměňte kalibrační roztok, než provedete další kalibraci. Pokud chyba přetrvává, je snímač pH / vodivosti opotřebovaný a musí být vyměněn.</translation>
     </message>
     <message>
         <source>calibration was not possible due to wrong calibration fluid. Please renew your calibration fluid before performing the next calibration. If the error persists, the pH/EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>kalibrace nebyla možná kvůli nesprávnému kalibračnímu roztoku. Před další kalibrací vyměňte kalibrační roztok. Pokud chyba přetrvává, je snímač pH/vodivosti opotřebovaný a musí být vyměněn.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>You cannot change operation mode! Calibration is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní režim nelze změnit! Probíhá kalibrace!</translation>
     </message>
     <message>
         <source>Calibration is not possible! Currently no %1 connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace není možná! Momentálně není připojen žádný %1!</translation>
     </message>
     <message>
         <source>You cannot change mode! Operation is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nelze změnit! Probíhá operace!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>%1 calibration ended with error! Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace %1 skončila chybou! Zkuste to znovu.</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>platné</translation>
     </message>
     <message>
         <source>%1 calibration succesful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace %1 úspěšná!</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>varování</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba</translation>
     </message>
     <message>
         <source>out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>mimo meze</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Current %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální %1:</translation>
     </message>
     <message>
         <source>EC calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace vodivosti spuštěna</translation>
     </message>
     <message>
         <source>PH calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace pH spuštěna</translation>
     </message>
     <message>
         <source>EC calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota vodivosti stabilní</translation>
     </message>
     <message>
         <source>PH calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota pH stabilní</translation>
     </message>
     <message>
         <source>EC calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota vodivosti nestabilní</translation>
     </message>
     <message>
         <source>PH calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnota pH nestabilní</translation>
     </message>
     <message>
         <source>For correct pH calibration calibrate now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro správnou kalibraci pH nyní kalibrujte %1</translation>
     </message>
     <message>
         <source>Temperature error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba teploty</translation>
     </message>
     <message>
         <source>%1 calibration ended with temperature error! All following %1 measurements will be uncorrect. Try calibration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace %1 skončila chybou teploty! Všechna následující měření %1 budou nesprávná. Zopakujte kalibraci.</translation>
     </message>
     <message>
         <source>Fluid error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba roztoku</translation>
     </message>
     <message>
         <source>Sensor used up, please replace the sensor head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač opotřebovaný, vyměňte hlavu snímače.</translation>
     </message>
     <message>
         <source>%1 PTS error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chyba PTS</translation>
     </message>
     <message>
         <source>EC calibration ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace vodivosti ukončena</translation>
     </message>
     <message>
         <source>pH calibration succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace pH úspěšná</translation>
     </message>
     <message>
         <source>%1 not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nekalibrován</translation>
     </message>
     <message>
         <source>Please calibrate your %1 first before you use it for measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před použitím k měření nejprve zkalibrujte %1.</translation>
     </message>
     <message>
         <source>Manual hardness input required</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutné ruční zadání tvrdosti</translation>
     </message>
     <message>
         <source>Unknown error. Please start measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba. Spusťte měření znovu.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim měření</translation>
     </message>
     <message>
         <source>Calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim kalibrace</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertní režim</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Choose measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte režim měření</translation>
     </message>
     <message>
         <source>Choose calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte režim kalibrace</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdost</translation>
     </message>
     <message>
         <source>Step 1: Prepare fluids for %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Připravit roztoky pro kalibraci %1</translation>
     </message>
     <message>
         <source>Shake bottles containing buffer solution and %1 calibration solution before every usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahve s pufrovacím roztokem a kalibračním roztokem %1 před každým použitím protřepejte</translation>
     </message>
     <message>
         <source>Fill buffer and %1 calibration solution into the plastic beakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalijte pufrovací a kalibrační roztok %1 do plastových kádinek</translation>
     </message>
     <message>
         <source>Close the bottles immediately after filling</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahve ihned po nalití uzavřete</translation>
     </message>
     <message>
         <source>For an exact %1 calibration, the probe must be conditioned in the %1 calibration solution for approx. 4 minutes. Then renew the %1 calibration solution for the %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro přesnou kalibraci %1 musí být sonda asi 4 minuty kondicionována v kalibračním roztoku %1. Poté kalibrační roztok %1 pro kalibraci %1 vyměňte</translation>
     </message>
     <message>
         <source>Conditioning progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh kondicionování</translation>
     </message>
     <message>
         <source>Step 2: Clean %1 before %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Vyčistit %1 před kalibrací %2</translation>
     </message>
     <message>
         <source>Clean the probe carefully by dipping it several times in the cleaning liquid supplied and then dry the probe with a cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondu pečlivě vyčistěte několikerým ponořením do dodané čisticí kapaliny a poté ji osušte hadříkem</translation>
     </message>
     <message>
         <source>Step 3: Prepare %1 for %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Připravit %1 na kalibraci %2</translation>
     </message>
     <message>
         <source>Place the probe holder on the supplied measuring cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasaďte držák sondy na dodanou měřicí kádinku</translation>
     </message>
     <message>
         <source>Dip the probe in the %1 calibration solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponořte sondu do kalibračního roztoku %1</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before calibration by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Před kalibrací odstraňte vzduchové bubliny na sondě rychlým protřepáním sondy</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>před kalibrací vizuálně zkontrolujte ponořenou sondu průhlednou kádinkou</translation>
     </message>
     <message>
         <source>Calibration progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh kalibrace</translation>
     </message>
     <message>
         <source>pH 10 calibration allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace pH 10 povolena</translation>
     </message>
     <message>
         <source>Manual total hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční celková tvrdost</translation>
     </message>
     <message>
         <source>Your selected water treatment is</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolená úprava vody je</translation>
     </message>
     <message>
         <source>To determine the total hardness, a sample must be titrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro stanovení celkové tvrdosti je nutno vzorek titrovat.</translation>
     </message>
     <message>
         <source>Rinse the test tube thoroughly with the water to be tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkumavku důkladně vypláchněte zkoušenou vodou</translation>
     </message>
     <message>
         <source>Fill the test tube up to the 5 ml mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplňte zkumavku po značku 5 ml</translation>
     </message>
     <message>
         <source>Add the titration solution drop by drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidávejte titrační roztok po kapkách</translation>
     </message>
     <message>
         <source>The number of drops until the color changes corresponds to the total hardness in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kapek do změny barvy odpovídá celkové tvrdosti v %1</translation>
     </message>
     <message>
         <source>Manual hardness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční tvrdost %1</translation>
     </message>
     <message>
         <source>approaching limit</source>
-        <translation type="unfinished"></translation>
+        <translation>blízko meze</translation>
     </message>
     <message>
         <source>not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>neplatné</translation>
     </message>
     <message>
         <source>Calibration values</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnoty</translation>
     </message>
     <message>
         <source>K-Factor low</source>
-        <translation type="unfinished"></translation>
+        <translation>K-faktor nízký</translation>
     </message>
     <message>
         <source>K-Factor high</source>
-        <translation type="unfinished"></translation>
+        <translation>K-faktor vysoký</translation>
     </message>
     <message>
         <source>Percentage of Slope (PTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strmost v procentech (PTS)</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení měření</translation>
     </message>
     <message>
         <source>TDS Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor TDS</translation>
     </message>
     <message>
         <source>Reference Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční teplota [°C]</translation>
     </message>
     <message>
         <source>Temperature Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplotní koeficient</translation>
     </message>
     <message>
         <source>Step 1: Clean %1 before %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Vyčistit %1 před měřením %2</translation>
     </message>
     <message>
         <source>For an exact EC measurement, the probe must be conditioned in the sample for approx. 4 minutes. Then renew the sample for the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro přesné měření vodivosti musí být sonda asi 4 minuty kondicionována ve vzorku. Poté vzorek pro měření vyměňte</translation>
     </message>
     <message>
         <source>Step 2: Prepare %1 for %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Připravit %1 na měření %2</translation>
     </message>
     <message>
         <source>Dip the probe in the sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponořte sondu do vzorku</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before measurement by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Před měřením odstraňte vzduchové bubliny na sondě rychlým protřepáním sondy</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>před měřením vizuálně zkontrolujte ponořenou sondu průhlednou kádinkou</translation>
     </message>
     <message>
         <source>Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit měření</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Spustit měření</translation>
     </message>
     <message>
         <source>Measurement duration will be 2 minutes: 1 minute EC, 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření potrvá 2 minuty: 1 minuta vodivost, 1 minuta pH</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute EC</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření potrvá 1 minutu vodivost</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření potrvá 1 minutu pH</translation>
     </message>
     <message>
         <source>Choose water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte úpravu vody</translation>
     </message>
     <message>
         <source>Measurement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh měření</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná hodnota</translation>
     </message>
     <message>
         <source>Water hardness (manual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdost vody (ručně)</translation>
     </message>
     <message>
         <source>Water Quality additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita vody – doplňující údaje</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření</translation>
     </message>
     <message>
         <source>Water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava vody</translation>
     </message>
     <message>
         <source>TDS factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor TDS</translation>
     </message>
     <message>
         <source>Temperature coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplotní koeficient</translation>
     </message>
     <message>
         <source>Reference temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční teplota</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1zařízení</translation>
     </message>
     <message>
         <source>QORBs®%1module</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1modul</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ruční přístroj</translation>
     </message>
     <message>
         <source>Choose your applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte applet</translation>
     </message>
 </context>
 <context>
     <name>Form::DeviceCustomerDbEntry</name>
     <message>
         <source>Entry name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název záznamu</translation>
     </message>
     <message>
         <source>Sub tag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpole 1</translation>
     </message>
     <message>
         <source>Sub tag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpole 2</translation>
     </message>
     <message>
         <source>Sub tag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpole 3</translation>
     </message>
     <message>
         <source>Sub tag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpole 4</translation>
     </message>
     <message>
         <source>Sub tag 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpole 5</translation>
     </message>
     <message>
         <source>Sub tag 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpole 6</translation>
     </message>
     <message>
         <source>Sub tag 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpole 7</translation>
     </message>
     <message>
         <source>The instrument does not allow &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj nepovoluje &quot;;&quot;</translation>
     </message>
     <message>
         <source>The instrument does not allow line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj nepovoluje zalomení řádků</translation>
     </message>
     <message>
         <source>Selected database entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný záznam databáze</translation>
     </message>
 </context>
 <context>
     <name>Form::Lsp</name>
     <message>
         <source>Functional test of limit switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkční zkouška limitního snímače</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Select product</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte produkt</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuální</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Limit switch chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Řetězec limitních snímačů</translation>
     </message>
     <message>
         <source>Limit switch chain yes / no</source>
-        <translation type="unfinished"></translation>
+        <translation>Řetězec limitních snímačů ano / ne</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Setting dimension E in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovací rozměr E v mm (v nádrži)</translation>
     </message>
     <message>
         <source>Control dimension Ye in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní rozměr Ye v mm (nad nádrží)</translation>
     </message>
     <message>
         <source>Setting dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovací rozměry</translation>
     </message>
     <message>
         <source>Setting dimension X in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovací rozměr X v mm (v nádrži)</translation>
     </message>
     <message>
         <source>Control dimension Y in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní rozměr Y v mm (nad nádrží)</translation>
     </message>
     <message>
         <source>Limit switch check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola limitního snímače</translation>
     </message>
     <message>
         <source>Manufacturer / Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce / typ</translation>
     </message>
     <message>
         <source>Setting dimension X</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovací rozměr X</translation>
     </message>
     <message>
         <source>Control dimension Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní rozměr Y</translation>
     </message>
     <message>
         <source>Setting dimension E</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovací rozměr E</translation>
     </message>
     <message>
         <source>Control dimension Ye</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní rozměr Ye</translation>
     </message>
     <message>
         <source>electrical function test</source>
-        <translation type="unfinished"></translation>
+        <translation>elektrická funkční zkouška</translation>
     </message>
     <message>
         <source>wet test</source>
-        <translation type="unfinished"></translation>
+        <translation>mokrá zkouška</translation>
     </message>
 </context>
 <context>
     <name>InspectionSelectionDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>ProductPageLink</name>
     <message>
         <source>For more information about Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Další informace o Pyrovane®</translation>
     </message>
     <message>
         <source>For more information about compatible pressure QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Další informace o kompatibilních tlakových QORBs®</translation>
     </message>
     <message>
         <source>For more information about compatible QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Další informace o kompatibilních QORBs®</translation>
     </message>
     <message>
         <source>Discover the possibilities with Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Objevte možnosti s Pyrovane®</translation>
     </message>
     <message>
         <source>Discover the World of QORBs® for professional line testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Objevte svět QORBs® pro profesionální zkoušení potrubí</translation>
     </message>
     <message>
         <source>Discover the World of QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Objevte svět QORBs®</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vše</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ano</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano, &amp;vše</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;e, žádné</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorovat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
 </context>
 <context>
     <name>QrCodeOverlay</name>
     <message>
         <source>Scan barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovat čárový kód</translation>
     </message>
 </context>
 <context>
     <name>RawDataView</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat do schránky</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ActionType</name>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno</translation>
     </message>
     <message>
         <source>Resetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetování</translation>
     </message>
     <message>
         <source>Searching devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání přístrojů</translation>
     </message>
     <message>
         <source>Connecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování přístroje</translation>
     </message>
     <message>
         <source>Disconnecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojování přístroje</translation>
     </message>
     <message>
         <source>Writing serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis sériových dat</translation>
     </message>
     <message>
         <source>Reading GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení dat GATT</translation>
     </message>
     <message>
         <source>Writing GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis dat GATT</translation>
     </message>
     <message>
         <source>Writing GATT descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis deskriptoru GATT</translation>
     </message>
     <message>
         <source>Unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá akce</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Connection</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nalezen %n přístroj</numerusform>
+            <numerusform>Nalezeny %n přístroje</numerusform>
+            <numerusform>Nalezeno %n přístrojů</numerusform>
         </translation>
     </message>
 </context>
@@ -4847,240 +4851,240 @@ BLE module</source>
     <name>Tamvorin::ConnectionBluetoothQtBc</name>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba párování Bluetooth %1</translation>
     </message>
     <message>
         <source>Bluetooth Service Discovery Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba hledání služeb Bluetooth %1 (%2)</translation>
     </message>
     <message>
         <source>Bluetooth Socket Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba soketu Bluetooth %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionBluetoothQtBle</name>
     <message>
         <source>BLE Controller Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba řadiče BLE %1 (%2)</translation>
     </message>
     <message>
         <source>BLE Service Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba služby BLE %1</translation>
     </message>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba párování Bluetooth %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDemo</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDongle</name>
     <message>
         <source>Switching to command mode failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnutí do příkazového režimu selhalo</translation>
     </message>
     <message>
         <source>Terminating connections failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončení připojení selhalo</translation>
     </message>
     <message>
         <source>Invalid device address %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná adresa přístroje %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionFile</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze otevřít: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionSerial</name>
     <message>
         <source>Connection to %1 lost: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k %1 ztraceno: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionStaticData</name>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Statická data</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionType</name>
     <message>
         <source>Unknown connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý typ připojení</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth LE</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Bluetooth LE (Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (dongle)</translation>
     </message>
     <message>
         <source>Bluetooth LE (Service Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (servisní dongle)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port</translation>
     </message>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Statická data</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ContactLabels</name>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktní osoba</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulice</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. p.</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>PSČ</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Obec</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::CustomerCompany</name>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zákazníka</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zařízení</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DataConverterModel</name>
     <message>
         <source>JSON-CBOR</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-CBOR</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdné</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>žádný výstup</translation>
     </message>
     <message>
         <source>german association of chimney sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>německý spolek kominíků</translation>
     </message>
     <message>
         <source>No M6150 device connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není připojen žádný přístroj M6150.</translation>
     </message>
     <message>
         <source>Selected fuel is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolené palivo není podporováno.</translation>
     </message>
     <message>
         <source>Selected measurement program is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolený program měření není podporován.</translation>
     </message>
     <message>
         <source>The analyser data did not arrive within %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data analyzátoru nedorazila do %1 ms.</translation>
     </message>
     <message>
         <source>The analyser data could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data analyzátoru nelze načíst: %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DesktopShareUtils</name>
     <message>
         <source>The file to save does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor k uložení neexistuje: %1</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je složka.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze načíst: %2</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze uložit jako %1: %2</translation>
     </message>
     <message>
         <source>No save dialog is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog pro uložení není k dispozici.</translation>
     </message>
 </context>
 <context>
@@ -5088,4974 +5092,4974 @@ BLE module</source>
     <message>
         <source>MMM d yyyy</source>
         <extracomment>The form of an instrument&apos;s firmware date in reports, a Qt date format (MMM is the English month name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. M. yyyy</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceDataType</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>rozdíl</translation>
     </message>
     <message>
         <source>Pressure-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak začátek</translation>
     </message>
     <message>
         <source>Pressure-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak konec</translation>
     </message>
     <message>
         <source>Pressure-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl tlaků</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometr</translation>
     </message>
     <message>
         <source>Valve-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil začátek</translation>
     </message>
     <message>
         <source>Valve-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil konec</translation>
     </message>
     <message>
         <source>Valve-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil rozdíl</translation>
     </message>
     <message>
         <source>Operating-Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní tlak</translation>
     </message>
     <message>
         <source>Pressure-Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční tlak</translation>
     </message>
     <message>
         <source>Temperature 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 3</translation>
     </message>
     <message>
         <source>Temperature 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 4</translation>
     </message>
     <message>
         <source>T3 - T4</source>
-        <translation type="unfinished"></translation>
+        <translation>T3 - T4</translation>
     </message>
     <message>
         <source>T 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:00</translation>
     </message>
     <message>
         <source>T 0:15</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:15</translation>
     </message>
     <message>
         <source>T 0:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:30</translation>
     </message>
     <message>
         <source>T 0:45</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:45</translation>
     </message>
     <message>
         <source>T 1:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:00</translation>
     </message>
     <message>
         <source>T 1:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:30</translation>
     </message>
     <message>
         <source>T 2:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:00</translation>
     </message>
     <message>
         <source>T 2:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:30</translation>
     </message>
     <message>
         <source>CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 max.</translation>
     </message>
     <message>
         <source>CO2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 min.</translation>
     </message>
     <message>
         <source>CO max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO max.</translation>
     </message>
     <message>
         <source>CO min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO min.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Sensor ID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ID snímače 0</translation>
     </message>
     <message>
         <source>Sensor ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID snímače 1</translation>
     </message>
     <message>
         <source>Sensor ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID snímače 2</translation>
     </message>
     <message>
         <source>Sensor ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID snímače 3</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název přístroje</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo modelu</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Hardware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revize hardwaru</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revize firmwaru</translation>
     </message>
     <message>
         <source>Bootloader Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revize bootloaderu</translation>
     </message>
     <message>
         <source>Battery status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav baterie</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo přístroje</translation>
     </message>
     <message>
         <source>Status1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav 1</translation>
     </message>
     <message>
         <source>Temperature 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 1</translation>
     </message>
     <message>
         <source>Temperature 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 2</translation>
     </message>
     <message>
         <source>Temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl teplot</translation>
     </message>
     <message>
         <source>Relative humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativní vlhkost</translation>
     </message>
     <message>
         <source>Absolute humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutní vlhkost</translation>
     </message>
     <message>
         <source>Dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosný bod</translation>
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>CO</source>
-        <translation type="unfinished"></translation>
+        <translation>CO</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NOx</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx</translation>
     </message>
     <message>
         <source>NO2</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>CO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>CO přepočtený</translation>
     </message>
     <message>
         <source>NO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO přepočtený</translation>
     </message>
     <message>
         <source>NOx referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx přepočtený</translation>
     </message>
     <message>
         <source>CO emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emise CO přepočtené</translation>
     </message>
     <message>
         <source>Efficiency Hi</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost Hi</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost</translation>
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Komínová ztráta</translation>
     </message>
     <message>
         <source>Excess air</source>
-        <translation type="unfinished"></translation>
+        <translation>Přebytek vzduchu</translation>
     </message>
     <message>
         <source>O2 reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční O2</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Palivo</translation>
     </message>
     <message>
         <source>CO2 max (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 max. (parametr paliva)</translation>
     </message>
     <message>
         <source>HiHg (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>HiHg (parametr paliva)</translation>
     </message>
     <message>
         <source>C (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>C (parametr paliva)</translation>
     </message>
     <message>
         <source>D (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (parametr paliva)</translation>
     </message>
     <message>
         <source>A2 (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 (parametr paliva)</translation>
     </message>
     <message>
         <source>B (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (parametr paliva)</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh měření</translation>
     </message>
     <message>
         <source>Smoke number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo sazí 1</translation>
     </message>
     <message>
         <source>Smoke number 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo sazí 2</translation>
     </message>
     <message>
         <source>Smoke number 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo sazí 3</translation>
     </message>
     <message>
         <source>Oil residue</source>
-        <translation type="unfinished"></translation>
+        <translation>Olejové deriváty</translation>
     </message>
     <message>
         <source>Memory pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Paměťové místo</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ přístroje</translation>
     </message>
     <message>
         <source>Temperature boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota kotle</translation>
     </message>
     <message>
         <source>Temperature 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 1 min.</translation>
     </message>
     <message>
         <source>Temperature 1 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 1 max.</translation>
     </message>
     <message>
         <source>Temperature 2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 2 min.</translation>
     </message>
     <message>
         <source>Temperature 2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota 2 max.</translation>
     </message>
     <message>
         <source>Pressure min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak min.</translation>
     </message>
     <message>
         <source>Pressure max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak max.</translation>
     </message>
     <message>
         <source>Poissoness index Cenelec – GIC</source>
-        <translation type="unfinished"></translation>
+        <translation>Index toxicity Cenelec – GIC</translation>
     </message>
     <message>
         <source>Poissoness index Gastec – GIG</source>
-        <translation type="unfinished"></translation>
+        <translation>Index toxicity Gastec – GIG</translation>
     </message>
     <message>
         <source>QORB</source>
-        <translation type="unfinished"></translation>
+        <translation>QORB</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost proudění</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemový průtok</translation>
     </message>
     <message>
         <source>CO cross-section</source>
-        <translation type="unfinished"></translation>
+        <translation>CO v průřezu</translation>
     </message>
     <message>
         <source>SO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2 přepočtený</translation>
     </message>
     <message>
         <source>Flow loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta prouděním</translation>
     </message>
     <message>
         <source>Sheath loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta pláštěm</translation>
     </message>
     <message>
         <source>Extra loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatečná ztráta</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkon</translation>
     </message>
     <message>
         <source>O2 annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 mezikruží</translation>
     </message>
     <message>
         <source>CO annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>CO mezikruží</translation>
     </message>
     <message>
         <source>Draft annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah mezikruží</translation>
     </message>
     <message>
         <source>Temperature air annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota vzduchu mezikruží</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emise prachu přepočtené</translation>
     </message>
     <message>
         <source>Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Prach</translation>
     </message>
     <message>
         <source>Dust emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejistota emisí prachu přepočtených</translation>
     </message>
     <message>
         <source>CO emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejistota emisí CO přepočtených</translation>
     </message>
     <message>
         <source>O2 mean value (30sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr O2 (30 s)</translation>
     </message>
     <message>
         <source>Ratio CO/CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr CO/CO2</translation>
     </message>
     <message>
         <source>NO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2 přepočtený</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem</translation>
     </message>
     <message>
         <source>O2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr O2</translation>
     </message>
     <message>
         <source>CO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr CO</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Heat quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství tepla</translation>
     </message>
     <message>
         <source>Heat flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepelný tok</translation>
     </message>
     <message>
         <source>Acceleration x-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení ve směru x</translation>
     </message>
     <message>
         <source>Acceleration y-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení ve směru y</translation>
     </message>
     <message>
         <source>Acceleration z-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrychlení ve směru z</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Gas leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Únik plynu</translation>
     </message>
     <message>
         <source>Leakage rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Míra netěsnosti</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství úniku</translation>
     </message>
     <message>
         <source>CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4</translation>
     </message>
     <message>
         <source>CH4 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4 max.</translation>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak oleje</translation>
     </message>
     <message>
         <source>TVOC</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC</translation>
     </message>
     <message>
         <source>TVOC max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC max.</translation>
     </message>
     <message>
         <source>TVOC CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2</translation>
     </message>
     <message>
         <source>TVOC CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2 max.</translation>
     </message>
     <message>
         <source>Pressure (data array)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak (datové pole)</translation>
     </message>
     <message>
         <source>Efficiency net</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost netto</translation>
     </message>
     <message>
         <source>Efficiency gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost brutto</translation>
     </message>
     <message>
         <source>Efficiency Hs</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost Hs</translation>
     </message>
     <message>
         <source>Efficiency Hs+</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost Hs+</translation>
     </message>
     <message>
         <source>Settling time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba ustálení</translation>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření</translation>
     </message>
     <message>
         <source>Measurement medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušební médium</translation>
     </message>
     <message>
         <source>Pipeline volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem potrubí</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>Pressure sensor type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ snímače tlaku</translation>
     </message>
     <message>
         <source>Sensor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID snímače</translation>
     </message>
     <message>
         <source>CO emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Emise CO přep. minus nejistota</translation>
     </message>
     <message>
         <source>Dust mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr prachu</translation>
     </message>
     <message>
         <source>Dust emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Emise prachu přep. minus nejistota</translation>
     </message>
     <message>
         <source>Electrical conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrická vodivost</translation>
     </message>
     <message>
         <source>Salinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Salinita</translation>
     </message>
     <message>
         <source>Total dissolved solids – TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpuštěné látky – TDS</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>CO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr CO2</translation>
     </message>
     <message>
         <source>NOx emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emise NOx přepočtené</translation>
     </message>
     <message>
         <source>NOx emission ref. uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejistota emisí NOx přep.</translation>
     </message>
     <message>
         <source>Device producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce přístroje</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Firmware release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum firmwaru</translation>
     </message>
     <message>
         <source>Factory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobní ID</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba provozu</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Příští servis</translation>
     </message>
     <message>
         <source>Leasing end</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec leasingu</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>MIN device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID přístroje MIN</translation>
     </message>
     <message>
         <source>QORBs sens serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č. QORBs sens</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze bootloaderu</translation>
     </message>
     <message>
         <source>Hardware revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revize hardwaru</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář</translation>
     </message>
     <message>
         <source>Dataset main entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam hlavní položka</translation>
     </message>
     <message>
         <source>Dataset sub entry 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam podpoložka 1</translation>
     </message>
     <message>
         <source>Dataset sub entry 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam podpoložka 2</translation>
     </message>
     <message>
         <source>Dataset sub entry 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam podpoložka 3</translation>
     </message>
     <message>
         <source>Dataset sub entry 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam podpoložka 4</translation>
     </message>
     <message>
         <source>Dataset sub entry 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam podpoložka 5</translation>
     </message>
     <message>
         <source>Dataset sub entry 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam podpoložka 6</translation>
     </message>
     <message>
         <source>Dataset sub entry 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam podpoložka 7</translation>
     </message>
     <message>
         <source>NO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr NO2</translation>
     </message>
     <message>
         <source>NO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr NO</translation>
     </message>
     <message>
         <source>Water hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdost vody</translation>
     </message>
     <message>
         <source>Losses uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejistota komínové ztráty</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Proud</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napětí</translation>
     </message>
     <message>
         <source>Heating time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba ohřevu</translation>
     </message>
     <message>
         <source>Switch-off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba vypnutí</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpor</translation>
     </message>
     <message>
         <source>Electrical power</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrický výkon</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitotův faktor</translation>
     </message>
     <message>
         <source>Pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl tlaků</translation>
     </message>
     <message>
         <source>TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>TDS</translation>
     </message>
     <message>
         <source>min value</source>
-        <translation type="unfinished"></translation>
+        <translation>min. hodnota</translation>
     </message>
     <message>
         <source>max value</source>
-        <translation type="unfinished"></translation>
+        <translation>max. hodnota</translation>
     </message>
     <message>
         <source>avg value</source>
-        <translation type="unfinished"></translation>
+        <translation>průměrná hodnota</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceLabels</name>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Firmware date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum firmwaru</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Fabrication number</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobní číslo</translation>
     </message>
     <message>
         <source>HW version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze HW</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze bootloaderu</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceMemory</name>
     <message>
         <source>The customer database &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi zákazníků „%1“ nelze zapsat: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku „%1“ nelze vytvořit.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka „%1“ neexistuje.</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi zákazníků „%1“ nelze načíst.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok paměti „%1“ není uveden: soubor je poškozen.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok paměti „%1“ není uveden: %2</translation>
     </message>
     <message>
         <source>A measurement of the memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bloku paměti „%1“ není uvedeno: %2</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be kept as &quot;%2&quot;; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi zákazníků „%1“ nelze zachovat jako „%2“; nic nebylo zapsáno.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceSettings</name>
     <message>
         <source>The saved device settings could not be read (%1). The default settings are used; the unreadable file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená nastavení přístroje nelze načíst (%1). Použijí se výchozí nastavení; nečitelný soubor byl zachován jako %2.</translation>
     </message>
     <message>
         <source>The saved validation values do not fit the validation table and were replaced by the defaults; the previous file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené validační hodnoty neodpovídají validační tabulce a byly nahrazeny výchozími; předchozí soubor byl zachován jako %1.</translation>
     </message>
     <message>
         <source>the application data folder is not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>datová složka aplikace není nastavena</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze uložit: %2</translation>
     </message>
     <message>
         <source>Could not keep a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopii %1 nelze zachovat jako %2</translation>
     </message>
     <message>
         <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená nastavení přístroje nejsou použitelná: %1. Použijí se výchozí nastavení s vyhovujícími položkami; předchozí soubor byl zachován jako %2.</translation>
     </message>
     <message>
         <source>The device settings hold no entry &quot;%1&quot;; the values were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení přístroje neobsahují položku „%1“; hodnoty nebyly uloženy.</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí položka „%1“</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is there %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>položka „%1“ je uvedena %2krát</translation>
     </message>
     <message>
         <source>the number of the user fuel &quot;%1&quot; is not 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo uživatelského paliva „%1“ není 1 až 6</translation>
     </message>
     <message>
         <source>the user fuel &quot;%1&quot; has an unknown fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>uživatelské palivo „%1“ má neznámý druh paliva</translation>
     </message>
     <message>
         <source>the service place is not a number of up to five digits</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo servisního místa není číslo s nejvýše pěti číslicemi</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Dongle</name>
     <message>
         <source>Dongle already connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle je již připojen</translation>
     </message>
     <message>
         <source>Can&apos;t connect to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>K donglu se nelze připojit</translation>
     </message>
     <message>
         <source>Connected to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno k donglu</translation>
     </message>
     <message>
         <source>Dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle není připojen</translation>
     </message>
     <message>
         <source>Can&apos;t disconnect from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Od donglu se nelze odpojit</translation>
     </message>
     <message>
         <source>Disconnected from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojeno od donglu</translation>
     </message>
     <message>
         <source>Can&apos;t write to dongle, dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Do donglu nelze zapisovat, dongle není připojen</translation>
     </message>
     <message>
         <source>Writing to dongle failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis do donglu selhal</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ErrorType</name>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná chyba</translation>
     </message>
     <message>
         <source>Access to local adapter not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup k místnímu adaptéru není možný</translation>
     </message>
     <message>
         <source>Access to device not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup k přístroji není možný</translation>
     </message>
     <message>
         <source>Received invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijata neplatná data</translation>
     </message>
     <message>
         <source>There is already a connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Již je připojen jiný přístroj</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj není připojen</translation>
     </message>
     <message>
         <source>Interruption requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžádáno přerušení</translation>
     </message>
     <message>
         <source>Not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Není implementováno</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit vypršel</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FileWrite</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>disk je plný</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FuelNames</name>
     <message>
         <source>No. 2 Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehký topný olej</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::GenericLabels</name>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::InspectionLabels</name>
     <message>
         <source>Maintainer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis technika</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení</translation>
     </message>
     <message>
         <source>Customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis zákazníka</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek zkoušky</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LocationLabels</name>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Budova</translation>
     </message>
     <message>
         <source>Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Podlaží</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Místnost</translation>
     </message>
     <message>
         <source>Heat generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj tepla</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující informace</translation>
     </message>
     <message>
         <source>Location specific comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář k místu</translation>
     </message>
     <message>
         <source>Picture of Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek místa</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí místo</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggedDataImportTask</name>
     <message>
         <source>Can&apos;t read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze načíst.</translation>
     </message>
     <message>
         <source>File %1 has unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 má neočekávaný formát.</translation>
     </message>
     <message>
         <source>File %1 has unknown file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 má neznámý formát.</translation>
     </message>
     <message>
         <source>The link file of %1 ends early; the log processes after its end are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor odkazů %1 končí předčasně; záznamy za jeho koncem nejsou uvedeny.</translation>
     </message>
     <message>
         <source>The file %1 ends early; only its readable part is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 končí předčasně; zobrazena je jen jeho čitelná část.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfig</name>
     <message>
         <source>No configuration is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrána žádná konfigurace.</translation>
     </message>
     <message>
         <source>Give the configuration a name before saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před uložením konfiguraci pojmenujte.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfigApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>Alert on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Alert on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm při nižší hodnotě</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>Automatic on selected date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky ve zvolené datum / čas</translation>
     </message>
     <message>
         <source>Automatic on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Automatic on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky při nižší hodnotě</translation>
     </message>
     <message>
         <source>Automatic after start duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky po zpoždění startu</translation>
     </message>
     <message>
         <source>Automatic after duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky po uplynutí doby</translation>
     </message>
     <message>
         <source>Storage full</source>
-        <translation type="unfinished"></translation>
+        <translation>Paměť plná</translation>
     </message>
     <message>
         <source>Ring buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruhová paměť</translation>
     </message>
     <message>
         <source>Low power</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsporný režim</translation>
     </message>
     <message>
         <source>Normal power</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální režim</translation>
     </message>
     <message>
         <source>With sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Se zvukem</translation>
     </message>
     <message>
         <source>No sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuku</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfigExport</name>
     <message>
         <source>The profile has no sensor module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nemá žádný modul snímače.</translation>
     </message>
     <message>
         <source>The profile name must not contain &quot;=&quot;, &quot;;&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název profilu nesmí obsahovat &quot;=&quot;, &quot;;&quot; ani zalomení řádku.</translation>
     </message>
     <message>
         <source>The start trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštěcí podmínka vyžaduje datum a čas.</translation>
     </message>
     <message>
         <source>The start trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštěcí podmínka vyžaduje naměřenou hodnotu.</translation>
     </message>
     <message>
         <source>The stop trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka zastavení vyžaduje datum a čas.</translation>
     </message>
     <message>
         <source>The stop trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka zastavení vyžaduje naměřenou hodnotu.</translation>
     </message>
     <message>
         <source>No logger storage is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není připojena žádná paměť loggeru.</translation>
     </message>
     <message>
         <source>No profile is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrán žádný profil.</translation>
     </message>
     <message>
         <source>The profile has no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nemá platné číslo.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 nelze vytvořit.</translation>
     </message>
     <message>
         <source>The profile could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nelze zapsat do %1: %2</translation>
     </message>
     <message>
         <source>The profile has no sensor module or no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nemá modul snímače nebo platné číslo.</translation>
     </message>
     <message>
         <source>The folder %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 nelze smazat.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerExportCsvTask</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl zadán název souboru.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka %1 neexistuje.</translation>
     </message>
     <message>
         <source>The CSV file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV %1 nelze zapsat: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerStorage</name>
     <message>
         <source>The link file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor odkazů %1 nelze načíst.</translation>
     </message>
     <message>
         <source>The logged files %1 cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory záznamu %1 nelze odstranit.</translation>
     </message>
     <message>
         <source>The link file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor odkazů %1 je jen pro čtení.</translation>
     </message>
     <message>
         <source>The link file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor odkazů %1 nelze zapsat: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Paměť</translation>
     </message>
     <message>
         <source>M4150</source>
-        <translation type="unfinished"></translation>
+        <translation>M4150</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatěžovací zkouška</translation>
     </message>
     <message>
         <source>Pitot Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření Pitotovou trubicí</translation>
     </message>
     <message>
         <source>Leakage Rate Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření míry netěsnosti</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Leakproofing Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkouška těsnosti</translation>
     </message>
     <message>
         <source>Fluegas</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaliny</translation>
     </message>
     <message>
         <source>Paddle Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopatkové kolo</translation>
     </message>
     <message>
         <source>Pressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření tlaku</translation>
     </message>
     <message>
         <source>Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlaková ztráta</translation>
     </message>
     <message>
         <source>Zephlon Actual Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon skutečná hodnota</translation>
     </message>
     <message>
         <source>Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření teploty</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>Zephlon Interval Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon intervalové měření</translation>
     </message>
     <message>
         <source>CO Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření okolního CO</translation>
     </message>
     <message>
         <source>BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření dle BImSchV</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání úniku plynu</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření tahu</translation>
     </message>
     <message>
         <source>O2/CO Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření O2/CO</translation>
     </message>
     <message>
         <source>Legionella Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření legionel</translation>
     </message>
     <message>
         <source>Gaspressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření tlaku plynu</translation>
     </message>
     <message>
         <source>Boiler Calorimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorimetrie kotle</translation>
     </message>
     <message>
         <source>Sensor Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor Tag</translation>
     </message>
     <message>
         <source>Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úniku</translation>
     </message>
     <message>
         <source>UNI 10389 Average</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389 průměr</translation>
     </message>
     <message>
         <source>Dust Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření prachu</translation>
     </message>
     <message>
         <source>OENORM</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖNORM</translation>
     </message>
     <message>
         <source>Exhaustcheck Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola spalinové cesty</translation>
     </message>
     <message>
         <source>Dust-Classify Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasifikace prachu</translation>
     </message>
     <message>
         <source>Ventilation Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta větráním</translation>
     </message>
     <message>
         <source>4-Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test 4 Pa</translation>
     </message>
     <message>
         <source>CO Decret</source>
-        <translation type="unfinished"></translation>
+        <translation>CO dekret</translation>
     </message>
     <message>
         <source>Surface Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Povrchové ztráty</translation>
     </message>
     <message>
         <source>Qorbs Switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínač QORBs</translation>
     </message>
     <message>
         <source>VOC Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření VOC</translation>
     </message>
     <message>
         <source>Humidity Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření vlhkosti</translation>
     </message>
     <message>
         <source>Swiss METAS Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Švýcarské měření METAS</translation>
     </message>
     <message>
         <source>Differential Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření rozdílu teplot</translation>
     </message>
     <message>
         <source>CO2 Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření okolního CO2</translation>
     </message>
     <message>
         <source>EC/pH Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření vodivosti/pH</translation>
     </message>
     <message>
         <source>KORVASTACK R2 Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření KORVASTACK R2</translation>
     </message>
     <message>
         <source>44. BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření dle 44. BImSchV</translation>
     </message>
     <message>
         <source>Fluegas measurement with mean values</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření spalin s průměrnými hodnotami</translation>
     </message>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test anody</translation>
     </message>
     <message>
         <source>Bacterial load measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bakteriální zátěže</translation>
     </message>
     <message>
         <source>Refrigerant leakage measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání úniku chladiva</translation>
     </message>
     <message>
         <source>UNI 10389-2</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389-2</translation>
     </message>
     <message>
         <source>Cisternax measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření Cisternax</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Combined measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinované měření</translation>
     </message>
     <message>
         <source>External Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí snímač</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::PdfReportRun</name>
     <message>
         <source>The reports folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku protokolů %1 nelze vytvořit.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ProjectManagement</name>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázka</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsFirmwareUpdater</name>
     <message>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru nelze načíst.</translation>
     </message>
     <message>
         <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru je pro modul snímače příliš velký (%1 bajtů, nejvýše %2).</translation>
     </message>
     <message>
         <source>The firmware file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru je prázdný.</translation>
     </message>
     <message>
         <source>Starting firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouští se aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Sending firmware data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílají se data firmwaru</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřování firmwaru</translation>
     </message>
     <message>
         <source>Firmware update complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru dokončena</translation>
     </message>
     <message>
         <source>Firmware update aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru přerušena</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsSensorStatusDescription</name>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná data</translation>
     </message>
     <message>
         <source>Data OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Data v pořádku</translation>
     </message>
     <message>
         <source>AD Converter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba A/D převodníku</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba komunikace</translation>
     </message>
     <message>
         <source>Cable Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vadný kabel</translation>
     </message>
     <message>
         <source>Cable Shortened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrat kabelu</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahřívání</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Přetečení</translation>
     </message>
     <message>
         <source>Underflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtečení</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo rozsah</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabá baterie</translation>
     </message>
     <message>
         <source>Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba %1</translation>
     </message>
     <message>
         <source>Tilt angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel náklonu</translation>
     </message>
     <message>
         <source>Tilt Angle Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba úhlu náklonu</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportRenderer</name>
     <message>
         <source>The report data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový soubor protokolu %1 chybí.</translation>
     </message>
     <message>
         <source>The report data file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový soubor protokolu %1 nelze načíst: %2</translation>
     </message>
     <message>
         <source>The report data file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový soubor protokolu %1 je poškozen: %2</translation>
     </message>
     <message>
         <source>Only report templates from files can be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykreslit lze pouze šablony protokolů ze souborů.</translation>
     </message>
     <message>
         <source>No report template was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla zadána šablona protokolu.</translation>
     </message>
     <message>
         <source>The report template %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona protokolu %1 chybí.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablonu protokolu %1 nelze načíst: %2</translation>
     </message>
     <message>
         <source>The report template %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona protokolu %1 je poškozena: %2</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor PDF %1 nelze zapsat: %2</translation>
     </message>
     <message>
         <source>The page header and footer of %1 leave no room for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záhlaví a zápatí stránky %1 nenechávají pro protokol žádné místo.</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor PDF %1 nelze zapsat.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportTemplate</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a size for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; není velikost pro %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not name a parameter or a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; neoznačuje parametr ani sloupec.</translation>
     </message>
     <message>
         <source>Unknown condition &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá podmínka &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Conditions are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínky jsou vnořeny příliš hluboko.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý prvek &quot;%1&quot; v řádku.</translation>
     </message>
     <message>
         <source>Expected a row, found &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáván řádek, nalezeno &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The template is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona je prázdná.</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1, sloupec %2: %3</translation>
     </message>
     <message>
         <source>This is not a report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto není šablona protokolu.</translation>
     </message>
     <message>
         <source>The font size must be above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost písma musí být větší než nula.</translation>
     </message>
     <message>
         <source>A table needs a datasource and a detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka potřebuje zdroj dat a řádek detailu.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý prvek &quot;%1&quot; v těle protokolu.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportXmlDataController</name>
     <message>
         <source>Measurement date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum měření</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>prům.</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>max.</source>
-        <translation type="unfinished"></translation>
+        <translation>max.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ServiceCompany</name>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní firma</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::TitleLabels</name>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Příloha</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník</translation>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o měřicím přístroji</translation>
     </message>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafy</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol o měření</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní firma</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::WebSocketServer</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Client refused, origin not allowed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient odmítnut, původ není povolen: %1</translation>
     </message>
     <message>
         <source>Client refused, max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient odmítnut, připojen max. počet klientů: %1</translation>
     </message>
     <message>
         <source>Max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojen max. počet klientů: %1</translation>
     </message>
     <message>
         <source>New client connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojen nový klient: %1</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient</translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Message too large, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva příliš velká, připojení ukončeno: %1</translation>
     </message>
     <message>
         <source>Client disconnected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient odpojen: %1</translation>
     </message>
     <message>
         <source>Resume accepting clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienti se opět přijímají: %1</translation>
     </message>
     <message>
         <source>Client does not read, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient nečte, připojení ukončeno: %1</translation>
     </message>
     <message>
         <source>Client idle, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient nečinný, připojení ukončeno: %1</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication</name>
     <message>
         <source>Companion program for portable measuring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprovodný program pro přenosné měřicí přístroje.</translation>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit, jakmile okno zobrazí první snímek.</translation>
     </message>
     <message>
         <source>Switch the Demo transport on (demo instruments).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout demo připojení (demo přístroje).</translation>
     </message>
     <message>
         <source>Show the library&apos;s other applets, for analysers and sensor modules alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit další applety knihovny, pro analyzátory i moduly snímačů.</translation>
     </message>
     <message>
         <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití databáze v zobrazení knihovny: -1 žádné, 0 sbírky měření, 1 správa projektů.</translation>
     </message>
     <message>
         <source>--db-usage-mode takes -1, 0 or 1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode přijímá -1, 0 nebo 1, ne &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode platí jen pro zobrazení knihovny (--library-view); ignoruje se.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
     <message>
         <source>Companion program for the portable measuring instruments of Quelvaris: live values, data logger, instrument memory, instrument settings and firmware updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprovodný program pro přenosné měřicí přístroje Quelvaris: aktuální hodnoty, datalogger, paměť přístroje, nastavení přístroje a aktualizace firmwaru.</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze</translation>
     </message>
     <message>
         <source>The database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nelze otevřít.</translation>
     </message>
     <message>
         <source>Customers, locations and measurements can neither be shown nor stored until the problem is solved. If it persists, contact support by e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníky, místa a měření nelze zobrazit ani uložit, dokud nebude problém vyřešen. Pokud přetrvává, kontaktujte podporu e-mailem.</translation>
     </message>
     <message>
         <source>The database file could not be read completely and was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze nelze zcela načíst a byl nahrazen.</translation>
     </message>
     <message>
         <source>The previous file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí soubor byl zachován v %1.</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Datová složka</translation>
     </message>
     <message>
         <source>The data folder of the program cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do datové složky programu nelze zapisovat.</translation>
     </message>
     <message>
         <source>Measurements, customers, settings and exports cannot be saved until it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření, zákazníky, nastavení a exporty nelze uložit, dokud do ní nebude možné zapisovat.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory</translation>
     </message>
     <message>
         <source>Files of the program could not be read and were replaced by the files supplied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory programu nelze načíst a byly nahrazeny soubory dodanými s programem.</translation>
     </message>
     <message>
         <source>The unreadable files were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nečitelné soubory byly zachovány:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení nelze uložit.</translation>
     </message>
     <message>
         <source>The previous settings were kept. Make room on the drive and change the setting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí nastavení byla zachována. Uvolněte místo na disku a změňte nastavení znovu.</translation>
     </message>
     <message>
         <source>The settings file could not be read and was written anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení nelze načíst a byl zapsán znovu.</translation>
     </message>
     <message>
         <source>The unreadable file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nečitelný soubor byl zachován v %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Applet</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránka</translation>
     </message>
     <message>
         <source>Show connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit připojení</translation>
     </message>
     <message>
         <source>Incompatible measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekompatibilní měřicí přístroj</translation>
     </message>
     <message>
         <source>The currently connected measurement device is incompatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálně připojený měřicí přístroj není s tímto appletem kompatibilní.</translation>
     </message>
     <message>
         <source>Please connect with a compatible measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte kompatibilní měřicí přístroj.</translation>
     </message>
     <message>
         <source>Change applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit applet</translation>
     </message>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit menu připojení</translation>
     </message>
     <message>
         <source>No instrument connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj nepřipojen</translation>
     </message>
     <message>
         <source>Connect an instrument on the Connections page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte přístroj na stránce „Připojení“.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerBase</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez omezení</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Export format %1 is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát exportu %1 není implementován.</translation>
     </message>
     <message>
         <source>The report cannot be created before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol nelze vytvořit, dokud applet není připraven.</translation>
     </message>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV nelze exportovat, dokud applet není připraven.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV nelze zapsat do %1.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>zaznamenana_data</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznamenaná naměřená data %1</translation>
     </message>
     <message>
         <source>Exported file doesn&apos;t contain any measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovaný soubor neobsahuje žádná naměřená data.</translation>
     </message>
     <message>
         <source>Please start recording a graph to get a non-empty CSV export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte záznam grafu, abyste získali neprázdný soubor CSV.</translation>
     </message>
     <message>
         <source>The file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze uložit: %1</translation>
     </message>
     <message>
         <source>Nothing has been exported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nebylo nic exportováno.</translation>
     </message>
     <message>
         <source>The PDF report could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol PDF nelze vytvořit.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV nelze zapsat do %1: %2.</translation>
     </message>
     <message>
         <source>The PDF report was saved, but it could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol PDF byl uložen, ale nelze jej otevřít: %1</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>v systému není program pro soubory PDF.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerM6150</name>
     <message>
         <source>M4150 R2 series</source>
-        <translation type="unfinished"></translation>
+        <translation>Řada M4150 R2</translation>
     </message>
     <message>
         <source>The measurement cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze exportovat, dokud applet není připraven.</translation>
     </message>
     <message>
         <source>Export format %1 is not available in this version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát exportu %1 není v této verzi programu k dispozici.</translation>
     </message>
     <message>
         <source>The XML file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor XML nelze zapsat do %1.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>mereni</translation>
     </message>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření %1</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerQorbs</name>
     <message>
         <source>QORBs measurement devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí přístroje QORBs</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletStatusView</name>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit menu připojení</translation>
     </message>
     <message>
         <source>Applet Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav appletu</translation>
     </message>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj připojen</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj nepřipojen</translation>
     </message>
     <message>
         <source>Reading device data</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtou se data přístroje</translation>
     </message>
     <message>
         <source>Device compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj kompatibilní</translation>
     </message>
     <message>
         <source>Device not compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístroj není kompatibilní</translation>
     </message>
     <message>
         <source>Received measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřená data přijata</translation>
     </message>
     <message>
         <source>Reading measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtou se naměřená data</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Application</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Applety</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Starting compatible applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouští se kompatibilní applet</translation>
     </message>
     <message>
         <source>Showing compatible applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazují se kompatibilní applety</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání přístroje</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o přístroji</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr</translation>
     </message>
     <message>
         <source>Unknown Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý applet</translation>
     </message>
     <message>
         <source>Changing to connections applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Přechod na applet Připojení</translation>
     </message>
     <message>
         <source>Leaving Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Opuštění appletu</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyloučení odpovědnosti</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Missing media permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k médiím</translation>
     </message>
     <message>
         <source>Checking for new software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledá se nová verze softwaru</translation>
     </message>
     <message>
         <source>Checking for new version failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání nové verze selhalo</translation>
     </message>
     <message>
         <source>Software is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Software je aktuální</translation>
     </message>
     <message>
         <source>New version for %1 available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici nová verze pro %1: %2</translation>
     </message>
     <message>
         <source>Click on the following link to download the new version from the internet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím na následující odkaz stáhnete novou verzi z internetu:</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace k dispozici</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí stránka</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Další stránka</translation>
     </message>
     <message>
         <source>A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá měření nebo nebylo uloženo. Přesto ukončit? Neuložená data budou ztracena.</translation>
     </message>
     <message>
         <source>Widen the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířit seznam appletů</translation>
     </message>
     <message>
         <source>Narrow the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zúžit seznam appletů</translation>
     </message>
     <message>
         <source>Show or hide the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit nebo skrýt seznam appletů</translation>
     </message>
     <message>
         <source>More actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Další akce</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet</translation>
     </message>
     <message>
         <source>Project management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa projektů</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená měření</translation>
     </message>
     <message>
         <source>Do you really want to leave the current applet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete opustit aktuální applet?</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna neuložená data budou ztracena.</translation>
     </message>
     <message>
         <source>Do you really want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete ukončit aplikaci?</translation>
     </message>
     <message>
         <source>The app is not allowed to use the media gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace nemá povolen přístup ke galerii médií.</translation>
     </message>
     <message>
         <source>The media gallery is used to choose custom logos or images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie médií slouží k výběru vlastních log nebo obrázků.</translation>
     </message>
     <message>
         <source>Do you want to change media permissions in app settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete změnit oprávnění k médiím v nastavení aplikace?</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana osobních údajů</translation>
     </message>
     <message>
         <source>Error loading image</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání obrázku</translation>
     </message>
     <message>
         <source>App could not load image from gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace nemohla načíst obrázek z galerie.</translation>
     </message>
     <message>
         <source>Please check permissions in app settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte oprávnění v nastavení aplikace.</translation>
     </message>
     <message>
         <source>Disconnect the analyser on the Connections page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve odpojte analyzátor na stránce „Připojení“</translation>
     </message>
     <message>
         <source>Not available at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentálně není k dispozici</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Slunce</translation>
     </message>
     <message>
         <source>Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zataženo</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Žárovka</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ApplicationController</name>
     <message>
         <source>No report was created: reports are made from a measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl vytvořen žádný protokol: protokoly se vytvářejí z měřicího appletu.</translation>
     </message>
     <message>
         <source>There is no report %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol %1 neexistuje.</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>v systému není program pro soubory PDF.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ButtonTips</name>
     <message>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí soubor</translation>
     </message>
     <message>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Další soubor</translation>
     </message>
     <message>
         <source>Undo the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit změny zpět</translation>
     </message>
     <message>
         <source>Clear the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat protokol</translation>
     </message>
     <message>
         <source>Copy the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat protokol</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Remove from the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat ze sbírky</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Choose from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat ze seznamu</translation>
     </message>
     <message>
         <source>New customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový zákazník</translation>
     </message>
     <message>
         <source>Edit or save</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit nebo uložit</translation>
     </message>
     <message>
         <source>New location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové místo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Remove the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat graf</translation>
     </message>
     <message>
         <source>About the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>O logu</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Choose the date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat datum</translation>
     </message>
     <message>
         <source>Choose the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat čas</translation>
     </message>
     <message>
         <source>Choose the duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat dobu</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Use this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít tento záznam</translation>
     </message>
     <message>
         <source>Edit the rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit místnosti</translation>
     </message>
     <message>
         <source>Select entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat záznamy</translation>
     </message>
     <message>
         <source>Add an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat záznam</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat vše</translation>
     </message>
     <message>
         <source>Delete the selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vybrané záznamy</translation>
     </message>
     <message>
         <source>Show or hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit nebo skrýt</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení kamery</translation>
     </message>
     <message>
         <source>Show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrázek</translation>
     </message>
     <message>
         <source>Close the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít kameru</translation>
     </message>
     <message>
         <source>Take a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyfotit</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí měsíc</translation>
     </message>
     <message>
         <source>Choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat rok</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Další měsíc</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Remove the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat obrázek</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Use this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít tento obrázek</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřené hodnoty</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné vybrané hodnoty</translation>
     </message>
     <message>
         <source>Measurement range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah měření</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Time interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval měření</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sekunda</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 sekund</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuta</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minut</translation>
     </message>
     <message>
         <source>Maximum measurement duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální doba měření</translation>
     </message>
     <message>
         <source>Maximum number of measurements shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. počet zobrazených hodnot</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení grafu</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit rozšířená nastavení</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa Y</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná data</translation>
     </message>
     <message>
         <source>Select value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat hodnotu</translation>
     </message>
     <message>
         <source>Autoscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické měřítko</translation>
     </message>
     <message>
         <source>Configure graph views</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit zobrazení grafů</translation>
     </message>
     <message>
         <source>Configuration y-axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení osy Y 1</translation>
     </message>
     <message>
         <source>Configuration y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení osy Y</translation>
     </message>
     <message>
         <source>Configuration y-axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení osy Y 2</translation>
     </message>
     <message>
         <source>Configuration for graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení pro graf </translation>
     </message>
     <message>
         <source>Add graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat graf</translation>
     </message>
     <message>
         <source>General configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné volby</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířený režim</translation>
     </message>
     <message>
         <source>Automatic scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické měřítko</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafy</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná hodnota</translation>
     </message>
     <message>
         <source>Show no value on this axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Na této ose nezobrazovat žádnou hodnotu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show the values at the marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit hodnoty u značky</translation>
     </message>
     <message>
         <source>Show two graphs on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit na stránce dva grafy</translation>
     </message>
     <message>
         <source>The values are fixed while a measurement is recorded and after it. &quot;Reset&quot; on the graph page lets you choose them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během záznamu měření a po něm jsou hodnoty pevné. Tlačítkem „Obnovit“ na stránce grafu je lze znovu zvolit.</translation>
     </message>
     <message>
         <source>Axis settings: values shown and range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení os: zobrazené hodnoty a rozsah</translation>
     </message>
     <message>
         <source>The interval cannot change while a measurement is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během záznamu měření nelze interval změnit.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Collection</name>
     <message>
         <source>Measurement collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbírky měření</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání...</translation>
     </message>
     <message>
         <source>No measurement data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou k dispozici žádná naměřená data</translation>
     </message>
     <message>
         <source>Project Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa projektů</translation>
     </message>
     <message>
         <source>Fill in %1 and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte %1 a uložte</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená měření</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CompatibleDevicesView</name>
     <message>
         <source>Compatible Measurement Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilní měřicí přístroje</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionControl</name>
     <message>
         <source>Connection types</source>
-        <translation type="unfinished"></translation>
+        <translation>Typy připojení</translation>
     </message>
     <message>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky připojit</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Why a transport failed: the action (e.g. &quot;Searching devices&quot;) and the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionHelp</name>
     <message>
         <source>Connection problems troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Řešení problémů s připojením</translation>
     </message>
     <message>
         <source>Activate Bluetooth on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte Bluetooth v počítači</translation>
     </message>
     <message>
         <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, zda je Bluetooth zapnuto v nastavení systému počítače a zda je k dispozici adaptér Bluetooth.</translation>
     </message>
     <message>
         <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace komunikuje s měřicím přístrojem přes Bluetooth LE.</translation>
     </message>
     <message>
         <source>Activate connection type &quot;Bluetooth LE&quot; in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivujte v aplikaci typ připojení „Bluetooth LE“</translation>
     </message>
     <message>
         <source>Please check whether you have marked the &quot;Bluetooth LE&quot; checkbox in the &quot;Connection types&quot; settings in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, zda je v nastavení „Typy připojení“ v aplikaci zaškrtnuto políčko „Bluetooth LE“.</translation>
     </message>
     <message>
         <source>Allow access to Bluetooth and the USB dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolte přístup k Bluetooth a USB donglu</translation>
     </message>
     <message>
         <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>V Linuxu musí běžet služba Bluetooth (BlueZ) a váš uživatel potřebuje přístup pro čtení a zápis k souborům zařízení USB donglu a sériových portů:</translation>
     </message>
     <message>
         <source>The Bluetooth service is started with &quot;systemctl start bluetooth&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba Bluetooth se spouští příkazem „systemctl start bluetooth“.</translation>
     </message>
     <message>
         <source>The USB dongle is a &quot;/dev/hidraw&quot; device; ask your administrator for a udev rule that lets your user use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB dongle je zařízení „/dev/hidraw“; požádejte správce o pravidlo udev, které vašemu uživateli umožní jej používat.</translation>
     </message>
     <message>
         <source>Serial ports need membership of the group &quot;dialout&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové porty vyžadují členství ve skupině „dialout“.</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Další řešení problémů</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud aplikace měřicí přístroj stále nenajde nebo se k němu nepřipojí:</translation>
     </message>
     <message>
         <source>Unpair (&quot;Remove&quot;) your measurement device in the Bluetooth settings of your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušte spárování („Odebrat“) měřicího přístroje v nastavení Bluetooth operačního systému.</translation>
     </message>
     <message>
         <source>Switch the measurement device off and on again and press &quot;Reset connections&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypněte a znovu zapněte měřicí přístroj a stiskněte „Resetovat připojení“.</translation>
     </message>
     <message>
         <source>Reinstall this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeinstalujte tuto aplikaci.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat zákazníky</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Please fill in all required customer information before you add a new customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Před přidáním nového zákazníka vyplňte všechny povinné údaje zákazníka!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přepsat aktuálního zákazníka?</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Do you want to create a new customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete vytvořit nového zákazníka?</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Do you want to edit current selected customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete upravit vybraného zákazníka?</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete vrátit aktuální změny?</translation>
     </message>
     <message>
         <source>Customer %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník %1 aktualizován!</translation>
     </message>
     <message>
         <source>Customer %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník %1 přidán!</translation>
     </message>
     <message>
         <source>Customer %1 %2 selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník %1 %2 vybrán!</translation>
     </message>
     <message>
         <source>Choose Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zákazníka</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputInterface</name>
     <message>
         <source>The customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníka nelze uložit.</translation>
     </message>
     <message>
         <source>The changes to the customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny zákazníka nelze uložit.</translation>
     </message>
     <message>
         <source>The customer could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníka nelze smazat.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputSection</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete vrátit aktuální změny?</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazník</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataLoggerAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV nelze exportovat, dokud applet není připraven.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>zaznamenana_data</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznamenaná naměřená data %1</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataLoggerConfig</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat QORBs sens</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sekunda</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 sekund</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuta</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minut</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název profilu loggeru</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval měření loggeru</translation>
     </message>
     <message>
         <source>Unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka pro %1</translation>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim úložiště</translation>
     </message>
     <message>
         <source>Power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim napájení</translation>
     </message>
     <message>
         <source>Notification for alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na alarm</translation>
     </message>
     <message>
         <source>Start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštěcí podmínka</translation>
     </message>
     <message>
         <source>Start trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřená hodnota spouštěcí podmínky</translation>
     </message>
     <message>
         <source>Start trigger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum automatického startu</translation>
     </message>
     <message>
         <source>Start trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický start při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Start trigger auto start value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický start při nižší hodnotě</translation>
     </message>
     <message>
         <source>Stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka zastavení</translation>
     </message>
     <message>
         <source>Stop trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřená hodnota podmínky zastavení</translation>
     </message>
     <message>
         <source>Stop trigger auto stop duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické zastavení po době</translation>
     </message>
     <message>
         <source>Stop trigger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum automatického zastavení</translation>
     </message>
     <message>
         <source>Stop trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické zastavení při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Stop trigger auto stop value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické zastavení při nižší hodnotě</translation>
     </message>
     <message>
         <source>Alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínka alarmu</translation>
     </message>
     <message>
         <source>Alert trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřená hodnota podmínky alarmu</translation>
     </message>
     <message>
         <source>Alert trigger value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Alert trigger value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm při nižší hodnotě</translation>
     </message>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program měření</translation>
     </message>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřené hodnoty</translation>
     </message>
     <message>
         <source>Select alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat podmínku alarmu</translation>
     </message>
     <message>
         <source>Configure alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit podmínku alarmu</translation>
     </message>
     <message>
         <source>Select measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat naměřenou hodnotu</translation>
     </message>
     <message>
         <source>Alert on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Alert on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm při nižší hodnotě</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení</translation>
     </message>
     <message>
         <source>General logger settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení loggeru</translation>
     </message>
     <message>
         <source>Unit selection of measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr jednotek naměřených hodnot</translation>
     </message>
     <message>
         <source>Select unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat jednotku pro %1</translation>
     </message>
     <message>
         <source>QORBs device operation modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní režimy zařízení QORBs</translation>
     </message>
     <message>
         <source>Select storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat režim ukládání</translation>
     </message>
     <message>
         <source>Select power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat režim napájení</translation>
     </message>
     <message>
         <source>Select alert notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat upozornění na alarm</translation>
     </message>
     <message>
         <source>Select start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat spouštěcí podmínku</translation>
     </message>
     <message>
         <source>Configure start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit spouštěcí podmínku</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum automatického startu loggeru</translation>
     </message>
     <message>
         <source>Logger auto start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas automatického startu loggeru</translation>
     </message>
     <message>
         <source>Start log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit záznam při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Start log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit záznam při nižší hodnotě</translation>
     </message>
     <message>
         <source>Set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit čas</translation>
     </message>
     <message>
         <source>Select stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat podmínku zastavení</translation>
     </message>
     <message>
         <source>Configure stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit podmínku zastavení</translation>
     </message>
     <message>
         <source>Stop log after duration (max 150 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit záznam po době (max. 150 h)</translation>
     </message>
     <message>
         <source>Logger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum automatického zastavení loggeru</translation>
     </message>
     <message>
         <source>Logger auto stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas automatického zastavení loggeru</translation>
     </message>
     <message>
         <source>Stop log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit záznam při vyšší hodnotě</translation>
     </message>
     <message>
         <source>Stop log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit záznam při nižší hodnotě</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataView</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná data</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewData</name>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nesmí být prázdný</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewSection</name>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřená data</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DatePickerItem</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přepsat aktuální databázi?</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuje se %1</translation>
     </message>
     <message>
         <source>File format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba formátu souboru</translation>
     </message>
     <message>
         <source>Database file not found or database file has no correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze nenalezen nebo nemá správnou příponu (*.db)!</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportuje se %1</translation>
     </message>
     <message>
         <source>Export Tamvorin.db with correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportujte Tamvorin.db se správnou příponou (*.db)!</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import probíhá...</translation>
     </message>
     <message>
         <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze nenalezen nebo šablona CSV nemá správnou příponu (*.csv)!</translation>
     </message>
     <message>
         <source>Export csv template with correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportujte šablonu CSV se správnou příponou (*.csv)!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze úspěšně importován!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Database file could not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze nelze importovat!</translation>
     </message>
     <message>
         <source>Database file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze úspěšně exportován!</translation>
     </message>
     <message>
         <source>Database file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze nelze exportovat!</translation>
     </message>
     <message>
         <source>Data from CSV succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Data ze souboru CSV úspěšně importována!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import selhal!</translation>
     </message>
     <message>
         <source>Csv-Template file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona CSV úspěšně exportována!</translation>
     </message>
     <message>
         <source>Csv-Template file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablonu CSV nelze exportovat!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor databáze (*.db)</translation>
     </message>
     <message>
         <source>Choose csv template file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte šablonu CSV (*.csv)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh</translation>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/sdílení databáze z/do jiné instalace Tamvorin proof</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Database file status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav souboru databáze</translation>
     </message>
     <message>
         <source>Import database from csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat databázi ze souboru CSV</translation>
     </message>
     <message>
         <source>Import csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat CSV</translation>
     </message>
     <message>
         <source>Share *.csv template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet šablonu *.csv</translation>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV</translation>
     </message>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze není k dispozici.</translation>
     </message>
     <message>
         <source>The file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nebyl nalezen.</translation>
     </message>
     <message>
         <source>The file holds no datasets below its header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor neobsahuje pod řádkem záhlaví žádné datové záznamy.</translation>
     </message>
     <message>
         <source>Dataset %1 could not be saved. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový záznam %1 nelze uložit. Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Dataset %1 of %2 imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importován datový záznam %1 z %2</translation>
     </message>
     <message>
         <source>The imported datasets could not be stored. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importované datové záznamy nelze uložit. Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Another import is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stále probíhá jiný import.</translation>
     </message>
     <message>
         <source>No target file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl vybrán cílový soubor.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze načíst.</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat.</translation>
     </message>
     <message>
         <source>The backup of the current database could not be written. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu aktuální databáze nelze zapsat. Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není databáze tohoto programu.</translation>
     </message>
     <message>
         <source>The database file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor databáze nebyl nalezen.</translation>
     </message>
     <message>
         <source>The current database is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální databázi používá jiný program.</translation>
     </message>
     <message>
         <source>The current database could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální databázi nelze nahradit.</translation>
     </message>
     <message>
         <source>The restored database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenou databázi nelze otevřít.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není databáze tohoto programu: chybí %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat: %2.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceControl</name>
     <message>
         <source>Search for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat přístroje</translation>
     </message>
     <message>
         <source>Reset connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat připojení</translation>
     </message>
     <message>
         <source>Show Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit info o přístroji</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o přístroji</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezené přístroje</translation>
     </message>
     <message>
         <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí přístroje s BLE je nutno nejprve spárovat v nastavení Bluetooth systému Windows</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné přístroje</translation>
     </message>
     <message>
         <source>Show help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit nápovědu</translation>
     </message>
     <message>
         <source>Status log</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový protokol</translation>
     </message>
     <message>
         <source>The status log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový protokol je prázdný.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceInfoSection</name>
     <message>
         <source>Measurement Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí přístroj</translation>
     </message>
     <message>
         <source>Choose Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat přístroj</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o přístroji</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název přístroje</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceMemory</name>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný záznam</translation>
     </message>
     <message>
         <source>Waiting for SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká se na paměť SkarVeth</translation>
     </message>
     <message>
         <source>On DORVANTIX V1 export the datatabase in the memory menu first</source>
-        <translation type="unfinished"></translation>
+        <translation>U DORVANTIX V1 nejprve exportujte databázi v menu paměti</translation>
     </message>
     <message>
         <source>Enter entry name for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název záznamu pro hledání</translation>
     </message>
     <message>
         <source>Device memory block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok paměti přístroje:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceMemorySkarvethAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV nelze exportovat, dokud applet není připraven.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV nelze zapsat do %1.</translation>
     </message>
     <message>
         <source>device_memory_data</source>
-        <translation type="unfinished"></translation>
+        <translation>data_pameti_pristroje</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznamenaná naměřená data %1</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DownloadDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Download is in progress. Do not close dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá stahování. Nezavírejte dialog.</translation>
     </message>
     <message>
         <source>Checking download</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroluje se stahování</translation>
     </message>
     <message>
         <source>Downloading </source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuje se </translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování dokončeno</translation>
     </message>
     <message>
         <source>Current download</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální stahování</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh stahování</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ExportService</name>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
     <message>
         <source>Failed to prepare measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřená data nelze připravit</translation>
     </message>
     <message>
         <source>AppletController not available</source>
-        <translation type="unfinished"></translation>
+        <translation>AppletController není k dispozici</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Graph %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf %1</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Export selhal: </translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná adresa ke stažení: %1</translation>
     </message>
     <message>
         <source>Refused to download over an insecure connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování přes nezabezpečené připojení odmítnuto: %1</translation>
     </message>
     <message>
         <source>No destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl zadán cílový soubor</translation>
     </message>
     <message>
         <source>The file %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 již existuje</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování zrušeno</translation>
     </message>
     <message>
         <source>The file at %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor na %1 je větší než %2 bajtů</translation>
     </message>
     <message>
         <source>The server answered %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Server odpověděl %1 pro %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FirmwareFiles</name>
     <message>
         <source>No firmware file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrán žádný soubor firmwaru.</translation>
     </message>
     <message>
         <source>The firmware file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru %1 neexistuje.</translation>
     </message>
     <message>
         <source>%1 is not a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není soubor firmwaru.</translation>
     </message>
     <message>
         <source>The firmware file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru %1 je prázdný.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru %1 nelze načíst.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderOpener</name>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka %1 neexistuje.</translation>
     </message>
     <message>
         <source>The file manager &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce souborů „%1“ nelze spustit.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderShareService</name>
     <message>
         <source>The file to save does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor k uložení neexistuje.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 nelze vytvořit.</translation>
     </message>
     <message>
         <source>The file cannot be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze zkopírovat do %1.</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze uložit jako %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Framework</name>
     <message>
         <source>Select item or enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte položku nebo zadejte text</translation>
     </message>
     <message>
         <source>Edit data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit datové pole</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Název nesmí být prázdný</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný formát čísla</translation>
     </message>
     <message>
         <source>Input text is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaný text je příliš dlouhý</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat hledání</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru</translation>
     </message>
     <message>
         <source>Cannot be changed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Zde nelze změnit</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateEsp32BasedDevicesAppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru stále probíhá.</translation>
     </message>
     <message>
         <source>The flashing tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro flashování %1 nelze spustit: %2</translation>
     </message>
     <message>
         <source>The flashing tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro flashování neočekávaně skončil.</translation>
     </message>
     <message>
         <source>The flashing tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro flashování skončil s kódem %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateM7250AppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru stále probíhá.</translation>
     </message>
     <message>
         <source>The drive %1 is not confirmed as the instrument&apos;s storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka %1 není potvrzena jako úložiště přístroje.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dočasnou složku %1 nelze vyprázdnit.</translation>
     </message>
     <message>
         <source>Extracting firmware package file to temporary folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaluje se balíček firmwaru do dočasné složky...</translation>
     </message>
     <message>
         <source>The unpack tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro rozbalení %1 nelze spustit: %2</translation>
     </message>
     <message>
         <source>The unpack tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro rozbalení neočekávaně skončil.</translation>
     </message>
     <message>
         <source>The unpack tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro rozbalení skončil s kódem %1.</translation>
     </message>
     <message>
         <source>Firmware Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o firmwaru:</translation>
     </message>
     <message>
         <source>Copying firmware package files to device storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírují se soubory balíčku firmwaru do úložiště přístroje...</translation>
     </message>
     <message>
         <source>The firmware package holds a link or an entry outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček firmwaru obsahuje odkaz nebo položku mimo svou složku: %1</translation>
     </message>
     <message>
         <source>The firmware package files could not all be copied to the device storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne všechny soubory balíčku firmwaru bylo možné zkopírovat do úložiště přístroje.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
     <message>
         <source>The firmware list is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam firmwarů je příliš velký.</translation>
     </message>
     <message>
         <source>The firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam firmwarů neuvádí žádný soubor firmwaru.</translation>
     </message>
     <message>
         <source>The firmware list does not name a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam firmwarů neuvádí platný soubor firmwaru.</translation>
     </message>
     <message>
         <source>The firmware list cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam firmwarů nelze načíst.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ImageFileWriter</name>
     <message>
         <source>No file name was given for the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro obrázek nebyl zadán název souboru.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file name; the picture was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; není jednoduchý název souboru; obrázek nebyl uložen.</translation>
     </message>
     <message>
         <source>No folder was given for the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro obrázek &quot;%1&quot; nebyla zadána složka.</translation>
     </message>
     <message>
         <source>There is no picture to save as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není žádný obrázek k uložení jako &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no known picture format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; neoznačuje žádný známý formát obrázku.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 nelze vytvořit.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInput</name>
     <message>
         <source>Load picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst obrázek</translation>
     </message>
     <message>
         <source>Capture picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořídit snímek</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo měření</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Do you really want to delete current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete smazat aktuálního zákazníka?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Please fill in all required information before you add a new measurement location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Před přidáním nového místa měření vyplňte všechny povinné údaje!</translation>
     </message>
     <message>
         <source>The report has room for %1 characters per field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol má místo pro %1 znaků na pole.</translation>
     </message>
     <message>
         <source>Location %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo %1 aktualizováno!</translation>
     </message>
     <message>
         <source>Location %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo %1 přidáno!</translation>
     </message>
     <message>
         <source>Be sure that you have selected a customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že jste vybrali zákazníka!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přepsat aktuální místo?</translation>
     </message>
     <message>
         <source>Apartment %1 in building %2 selected!</source>
         <extracomment>the arguments are the names of apartment and building</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vybrán byt %1 v budově %2!</translation>
     </message>
     <message>
         <source>Choose Measurement Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat místo měření</translation>
     </message>
     <message>
         <source>Do you really want to delete current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete smazat aktuální místo?</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInputInterface</name>
     <message>
         <source>The location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo nelze uložit.</translation>
     </message>
     <message>
         <source>The changes to the location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny místa nelze uložit.</translation>
     </message>
     <message>
         <source>The location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo nelze smazat.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationLabels</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::M7250RemoteDisplay</name>
     <message>
         <source>Starting the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouští se program vzdáleného displeje …</translation>
     </message>
     <message>
         <source>Connecting to the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k programu vzdáleného displeje …</translation>
     </message>
     <message>
         <source>No remote display program is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není nastaven žádný program vzdáleného displeje.</translation>
     </message>
     <message>
         <source>The remote display program &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program vzdáleného displeje „%1“ nebyl nalezen.</translation>
     </message>
     <message>
         <source>The remote display program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Program vzdáleného displeje nelze spustit: %1</translation>
     </message>
     <message>
         <source>The remote display program does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program vzdáleného displeje neodpovídá.</translation>
     </message>
     <message>
         <source>The remote display program has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program vzdáleného displeje skončil.</translation>
     </message>
     <message>
         <source>The connection to the remote display program was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k programu vzdáleného displeje bylo ztraceno.</translation>
     </message>
     <message>
         <source>The image memory of the remote display could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovou paměť vzdáleného displeje nelze nastavit.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementDataController</name>
     <message>
         <source>The measurement could not be saved: there is no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze uložit: neexistuje žádná databáze.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze uložit: databáze není otevřena.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze uložit do databáze.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze uložit do databáze: %1</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze uložit: soubor %1 nelze zkopírovat do jeho složky (%2).</translation>
     </message>
     <message>
         <source>The measurement could not be deleted from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze smazat z databáze.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: its report could not be prepared (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze uložit: jeho protokol nelze připravit (%1).</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: the disk of the database is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření nelze uložit do databáze: disk databáze je plný.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor neexistuje</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>složku nelze vytvořit</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>není zadán žádný soubor</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementInput</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehled</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafy</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek zkoušky</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>vyhovuje</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>nevyhovuje</translation>
     </message>
     <message>
         <source>No measurement graphs available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou k dispozici žádné grafy měření</translation>
     </message>
     <message>
         <source>Add customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat podpis zákazníka</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagement</name>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí místo</translation>
     </message>
     <message>
         <source>Measuring point for new measurement selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí místo pro nové měření vybráno!</translation>
     </message>
     <message>
         <source>Sign &amp; Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Podepsat a sdílet</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázka</translation>
     </message>
     <message>
         <source>Location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název místa</translation>
     </message>
     <message>
         <source>processing pending</source>
-        <translation type="unfinished"></translation>
+        <translation>čeká na zpracování</translation>
     </message>
     <message>
         <source>in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>probíhá</translation>
     </message>
     <message>
         <source>processing finished</source>
-        <translation type="unfinished"></translation>
+        <translation>zpracování dokončeno</translation>
     </message>
     <message>
         <source>Measurement added to order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření přidáno do zakázky!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Signature required but SharePage is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vyžadován podpis, ale stránka sdílení není k dispozici</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Please fill in valid customer information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte platné údaje zákazníka!</translation>
     </message>
     <message>
         <source>New customer added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový zákazník přidán!</translation>
     </message>
     <message>
         <source>Current customer updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální zákazník aktualizován!</translation>
     </message>
     <message>
         <source>Could not store the customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníka nelze uložit!</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Místa</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázky</translation>
     </message>
     <message>
         <source>Add order</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat zakázku</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo měření</translation>
     </message>
     <message>
         <source>Please fill in valid project location information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte platné údaje o místě projektu!</translation>
     </message>
     <message>
         <source>New project location added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové místo projektu přidáno!</translation>
     </message>
     <message>
         <source>Current project location updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální místo projektu aktualizováno!</translation>
     </message>
     <message>
         <source>Could not store the project location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo projektu nelze uložit!</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Místnosti</translation>
     </message>
     <message>
         <source>Please fill in valid measuring point information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte platné údaje o měřicím místě!</translation>
     </message>
     <message>
         <source>New measuring point added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové měřicí místo přidáno!</translation>
     </message>
     <message>
         <source>Current measuring point updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální měřicí místo aktualizováno!</translation>
     </message>
     <message>
         <source>Could not store the measuring point!</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí místo nelze uložit!</translation>
     </message>
     <message>
         <source>Please fill in valid order information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte platné údaje zakázky!</translation>
     </message>
     <message>
         <source>New order added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová zakázka přidána!</translation>
     </message>
     <message>
         <source>Current order updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální zakázka aktualizována!</translation>
     </message>
     <message>
         <source>Could not store the order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázku nelze uložit!</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané místnosti: %1, vybrané prohlídky: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Available measurements: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupná měření: %1</translation>
     </message>
     <message>
         <source>No measurement available</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici žádné měření</translation>
     </message>
     <message>
         <source>failure</source>
-        <translation type="unfinished"></translation>
+        <translation>selhání</translation>
     </message>
     <message>
         <source>No customer selected. Add or select a customer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrán žádný zákazník. Nejprve zákazníka přidejte nebo vyberte.</translation>
     </message>
     <message>
         <source>No location selected. Add or select a location first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybráno žádné místo. Nejprve místo přidejte nebo vyberte.</translation>
     </message>
     <message>
         <source>Choose measuring points for current order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte měřicí místa pro aktuální zakázku: %1</translation>
     </message>
     <message>
         <source>Select measuring points for next measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte měřicí místa pro další měření.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>mereni</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>výsledek</translation>
     </message>
     <message>
         <source>building</source>
-        <translation type="unfinished"></translation>
+        <translation>budova</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>podlaží</translation>
     </message>
     <message>
         <source>measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>měřicí místa</translation>
     </message>
     <message>
         <source>Search orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat zakázky</translation>
     </message>
     <message>
         <source>Search locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat místa</translation>
     </message>
     <message>
         <source>Search rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat místnosti</translation>
     </message>
     <message>
         <source>measurement pending</source>
-        <translation type="unfinished"></translation>
+        <translation>čeká na měření</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Místnost</translation>
     </message>
     <message>
         <source>Please fill in valid room information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte platné údaje o místnosti!</translation>
     </message>
     <message>
         <source>New room added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová místnost přidána!</translation>
     </message>
     <message>
         <source>Current room updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální místnost aktualizována!</translation>
     </message>
     <message>
         <source>Could not store the room!</source>
-        <translation type="unfinished"></translation>
+        <translation>Místnost nelze uložit!</translation>
     </message>
     <message>
         <source>Measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí místa</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníci</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete smazat aktuálního zákazníka a všechny související zakázky, místa, místnosti a měřicí místa?</translation>
     </message>
     <message>
         <source>Selected location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané místo</translation>
     </message>
     <message>
         <source>Do you want to delete current location and all corresponding rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete smazat aktuální místo a všechny související místnosti a měřicí místa?</translation>
     </message>
     <message>
         <source>Do you want to delete current order and all corresponding references to locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete smazat aktuální zakázku a všechny související odkazy na místa, místnosti a měřicí místa?</translation>
     </message>
     <message>
         <source>No room selected. Add or select a room first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrána žádná místnost. Nejprve místnost přidejte nebo vyberte.</translation>
     </message>
     <message>
         <source>Available measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupná měřicí místa</translation>
     </message>
     <message>
         <source>Do you want to delete current measuring point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete smazat aktuální měřicí místo?</translation>
     </message>
     <message>
         <source>Projectmanagement description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis správy projektů</translation>
     </message>
     <message>
         <source>Project management description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis správy projektů</translation>
     </message>
     <message>
         <source>1. Create a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Vytvořte nového zákazníka</translation>
     </message>
     <message>
         <source>Add a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte nového zákazníka</translation>
     </message>
     <message>
         <source>2. Add locations/buildings to the customer</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Přidejte k zákazníkovi místa/budovy</translation>
     </message>
     <message>
         <source>Add rooms and measurement points to the location</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte k místu místnosti a měřicí místa</translation>
     </message>
     <message>
         <source>3. Create an order for the selected customer</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Vytvořte zakázku pro vybraného zákazníka</translation>
     </message>
     <message>
         <source>Select measurement points (all points can be selected using the &apos;Checkbox&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte měřicí místa (všechna místa lze vybrat tlačítkem &apos;Zaškrtávací políčko&apos;</translation>
     </message>
     <message>
         <source>Save the selection of measurement points using the &apos;Save&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložte výběr měřicích míst tlačítkem &apos;Uložit&apos;</translation>
     </message>
     <message>
         <source>Create the order</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořte zakázku</translation>
     </message>
     <message>
         <source>4. Start a Pyrovane R2/R2x measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Spusťte měřicí applet Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>5. Perform measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Proveďte měření</translation>
     </message>
     <message>
         <source>Select the customer in the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zákazníka ve vyskakovacím okně</translation>
     </message>
     <message>
         <source>Click on &apos;Orders&apos; and select the order just created</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte na &apos;Zakázky&apos; a vyberte právě vytvořenou zakázku</translation>
     </message>
     <message>
         <source>Select a measurement point and perform the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte měřicí místo a proveďte měření</translation>
     </message>
     <message>
         <source>6. Save and finalize the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Uložte a dokončete měření</translation>
     </message>
     <message>
         <source>Select the test result, add a comment or photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte výsledek zkoušky, přidejte komentář nebo fotografii</translation>
     </message>
     <message>
         <source>Add the measurement to the project using &apos;Add&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte měření do projektu tlačítkem &apos;Přidat&apos;</translation>
     </message>
     <message>
         <source>Save the measurement using &apos;Save&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložte měření tlačítkem &apos;Uložit&apos;</translation>
     </message>
     <message>
         <source>Use &apos;Next&apos; to proceed to the next measurement at the next measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítkem &apos;Další&apos; přejdete k dalšímu měření na dalším měřicím místě</translation>
     </message>
     <message>
         <source>Finalize the order using &apos;Sign &amp; Share&apos; and share the measurements in a complete PDF measurement report</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončete zakázku tlačítkem &apos;Podepsat a sdílet&apos; a sdílejte měření v úplném protokolu o měření ve formátu PDF</translation>
     </message>
     <message>
         <source>Add and edit customers, locations, rooms and measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidávejte a upravujte zákazníky, místa, místnosti a měřicí místa</translation>
     </message>
     <message>
         <source>Generate orders and then assign locations, rooms and the corresponding measuring points to an order</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvářejte zakázky a poté jim přiřaďte místa, místnosti a příslušná měřicí místa</translation>
     </message>
     <message>
         <source>Start the desired measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spusťte požadovaný měřicí applet</translation>
     </message>
     <message>
         <source>Select the measurement point for the measurement in the upcoming popup after applet start</source>
-        <translation type="unfinished"></translation>
+        <translation>Po spuštění appletu vyberte v následujícím vyskakovacím okně měřicí místo pro měření</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Export selhal: </translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export selhal</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Export úspěšně dokončen</translation>
     </message>
     <message>
         <source>Exporting project data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportují se data projektu...</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Edit customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit zákazníka</translation>
     </message>
     <message>
         <source>Edit order</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit zakázku</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat do PDF</translation>
     </message>
     <message>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit místo</translation>
     </message>
     <message>
         <source>Edit room</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit místnost</translation>
     </message>
     <message>
         <source>Edit measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit měřicí místo</translation>
     </message>
     <message>
         <source>Measurement details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti měření</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Do you want to store selection of measurement points to current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit výběr měřicích míst do aktuální zakázky?</translation>
     </message>
     <message>
         <source>Do you want to clear selection of measurement points from current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete vymazat výběr měřicích míst z aktuální zakázky?</translation>
     </message>
     <message>
         <source>Do you want to delete current room and all corresponding measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete smazat aktuální místnost a všechna související měřicí místa?</translation>
     </message>
     <message>
         <source>Order Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol zakázky</translation>
     </message>
     <message>
         <source>No order selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrána žádná zakázka</translation>
     </message>
     <message>
         <source>No measurements available for export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou k dispozici žádná měření k exportu</translation>
     </message>
     <message>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o projektu</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagementInterface</name>
     <message>
         <source>The order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázku nelze uložit.</translation>
     </message>
     <message>
         <source>The project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo projektu nelze uložit.</translation>
     </message>
     <message>
         <source>The room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místnost nelze uložit.</translation>
     </message>
     <message>
         <source>The measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí místo nelze uložit.</translation>
     </message>
     <message>
         <source>The changes to the order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny zakázky nelze uložit.</translation>
     </message>
     <message>
         <source>The changes to the project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny místa projektu nelze uložit.</translation>
     </message>
     <message>
         <source>The changes to the room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny místnosti nelze uložit.</translation>
     </message>
     <message>
         <source>The changes to the measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny měřicího místa nelze uložit.</translation>
     </message>
     <message>
         <source>The order could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázku nelze smazat.</translation>
     </message>
     <message>
         <source>The project location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo projektu nelze smazat.</translation>
     </message>
     <message>
         <source>The measuring point could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřicí místo nelze smazat.</translation>
     </message>
     <message>
         <source>The room could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místnost nelze smazat.</translation>
     </message>
     <message>
         <source>The project records could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy projektu nelze smazat.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::QrCodeAppletController</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez omezení</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::RawDataView</name>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Surová data</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná data</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data specifická pro přístroj</translation>
     </message>
     <message>
         <source>Service reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Důvod servisu</translation>
     </message>
     <message>
         <source>Service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní požadavek</translation>
     </message>
     <message>
         <source>Service data</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní data</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SharePage</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Share all</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet vše</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>New Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové měření</translation>
     </message>
     <message>
         <source>Maximum measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum měření</translation>
     </message>
     <message>
         <source>Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosažen maximální povolený počet (%1) uložených měření! Chcete vymazat aktuálně uložená měření?</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vše</translation>
     </message>
     <message>
         <source>Do you really want to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete smazat všechna měření?</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
     <message>
         <source>Ongoing measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhající měření</translation>
     </message>
     <message>
         <source>Do you really want to share unfinished measurement results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete sdílet nedokončené výsledky měření?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Export selhal: </translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement? Your current measurement has not yet been saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete vytvořit nové měření? Aktuální měření ještě nebylo uloženo!</translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete vytvořit nové měření?</translation>
     </message>
     <message>
         <source>Exporting all measurements to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportují se všechna měření do PDF</translation>
     </message>
     <message>
         <source>Exporting current measurement to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportuje se aktuální měření do PDF</translation>
     </message>
     <message>
         <source>Exporting in format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Export ve formátu: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Export úspěšně dokončen</translation>
     </message>
     <message>
         <source>Export progress: </source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh exportu: </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>PDF-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název PDF</translation>
     </message>
     <message>
         <source>PDF export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF zrušen</translation>
     </message>
     <message>
         <source>Type your preferred pdf filename without .pdf suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte požadovaný název souboru PDF bez přípony .pdf</translation>
     </message>
     <message>
         <source>The filename can&apos;t contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru nesmí obsahovat žádný z následujících znaků:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SignatureDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>The picture could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek nelze načíst.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>The signature could not be taken from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis nelze převzít z obrazovky.</translation>
     </message>
     <message>
         <source>Please turn your device to landscape format to create a signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro vytvoření podpisu otočte zařízení na šířku</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SkarvethAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source> %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:</translation>
     </message>
     <message>
         <source> %1...</source>
-        <translation type="unfinished"></translation>
+        <translation> %1...</translation>
     </message>
     <message>
         <source> %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.</translation>
     </message>
     <message numerus="yes">
         <source>Received %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Přijat %n bajt</numerusform>
+            <numerusform>Přijaty %n bajty</numerusform>
+            <numerusform>Přijato %n bajtů</numerusform>
         </translation>
     </message>
     <message>
         <source>Data packages received/requested: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datové pakety přijaté/vyžádané: %1/%2</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> failed (ERROR: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation> selhalo (CHYBA: %1).</translation>
     </message>
     <message>
         <source> succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation> úspěšné.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TemperatureProfileAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TightnessAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerDialog</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit čas</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerItem</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodiny</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::UnitChangeDialog</name>
     <message>
         <source>Change units</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jednotky</translation>
     </message>
     <message>
         <source>Changing unit will reset measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna jednotky vynuluje naměřená data.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::WaterQualityAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::WizardExpert</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončit</translation>
     </message>
 </context>
 </TS>
