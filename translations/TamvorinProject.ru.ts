@@ -5,298 +5,299 @@
     <name>Applet::About</name>
     <message>
         <source>Extended mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный режим включён!</translation>
     </message>
     <message>
         <source>Project management mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим управления проектами включён!</translation>
     </message>
     <message>
         <source>Extended mode disabled!
 Wrong password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный режим выключен!
+Неверный пароль!</translation>
     </message>
     <message>
         <source>Extended mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный режим выключен!</translation>
     </message>
     <message>
         <source>Unlock extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать расширенный режим</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторские права</translation>
     </message>
     <message>
         <source>Imprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходные данные</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>Status Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал состояния</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ от ответственности</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Политика конфиденциальности</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Благодарности</translation>
     </message>
     <message>
         <source>Third party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензии третьих сторон</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirFlow</name>
     <message>
         <source>Air Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость потока</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Please enter valid shape dimensions before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед продолжением введите допустимые размеры объекта измерения.</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения начата</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения завершена</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время фазы измерения произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Объёмный расход</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: установка нулевой точки</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите нулевую точку, пока на измерительный прибор не подано давление</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: настройки измерения</translation>
     </message>
     <message>
         <source>Shape of test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма объекта измерения</translation>
     </message>
     <message>
         <source>Diameter [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр [mm]</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина [mm]</translation>
     </message>
     <message>
         <source>Width [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина [mm]</translation>
     </message>
     <message>
         <source>Cross section of test object [m²]</source>
-        <translation type="unfinished"></translation>
+        <translation>Сечение объекта измерения [m²]</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3: запуск измерения</translation>
     </message>
     <message>
         <source>Start air flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить измерение потока</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано</translation>
     </message>
     <message>
         <source>circular</source>
-        <translation type="unfinished"></translation>
+        <translation>круглое</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>прямоугольное</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная информация</translation>
     </message>
     <message>
         <source>Test shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма объекта</translation>
     </message>
     <message>
         <source>Cross section</source>
-        <translation type="unfinished"></translation>
+        <translation>Сечение</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент трубки Пито</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirQuality</name>
     <message>
         <source>Indoor Air Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество воздуха в помещении</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Allow calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить калибровку</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогрев</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>Place the sensor in fresh air</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите датчик на свежий воздух</translation>
     </message>
     <message>
         <source>Wait for some seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите несколько секунд</translation>
     </message>
     <message>
         <source>Press the &quot;Start calibration&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Начать калибровку»</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
 </context>
 <context>
     <name>Applet::AnodeTest</name>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка анода</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Connection scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема подключения</translation>
     </message>
     <message>
         <source>Make sure the boiler is filled with water. This is the only way to perform an anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что бойлер заполнен водой. Только так можно выполнить проверку анода</translation>
     </message>
     <message>
         <source>1. Disconnect the connection cable between the anode and the boiler from the connection point</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Отсоедините соединительный кабель между анодом и бойлером от точки подключения</translation>
     </message>
     <message>
         <source>2. Clamp the red measuring cable to the anode</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Подключите красный измерительный кабель к аноду</translation>
     </message>
     <message>
         <source>3. Clamp the black measuring cable to the boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Подключите чёрный измерительный кабель к бойлеру</translation>
     </message>
     <message>
         <source>Anode status display</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикация состояния анода</translation>
     </message>
     <message>
         <source>Accept anode status</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять состояние анода</translation>
     </message>
     <message>
         <source>Anode OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Анод в порядке</translation>
     </message>
     <message>
         <source>Anode error</source>
-        <translation type="unfinished"></translation>
+        <translation>Анод неисправен</translation>
     </message>
 </context>
 <context>
@@ -304,50 +305,50 @@ Wrong password!</source>
     <message>
         <source>Applet Manager</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Управление приложениями</translation>
     </message>
 </context>
 <context>
     <name>Applet::BacterialLoad</name>
     <message>
         <source>Bacterial load</source>
-        <translation type="unfinished"></translation>
+        <translation>Бактериальная нагрузка</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Bacterial load display</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикация бактериальной нагрузки</translation>
     </message>
     <message>
         <source>Switch bacterial load limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить предел бактериальной нагрузки</translation>
     </message>
     <message>
         <source>Custom command: (starts with &apos;Z_&apos; e.g.: &apos;Z_SV_104&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя команда: (начинается с &apos;Z_&apos;, напр.: &apos;Z_SV_104&apos;)</translation>
     </message>
     <message>
         <source>A command must start with &quot;Z_&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда должна начинаться с &quot;Z_&quot;.</translation>
     </message>
     <message>
         <source>A command may only contain printable ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда может содержать только печатные символы ASCII.</translation>
     </message>
     <message>
         <source>A command may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда может содержать не более %1 символов.</translation>
     </message>
     <message>
         <source>Commands to the module are offered in service or admin mode only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды модулю доступны только в сервисном режиме или режиме администратора.</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>предел</translation>
     </message>
 </context>
 <context>
@@ -355,174 +356,174 @@ Wrong password!</source>
     <message>
         <source>Contact data</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Контактные данные</translation>
     </message>
     <message>
         <source>Contact data saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Контактные данные сохранены</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисная компания</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные клиента</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт/экспорт базы данных</translation>
     </message>
 </context>
 <context>
     <name>Applet::CustomerDbSkarvethApplet</name>
     <message>
         <source>SkarVeth customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>База клиентов SkarVeth</translation>
     </message>
     <message>
         <source>%1 customers exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировано клиентов: %1</translation>
     </message>
     <message>
         <source>Customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>База клиентов</translation>
     </message>
     <message>
         <source>Select customer from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать клиента из списка</translation>
     </message>
     <message>
         <source>The drive %1 has no memory folder. &quot;New database&quot; creates it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>На диске %1 нет папки памяти. «Новая база данных» создаст её там.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый</translation>
     </message>
     <message>
         <source>Do you want to add new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новую запись в базу данных?</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Do you want to edit current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текущую запись базы данных?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Do you want to save new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить новую запись базы данных?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать</translation>
     </message>
     <message>
         <source>Do you want to overwrite current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать текущую запись базы данных?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Do you want to delete current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущую запись базы данных?</translation>
     </message>
     <message>
         <source>New database</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая база данных</translation>
     </message>
     <message>
         <source>Du you want to create a new database on devices SD-card? All data will be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новую базу данных на SD-карте прибора? Все данные будут удалены!</translation>
     </message>
     <message>
         <source>Customer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт клиентов</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ установки</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ клиента</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Улица</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>Дом</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Город</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Факс</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб</translation>
     </message>
     <message>
         <source>Select input field assignment for device database</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите назначение полей ввода для базы данных прибора</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Do you want to replace the customer database on %1 by the marked customers? The previous database is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить базу клиентов на %1 отмеченными клиентами? Прежняя база данных сохранится как %2.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Память измерительного прибора не подключена.</translation>
     </message>
 </context>
 <context>
@@ -530,57 +531,57 @@ Wrong password!</source>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataConsoleApplet</name>
     <message>
         <source>Received serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Полученные последовательные данные</translation>
     </message>
     <message>
         <source>Copied log to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал скопирован в буфер обмена</translation>
     </message>
     <message>
         <source>Detail log</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробный журнал</translation>
     </message>
     <message>
         <source>Input controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Data to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные для отправки</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Commands to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды для отправки</translation>
     </message>
     <message>
         <source>Choose command to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите команду для отправки</translation>
     </message>
     <message>
         <source>Automatic send time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал автоотправки [ms]</translation>
     </message>
     <message>
         <source>Send automatic active</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоотправка активна</translation>
     </message>
     <message numerus="yes">
         <source>millisecond(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>миллисекунда</numerusform>
+            <numerusform>миллисекунды</numerusform>
+            <numerusform>миллисекунд</numerusform>
         </translation>
     </message>
 </context>
@@ -588,2750 +589,2753 @@ Wrong password!</source>
     <name>Applet::DataLogger</name>
     <message>
         <source>Reading description</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение описания</translation>
     </message>
     <message>
         <source>Reading measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение измеренных значений</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение</translation>
     </message>
     <message>
         <source>Visualizing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение данных</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Log file import aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла журнала прерван</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистратор данных</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о записи</translation>
     </message>
     <message>
         <source>Select file directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файл напрямую</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Storing logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение процесса регистрации</translation>
     </message>
     <message>
         <source>Storing part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение части %1</translation>
     </message>
     <message>
         <source>Storing successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение выполнено</translation>
     </message>
     <message>
         <source>Logging process exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Процесс регистрации уже существует</translation>
     </message>
     <message>
         <source>Cannot read logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать процесс регистрации</translation>
     </message>
     <message>
         <source>Cannot create local logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать локальный процесс регистрации</translation>
     </message>
     <message>
         <source>Export logging process aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт процесса регистрации прерван</translation>
     </message>
     <message>
         <source>Exporting log as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт записи в CSV</translation>
     </message>
     <message>
         <source>CSV export succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в CSV выполнен</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Storage path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь сохранения:</translation>
     </message>
     <message>
         <source>No storage detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Память не обнаружена</translation>
     </message>
     <message>
         <source>Storage capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ёмкость памяти: %1</translation>
     </message>
     <message>
         <source>%1 % free</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно %1 %</translation>
     </message>
     <message>
         <source>Select logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите процесс регистрации</translation>
     </message>
     <message>
         <source>Storage management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление памятью</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о записи</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>Use local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать локальный диск</translation>
     </message>
     <message>
         <source>Please choose a log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл журнала</translation>
     </message>
     <message>
         <source>Log files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы журнала (*.xml *.XML)</translation>
     </message>
     <message>
         <source>Log file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл журнала выбран</translation>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим памяти</translation>
     </message>
     <message>
         <source>QORBs interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс QORBs</translation>
     </message>
     <message>
         <source>Skarveth SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-карта Skarveth</translation>
     </message>
     <message>
         <source>Local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный диск</translation>
     </message>
     <message>
         <source>Loading logging processes%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка процессов регистрации%1</translation>
     </message>
     <message>
         <source>Enter date for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите дату для поиска</translation>
     </message>
     <message>
         <source>Store logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить процесс регистрации</translation>
     </message>
     <message>
         <source>Do you want to store current selected logging process on harddisk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выбранный процесс регистрации на жёсткий диск?</translation>
     </message>
     <message>
         <source>Remove logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить процесс регистрации</translation>
     </message>
     <message>
         <source>Do you want to remove selected logging process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранный процесс регистрации?</translation>
     </message>
     <message>
         <source>No logging process selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Процесс регистрации не выбран</translation>
     </message>
     <message>
         <source>Cannot write logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать процесс регистрации</translation>
     </message>
     <message>
         <source>Log meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>Метаданные записи</translation>
     </message>
     <message>
         <source>Log duration [hh:mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность записи [hh:mm:ss]</translation>
     </message>
     <message>
         <source>Log interval [mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал записи [mm:ss]</translation>
     </message>
     <message>
         <source>Log start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала записи</translation>
     </message>
     <message>
         <source>Log end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания записи</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
         </translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>С %1</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>по %1</translation>
     </message>
     <message>
         <source>The log interval of the file (%1 s) is not valid; the chart shows the values %2 s apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал записи в файле (%1 s) недопустим; график показывает значения с шагом %2 s.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataLoggerConfig</name>
     <message>
         <source>Data Logger Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация логгера</translation>
     </message>
     <message>
         <source>Edit logger configuration for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить конфигурацию логгера для %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Maxmum amount of configurations for %1 reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число конфигураций для %1!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация сохранена</translation>
     </message>
     <message>
         <source>The configuration could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить конфигурацию.</translation>
     </message>
     <message>
         <source>The configuration could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить конфигурацию.</translation>
     </message>
     <message>
         <source>Do you want to add a new configuration for current selected %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новую конфигурацию для выбранного %1?</translation>
     </message>
     <message>
         <source>Do you want to remove current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущую конфигурацию?</translation>
     </message>
     <message>
         <source>Do you want to save current configuration changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения текущей конфигурации?</translation>
     </message>
     <message>
         <source>Do you want to discard current configuration changes? Configuration changes will not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить изменения текущей конфигурации? Изменения не будут сохранены!</translation>
     </message>
     <message>
         <source>Datalogger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация логгера</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите конфигурацию логгера</translation>
     </message>
     <message>
         <source>Current selected QORBs sens information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о выбранном QORBs sens</translation>
     </message>
     <message>
         <source>Add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить конфигурацию</translation>
     </message>
     <message>
         <source>Edit configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить конфигурацию</translation>
     </message>
     <message>
         <source>Remove configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить конфигурацию</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите QORBs sens</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя профиля</translation>
     </message>
     <message>
         <source>Selected QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный QORBs sens</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Удержание</translation>
     </message>
     <message>
         <source>Min / Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. / Макс.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceDataView</name>
     <message>
         <source>Read more details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее…</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceMemorySkarvethApplet</name>
     <message>
         <source>SkarVeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения SkarVeth</translation>
     </message>
     <message>
         <source>Device memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Память прибора</translation>
     </message>
     <message>
         <source>Import SkarVeth memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт содержимого памяти SkarVeth</translation>
     </message>
     <message>
         <source>Device memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое памяти прибора</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить память SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove current selected SkarVeth memory from local hard disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранную память SkarVeth с локального жёсткого диска?</translation>
     </message>
     <message>
         <source>Please use a plain folder name without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте простое имя папки без %1.</translation>
     </message>
     <message>
         <source>To import SkarVeth memory content from your device storage to local hard drive enter a name for a new local entry or choose existing name to overwrite local SkarVeth content</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы импортировать содержимое памяти SkarVeth из памяти прибора на локальный жёсткий диск, введите имя новой локальной записи или выберите существующее имя, чтобы перезаписать локальное содержимое SkarVeth</translation>
     </message>
     <message>
         <source>SkarVeth memory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя памяти SkarVeth</translation>
     </message>
     <message>
         <source>Select existing names</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать существующее имя</translation>
     </message>
     <message>
         <source>Choose skarveth memory storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите память SkarVeth</translation>
     </message>
     <message>
         <source>Reading contents from </source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение содержимого из </translation>
     </message>
     <message>
         <source>No stored measurements in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет сохранённых измерений.</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory block</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить блок памяти SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove selected SkarVeth memory block from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранный блок памяти SkarVeth из %1?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link, not a folder; it is not removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — ссылка, а не папка; она не удаляется.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» не существует.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось полностью удалить папку «%1».</translation>
     </message>
     <message>
         <source>Skarveth device storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Память прибора Skarveth</translation>
     </message>
     <message>
         <source>Please enter a name for the local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя для локальной копии.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is no plain folder name: please use no %2 and no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя «%1» не является простым именем папки: не используйте %2 и управляющие символы.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; must not start or end with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя «%1» не должно начинаться или заканчиваться пробелом.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no block folder of the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является папкой блока памяти.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Память измерительного прибора не подключена.</translation>
     </message>
     <message>
         <source>The data folder of the program is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка данных программы неизвестна.</translation>
     </message>
     <message>
         <source>A copy is running already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование уже выполняется.</translation>
     </message>
     <message>
         <source>The memory could not be copied to &quot;%1&quot;, or it holds nothing to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать память в «%1», или в ней нечего копировать.</translation>
     </message>
     <message>
         <source>The memory was copied to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Память скопирована в «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является локальной копией.</translation>
     </message>
     <message>
         <source>No memory is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Память не отображается.</translation>
     </message>
     <message>
         <source>The measurement &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать измерение «%1».</translation>
     </message>
     <message>
         <source>The settling time &quot;%1&quot; of the measurement is not a time of minutes and seconds; it is not marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время успокоения «%1» измерения не является временем в минутах и секундах; оно не отмечается.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsCalibrationBeacon</name>
     <message>
         <source>Searching calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск калибровочного маяка</translation>
     </message>
     <message>
         <source>Calibration beacon detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочный маяк обнаружен</translation>
     </message>
     <message>
         <source>Initialize uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация подключения UART</translation>
     </message>
     <message>
         <source>Initialize calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация калибровочного маяка</translation>
     </message>
     <message>
         <source>Transmit calibration data to devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача данных калибровки на приборы</translation>
     </message>
     <message>
         <source>Stop data transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка передачи данных</translation>
     </message>
     <message>
         <source>Error detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружена ошибка</translation>
     </message>
     <message>
         <source>Close uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие подключения UART</translation>
     </message>
     <message>
         <source>Calibration beacon for Dorvantix V1</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочный маяк для Dorvantix V1</translation>
     </message>
     <message>
         <source>Sending identification data</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка идентификационных данных</translation>
     </message>
     <message>
         <source>Sending validation step %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка шага проверки %1 / %2</translation>
     </message>
     <message>
         <source>Remaining time %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %1 с</translation>
     </message>
     <message>
         <source>Validation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим проверки</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>Be sure that you filled in your calibration data correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что данные калибровки введены правильно</translation>
     </message>
     <message>
         <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведите Dorvantix V1 в сервисный режим для калибровки через калибровочный маяк</translation>
     </message>
     <message>
         <source>Activate scanning for calibration beacon on the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите на приборах поиск калибровочного маяка</translation>
     </message>
     <message>
         <source>Activate transmission of the former entered calibration data via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите передачу ранее введённых данных калибровки через калибровочный маяк</translation>
     </message>
     <message>
         <source>Validation wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер проверки</translation>
     </message>
     <message>
         <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте число шагов проверки по газу, давлению и температуре</translation>
     </message>
     <message>
         <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните таблицу значений проверки своими данными, напр.: значения газа шагов 1–5 находятся в строках 1–5</translation>
     </message>
     <message>
         <source>Choose the configurations to send from the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите в таблице конфигурации для отправки</translation>
     </message>
     <message>
         <source>Activate the transmission and wait until the data from the table is transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите передачу и подождите, пока данные таблицы будут переданы</translation>
     </message>
     <message>
         <source>Gas validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги проверки газа</translation>
     </message>
     <message>
         <source>Pressure validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги проверки давления</translation>
     </message>
     <message>
         <source>Temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги проверки температуры</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Device validation data exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные проверки прибора экспортированы</translation>
     </message>
     <message>
         <source>Device validation export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта данных проверки прибора</translation>
     </message>
     <message>
         <source>Calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочный маяк</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsSkarvethApplet</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать</translation>
     </message>
     <message>
         <source>SkarVeth service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисные настройки SkarVeth</translation>
     </message>
     <message>
         <source>Entered service address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый сервисный адрес превышает максимально допустимую длину!</translation>
     </message>
     <message>
         <source>Entered service address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый сервисный адрес содержит слишком много строк!</translation>
     </message>
     <message>
         <source>The service password key is not configured on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ сервисного пароля на этом компьютере не настроен.</translation>
     </message>
     <message>
         <source>Please wait %1 seconds before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите %1 с до следующей попытки.</translation>
     </message>
     <message>
         <source>Enter valid user password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите действительный пароль пользователя</translation>
     </message>
     <message>
         <source>Enter valid service identification numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите действительные сервисные идентификационные номера</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Calibration settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки калибровки</translation>
     </message>
     <message>
         <source>Service address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисный адрес экспортирован</translation>
     </message>
     <message>
         <source>Service address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта сервисного адреса</translation>
     </message>
     <message>
         <source>Service date export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата сервиса экспортирована</translation>
     </message>
     <message>
         <source>Service date export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта даты сервиса</translation>
     </message>
     <message>
         <source>Calibration settings export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки калибровки экспортированы</translation>
     </message>
     <message>
         <source>Calibration settings export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта настроек калибровки</translation>
     </message>
     <message>
         <source>Service address</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисный адрес</translation>
     </message>
     <message>
         <source>Enter valid address for service point</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите действительный адрес сервисного центра</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Device calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка прибора</translation>
     </message>
     <message>
         <source>Choose device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип прибора</translation>
     </message>
     <message>
         <source>Service place and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Место и дата сервиса</translation>
     </message>
     <message>
         <source>User ID (initials)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пользователя (инициалы)</translation>
     </message>
     <message>
         <source>Change data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить данные</translation>
     </message>
     <message>
         <source>Gas calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка газа</translation>
     </message>
     <message>
         <source>O2/CO</source>
-        <translation type="unfinished"></translation>
+        <translation>O2/CO</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>CO high</source>
-        <translation type="unfinished"></translation>
+        <translation>CO высок.</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>XSens</source>
-        <translation type="unfinished"></translation>
+        <translation>XSens</translation>
     </message>
     <message>
         <source>Pressure calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка давления</translation>
     </message>
     <message>
         <source>Temperature calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка температуры</translation>
     </message>
     <message>
         <source>SkarVeth device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки прибора SkarVeth</translation>
     </message>
     <message>
         <source>A user fuel name must not contain &quot;;&quot;, &quot;$&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользовательского топлива не должно содержать &quot;;&quot;, &quot;$&quot; или перевод строки.</translation>
     </message>
     <message>
         <source>Entered printer address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый адрес для печати превышает максимально допустимую длину!</translation>
     </message>
     <message>
         <source>Entered printer address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый адрес для печати содержит слишком много строк!</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки прибора</translation>
     </message>
     <message>
         <source>Printer address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес для печати экспортирован</translation>
     </message>
     <message>
         <source>Printer address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта адреса для печати</translation>
     </message>
     <message>
         <source>User fuels export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательские топлива экспортированы</translation>
     </message>
     <message>
         <source>User fuels export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта пользовательских топлив</translation>
     </message>
     <message>
         <source>Printer address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес для печати</translation>
     </message>
     <message>
         <source>Enter valid address for printer output</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите действительный адрес для распечатки</translation>
     </message>
     <message>
         <source>User fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательские топлива</translation>
     </message>
     <message>
         <source>Choose user fuel to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите пользовательское топливо для изменения</translation>
     </message>
     <message>
         <source>User fuel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название пользовательского топлива</translation>
     </message>
     <message>
         <source>user fuel will be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>пользовательское топливо будет удалено</translation>
     </message>
     <message>
         <source>User fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пользовательского топлива</translation>
     </message>
     <message>
         <source>Enter number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число</translation>
     </message>
     <message>
         <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт нельзя сохранить в папке программы. Выберите другую папку.</translation>
     </message>
     <message>
         <source>Please check format: %1 lines with max %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте формат: %1 строк, не более %2 символов</translation>
     </message>
     <message>
         <source>The characters &quot;;&quot; and &quot;$&quot; cannot be sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символы &quot;;&quot; и &quot;$&quot; нельзя отправить на прибор.</translation>
     </message>
     <message>
         <source>Too many characters entered in line %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке %1 введено слишком много символов!</translation>
     </message>
     <message>
         <source>Please choose a location to store device setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите место для сохранения настройки прибора</translation>
     </message>
     <message>
         <source>New settings transmitted successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые настройки успешно переданы</translation>
     </message>
     <message>
         <source>Transmission failed, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка передачи, повторите попытку!</translation>
     </message>
     <message>
         <source>Connection to device lost. Please reconnect to device and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к прибору потеряно. Подключитесь к прибору снова и повторите попытку!</translation>
     </message>
     <message>
         <source>Enter your service identification numbers and user password.
 Service place number has 5 digits.
 User id consists of your initial letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите сервисные идентификационные номера и пароль пользователя.
+Номер сервисного центра состоит из 5 цифр.
+ID пользователя — ваши инициалы.</translation>
     </message>
     <message>
         <source>PW (10 signs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль (10 знаков)</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateDorvantixV1</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки%1</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка обновлена</translation>
     </message>
     <message>
         <source>The firmware transmission process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача прошивки успешно завершена!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите %1 от ПК, на котором работает эта программа</translation>
     </message>
     <message>
         <source>Shutdown and restart your %1 to finish firmware update on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите и снова включите %1, чтобы завершить обновление прошивки на приборе</translation>
     </message>
     <message>
         <source>Make factory settings after the firmware update to activate the new features</source>
-        <translation type="unfinished"></translation>
+        <translation>После обновления прошивки выполните сброс до заводских настроек, чтобы активировать новые функции</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время обновления прошивки произошла ошибка</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения до начала обновления прошивки</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите все действия с самого начала</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не найден.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что USB-кабель подключён к верхнему разъёму %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте оригинальный USB-кабель (стального синего цвета).</translation>
     </message>
     <message>
         <source>If you want to select %1 storage manually click &quot;Ok&quot; else click &quot;Cancel&quot; and proceed with step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы выбрать память %1 вручную, нажмите &quot;OK&quot;, иначе нажмите &quot;Отмена&quot; и перейдите к шагу 1.</translation>
     </message>
     <message>
         <source>Confirm the storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите память</translation>
     </message>
     <message>
         <source>The drive %1 does not look like the storage of your %2: it holds no &quot;MEMORY&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1 не похож на память вашего %2: на нём нет папки &quot;MEMORY&quot;.</translation>
     </message>
     <message>
         <source>Copy the firmware package onto this drive only if it is the storage of your %1. Click &quot;Ok&quot; to use it, &quot;Cancel&quot; to choose the storage yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копируйте пакет прошивки на этот диск, только если это память вашего %1. Нажмите &quot;OK&quot;, чтобы использовать его, или &quot;Отмена&quot;, чтобы выбрать память самостоятельно.</translation>
     </message>
     <message>
         <source>Please select %1 storage path</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите путь к памяти %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки выбран</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК, на котором работает эта программа, кабелем USB Type-C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите несколько секунд, пока операционная система настроит подключённый %1</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать обновление прошивки</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструкция</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите нужную версию прошивки</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите обновление кнопкой &quot;Начать обновление&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Please choose a firmware package file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл пакета прошивки</translation>
     </message>
     <message>
         <source>Firmware package file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пакета прошивки выбран</translation>
     </message>
     <message>
         <source>Firmware package selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет прошивки выбран</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM2150Device</name>
     <message>
         <source>%1M2150®</source>
-        <translation type="unfinished"></translation>
+        <translation>%1M2150®</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведите %1 в режим обновления</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите %1</translation>
     </message>
     <message>
         <source>Press and hold the menu/enter key of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и удерживайте клавишу меню/ввода на %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press shortly the power key to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживая правую клавишу %1, кратко нажмите клавишу питания, чтобы запустить %1 в режиме обновления</translation>
     </message>
     <message>
         <source>When your %1 shows &quot;USB&quot; on the display you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Если на дисплее %1 отображается &quot;USB&quot;, %1 успешно запущен в режиме обновления</translation>
     </message>
     <message>
         <source>When your %1 does NOT show &quot;USB&quot; on display, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Если на дисплее %1 НЕ отображается &quot;USB&quot;, повторите описанные выше шаги</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что USB-кабель подключён к нижнему разъёму %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using a MINI USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК, на котором работает эта программа, кабелем MINI USB</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите несколько секунд, пока операционная система настроит подключённый %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не найден.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте оригинальный USB-кабель (стального синего цвета).</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите шаг 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка обновлена</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки успешно завершено!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите %1 от ПК, на котором работает эта программа</translation>
     </message>
     <message>
         <source>Please press the power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте клавишу питания дольше трёх секунд, чтобы выключить %1</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время обновления прошивки произошла ошибка</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения до начала обновления прошивки</translation>
     </message>
     <message>
         <source>Please press power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте клавишу питания дольше трёх секунд, чтобы выключить %1</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите все действия с самого начала</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM6150</name>
     <message>
         <source>Firmware Update SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки SkarVeth</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsDevice</name>
     <message>
         <source>%1QORBs®%2device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1QORBs®%2прибор</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК</translation>
     </message>
     <message>
         <source>Use the QORBs QL23 Logger together with your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте логгер QORBs QL23 вместе с %1</translation>
     </message>
     <message>
         <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что интерфейс QORBs с USB-портом подключён к нижней части %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК, на котором работает эта программа, кабелем USB Type-C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите несколько секунд, пока операционная система настроит подключённый %1</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведите %1 в режим обновления</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите %1</translation>
     </message>
     <message>
         <source>Press and hold the right key (enter key) of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и удерживайте правую клавишу (ввод) на %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press the left key (back key) to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживая правую клавишу %1, нажмите левую клавишу (назад), чтобы запустить %1 в режиме обновления</translation>
     </message>
     <message>
         <source>When your %1 shows a white screen which doesn&apos;t change, you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Если %1 показывает неизменный белый экран, %1 успешно запущен в режиме обновления</translation>
     </message>
     <message>
         <source>When your %1 does NOT show a static white screen, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Если %1 НЕ показывает неизменный белый экран, повторите описанные выше шаги</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не найден.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте оригинальный USB-кабель (стального синего цвета).</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите шаг 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка обновлена</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки успешно завершено!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите %1 от ПК, на котором работает эта программа</translation>
     </message>
     <message>
         <source>Please press the left key (back key) for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте левую клавишу (назад) дольше трёх секунд, чтобы выключить %1</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время обновления прошивки произошла ошибка</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения до начала обновления прошивки</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите все действия с самого начала</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsModule</name>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки выбран</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Please choose a firmware file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите файл прошивки.</translation>
     </message>
     <message>
         <source>Selected firmware version already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная версия прошивки уже установлена.</translation>
     </message>
     <message>
         <source>Firmware update started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки запущено!</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка обновлена</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки успешно завершено!</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время обновления прошивки произошла ошибка</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Firmware update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено время ожидания обновления прошивки.</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл прошивки</translation>
     </message>
     <message>
         <source>Firmware files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы прошивки</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструкция</translation>
     </message>
     <message>
         <source>Connect to your QORBs module measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключитесь к измерительному прибору с модулем QORBs</translation>
     </message>
     <message>
         <source>When connected, you will see detailed information about your connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>После подключения здесь появятся подробные сведения о подключённом приборе</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите нужную версию прошивки</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите обновление кнопкой &quot;Начать обновление&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить новые версии</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить из файла</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateTools</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить новые версии</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить из файла</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки выбран</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать обновление прошивки</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструкция</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите нужную версию прошивки</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите обновление кнопкой &quot;Начать обновление&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл прошивки</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateV1BleModule</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1
 BLE module</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки%1
+модуля BLE</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведите %1 в режим обновления</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите %1 к ПК, на котором работает эта программа, кабелем USB Type-C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите несколько секунд, пока операционная система настроит подключённый %1</translation>
     </message>
     <message>
         <source>Navigate to Menu Settings -&gt; Bluetooth-Smart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте меню Настройки -&gt; Bluetooth-Smart %1</translation>
     </message>
     <message>
         <source>Activate menu point &quot;Bluetooth firmwareupdate&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Активируйте пункт меню &quot;Bluetooth firmwareupdate&quot;</translation>
     </message>
     <message>
         <source>When your %1 shows a static screen with update information you can start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда %1 покажет неизменный экран со сведениями об обновлении, можно продолжить</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не найден.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что USB-кабель подключён к верхнему разъёму %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте оригинальный USB-кабель (стального синего цвета).</translation>
     </message>
     <message>
         <source>Please redo step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите шаг 1.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка обновлена</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки успешно завершено!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите %1 от ПК, на котором работает эта программа</translation>
     </message>
     <message>
         <source>Toggle checkbox &quot;Bluetooth SMART active&quot; on your %1 and wait until &quot;FW-W&quot; is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключите флажок &quot;Bluetooth SMART active&quot; на %1 и дождитесь появления &quot;FW-W&quot;</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время обновления прошивки произошла ошибка</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения до начала обновления прошивки</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите все действия с самого начала</translation>
     </message>
 </context>
 <context>
     <name>Applet::FourPaTest</name>
     <message>
         <source>4Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест 4 Pa</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Step 1: Connect hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: подключение шлангов</translation>
     </message>
     <message>
         <source>Connect the capillary hoses to the QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите капиллярные шланги к QORBs sens</translation>
     </message>
     <message>
         <source>Blue hose on positive pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>синий шланг — к штуцеру «+»</translation>
     </message>
     <message>
         <source>white hose on negative pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>белый шланг — к штуцеру «−»</translation>
     </message>
     <message>
         <source>Step 2: Lay hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: прокладка шлангов</translation>
     </message>
     <message>
         <source>Lay the white capillary hose (negative) through the window seal or door rebate to the outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Проложите белый капиллярный шланг (−) наружу через уплотнение окна или притвор двери</translation>
     </message>
     <message>
         <source>Leave the blue capillary tube in the installation room</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставьте синий капиллярный шланг в помещении установки</translation>
     </message>
     <message>
         <source>Step 3: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3: установка нулевой точки</translation>
     </message>
     <message>
         <source>Please set the zero point when the window / door is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите нулевую точку при открытом окне / двери</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка</translation>
     </message>
     <message>
         <source>Step 4: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 4: запуск измерения</translation>
     </message>
     <message>
         <source>Switch on the fireplace and exhaust air system (maximum output) and open the window / door</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите теплогенератор и вытяжную вентиляцию (максимальная мощность) и откройте окно / дверь</translation>
     </message>
     <message>
         <source>Measurement procedure for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход измерения в течение 5 минут</translation>
     </message>
     <message>
         <source>30 seconds with the window / door open (= zero line)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 секунд при открытом окне / двери (= нулевая линия)</translation>
     </message>
     <message>
         <source>30 seconds with the window / door closed</source>
-        <translation type="unfinished"></translation>
+        <translation>30 секунд при закрытом окне / двери</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения начата</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения завершена</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время фазы измерения произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>Measurement time reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения истекло</translation>
     </message>
     <message>
         <source>Do you want to stop current measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить текущее измерение?</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения</translation>
     </message>
     <message>
         <source>Minimum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. давление</translation>
     </message>
     <message>
         <source>Maximum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. давление</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
 </context>
 <context>
     <name>Applet::GasLeakage</name>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск утечек газа</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Sensor overloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик перегружен</translation>
     </message>
     <message>
         <source>Gas sensor is overloaded. For restarting the sensor, please do the following steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Газовый датчик перегружен. Для перезапуска датчика выполните следующие действия:</translation>
     </message>
     <message>
         <source>Take the sensor to fresh air and wait for some seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вынесите датчик на свежий воздух и подождите несколько секунд.</translation>
     </message>
     <message>
         <source>Press and release the &quot;Power&quot; button of your measurement device and wait for the sensor to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратко нажмите кнопку &quot;Power&quot; измерительного прибора и дождитесь перезапуска датчика.</translation>
     </message>
     <message>
         <source>Warning: Pressing the &quot;Power&quot; button of your measurement device while your sensor is still exposed to gas can cause sensor damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: нажатие кнопки &quot;Power&quot; измерительного прибора, пока датчик ещё находится в газе, может повредить датчик.</translation>
     </message>
 </context>
 <context>
     <name>Applet::GenericData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
 </context>
 <context>
     <name>Applet::Humidity</name>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Влажность</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
 </context>
 <context>
     <name>Applet::HydraulicBalancing</name>
     <message>
         <source>Enter name of local SkarVeth memory (e.g. device serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя локальной памяти SkarVeth (напр. серийный номер прибора)</translation>
     </message>
     <message>
         <source>Hydraulic Balancing</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гидравлическая балансировка</translation>
     </message>
     <message>
         <source>Close the bypass on the measurement device by turning the wheel to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте байпас на измерительном приборе, повернув колесо вправо</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения начата</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения завершена</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время фазы измерения произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>Negative pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный перепад давления</translation>
     </message>
     <message>
         <source>Have the measuring hoses been correctly connected to the system and measuring device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно ли подключены измерительные шланги к системе и к прибору?</translation>
     </message>
     <message>
         <source>Is the valve flowing correctly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильное ли направление потока через клапан?</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки измерения</translation>
     </message>
     <message>
         <source>The valve catalogue holds sample values, not the manufacturers&apos; figures. Check the Kvs value against the data sheet of the valve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог клапанов содержит примерные значения, а не данные производителей. Сверьте значение Kvs с паспортом клапана.</translation>
     </message>
     <message>
         <source>Select valve manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите производителя клапана</translation>
     </message>
     <message>
         <source>Select valve type</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип клапана</translation>
     </message>
     <message>
         <source>Select valve design</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите исполнение клапана</translation>
     </message>
     <message>
         <source>Kvs value for flow measurement</source>
         <extracomment>Kvs = flow factor. Don&apos;t change until absolutely sure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значение Kvs для измерения расхода</translation>
     </message>
     <message>
         <source>Minimum differential pressure [kPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. перепад давления [kPa]</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2</translation>
     </message>
     <message>
         <source>Connect measurement device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите прибор к системе</translation>
     </message>
     <message>
         <source>Connect measurement device with system you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите измерительный прибор к проверяемой системе</translation>
     </message>
     <message>
         <source>Step 3</source>
         <extracomment>Vent = Remove air from system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3</translation>
     </message>
     <message>
         <source>Vent the pressure system</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалите воздух из системы</translation>
     </message>
     <message>
         <source>Open the bypass on the measurement device by turning the wheel to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте байпас на измерительном приборе, повернув колесо влево</translation>
     </message>
     <message>
         <source>Wait until the connecting hoses are vented</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, пока из соединительных шлангов выйдет воздух</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 4</translation>
     </message>
     <message>
         <source>Set Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить нулевую точку</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка</translation>
     </message>
     <message>
         <source>Please set the zero point while bypass is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите нулевую точку при открытом байпасе</translation>
     </message>
     <message>
         <source>Step 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 5</translation>
     </message>
     <message>
         <source>Close bypass on measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте байпас на приборе</translation>
     </message>
     <message>
         <source>Start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите измерение</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Open all consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте все потребители</translation>
     </message>
     <message>
         <source>Set the pump to proportional mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведите насос в пропорциональный режим</translation>
     </message>
     <message>
         <source>Preset all valves to a theoretical pressure loss of 10 kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительно настройте все клапаны на расчётную потерю давления 10 kPa</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Valve settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки клапана</translation>
     </message>
     <message>
         <source>Modify valve setting for correct flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените настройку клапана для правильного измерения расхода</translation>
     </message>
     <message>
         <source>Current valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая настройка клапана</translation>
     </message>
     <message>
         <source>Current Kv value from valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее значение Kv по настройке клапана</translation>
     </message>
     <message>
         <source>Start balancing by adjusting the flow of the valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните балансировку, регулируя расход через клапан</translation>
     </message>
     <message>
         <source>Stop measurement when flow value is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите измерение, когда расход будет правильным</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Расход</translation>
     </message>
     <message>
         <source>Valve adjustment results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты настройки клапана</translation>
     </message>
     <message>
         <source>Enter results of valve adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите результаты настройки клапана</translation>
     </message>
     <message>
         <source>Manual volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Расход вручную</translation>
     </message>
     <message>
         <source>Enter volume flow in [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите объёмный расход в [m³/h]</translation>
     </message>
     <message>
         <source>Kvs value not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение Kvs</translation>
     </message>
     <message>
         <source>Please set a valid Kvs value before proceeding. Value must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед продолжением задайте допустимое значение Kvs. Значение должно быть больше 0.</translation>
     </message>
     <message>
         <source>The valve catalogue could not be read: no valve can be chosen. Enter the Kvs value of the valve by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать каталог клапанов: выбрать клапан невозможно. Введите значение Kvs клапана вручную.</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выбрано</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Valve description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание клапана</translation>
     </message>
     <message>
         <source>Manual flow value</source>
-        <translation type="unfinished"></translation>
+        <translation>Расход вручную</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Исполнение</translation>
     </message>
     <message>
         <source>Kvs value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение Kvs</translation>
     </message>
     <message>
         <source>Min diff. pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. перепад давл.</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
 </context>
 <context>
     <name>Applet::HygieneFlushing</name>
     <message>
         <source>Hygiene Flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Гигиеническая промывка</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Enter a number greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число больше 0</translation>
     </message>
     <message>
         <source>Step 1: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: настройки измерения</translation>
     </message>
     <message>
         <source>Water line type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип водопровода</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим измерения</translation>
     </message>
     <message>
         <source>Maximum measurement volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объём измерения [l]</translation>
     </message>
     <message>
         <source>Maximum measurement duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. длительность измерения [s]</translation>
     </message>
     <message>
         <source>Temperature range for constancy [K]</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон температуры для постоянства [K]</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: запуск измерения</translation>
     </message>
     <message>
         <source>Start hygiene flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить гигиеническую промывку</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём измерения достигнут</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement volume has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение остановлено, так как достигнут заданный объём измерения</translation>
     </message>
     <message>
         <source>Measurement duration reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность измерения достигнута</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement duration has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение остановлено, так как достигнута заданная длительность измерения</translation>
     </message>
     <message>
         <source>Temperature constancy reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянство температуры достигнуто</translation>
     </message>
     <message>
         <source>Temperature constancy has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянство температуры достигнуто. Завершить измерение?</translation>
     </message>
     <message>
         <source>Measurement is invalid because valid volume cannot be determinated</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение недействительно, так как не удаётся определить допустимый объём</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Объёмный расход</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (холодная питьевая вода)</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (горячая питьевая вода)</translation>
     </message>
     <message>
         <source>NPW (non-potable water)</source>
-        <translation type="unfinished"></translation>
+        <translation>NPW (непитьевая вода)</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Temperature constancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянство температуры</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная информация</translation>
     </message>
     <message>
         <source>Maximum volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. объём</translation>
     </message>
     <message>
         <source>Maximum duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. длительность</translation>
     </message>
     <message>
         <source>Maximum temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. разность температур</translation>
     </message>
 </context>
 <context>
     <name>Applet::LeakageRate</name>
     <message>
         <source>Leakage Rate Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка величины утечки</translation>
     </message>
     <message>
         <source>Start process</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить процесс</translation>
     </message>
     <message>
         <source>Confirm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить изменения</translation>
     </message>
     <message>
         <source>Stop measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить измерение</translation>
     </message>
     <message>
         <source>Assume volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять объём</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить изменения</translation>
     </message>
     <message>
         <source>Cancel measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать измерение</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить измерение</translation>
     </message>
     <message>
         <source>Enter your reference volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите эталонный объём</translation>
     </message>
     <message>
         <source>Change the line volume by removing the reference volume (carefully pull the syringe) and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените объём трубопровода, отобрав эталонный объём (осторожно вытяните шприц), и подтвердите</translation>
     </message>
     <message>
         <source>Wait for compensation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь окончания времени выравнивания</translation>
     </message>
     <message>
         <source>Accept measurement or restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Примите измерение или перезапустите его</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>For correct measurement a valid line volume is needed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Для правильного измерения необходим допустимый объём трубопровода!</translation>
     </message>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза стабилизации начата</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения начата</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения завершена</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время фазы стабилизации произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время фазы измерения произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>Volume determination ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение объёма завершено</translation>
     </message>
     <message>
         <source>Volume determination is not possible! Pressure difference is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение объёма невозможно! Слишком малая разность давлений.</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение объёма</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Start pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное давление [hPa]</translation>
     </message>
     <message>
         <source>End pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечное давление [hPa]</translation>
     </message>
     <message>
         <source>Determined gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Определённый объём газопровода [l]</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: установка нулевой точки</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка</translation>
     </message>
     <message>
         <source>Open the impression valve on the measuring device before setting the zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед установкой нулевой точки откройте клапан давления на приборе</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите нулевую точку, пока на измерительный прибор не подано давление</translation>
     </message>
     <message>
         <source>Step 2: Apply test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: подача испытательного давления</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите испытательную среду</translation>
     </message>
     <message>
         <source>Choose operating pressure from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите рабочее давление из списка</translation>
     </message>
     <message>
         <source>Test pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательное давление [hPa]</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите измерительный прибор к проверяемой системе</translation>
     </message>
     <message>
         <source>Apply test pressure to system and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Подайте испытательное давление в систему и запустите измерение</translation>
     </message>
     <message>
         <source>Step 3: Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3: определение объёма</translation>
     </message>
     <message>
         <source>Please choose between manual volume input or automatic volume determination of the gas line</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ручной ввод объёма или автоматическое определение объёма газопровода</translation>
     </message>
     <message>
         <source>Manual volume input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручной ввод объёма</translation>
     </message>
     <message>
         <source>Automatic volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматическое определение объёма</translation>
     </message>
     <message>
         <source>Gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём газопровода [l]</translation>
     </message>
     <message>
         <source>Reference volume [ml]</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталонный объём [ml]</translation>
     </message>
     <message>
         <source>Step 4: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 4: настройки измерения</translation>
     </message>
     <message>
         <source>After automatic volume determination add the formerly removed reference volume again to the line volume (carefully push the syringe)</source>
-        <translation type="unfinished"></translation>
+        <translation>После автоматического определения объёма верните ранее отобранный эталонный объём в трубопровод (осторожно вдавите шприц)</translation>
     </message>
     <message>
         <source>Stabilization Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Время стабилизации [min]</translation>
     </message>
     <message>
         <source>Measurement Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения [min]</translation>
     </message>
     <message>
         <source>Reference operating pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорное рабочее давление [hPa]</translation>
     </message>
     <message>
         <source>Step 5: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 5: запуск измерения</translation>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить проверку величины утечки</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Preparation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные подготовки</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабилизация</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздух</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Природный газ</translation>
     </message>
     <message>
         <source>Unlimited usability</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная пригодность к эксплуатации</translation>
     </message>
     <message>
         <source>Reduced usability (check system within 4 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограниченная пригодность (проверить систему в течение 4 недель)</translation>
     </message>
     <message>
         <source>No usability (system must be taken out of operation immediately)</source>
-        <translation type="unfinished"></translation>
+        <translation>Непригодно к эксплуатации (систему следует немедленно вывести из эксплуатации)</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное давление</translation>
     </message>
     <message>
         <source>No result</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет результата</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечное давление</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная информация</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательная среда</translation>
     </message>
     <message>
         <source>Reference operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорное рабочее давление</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время стабилизации</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время стабилизации</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время измерения</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
 </context>
 <context>
     <name>Applet::LoadTest</name>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на прочность</translation>
     </message>
 </context>
 <context>
     <name>Applet::NormativePressureTests</name>
     <message>
         <source>Normative pressure tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормативные испытания давлением</translation>
     </message>
     <message>
         <source>Pressure test preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка испытания давлением</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Enter a valid test pressure before starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед запуском введите допустимое испытательное давление.</translation>
     </message>
     <message>
         <source>Before continuing apply selected test pressure to pressure system!</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед продолжением подайте выбранное испытательное давление в систему!</translation>
     </message>
     <message>
         <source>%1 preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка: %1</translation>
     </message>
     <message>
         <source>nominal size</source>
-        <translation type="unfinished"></translation>
+        <translation>условный диаметр</translation>
     </message>
     <message>
         <source>line material</source>
-        <translation type="unfinished"></translation>
+        <translation>материал трубопровода</translation>
     </message>
     <message>
         <source>pipelines</source>
-        <translation type="unfinished"></translation>
+        <translation>трубопроводы</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите %1</translation>
     </message>
     <message>
         <source>Before removing the hoses, carefully release the pressure in the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед отсоединением шлангов осторожно сбросьте давление в системе</translation>
     </message>
     <message>
         <source>Field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Область применения</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательная среда</translation>
     </message>
     <message>
         <source>Operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочее давление</translation>
     </message>
     <message>
         <source>Select operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите рабочее давление</translation>
     </message>
     <message>
         <source>Test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательное давление</translation>
     </message>
     <message>
         <source>Default is</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>enter valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>введите допустимое значение</translation>
     </message>
     <message>
         <source>value valid</source>
-        <translation type="unfinished"></translation>
+        <translation>значение допустимо</translation>
     </message>
     <message>
         <source>Pressurize system with set test pressure: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подайте в систему заданное испытательное давление: %1</translation>
     </message>
     <message>
         <source>Start measurement after applying test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите измерение после подачи испытательного давления</translation>
     </message>
     <message>
         <source>Select field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите область применения</translation>
     </message>
     <message>
         <source>Select pressure test for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите испытание давлением для %1</translation>
     </message>
     <message>
         <source>Device status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние прибора</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Природный газ</translation>
     </message>
     <message>
         <source>Drinking water dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Питьевая вода, сухое</translation>
     </message>
     <message>
         <source>Drinking water wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Питьевая вода, мокрое</translation>
     </message>
     <message>
         <source>Heating and cooling systems dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Системы отопления и охлаждения, сухое</translation>
     </message>
     <message>
         <source>Heating and cooling systems wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Системы отопления и охлаждения, мокрое</translation>
     </message>
     <message>
         <source>Water pipe dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Водопровод, сухое</translation>
     </message>
     <message>
         <source>Water pipe wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Водопровод, мокрое</translation>
     </message>
     <message>
         <source>LPG systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Системы сжиженного газа</translation>
     </message>
     <message>
         <source>DVGW TRGI load test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI: испытание на прочность</translation>
     </message>
     <message>
         <source>DVGW TRGI tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI: испытание на герметичность</translation>
     </message>
     <message>
         <source>SVGW-G2 pressure measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW-G2: измерение давления</translation>
     </message>
     <message>
         <source>ÖVGW-G K63 tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖVGW-G K63: испытание на герметичность</translation>
     </message>
     <message>
         <source>ZVSHK tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK: испытание на герметичность, сухое</translation>
     </message>
     <message>
         <source>ZVSHK load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK: испытание на прочность, сухое</translation>
     </message>
     <message>
         <source>SVGW tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW: испытание на герметичность</translation>
     </message>
     <message>
         <source>ZVSHK solidity test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK: испытание на прочность, мокрое</translation>
     </message>
     <message>
         <source>ZVSHK tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK: испытание на герметичность, мокрое</translation>
     </message>
     <message>
         <source>SVGW solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW: испытание на прочность</translation>
     </message>
     <message>
         <source>SVGW end test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW: заключительное испытание</translation>
     </message>
     <message>
         <source>BTGA tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA: испытание на герметичность, сухое</translation>
     </message>
     <message>
         <source>BTGA load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA: испытание на прочность, сухое</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4: испытание на герметичность, сухое</translation>
     </message>
     <message>
         <source>Suissetec tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec: испытание на герметичность</translation>
     </message>
     <message>
         <source>Suissetec solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec: испытание на прочность</translation>
     </message>
     <message>
         <source>BTGA load test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA: испытание на прочность, мокрое</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4: испытание на герметичность, мокрое</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019: испытание на прочность, сухое</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019: испытание на герметичность, сухое</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / ÖNorm EN 806-4:2010: испытание давлением, мокрое</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / EN 806-4:2010: испытание давлением, мокрое</translation>
     </message>
     <message>
         <source>DVFG-TRF solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF: испытание на прочность</translation>
     </message>
     <message>
         <source>DVFG-TRF tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF: испытание на герметичность</translation>
     </message>
     <message>
         <source>air</source>
-        <translation type="unfinished"></translation>
+        <translation>воздух</translation>
     </message>
     <message>
         <source>inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>инертный газ</translation>
     </message>
     <message>
         <source>water</source>
-        <translation type="unfinished"></translation>
+        <translation>вода</translation>
     </message>
     <message>
         <source>propane</source>
-        <translation type="unfinished"></translation>
+        <translation>пропан</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100l &lt; 200l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталь</translation>
     </message>
     <message>
         <source>PE</source>
-        <translation type="unfinished"></translation>
+        <translation>PE</translation>
     </message>
     <message>
         <source>Supply line per 1m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределительный газопровод на 1 m³</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (10 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод &lt; 0,4 m³ (10 min)</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (60 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод &lt; 0,4 m³ (60 min)</translation>
     </message>
     <message>
         <source>2 + MOP</source>
-        <translation type="unfinished"></translation>
+        <translation>2 + MOP</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l &lt; 300l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300l &lt; 400l</translation>
     </message>
     <message>
         <source>&gt;= 400l &lt; 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 400l &lt; 500l</translation>
     </message>
     <message>
         <source>&gt;= 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 500l</translation>
     </message>
     <message>
         <source>&lt;= DN50</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= DN50</translation>
     </message>
     <message>
         <source>&gt; DN50 &lt;= DN100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; DN50 &lt;= DN100</translation>
     </message>
     <message>
         <source>&lt; 50l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 50l</translation>
     </message>
     <message>
         <source>&gt;= 50l &lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 50l &lt; 100l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 150l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100l &lt; 150l</translation>
     </message>
     <message>
         <source>&gt;= 150l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 150l &lt; 200l</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 250l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l &lt; 250l</translation>
     </message>
     <message>
         <source>&gt;= 250l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 250l &lt; 300l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 350l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300l &lt; 350l</translation>
     </message>
     <message>
         <source>&gt;= 350l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 350l &lt; 400l</translation>
     </message>
     <message>
         <source>operating pressure, max 6 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>рабочее давление, макс. 6 bar</translation>
     </message>
     <message>
         <source>Metal, multilayer composite and PVC piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопроводы из металла, многослойных композитных труб и ПВХ</translation>
     </message>
     <message>
         <source>PP, PE, PE-X, PB pipelines (as well as combined metal and multilayer composite pipelines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопроводы из PP, PE, PE-X, PB (а также комбинированные из металла и многослойных композитных труб)</translation>
     </message>
     <message>
         <source>operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>рабочее давление</translation>
     </message>
     <message>
         <source>1.3 x max. operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3 x макс. рабочее давление</translation>
     </message>
     <message>
         <source>Pipelines not buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопроводы не подземные</translation>
     </message>
     <message>
         <source>Pipelines partially or completely buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопроводы частично или полностью подземные</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>mbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>h/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>h/m³</translation>
     </message>
     <message>
         <source>Pressure loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря давления</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pressure</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка</translation>
     </message>
 </context>
 <context>
@@ -3339,128 +3343,128 @@ BLE module</source>
     <message>
         <source>Project Management</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Управление проектами</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pyrovane</name>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Вода в приборе</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>В корпус измерительного прибора попала вода. Отправьте прибор на проверку ближайшему сервисному партнёру.</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Объёмный расход</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём</translation>
     </message>
     <message>
         <source>Q-flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепловой поток</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения</translation>
     </message>
     <message>
         <source>Temperature end</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечная температура</translation>
     </message>
     <message>
         <source>Temperature start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная температура</translation>
     </message>
 </context>
 <context>
     <name>Applet::QRCode</name>
     <message>
         <source>QR%1Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR%1код</translation>
     </message>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1прибор</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканер</translation>
     </message>
     <message>
         <source>The camera scanner could not be loaded. Please install the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить сканер камеры. Переустановите программу.</translation>
     </message>
     <message>
         <source>Hold the QR code of the measuring instrument in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднесите QR-код измерительного прибора к камере.</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Fill in your reason for the service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите причину запроса на обслуживание</translation>
     </message>
     <message>
         <source>Share the information as pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделитесь сведениями в виде PDF-файла</translation>
     </message>
     <message>
         <source>Send the pdf file to your local service partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправьте PDF-файл местному сервисному партнёру</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>QORBs®%1device is not supported by this applet. Please use our app &quot;Tamvorin pulse&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1приборы не поддерживаются этим приложением. Используйте вместо него наше приложение &quot;Tamvorin pulse&quot;.</translation>
     </message>
     <message>
         <source>SkarVeth measurement devices are not supported by this applet. Please use our app &quot;Tamvorin link&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерительные приборы SkarVeth не поддерживаются этим приложением. Используйте вместо него наше приложение &quot;Tamvorin link&quot;.</translation>
     </message>
     <message>
         <source>QR Code not compatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-код несовместим с этим приложением.</translation>
     </message>
     <message>
         <source>QR Code error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка QR-кода</translation>
     </message>
 </context>
 <context>
     <name>Applet::RemoteControl</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистанционное управление</translation>
     </message>
 </context>
 <context>
@@ -3468,589 +3472,589 @@ BLE module</source>
     <message>
         <source>Settings</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Service company values saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные сервисной компании сохранены</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисная компания</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт/экспорт базы данных</translation>
     </message>
     <message>
         <source>Logo size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер и формат логотипа</translation>
     </message>
     <message>
         <source>Max. size: 45 x 11 mm (auto scale for bigger logos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. размер: 45 x 11 mm (большие логотипы масштабируются автоматически)</translation>
     </message>
     <message>
         <source>Image formats: BMP, JPG, PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматы изображений: BMP, JPG, PNG</translation>
     </message>
     <message>
         <source>The signature could not be saved; the signature saved before stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить подпись; ранее сохранённая подпись остаётся.</translation>
     </message>
 </context>
 <context>
     <name>Applet::Skarveth</name>
     <message>
         <source>SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>SkarVeth</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>данные графика</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как %1</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
     <name>Applet::TamvorinUi</name>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа измерения</translation>
     </message>
 </context>
 <context>
     <name>Applet::Temperature</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>(T2 - T1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(T2 - T1)</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
 </context>
 <context>
     <name>Applet::TemperatureProfile</name>
     <message>
         <source>Temperature profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Температурный профиль</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>The Pyrovane R2/R2x should be rinsed again with cold water from the previous tapping point after EVERY PWH measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>После КАЖДОГО измерения PWH Pyrovane R2/R2x следует снова промыть холодной водой из предыдущей точки водоразбора</translation>
     </message>
     <message>
         <source>Start conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальные условия</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Держите Pyrovane R2/R2x вертикально под точкой водоразбора</translation>
     </message>
     <message>
         <source>Slightly turn on the cold water at the tapping point and press the &quot;Start PWC measurement&quot; button to start the measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слегка откройте холодную воду в точке водоразбора и нажмите кнопку «Начать измерение PWC», чтобы запустить измерение.</translation>
     </message>
     <message>
         <source>Alternatively, the power button on the Pyrovane R2/R2x can be used to start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение также можно запустить кнопкой питания на Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the cold water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем полностью откройте холодную воду в точке водоразбора</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (холодная питьевая вода)</translation>
     </message>
     <message>
         <source>Start PWH</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт PWH</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (горячая питьевая вода)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>PWC measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение PWC запущено</translation>
     </message>
     <message>
         <source>PWH measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение PWH запущено</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения завершена</translation>
     </message>
     <message>
         <source>An error occured during cold water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>При измерении холодной воды произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>An error occured during hot water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>При измерении горячей воды произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём измерения достигнут</translation>
     </message>
     <message>
         <source>5 liters have been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто 5 литров</translation>
     </message>
     <message>
         <source>To start the PWH (hot water) measurement, slightly turn on the hot water and press the &quot;Start PWH measurement&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы начать измерение PWH (горячая вода), слегка откройте горячую воду и нажмите кнопку «Начать измерение PWH»</translation>
     </message>
     <message>
         <source>Alternatively, press the power button on the Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Либо нажмите кнопку питания на Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the hot water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем полностью откройте горячую воду в точке водоразбора</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Осторожно: опасность ожога вытекающей водой</translation>
     </message>
     <message>
         <source>Press the &quot;Stop measurement&quot; button to end the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Остановить измерение», чтобы завершить измерение</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Объёмный расход</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Cold water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура холодной воды</translation>
     </message>
     <message>
         <source>Hot water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура горячей воды</translation>
     </message>
     <message>
         <source>Temperature at %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура при %1 l</translation>
     </message>
     <message>
         <source>Duration for %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность для %1 l</translation>
     </message>
     <message>
         <source>Temperature after 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура через 30 s</translation>
     </message>
 </context>
 <context>
     <name>Applet::ThermalDisinfection</name>
     <message>
         <source>Thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Термическая дезинфекция</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Step 1: Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: подготовка</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Держите Pyrovane R2/R2x вертикально под точкой водоразбора</translation>
     </message>
     <message>
         <source>Turn the water tap on hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведите смеситель в положение «горячая»</translation>
     </message>
     <message>
         <source>Turn on the hot water and start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте горячую воду и запустите измерение</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Осторожно: опасность ожога вытекающей водой</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: запуск измерения</translation>
     </message>
     <message>
         <source>Thermal disinfection requires a water temperature of 70 °C and a rinsing time of 3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Для термической дезинфекции нужна температура воды 70 °C и время промывки 3 минуты</translation>
     </message>
     <message>
         <source>Start thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить термическую дезинфекцию</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Объёмный расход</translation>
     </message>
     <message>
         <source>Thermal disinfection complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Термическая дезинфекция завершена</translation>
     </message>
     <message>
         <source>Thermal disinfection minimum duration has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная длительность термической дезинфекции достигнута. Завершить измерение?</translation>
     </message>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Вода в приборе</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>В корпус измерительного прибора попала вода. Отправьте прибор на проверку ближайшему сервисному партнёру.</translation>
     </message>
     <message>
         <source>Duration from</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность от</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tightness</name>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза стабилизации начата</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения начата</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза измерения завершена</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время фазы стабилизации произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время фазы измерения произошла ошибка. Повторите попытку.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>минута</numerusform>
+            <numerusform>минуты</numerusform>
+            <numerusform>минут</numerusform>
         </translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: установка нулевой точки</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевая точка</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите нулевую точку, пока на измерительный прибор не подано давление</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: настройки измерения</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите испытательную среду</translation>
     </message>
     <message>
         <source>Select line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите объём трубопровода</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время стабилизации</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения</translation>
     </message>
     <message>
         <source>Allowed Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимая потеря давления</translation>
     </message>
     <message>
         <source>Step 3: Connect device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3: подключение прибора к системе</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите измерительный прибор к проверяемой системе</translation>
     </message>
     <message>
         <source>Step 4: Pressurize</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 4: подача давления</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабилизация</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Tightness Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на герметичность</translation>
     </message>
     <message>
         <source>Select test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите объект испытания</translation>
     </message>
     <message>
         <source>Pressurize System and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Подайте давление в систему и запустите измерение</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная информация</translation>
     </message>
     <message>
         <source>Drinking water pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопровод питьевой воды</translation>
     </message>
     <message>
         <source>Heating pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопровод отопления</translation>
     </message>
     <message>
         <source>Underfloor heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёплый пол</translation>
     </message>
     <message>
         <source>Gas pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Газопровод</translation>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Маслопровод</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Канализационный трубопровод</translation>
     </message>
     <message>
         <source>Solar pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнечный контур</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздух</translation>
     </message>
     <message>
         <source>Inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Инертный газ</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Вода</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100l &lt; 200l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное давление</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечное давление</translation>
     </message>
     <message>
         <source>Line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём трубопровода</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время стабилизации</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время измерения</translation>
     </message>
     <message>
         <source>Test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект испытания</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательная среда</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tutorial</name>
     <message>
         <source>Back to overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад к обзору</translation>
     </message>
     <message>
         <source>Tutorial</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Инструкция</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Connect QORBs</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение QORBs</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена единиц</translation>
     </message>
     <message>
         <source>Share data</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка данных</translation>
     </message>
     <message>
         <source>For switching on, press and hold down for two seconds the multi-purpose key of the QORBs device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для включения нажмите и удерживайте две секунды многофункциональную клавишу прибора QORBs.</translation>
     </message>
     <message>
         <source>The flashing blue LED indicates the search for a Bluetooth Smart connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мигающий синий светодиод означает поиск подключения Bluetooth Smart.</translation>
     </message>
     <message>
         <source>Choose your type of measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип измерительного прибора.</translation>
     </message>
     <message>
         <source>Start search for the device. The QORBs must be on while the search is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите поиск прибора. Во время поиска QORBs должен быть включён.</translation>
     </message>
     <message>
         <source>Select the required QORBs. When the connection is established, the colour of the LED at the QORBs LED changes from blue to green.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите нужный QORBs. После установки подключения цвет светодиода на QORBs меняется с синего на зелёный.</translation>
     </message>
     <message>
         <source>Start the required measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите нужное приложение измерения.</translation>
     </message>
     <message>
         <source>To change the unit, select the menu &quot;Change units&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы сменить единицу измерения, выберите меню &quot;Смена единиц&quot;.</translation>
     </message>
     <message>
         <source>Choose the required unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите нужную единицу измерения.</translation>
     </message>
     <message>
         <source>When you finished your measurement, switch to the &quot;Share&quot; page of your applet to share your measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершив измерение, перейдите на страницу &quot;Поделиться&quot; приложения, чтобы отправить данные измерения.</translation>
     </message>
     <message>
         <source>On the &quot;Share&quot; page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>На странице &quot;Поделиться&quot; можно открыть дополнительные разделы и ввести сведения о вашей компании, клиенте или месте измерения.</translation>
     </message>
     <message>
         <source>In the section &quot;Service Company&quot;, you can enter details of your company, add your company&apos;s logo and your own signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>В разделе &quot;Сервисная компания&quot; можно ввести сведения о вашей компании, добавить логотип компании и свою подпись.</translation>
     </message>
     <message>
         <source>In the sections &quot;Customer&quot; and &quot;Location&quot;, you can enter details of your customer and the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>В разделах &quot;Клиент&quot; и &quot;Место измерения&quot; можно ввести сведения о клиенте и месте измерения.</translation>
     </message>
     <message>
         <source>In the section &quot;Measurement&quot;, you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
-        <translation type="unfinished"></translation>
+        <translation>В разделе &quot;Измерение&quot; можно добавить комментарий, запросить подпись клиента перед окончательным экспортом или добавить в отчёт об измерении дополнительное фото.</translation>
     </message>
     <message>
         <source>Finally, press the &quot;Share&quot; button to create and share your report.</source>
-        <translation type="unfinished"></translation>
+        <translation>В завершение нажмите кнопку &quot;Поделиться&quot;, чтобы создать отчёт и отправить его.</translation>
     </message>
 </context>
 <context>
@@ -4058,788 +4062,788 @@ BLE module</source>
     <message>
         <source>Water Quality</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Качество воды</translation>
     </message>
     <message>
         <source>Untreated water</source>
-        <translation type="unfinished"></translation>
+        <translation>Необработанная вода</translation>
     </message>
     <message>
         <source>Softened water</source>
-        <translation type="unfinished"></translation>
+        <translation>Умягчённая вода</translation>
     </message>
     <message>
         <source>Demineralised water</source>
-        <translation type="unfinished"></translation>
+        <translation>Деминерализованная вода</translation>
     </message>
     <message>
         <source>pH increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Повышение pH</translation>
     </message>
     <message>
         <source>Chemical additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Химические добавки</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Calibrated PTS value approaches the valid limit. The pH measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалиброванное значение PTS приближается к допустимому пределу. Измерение pH может давать искажённые значения. Повторить калибровку?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor low approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалиброванный нижний K-фактор приближается к допустимому пределу. Измерение EC может давать искажённые значения. Повторить калибровку?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor high approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалиброванный верхний K-фактор приближается к допустимому пределу. Измерение EC может давать искажённые значения. Повторить калибровку?</translation>
     </message>
     <message>
         <source>PTS value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение PTS вне диапазона! Датчик изношен или калибровка не удалась. Для надёжности откалибруйте прибор ещё раз.</translation>
     </message>
     <message>
         <source>K-Factor low is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний K-фактор вне диапазона! Датчик изношен или калибровка не удалась. Для надёжности откалибруйте прибор ещё раз.</translation>
     </message>
     <message>
         <source>K-Factor high value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение верхнего K-фактора вне диапазона! Датчик изношен или калибровка не удалась. Для надёжности откалибруйте прибор ещё раз.</translation>
     </message>
     <message>
         <source>EC calibration value is completely outside the defined range! The measuring device must be reset to factory default. Please renew your calibration fluid before performing the next calibration after factory reset. If the error persists, the pH / EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочное значение EC полностью вне заданного диапазона! Измерительный прибор необходимо сбросить до заводских настроек. После сброса замените калибровочную жидкость перед следующей калибровкой. Если ошибка сохраняется, датчик pH/EC изношен и подлежит замене.</translation>
     </message>
     <message>
         <source>calibration was not possible due to wrong calibration fluid. Please renew your calibration fluid before performing the next calibration. If the error persists, the pH/EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>калибровка невозможна из-за неправильной калибровочной жидкости. Замените калибровочную жидкость перед следующей калибровкой. Если ошибка сохраняется, датчик pH/EC изношен и подлежит замене.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>You cannot change operation mode! Calibration is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно сменить режим работы! Выполняется калибровка!</translation>
     </message>
     <message>
         <source>Calibration is not possible! Currently no %1 connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка невозможна! %1 не подключён!</translation>
     </message>
     <message>
         <source>You cannot change mode! Operation is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно сменить режим! Выполняется операция!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>%1 calibration ended with error! Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка %1 завершилась с ошибкой! Повторите попытку.</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>допустимо</translation>
     </message>
     <message>
         <source>%1 calibration succesful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка %1 выполнена!</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>вне пределов</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Current %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий %1:</translation>
     </message>
     <message>
         <source>EC calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка EC запущена</translation>
     </message>
     <message>
         <source>PH calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH запущена</translation>
     </message>
     <message>
         <source>EC calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочное значение EC стабильно</translation>
     </message>
     <message>
         <source>PH calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочное значение pH стабильно</translation>
     </message>
     <message>
         <source>EC calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочное значение EC нестабильно</translation>
     </message>
     <message>
         <source>PH calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочное значение pH нестабильно</translation>
     </message>
     <message>
         <source>For correct pH calibration calibrate now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Для правильной калибровки pH откалибруйте сейчас %1</translation>
     </message>
     <message>
         <source>Temperature error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка температуры</translation>
     </message>
     <message>
         <source>%1 calibration ended with temperature error! All following %1 measurements will be uncorrect. Try calibration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка %1 завершилась с ошибкой температуры! Все последующие измерения %1 будут неверными. Повторите калибровку.</translation>
     </message>
     <message>
         <source>Fluid error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка жидкости</translation>
     </message>
     <message>
         <source>Sensor used up, please replace the sensor head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик изношен, замените головку датчика.</translation>
     </message>
     <message>
         <source>%1 PTS error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ошибка PTS</translation>
     </message>
     <message>
         <source>EC calibration ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка EC завершена</translation>
     </message>
     <message>
         <source>pH calibration succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH выполнена</translation>
     </message>
     <message>
         <source>%1 not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не откалиброван</translation>
     </message>
     <message>
         <source>Please calibrate your %1 first before you use it for measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откалибруйте %1, прежде чем использовать его для измерений.</translation>
     </message>
     <message>
         <source>Manual hardness input required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется ручной ввод жёсткости</translation>
     </message>
     <message>
         <source>Unknown error. Please start measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка. Запустите измерение заново.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим измерения</translation>
     </message>
     <message>
         <source>Calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим калибровки</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Choose measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим измерения</translation>
     </message>
     <message>
         <source>Choose calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим калибровки</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость</translation>
     </message>
     <message>
         <source>Step 1: Prepare fluids for %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: подготовка жидкостей для калибровки %1</translation>
     </message>
     <message>
         <source>Shake bottles containing buffer solution and %1 calibration solution before every usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед каждым использованием встряхивайте флаконы с буферным раствором и калибровочным раствором %1</translation>
     </message>
     <message>
         <source>Fill buffer and %1 calibration solution into the plastic beakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Налейте буферный и калибровочный раствор %1 в пластиковые стаканы</translation>
     </message>
     <message>
         <source>Close the bottles immediately after filling</source>
-        <translation type="unfinished"></translation>
+        <translation>Сразу после наполнения закройте флаконы</translation>
     </message>
     <message>
         <source>For an exact %1 calibration, the probe must be conditioned in the %1 calibration solution for approx. 4 minutes. Then renew the %1 calibration solution for the %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Для точной калибровки %1 зонд необходимо кондиционировать в калибровочном растворе %1 около 4 минут. Затем замените калибровочный раствор %1 для калибровки %1</translation>
     </message>
     <message>
         <source>Conditioning progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход кондиционирования</translation>
     </message>
     <message>
         <source>Step 2: Clean %1 before %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: очистка %1 перед калибровкой %2</translation>
     </message>
     <message>
         <source>Clean the probe carefully by dipping it several times in the cleaning liquid supplied and then dry the probe with a cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Тщательно очистите зонд, несколько раз окунув его в прилагаемую чистящую жидкость, затем вытрите зонд салфеткой</translation>
     </message>
     <message>
         <source>Step 3: Prepare %1 for %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3: подготовка %1 к калибровке %2</translation>
     </message>
     <message>
         <source>Place the probe holder on the supplied measuring cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите держатель зонда на прилагаемый мерный стакан</translation>
     </message>
     <message>
         <source>Dip the probe in the %1 calibration solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрузите зонд в калибровочный раствор %1</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before calibration by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед калибровкой удалите пузырьки воздуха с зонда, быстро встряхнув его</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>перед калибровкой визуально осмотрите погружённый зонд через прозрачный стакан</translation>
     </message>
     <message>
         <source>Calibration progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход калибровки</translation>
     </message>
     <message>
         <source>pH 10 calibration allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка pH 10 разрешена</translation>
     </message>
     <message>
         <source>Manual total hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая жёсткость вручную</translation>
     </message>
     <message>
         <source>Your selected water treatment is</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная водоподготовка:</translation>
     </message>
     <message>
         <source>To determine the total hardness, a sample must be titrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для определения общей жёсткости пробу необходимо оттитровать.</translation>
     </message>
     <message>
         <source>Rinse the test tube thoroughly with the water to be tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Тщательно ополосните пробирку испытуемой водой</translation>
     </message>
     <message>
         <source>Fill the test tube up to the 5 ml mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Наполните пробирку до отметки 5 ml</translation>
     </message>
     <message>
         <source>Add the titration solution drop by drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляйте титрующий раствор по каплям</translation>
     </message>
     <message>
         <source>The number of drops until the color changes corresponds to the total hardness in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Число капель до изменения цвета соответствует общей жёсткости в %1</translation>
     </message>
     <message>
         <source>Manual hardness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость вручную %1</translation>
     </message>
     <message>
         <source>approaching limit</source>
-        <translation type="unfinished"></translation>
+        <translation>близко к пределу</translation>
     </message>
     <message>
         <source>not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимо</translation>
     </message>
     <message>
         <source>Calibration values</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочные значения</translation>
     </message>
     <message>
         <source>K-Factor low</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний K-фактор</translation>
     </message>
     <message>
         <source>K-Factor high</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний K-фактор</translation>
     </message>
     <message>
         <source>Percentage of Slope (PTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Крутизна в процентах (PTS)</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки измерения</translation>
     </message>
     <message>
         <source>TDS Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент TDS</translation>
     </message>
     <message>
         <source>Reference Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная температура [°C]</translation>
     </message>
     <message>
         <source>Temperature Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Температурный коэффициент</translation>
     </message>
     <message>
         <source>Step 1: Clean %1 before %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 1: очистка %1 перед измерением %2</translation>
     </message>
     <message>
         <source>For an exact EC measurement, the probe must be conditioned in the sample for approx. 4 minutes. Then renew the sample for the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Для точного измерения EC зонд необходимо кондиционировать в пробе около 4 минут. Затем замените пробу для измерения</translation>
     </message>
     <message>
         <source>Step 2: Prepare %1 for %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 2: подготовка %1 к измерению %2</translation>
     </message>
     <message>
         <source>Dip the probe in the sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрузите зонд в пробу</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before measurement by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед измерением удалите пузырьки воздуха с зонда, быстро встряхнув его</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>перед измерением визуально осмотрите погружённый зонд через прозрачный стакан</translation>
     </message>
     <message>
         <source>Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать измерение</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 3: запуск измерения</translation>
     </message>
     <message>
         <source>Measurement duration will be 2 minutes: 1 minute EC, 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность измерения — 2 минуты: 1 минута EC, 1 минута pH</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute EC</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность измерения — 1 минута EC</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность измерения — 1 минута pH</translation>
     </message>
     <message>
         <source>Choose water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите водоподготовку</translation>
     </message>
     <message>
         <source>Measurement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход измерения</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
     <message>
         <source>Water hardness (manual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость воды (вручную)</translation>
     </message>
     <message>
         <source>Water Quality additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество воды: дополнительные сведения</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения</translation>
     </message>
     <message>
         <source>Water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Водоподготовка</translation>
     </message>
     <message>
         <source>TDS factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент TDS</translation>
     </message>
     <message>
         <source>Temperature coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Температурный коэффициент</translation>
     </message>
     <message>
         <source>Reference temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная температура</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1прибор</translation>
     </message>
     <message>
         <source>QORBs®%1module</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1модуль</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите рукоятку</translation>
     </message>
     <message>
         <source>Choose your applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите приложение</translation>
     </message>
 </context>
 <context>
     <name>Form::DeviceCustomerDbEntry</name>
     <message>
         <source>Entry name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя записи</translation>
     </message>
     <message>
         <source>Sub tag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подполе 1</translation>
     </message>
     <message>
         <source>Sub tag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Подполе 2</translation>
     </message>
     <message>
         <source>Sub tag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Подполе 3</translation>
     </message>
     <message>
         <source>Sub tag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Подполе 4</translation>
     </message>
     <message>
         <source>Sub tag 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Подполе 5</translation>
     </message>
     <message>
         <source>Sub tag 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Подполе 6</translation>
     </message>
     <message>
         <source>Sub tag 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Подполе 7</translation>
     </message>
     <message>
         <source>The instrument does not allow &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерительный прибор не допускает &quot;;&quot;</translation>
     </message>
     <message>
         <source>The instrument does not allow line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерительный прибор не допускает переводы строк</translation>
     </message>
     <message>
         <source>Selected database entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная запись базы данных</translation>
     </message>
 </context>
 <context>
     <name>Form::Lsp</name>
     <message>
         <source>Functional test of limit switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка работы датчика предельного уровня</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Изделие</translation>
     </message>
     <message>
         <source>Select product</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изделие</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Индивидуально</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Limit switch chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепь датчиков предельного уровня</translation>
     </message>
     <message>
         <source>Limit switch chain yes / no</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепь датчиков предельного уровня да / нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Setting dimension E in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Установочный размер E в mm (в резервуаре)</translation>
     </message>
     <message>
         <source>Control dimension Ye in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный размер Ye в mm (над резервуаром)</translation>
     </message>
     <message>
         <source>Setting dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Установочные размеры</translation>
     </message>
     <message>
         <source>Setting dimension X in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Установочный размер X в mm (в резервуаре)</translation>
     </message>
     <message>
         <source>Control dimension Y in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный размер Y в mm (над резервуаром)</translation>
     </message>
     <message>
         <source>Limit switch check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка датчика предельного уровня</translation>
     </message>
     <message>
         <source>Manufacturer / Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель / тип</translation>
     </message>
     <message>
         <source>Setting dimension X</source>
-        <translation type="unfinished"></translation>
+        <translation>Установочный размер X</translation>
     </message>
     <message>
         <source>Control dimension Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный размер Y</translation>
     </message>
     <message>
         <source>Setting dimension E</source>
-        <translation type="unfinished"></translation>
+        <translation>Установочный размер E</translation>
     </message>
     <message>
         <source>Control dimension Ye</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольный размер Ye</translation>
     </message>
     <message>
         <source>electrical function test</source>
-        <translation type="unfinished"></translation>
+        <translation>проверка электрической функции</translation>
     </message>
     <message>
         <source>wet test</source>
-        <translation type="unfinished"></translation>
+        <translation>мокрая проверка</translation>
     </message>
 </context>
 <context>
     <name>InspectionSelectionDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ProductPageLink</name>
     <message>
         <source>For more information about Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее о Pyrovane®</translation>
     </message>
     <message>
         <source>For more information about compatible pressure QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее о совместимых QORBs® для давления</translation>
     </message>
     <message>
         <source>For more information about compatible QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее о совместимых QORBs®</translation>
     </message>
     <message>
         <source>Discover the possibilities with Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте для себя возможности Pyrovane®</translation>
     </message>
     <message>
         <source>Discover the World of QORBs® for professional line testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте для себя мир QORBs® для профессиональной проверки трубопроводов</translation>
     </message>
     <message>
         <source>Discover the World of QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте для себя мир QORBs®</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить все</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Да для &amp;всех</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;ет для всех</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонить</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
 </context>
 <context>
     <name>QrCodeOverlay</name>
     <message>
         <source>Scan barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать штрихкод</translation>
     </message>
 </context>
 <context>
     <name>RawDataView</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ActionType</name>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Готов</translation>
     </message>
     <message>
         <source>Resetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Searching devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск приборов</translation>
     </message>
     <message>
         <source>Connecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение прибора</translation>
     </message>
     <message>
         <source>Disconnecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключение прибора</translation>
     </message>
     <message>
         <source>Writing serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись последовательных данных</translation>
     </message>
     <message>
         <source>Reading GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение данных GATT</translation>
     </message>
     <message>
         <source>Writing GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись данных GATT</translation>
     </message>
     <message>
         <source>Writing GATT descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись дескриптора GATT</translation>
     </message>
     <message>
         <source>Unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное действие</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Connection</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найден %n прибор</numerusform>
+            <numerusform>Найдено %n прибора</numerusform>
+            <numerusform>Найдено %n приборов</numerusform>
         </translation>
     </message>
 </context>
@@ -4847,240 +4851,240 @@ BLE module</source>
     <name>Tamvorin::ConnectionBluetoothQtBc</name>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сопряжения Bluetooth %1</translation>
     </message>
     <message>
         <source>Bluetooth Service Discovery Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска служб Bluetooth %1 (%2)</translation>
     </message>
     <message>
         <source>Bluetooth Socket Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сокета Bluetooth %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionBluetoothQtBle</name>
     <message>
         <source>BLE Controller Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка контроллера BLE %1 (%2)</translation>
     </message>
     <message>
         <source>BLE Service Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка службы BLE %1</translation>
     </message>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сопряжения Bluetooth %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDemo</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDongle</name>
     <message>
         <source>Switching to command mode failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перейти в командный режим</translation>
     </message>
     <message>
         <source>Terminating connections failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить подключения</translation>
     </message>
     <message>
         <source>Invalid device address %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый адрес прибора %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionFile</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionSerial</name>
     <message>
         <source>Connection to %1 lost: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к %1 потеряно: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionStaticData</name>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Статические данные</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionType</name>
     <message>
         <source>Unknown connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип подключения</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth LE</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо</translation>
     </message>
     <message>
         <source>Bluetooth LE (Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (адаптер)</translation>
     </message>
     <message>
         <source>Bluetooth LE (Service Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (сервисный адаптер)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт</translation>
     </message>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Статические данные</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ContactLabels</name>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Контактное лицо</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Улица</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>Дом</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Город</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Факс</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::CustomerCompany</name>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ клиента</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ установки</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DataConverterModel</name>
     <message>
         <source>JSON-CBOR</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-CBOR</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусто</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>нет вывода</translation>
     </message>
     <message>
         <source>german association of chimney sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Федеральный союз трубочистов Германии</translation>
     </message>
     <message>
         <source>No M6150 device connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор M6150 не подключён.</translation>
     </message>
     <message>
         <source>Selected fuel is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное топливо не поддерживается.</translation>
     </message>
     <message>
         <source>Selected measurement program is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная программа измерения не поддерживается.</translation>
     </message>
     <message>
         <source>The analyser data did not arrive within %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные анализатора не поступили в течение %1 ms.</translation>
     </message>
     <message>
         <source>The analyser data could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать данные анализатора: %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DesktopShareUtils</name>
     <message>
         <source>The file to save does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняемый файл не существует: %1</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это папка.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл %1: %2</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить файл как %1: %2</translation>
     </message>
     <message>
         <source>No save dialog is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог сохранения недоступен.</translation>
     </message>
 </context>
 <context>
@@ -5088,314 +5092,314 @@ BLE module</source>
     <message>
         <source>MMM d yyyy</source>
         <extracomment>The form of an instrument&apos;s firmware date in reports, a Qt date format (MMM is the English month name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceDataType</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Тяга</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>разность</translation>
     </message>
     <message>
         <source>Pressure-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление нач.</translation>
     </message>
     <message>
         <source>Pressure-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление кон.</translation>
     </message>
     <message>
         <source>Pressure-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность давлений</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Барометр</translation>
     </message>
     <message>
         <source>Valve-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Клапан нач.</translation>
     </message>
     <message>
         <source>Valve-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Клапан кон.</translation>
     </message>
     <message>
         <source>Valve-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Клапан разность</translation>
     </message>
     <message>
         <source>Operating-Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочее давление</translation>
     </message>
     <message>
         <source>Pressure-Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорное давление</translation>
     </message>
     <message>
         <source>Temperature 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 3</translation>
     </message>
     <message>
         <source>Temperature 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 4</translation>
     </message>
     <message>
         <source>T3 - T4</source>
-        <translation type="unfinished"></translation>
+        <translation>T3 - T4</translation>
     </message>
     <message>
         <source>T 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:00</translation>
     </message>
     <message>
         <source>T 0:15</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:15</translation>
     </message>
     <message>
         <source>T 0:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:30</translation>
     </message>
     <message>
         <source>T 0:45</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:45</translation>
     </message>
     <message>
         <source>T 1:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:00</translation>
     </message>
     <message>
         <source>T 1:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:30</translation>
     </message>
     <message>
         <source>T 2:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:00</translation>
     </message>
     <message>
         <source>T 2:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:30</translation>
     </message>
     <message>
         <source>CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 макс.</translation>
     </message>
     <message>
         <source>CO2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 мин.</translation>
     </message>
     <message>
         <source>CO max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO макс.</translation>
     </message>
     <message>
         <source>CO min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO мин.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Sensor ID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ID датчика 0</translation>
     </message>
     <message>
         <source>Sensor ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID датчика 1</translation>
     </message>
     <message>
         <source>Sensor ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID датчика 2</translation>
     </message>
     <message>
         <source>Sensor ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID датчика 3</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Hardware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия аппаратуры</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Bootloader Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия загрузчика</translation>
     </message>
     <message>
         <source>Battery status</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд батареи</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер прибора</translation>
     </message>
     <message>
         <source>Status1</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус 1</translation>
     </message>
     <message>
         <source>Temperature 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 1</translation>
     </message>
     <message>
         <source>Temperature 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 2</translation>
     </message>
     <message>
         <source>Temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность температур</translation>
     </message>
     <message>
         <source>Relative humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Относительная влажность</translation>
     </message>
     <message>
         <source>Absolute humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютная влажность</translation>
     </message>
     <message>
         <source>Dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка росы</translation>
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>CO</source>
-        <translation type="unfinished"></translation>
+        <translation>CO</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NOx</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx</translation>
     </message>
     <message>
         <source>NO2</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>CO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>CO приведённый</translation>
     </message>
     <message>
         <source>NO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO приведённый</translation>
     </message>
     <message>
         <source>NOx referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx приведённый</translation>
     </message>
     <message>
         <source>CO emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Выброс CO приведённый</translation>
     </message>
     <message>
         <source>Efficiency Hi</source>
-        <translation type="unfinished"></translation>
+        <translation>КПД Hi</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>КПД</translation>
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери с дымовыми газами</translation>
     </message>
     <message>
         <source>Excess air</source>
-        <translation type="unfinished"></translation>
+        <translation>Избыток воздуха</translation>
     </message>
     <message>
         <source>O2 reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорное O2</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Топливо</translation>
     </message>
     <message>
         <source>CO2 max (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 макс. (параметр топлива)</translation>
     </message>
     <message>
         <source>HiHg (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>HiHg (параметр топлива)</translation>
     </message>
     <message>
         <source>C (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>C (параметр топлива)</translation>
     </message>
     <message>
         <source>D (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (параметр топлива)</translation>
     </message>
     <message>
         <source>A2 (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 (параметр топлива)</translation>
     </message>
     <message>
         <source>B (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (параметр топлива)</translation>
     </message>
     <message>
         <source>Measurement type</source>
@@ -5467,11 +5471,11 @@ BLE module</source>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Расход</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Объёмный расход</translation>
     </message>
     <message>
         <source>CO cross-section</source>
@@ -5547,7 +5551,7 @@ BLE module</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём</translation>
     </message>
     <message>
         <source>O2 mean value</source>
@@ -5651,7 +5655,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения</translation>
     </message>
     <message>
         <source>Measurement medium</source>
@@ -5719,7 +5723,7 @@ BLE module</source>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Firmware release date</source>
@@ -5843,7 +5847,7 @@ BLE module</source>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент трубки Пито</translation>
     </message>
     <message>
         <source>Pressure difference</source>
@@ -5870,7 +5874,7 @@ BLE module</source>
     <name>Tamvorin::DeviceLabels</name>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Device</source>
@@ -5878,7 +5882,7 @@ BLE module</source>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>Firmware date</source>
@@ -5913,7 +5917,7 @@ BLE module</source>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» не существует.</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be read.</source>
@@ -6098,7 +6102,7 @@ BLE module</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Customer signature</source>
@@ -6133,7 +6137,7 @@ BLE module</source>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная информация</translation>
     </message>
     <message>
         <source>Location specific comment</source>
@@ -6254,7 +6258,7 @@ BLE module</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
@@ -6354,7 +6358,7 @@ BLE module</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -6366,11 +6370,11 @@ BLE module</source>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на прочность</translation>
     </message>
     <message>
         <source>Pitot Measurement</source>
@@ -6430,7 +6434,7 @@ BLE module</source>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск утечек газа</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
@@ -6538,7 +6542,7 @@ BLE module</source>
     </message>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка анода</translation>
     </message>
     <message>
         <source>Bacterial load measurement</source>
@@ -6558,7 +6562,7 @@ BLE module</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Combined measurement</source>
@@ -6646,11 +6650,11 @@ BLE module</source>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогрев</translation>
     </message>
     <message>
         <source>Overflow</source>
@@ -6795,7 +6799,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Company</source>
@@ -6818,7 +6822,7 @@ BLE module</source>
     <name>Tamvorin::ServiceCompany</name>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисная компания</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -6837,7 +6841,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Testing device information</source>
@@ -6865,7 +6869,7 @@ BLE module</source>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисная компания</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -7010,7 +7014,7 @@ BLE module</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
@@ -7076,7 +7080,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -7084,7 +7088,7 @@ BLE module</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Export format %1 is not implemented.</source>
@@ -7171,7 +7175,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -7236,7 +7240,7 @@ BLE module</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Starting compatible applet</source>
@@ -7272,7 +7276,7 @@ BLE module</source>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ от ответственности</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -7336,7 +7340,7 @@ BLE module</source>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>Project management</source>
@@ -7372,7 +7376,7 @@ BLE module</source>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Политика конфиденциальности</translation>
     </message>
     <message>
         <source>Error loading image</source>
@@ -7458,7 +7462,7 @@ BLE module</source>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонить</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -7466,7 +7470,7 @@ BLE module</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Choose from the list</source>
@@ -7486,7 +7490,7 @@ BLE module</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Remove the graph</source>
@@ -7498,7 +7502,7 @@ BLE module</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Choose the date</source>
@@ -7514,7 +7518,7 @@ BLE module</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Use this entry</source>
@@ -7534,7 +7538,7 @@ BLE module</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -7542,7 +7546,7 @@ BLE module</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Delete the selected entries</source>
@@ -7582,7 +7586,7 @@ BLE module</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Remove the picture</source>
@@ -7590,7 +7594,7 @@ BLE module</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Use this picture</source>
@@ -7733,15 +7737,15 @@ BLE module</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -7753,7 +7757,7 @@ BLE module</source>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>No value</source>
@@ -7765,7 +7769,7 @@ BLE module</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show the values at the marker</source>
@@ -7804,7 +7808,7 @@ BLE module</source>
     </message>
     <message>
         <source>Project Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление проектами</translation>
     </message>
     <message>
         <source>Fill in %1 and save</source>
@@ -7820,7 +7824,7 @@ BLE module</source>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
 </context>
 <context>
@@ -7921,7 +7925,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Please fill in all required customer information before you add a new customer!</source>
@@ -7929,7 +7933,7 @@ BLE module</source>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current customer?</source>
@@ -7937,7 +7941,7 @@ BLE module</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый</translation>
     </message>
     <message>
         <source>Do you want to create a new customer?</source>
@@ -7945,7 +7949,7 @@ BLE module</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Do you want to edit current selected customer?</source>
@@ -7977,7 +7981,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -7989,15 +7993,15 @@ BLE module</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -8027,7 +8031,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
 </context>
 <context>
@@ -8046,7 +8050,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -8057,23 +8061,23 @@ BLE module</source>
     <name>TamvorinUi::DataLoggerConfig</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите QORBs sens</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонить</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -8105,7 +8109,7 @@ BLE module</source>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим памяти</translation>
     </message>
     <message>
         <source>Power mode</source>
@@ -8177,11 +8181,11 @@ BLE module</source>
     </message>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа измерения</translation>
     </message>
     <message>
         <source>Measurement values</source>
@@ -8325,11 +8329,11 @@ BLE module</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8372,7 +8376,7 @@ BLE module</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
@@ -8380,7 +8384,7 @@ BLE module</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Database file could not be imported!</source>
@@ -8412,7 +8416,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
@@ -8424,7 +8428,7 @@ BLE module</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
@@ -8432,11 +8436,11 @@ BLE module</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Database file status</source>
@@ -8551,7 +8555,7 @@ BLE module</source>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Devices found</source>
@@ -8590,15 +8594,15 @@ BLE module</source>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя прибора</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
 </context>
 <context>
@@ -8644,7 +8648,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -8655,7 +8659,7 @@ BLE module</source>
     <name>TamvorinUi::DownloadDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Download is in progress. Do not close dialog.</source>
@@ -8683,7 +8687,7 @@ BLE module</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8706,7 +8710,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Graph %1</source>
@@ -8841,7 +8845,7 @@ BLE module</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -8984,7 +8988,7 @@ BLE module</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Do you really want to delete current customer?</source>
@@ -8992,7 +8996,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Please fill in all required information before you add a new measurement location!</source>
@@ -9016,7 +9020,7 @@ BLE module</source>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current location?</source>
@@ -9155,15 +9159,15 @@ BLE module</source>
     <name>TamvorinUi::MeasurementInput</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Graphs</source>
@@ -9183,7 +9187,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>pass</source>
@@ -9242,7 +9246,7 @@ BLE module</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Signature required but SharePage is not available</source>
@@ -9438,7 +9442,7 @@ BLE module</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
@@ -9578,7 +9582,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
@@ -9594,7 +9598,7 @@ BLE module</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Edit customer</source>
@@ -9761,7 +9765,7 @@ BLE module</source>
     <name>TamvorinUi::SharePage</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый</translation>
     </message>
     <message>
         <source>Share all</source>
@@ -9769,11 +9773,11 @@ BLE module</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9781,15 +9785,15 @@ BLE module</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>New Measurement</source>
@@ -9825,7 +9829,7 @@ BLE module</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Export failed: </source>
@@ -9853,7 +9857,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
@@ -9865,7 +9869,7 @@ BLE module</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>PDF-Name</source>
@@ -9904,15 +9908,15 @@ BLE module</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The signature could not be taken from the screen.</source>
@@ -9927,7 +9931,7 @@ BLE module</source>
     <name>TamvorinUi::SkarvethAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -9985,7 +9989,7 @@ BLE module</source>
     <name>TamvorinUi::TemperatureProfileAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -9996,7 +10000,7 @@ BLE module</source>
     <name>TamvorinUi::TightnessAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -10036,7 +10040,7 @@ BLE module</source>
     <name>TamvorinUi::WaterQualityAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>report</source>
@@ -10051,7 +10055,7 @@ BLE module</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Finish</source>
