@@ -4038,7 +4038,7 @@ BLE module</source>
     </message>
     <message>
         <source>On the &quot;Share&quot; page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
-        <translation>На странице &quot;Поделиться&quot; можно открыть дополнительные разделы и ввести сведения о вашей компании, клиенте или месте измерения.</translation>
+        <translation>На странице &quot;Поделиться&quot; можно открыть дополнительные разделы и ввести сведения о вашей компании, клиенте или объекте.</translation>
     </message>
     <message>
         <source>In the section &quot;Service Company&quot;, you can enter details of your company, add your company&apos;s logo and your own signature.</source>
@@ -4046,7 +4046,7 @@ BLE module</source>
     </message>
     <message>
         <source>In the sections &quot;Customer&quot; and &quot;Location&quot;, you can enter details of your customer and the measurement location.</source>
-        <translation>В разделах &quot;Клиент&quot; и &quot;Место измерения&quot; можно ввести сведения о клиенте и месте измерения.</translation>
+        <translation>В разделах &quot;Клиент&quot; и &quot;Объект&quot; можно ввести сведения о клиенте и объекте измерения.</translation>
     </message>
     <message>
         <source>In the section &quot;Measurement&quot;, you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
@@ -5403,71 +5403,71 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип измерения</translation>
     </message>
     <message>
         <source>Smoke number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сажевое число 1</translation>
     </message>
     <message>
         <source>Smoke number 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сажевое число 2</translation>
     </message>
     <message>
         <source>Smoke number 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Сажевое число 3</translation>
     </message>
     <message>
         <source>Oil residue</source>
-        <translation type="unfinished"></translation>
+        <translation>Производные масла</translation>
     </message>
     <message>
         <source>Memory pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка памяти</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип прибора</translation>
     </message>
     <message>
         <source>Temperature boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура котла</translation>
     </message>
     <message>
         <source>Temperature 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 1 мин.</translation>
     </message>
     <message>
         <source>Temperature 1 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 1 макс.</translation>
     </message>
     <message>
         <source>Temperature 2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 2 мин.</translation>
     </message>
     <message>
         <source>Temperature 2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура 2 макс.</translation>
     </message>
     <message>
         <source>Pressure min</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление мин.</translation>
     </message>
     <message>
         <source>Pressure max</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление макс.</translation>
     </message>
     <message>
         <source>Poissoness index Cenelec – GIC</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс токсичности Cenelec – GIC</translation>
     </message>
     <message>
         <source>Poissoness index Gastec – GIG</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс токсичности Gastec – GIG</translation>
     </message>
     <message>
         <source>QORB</source>
-        <translation type="unfinished"></translation>
+        <translation>QORB</translation>
     </message>
     <message>
         <source>Flow</source>
@@ -5479,75 +5479,75 @@ BLE module</source>
     </message>
     <message>
         <source>CO cross-section</source>
-        <translation type="unfinished"></translation>
+        <translation>CO в сечении</translation>
     </message>
     <message>
         <source>SO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2 приведённый</translation>
     </message>
     <message>
         <source>Flow loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери на поток</translation>
     </message>
     <message>
         <source>Sheath loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери через оболочку</translation>
     </message>
     <message>
         <source>Extra loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. потери</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>O2 annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 в кольцевом зазоре</translation>
     </message>
     <message>
         <source>CO annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>CO в кольцевом зазоре</translation>
     </message>
     <message>
         <source>Draft annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Тяга в кольцевом зазоре</translation>
     </message>
     <message>
         <source>Temperature air annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. воздуха в кольцевом зазоре</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Выброс пыли приведённый</translation>
     </message>
     <message>
         <source>Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Пыль</translation>
     </message>
     <message>
         <source>Dust emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешность выброса пыли привед.</translation>
     </message>
     <message>
         <source>CO emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешность выброса CO привед.</translation>
     </message>
     <message>
         <source>O2 mean value (30sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее O2 (30 s)</translation>
     </message>
     <message>
         <source>Ratio CO/CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение CO/CO2</translation>
     </message>
     <message>
         <source>NO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2 приведённый</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -5555,103 +5555,103 @@ BLE module</source>
     </message>
     <message>
         <source>O2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее O2</translation>
     </message>
     <message>
         <source>CO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее CO</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Heat quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество теплоты</translation>
     </message>
     <message>
         <source>Heat flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепловой поток</translation>
     </message>
     <message>
         <source>Acceleration x-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение по оси x</translation>
     </message>
     <message>
         <source>Acceleration y-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение по оси y</translation>
     </message>
     <message>
         <source>Acceleration z-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ускорение по оси z</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Gas leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Утечка газа</translation>
     </message>
     <message>
         <source>Leakage rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Величина утечки</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём утечки</translation>
     </message>
     <message>
         <source>CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4</translation>
     </message>
     <message>
         <source>CH4 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4 макс.</translation>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление масла</translation>
     </message>
     <message>
         <source>TVOC</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC</translation>
     </message>
     <message>
         <source>TVOC max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC макс.</translation>
     </message>
     <message>
         <source>TVOC CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2</translation>
     </message>
     <message>
         <source>TVOC CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2 макс.</translation>
     </message>
     <message>
         <source>Pressure (data array)</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление (массив данных)</translation>
     </message>
     <message>
         <source>Efficiency net</source>
-        <translation type="unfinished"></translation>
+        <translation>КПД нетто</translation>
     </message>
     <message>
         <source>Efficiency gross</source>
-        <translation type="unfinished"></translation>
+        <translation>КПД брутто</translation>
     </message>
     <message>
         <source>Efficiency Hs</source>
-        <translation type="unfinished"></translation>
+        <translation>КПД Hs</translation>
     </message>
     <message>
         <source>Efficiency Hs+</source>
-        <translation type="unfinished"></translation>
+        <translation>КПД Hs+</translation>
     </message>
     <message>
         <source>Settling time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время успокоения</translation>
     </message>
     <message>
         <source>Measurement time</source>
@@ -5659,67 +5659,67 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательная среда</translation>
     </message>
     <message>
         <source>Pipeline volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём трубопровода</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Pressure sensor type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип датчика давления</translation>
     </message>
     <message>
         <source>Sensor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID датчика</translation>
     </message>
     <message>
         <source>CO emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Выброс CO привед. минус погрешность</translation>
     </message>
     <message>
         <source>Dust mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее пыли</translation>
     </message>
     <message>
         <source>Dust emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Выброс пыли привед. минус погрешность</translation>
     </message>
     <message>
         <source>Electrical conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Электропроводность</translation>
     </message>
     <message>
         <source>Salinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Солёность</translation>
     </message>
     <message>
         <source>Total dissolved solids – TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>Общее солесодержание – TDS</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>CO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее CO2</translation>
     </message>
     <message>
         <source>NOx emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Выброс NOx приведённый</translation>
     </message>
     <message>
         <source>NOx emission ref. uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешность выброса NOx привед.</translation>
     </message>
     <message>
         <source>Device producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель прибора</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -5727,123 +5727,123 @@ BLE module</source>
     </message>
     <message>
         <source>Firmware release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата прошивки</translation>
     </message>
     <message>
         <source>Factory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской ID</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время работы</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>След. сервис</translation>
     </message>
     <message>
         <source>Leasing end</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание лизинга</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>MIN device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN ID прибора</translation>
     </message>
     <message>
         <source>QORBs sens serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер QORBs sens</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия загрузчика</translation>
     </message>
     <message>
         <source>Hardware revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия аппаратуры</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Техник</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Dataset main entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная запись набора данных</translation>
     </message>
     <message>
         <source>Dataset sub entry 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзапись набора данных 1</translation>
     </message>
     <message>
         <source>Dataset sub entry 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзапись набора данных 2</translation>
     </message>
     <message>
         <source>Dataset sub entry 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзапись набора данных 3</translation>
     </message>
     <message>
         <source>Dataset sub entry 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзапись набора данных 4</translation>
     </message>
     <message>
         <source>Dataset sub entry 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзапись набора данных 5</translation>
     </message>
     <message>
         <source>Dataset sub entry 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзапись набора данных 6</translation>
     </message>
     <message>
         <source>Dataset sub entry 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Подзапись набора данных 7</translation>
     </message>
     <message>
         <source>NO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее NO2</translation>
     </message>
     <message>
         <source>NO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее NO</translation>
     </message>
     <message>
         <source>Water hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость воды</translation>
     </message>
     <message>
         <source>Losses uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешность потерь</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Heating time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время нагрева</translation>
     </message>
     <message>
         <source>Switch-off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время отключения</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопротивление</translation>
     </message>
     <message>
         <source>Electrical power</source>
-        <translation type="unfinished"></translation>
+        <translation>Электрическая мощность</translation>
     </message>
     <message>
         <source>Pitot factor</source>
@@ -5851,23 +5851,23 @@ BLE module</source>
     </message>
     <message>
         <source>Pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность давлений</translation>
     </message>
     <message>
         <source>TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>TDS</translation>
     </message>
     <message>
         <source>min value</source>
-        <translation type="unfinished"></translation>
+        <translation>мин. значение</translation>
     </message>
     <message>
         <source>max value</source>
-        <translation type="unfinished"></translation>
+        <translation>макс. значение</translation>
     </message>
     <message>
         <source>avg value</source>
-        <translation type="unfinished"></translation>
+        <translation>сред. значение</translation>
     </message>
 </context>
 <context>
@@ -5878,7 +5878,7 @@ BLE module</source>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -5886,34 +5886,34 @@ BLE module</source>
     </message>
     <message>
         <source>Firmware date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата прошивки</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Fabrication number</source>
-        <translation type="unfinished"></translation>
+        <translation>Заводской номер</translation>
     </message>
     <message>
         <source>HW version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия HW</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия загрузчика</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceMemory</name>
     <message>
         <source>The customer database &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать базу клиентов «%1»: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1».</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
@@ -5921,184 +5921,184 @@ BLE module</source>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать базу клиентов «%1».</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок памяти «%1» не указан в списке: файл повреждён.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок памяти «%1» не указан в списке: %2</translation>
     </message>
     <message>
         <source>A measurement of the memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение блока памяти «%1» не указано в списке: %2</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be kept as &quot;%2&quot;; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить базу клиентов «%1» как «%2»; ничего не записано.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceSettings</name>
     <message>
         <source>The saved device settings could not be read (%1). The default settings are used; the unreadable file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать сохранённые настройки прибора (%1). Используются настройки по умолчанию; нечитаемый файл сохранён как %2.</translation>
     </message>
     <message>
         <source>The saved validation values do not fit the validation table and were replaced by the defaults; the previous file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые значения проверки не соответствуют таблице проверки и заменены значениями по умолчанию; прежний файл сохранён как %1.</translation>
     </message>
     <message>
         <source>the application data folder is not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>папка данных приложения не настроена</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
     <message>
         <source>Could not keep a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить копию %1 как %2</translation>
     </message>
     <message>
         <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые настройки прибора непригодны: %1. Используются настройки по умолчанию с подходящими записями; прежний файл сохранён как %2.</translation>
     </message>
     <message>
         <source>The device settings hold no entry &quot;%1&quot;; the values were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>В настройках прибора нет записи «%1»; значения не сохранены.</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>запись «%1» отсутствует</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is there %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>запись «%1» встречается %2 раз</translation>
     </message>
     <message>
         <source>the number of the user fuel &quot;%1&quot; is not 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>номер пользовательского топлива «%1» не от 1 до 6</translation>
     </message>
     <message>
         <source>the user fuel &quot;%1&quot; has an unknown fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>пользовательское топливо «%1» имеет неизвестный тип</translation>
     </message>
     <message>
         <source>the service place is not a number of up to five digits</source>
-        <translation type="unfinished"></translation>
+        <translation>номер сервисного центра не является числом длиной до пяти цифр</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Dongle</name>
     <message>
         <source>Dongle already connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер уже подключён</translation>
     </message>
     <message>
         <source>Can&apos;t connect to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подключиться к адаптеру</translation>
     </message>
     <message>
         <source>Connected to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено к адаптеру</translation>
     </message>
     <message>
         <source>Dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптер не подключён</translation>
     </message>
     <message>
         <source>Can&apos;t disconnect from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся отключиться от адаптера</translation>
     </message>
     <message>
         <source>Disconnected from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено от адаптера</translation>
     </message>
     <message>
         <source>Can&apos;t write to dongle, dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать на адаптер: адаптер не подключён</translation>
     </message>
     <message>
         <source>Writing to dongle failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи на адаптер</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ErrorType</name>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ошибки</translation>
     </message>
     <message>
         <source>Access to local adapter not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к локальному адаптеру невозможен</translation>
     </message>
     <message>
         <source>Access to device not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к прибору невозможен</translation>
     </message>
     <message>
         <source>Received invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Получены недопустимые данные</translation>
     </message>
     <message>
         <source>There is already a connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор уже подключён</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не подключён</translation>
     </message>
     <message>
         <source>Interruption requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошено прерывание</translation>
     </message>
     <message>
         <source>Not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Не реализовано</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено время ожидания</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FileWrite</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>диск заполнен</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FuelNames</name>
     <message>
         <source>No. 2 Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Печное топливо</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::GenericLabels</name>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::InspectionLabels</name>
     <message>
         <source>Maintainer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись техника</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6106,34 +6106,34 @@ BLE module</source>
     </message>
     <message>
         <source>Customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись клиента</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат проверки</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LocationLabels</name>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Здание</translation>
     </message>
     <message>
         <source>Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Этаж</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Квартира</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Помещение</translation>
     </message>
     <message>
         <source>Heat generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Теплогенератор</translation>
     </message>
     <message>
         <source>Additional information</source>
@@ -6141,120 +6141,120 @@ BLE module</source>
     </message>
     <message>
         <source>Location specific comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий к объекту</translation>
     </message>
     <message>
         <source>Picture of Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото объекта</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggedDataImportTask</name>
     <message>
         <source>Can&apos;t read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл %1.</translation>
     </message>
     <message>
         <source>File %1 has unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 имеет непредвиденный формат.</translation>
     </message>
     <message>
         <source>File %1 has unknown file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 имеет неизвестный формат.</translation>
     </message>
     <message>
         <source>The link file of %1 ends early; the log processes after its end are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ссылок %1 обрывается раньше времени; процессы регистрации после его конца не перечислены.</translation>
     </message>
     <message>
         <source>The file %1 ends early; only its readable part is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 обрывается раньше времени; показана только его читаемая часть.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfig</name>
     <message>
         <source>No configuration is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация не выбрана.</translation>
     </message>
     <message>
         <source>Give the configuration a name before saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед сохранением дайте конфигурации имя.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfigApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Alert on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал при превышении значения</translation>
     </message>
     <message>
         <source>Alert on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал при снижении значения</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Automatic on selected date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически в выбранные дату / время</translation>
     </message>
     <message>
         <source>Automatic on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически при превышении значения</translation>
     </message>
     <message>
         <source>Automatic on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически при снижении значения</translation>
     </message>
     <message>
         <source>Automatic after start duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически после задержки старта</translation>
     </message>
     <message>
         <source>Automatic after duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически по истечении времени</translation>
     </message>
     <message>
         <source>Storage full</source>
-        <translation type="unfinished"></translation>
+        <translation>Память заполнена</translation>
     </message>
     <message>
         <source>Ring buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольцевой буфер</translation>
     </message>
     <message>
         <source>Low power</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергосбережение</translation>
     </message>
     <message>
         <source>Normal power</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим</translation>
     </message>
     <message>
         <source>With sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Со звуком</translation>
     </message>
     <message>
         <source>No sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -6265,96 +6265,96 @@ BLE module</source>
     <name>Tamvorin::LoggerConfigExport</name>
     <message>
         <source>The profile has no sensor module.</source>
-        <translation type="unfinished"></translation>
+        <translation>В профиле нет модуля датчика.</translation>
     </message>
     <message>
         <source>The profile name must not contain &quot;=&quot;, &quot;;&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя профиля не должно содержать &quot;=&quot;, &quot;;&quot; или перевод строки.</translation>
     </message>
     <message>
         <source>The start trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для условия старта нужны дата и время.</translation>
     </message>
     <message>
         <source>The start trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для условия старта нужно измеренное значение.</translation>
     </message>
     <message>
         <source>The stop trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для условия остановки нужны дата и время.</translation>
     </message>
     <message>
         <source>The stop trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для условия остановки нужно измеренное значение.</translation>
     </message>
     <message>
         <source>No logger storage is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Память логгера не подключена.</translation>
     </message>
     <message>
         <source>No profile is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль не выбран.</translation>
     </message>
     <message>
         <source>The profile has no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>У профиля нет допустимого номера.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1.</translation>
     </message>
     <message>
         <source>The profile could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать профиль в %1: %2</translation>
     </message>
     <message>
         <source>The profile has no sensor module or no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>В профиле нет модуля датчика или допустимого номера.</translation>
     </message>
     <message>
         <source>The folder %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить папку %1.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerExportCsvTask</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла не указано.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 не существует.</translation>
     </message>
     <message>
         <source>The CSV file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать CSV-файл %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerStorage</name>
     <message>
         <source>The link file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл ссылок %1.</translation>
     </message>
     <message>
         <source>The logged files %1 cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить файлы записи %1.</translation>
     </message>
     <message>
         <source>The link file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ссылок %1 доступен только для чтения.</translation>
     </message>
     <message>
         <source>The link file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл ссылок %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -6362,11 +6362,11 @@ BLE module</source>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Память</translation>
     </message>
     <message>
         <source>M4150</source>
-        <translation type="unfinished"></translation>
+        <translation>M4150</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
@@ -6378,59 +6378,59 @@ BLE module</source>
     </message>
     <message>
         <source>Pitot Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение трубкой Пито</translation>
     </message>
     <message>
         <source>Leakage Rate Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение величины утечки</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Leakproofing Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на герметичность</translation>
     </message>
     <message>
         <source>Fluegas</source>
-        <translation type="unfinished"></translation>
+        <translation>Дымовой газ</translation>
     </message>
     <message>
         <source>Paddle Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Крыльчатка</translation>
     </message>
     <message>
         <source>Pressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение давления</translation>
     </message>
     <message>
         <source>Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря давления</translation>
     </message>
     <message>
         <source>Zephlon Actual Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon: текущее значение</translation>
     </message>
     <message>
         <source>Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение температуры</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Zephlon Interval Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon: интервальное измерение</translation>
     </message>
     <message>
         <source>CO Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение CO в помещении</translation>
     </message>
     <message>
         <source>BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение BImSchV</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
@@ -6438,107 +6438,107 @@ BLE module</source>
     </message>
     <message>
         <source>Draft Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение тяги</translation>
     </message>
     <message>
         <source>O2/CO Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение O2/CO</translation>
     </message>
     <message>
         <source>Legionella Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение легионелл</translation>
     </message>
     <message>
         <source>Gaspressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение давления газа</translation>
     </message>
     <message>
         <source>Boiler Calorimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Калориметрия котла</translation>
     </message>
     <message>
         <source>Sensor Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor Tag</translation>
     </message>
     <message>
         <source>Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение утечки</translation>
     </message>
     <message>
         <source>UNI 10389 Average</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389: среднее</translation>
     </message>
     <message>
         <source>Dust Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение пыли</translation>
     </message>
     <message>
         <source>OENORM</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖNORM</translation>
     </message>
     <message>
         <source>Exhaustcheck Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка дымоходов</translation>
     </message>
     <message>
         <source>Dust-Classify Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Классификация пыли</translation>
     </message>
     <message>
         <source>Ventilation Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери на вентиляцию</translation>
     </message>
     <message>
         <source>4-Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест 4 Pa</translation>
     </message>
     <message>
         <source>CO Decret</source>
-        <translation type="unfinished"></translation>
+        <translation>CO Decret</translation>
     </message>
     <message>
         <source>Surface Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхностные потери</translation>
     </message>
     <message>
         <source>Qorbs Switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель QORBs</translation>
     </message>
     <message>
         <source>VOC Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение VOC</translation>
     </message>
     <message>
         <source>Humidity Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение влажности</translation>
     </message>
     <message>
         <source>Swiss METAS Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение по METAS (Швейцария)</translation>
     </message>
     <message>
         <source>Differential Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение разности температур</translation>
     </message>
     <message>
         <source>CO2 Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение CO2 в помещении</translation>
     </message>
     <message>
         <source>EC/pH Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение EC/pH</translation>
     </message>
     <message>
         <source>KORVASTACK R2 Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение KORVASTACK R2</translation>
     </message>
     <message>
         <source>44. BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение по 44. BImSchV</translation>
     </message>
     <message>
         <source>Fluegas measurement with mean values</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение дымовых газов со средними значениями</translation>
     </message>
     <message>
         <source>Anode test</source>
@@ -6546,19 +6546,19 @@ BLE module</source>
     </message>
     <message>
         <source>Bacterial load measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение бактериальной нагрузки</translation>
     </message>
     <message>
         <source>Refrigerant leakage measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск утечек хладагента</translation>
     </message>
     <message>
         <source>UNI 10389-2</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389-2</translation>
     </message>
     <message>
         <source>Cisternax measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение Cisternax</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -6566,87 +6566,87 @@ BLE module</source>
     </message>
     <message>
         <source>Combined measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинированное измерение</translation>
     </message>
     <message>
         <source>External Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний датчик</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::PdfReportRun</name>
     <message>
         <source>The reports folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку отчётов %1.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ProjectManagement</name>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказ</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsFirmwareUpdater</name>
     <message>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл прошивки.</translation>
     </message>
     <message>
         <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки слишком велик для модуля датчика (%1 байт, не более %2).</translation>
     </message>
     <message>
         <source>The firmware file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки пуст.</translation>
     </message>
     <message>
         <source>Starting firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск обновления прошивки</translation>
     </message>
     <message>
         <source>Sending firmware data</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка данных прошивки</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка прошивки</translation>
     </message>
     <message>
         <source>Firmware update complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки завершено</translation>
     </message>
     <message>
         <source>Firmware update aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки прервано</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsSensorStatusDescription</name>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных</translation>
     </message>
     <message>
         <source>Data OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные в порядке</translation>
     </message>
     <message>
         <source>AD Converter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка АЦП</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка связи</translation>
     </message>
     <message>
         <source>Cable Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабель неисправен</translation>
     </message>
     <message>
         <source>Cable Shortened</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткое замыкание кабеля</translation>
     </message>
     <message>
         <source>Value Missing</source>
@@ -6658,144 +6658,144 @@ BLE module</source>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Переполнение</translation>
     </message>
     <message>
         <source>Underflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Антипереполнение</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Вне диапазона</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий заряд</translation>
     </message>
     <message>
         <source>Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка %1</translation>
     </message>
     <message>
         <source>Tilt angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол наклона</translation>
     </message>
     <message>
         <source>Tilt Angle Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка угла наклона</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportRenderer</name>
     <message>
         <source>The report data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл данных отчёта %1 отсутствует.</translation>
     </message>
     <message>
         <source>The report data file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл данных отчёта %1: %2</translation>
     </message>
     <message>
         <source>The report data file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл данных отчёта %1 повреждён: %2</translation>
     </message>
     <message>
         <source>Only report templates from files can be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно выводить только шаблоны отчётов из файлов.</translation>
     </message>
     <message>
         <source>No report template was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон отчёта не указан.</translation>
     </message>
     <message>
         <source>The report template %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон отчёта %1 отсутствует.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать шаблон отчёта %1: %2</translation>
     </message>
     <message>
         <source>The report template %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон отчёта %1 повреждён: %2</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать PDF-файл %1: %2</translation>
     </message>
     <message>
         <source>The page header and footer of %1 leave no room for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний и нижний колонтитулы %1 не оставляют места для отчёта.</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать PDF-файл %1.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportTemplate</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a size for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не является размером для %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not name a parameter or a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не является именем параметра или столбца.</translation>
     </message>
     <message>
         <source>Unknown condition &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное условие &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Conditions are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком глубокая вложенность условий.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный элемент &quot;%1&quot; в строке.</translation>
     </message>
     <message>
         <source>Expected a row, found &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидалась строка, найдено &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The template is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон пуст.</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1, столбец %2: %3</translation>
     </message>
     <message>
         <source>This is not a report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не шаблон отчёта.</translation>
     </message>
     <message>
         <source>The font size must be above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта должен быть больше нуля.</translation>
     </message>
     <message>
         <source>A table needs a datasource and a detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблице нужны источник данных и строка детализации.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный элемент &quot;%1&quot; в теле отчёта.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportXmlDataController</name>
     <message>
         <source>Measurement date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата измерения</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -6803,19 +6803,19 @@ BLE module</source>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Компания</translation>
     </message>
     <message>
         <source>avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>сред.</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>мин.</translation>
     </message>
     <message>
         <source>max.</source>
-        <translation type="unfinished"></translation>
+        <translation>макс.</translation>
     </message>
 </context>
 <context>
@@ -6826,18 +6826,18 @@ BLE module</source>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::TitleLabels</name>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Вложение</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -6845,27 +6845,27 @@ BLE module</source>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об измерительном приборе</translation>
     </message>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол измерения</translation>
     </message>
     <message>
         <source>Service Company</source>
@@ -6873,144 +6873,144 @@ BLE module</source>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::WebSocketServer</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Client refused, origin not allowed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент отклонён, источник не разрешён: %1</translation>
     </message>
     <message>
         <source>Client refused, max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент отклонён, подключено макс. число клиентов: %1</translation>
     </message>
     <message>
         <source>Max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено макс. число клиентов: %1</translation>
     </message>
     <message>
         <source>New client connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключён новый клиент: %1</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Message too large, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение слишком большое, подключение закрыто: %1</translation>
     </message>
     <message>
         <source>Client disconnected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент отключён: %1</translation>
     </message>
     <message>
         <source>Resume accepting clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова принимаются клиенты: %1</translation>
     </message>
     <message>
         <source>Client does not read, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент не читает данные, подключение закрыто: %1</translation>
     </message>
     <message>
         <source>Client idle, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент неактивен, подключение закрыто: %1</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication</name>
     <message>
         <source>Companion program for portable measuring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа-компаньон для портативных измерительных приборов.</translation>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить работу, как только окно покажет первый кадр.</translation>
     </message>
     <message>
         <source>Switch the Demo transport on (demo instruments).</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить демо-подключение (демо-приборы).</translation>
     </message>
     <message>
         <source>Show the library&apos;s other applets, for analysers and sensor modules alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать остальные приложения библиотеки, как для анализаторов, так и для модулей датчиков.</translation>
     </message>
     <message>
         <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование базы данных в представлении библиотеки: -1 нет, 0 коллекции измерений, 1 управление проектами.</translation>
     </message>
     <message>
         <source>--db-usage-mode takes -1, 0 or 1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode принимает -1, 0 или 1, а не &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode действует только для представления библиотеки (--library-view); параметр игнорируется.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
     <message>
         <source>Companion program for the portable measuring instruments of Quelvaris: live values, data logger, instrument memory, instrument settings and firmware updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа-компаньон для портативных измерительных приборов Quelvaris: текущие значения, регистратор данных, память прибора, настройки прибора и обновление прошивки.</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных</translation>
     </message>
     <message>
         <source>The database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть базу данных.</translation>
     </message>
     <message>
         <source>Customers, locations and measurements can neither be shown nor stored until the problem is solved. If it persists, contact support by e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиенты, объекты и измерения не могут отображаться и сохраняться, пока проблема не устранена. Если она сохраняется, обратитесь в поддержку по электронной почте.</translation>
     </message>
     <message>
         <source>The database file could not be read completely and was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных не удалось прочитать полностью, и он был заменён.</translation>
     </message>
     <message>
         <source>The previous file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежний файл сохранён в %1.</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка данных</translation>
     </message>
     <message>
         <source>The data folder of the program cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в папку данных программы невозможна.</translation>
     </message>
     <message>
         <source>Measurements, customers, settings and exports cannot be saved until it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения, клиенты, настройки и экспорт невозможно сохранить, пока запись в папку невозможна.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Files of the program could not be read and were replaced by the files supplied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы программы не удалось прочитать, и они были заменены файлами из комплекта поставки.</translation>
     </message>
     <message>
         <source>The unreadable files were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечитаемые файлы сохранены:</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -7018,65 +7018,65 @@ BLE module</source>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки.</translation>
     </message>
     <message>
         <source>The previous settings were kept. Make room on the drive and change the setting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежние настройки сохранены. Освободите место на диске и измените настройку снова.</translation>
     </message>
     <message>
         <source>The settings file could not be read and was written anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек не удалось прочитать, и он был записан заново.</translation>
     </message>
     <message>
         <source>The unreadable file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечитаемый файл сохранён в %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Applet</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница</translation>
     </message>
     <message>
         <source>Show connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать подключения</translation>
     </message>
     <message>
         <source>Incompatible measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовместимый прибор</translation>
     </message>
     <message>
         <source>The currently connected measurement device is incompatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключённый измерительный прибор несовместим с этим приложением.</translation>
     </message>
     <message>
         <source>Please connect with a compatible measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите совместимый измерительный прибор.</translation>
     </message>
     <message>
         <source>Change applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить приложение</translation>
     </message>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать меню подключений</translation>
     </message>
     <message>
         <source>No instrument connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не подключён</translation>
     </message>
     <message>
         <source>Connect an instrument on the Connections page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите прибор на странице «Подключения».</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerBase</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -7084,7 +7084,7 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7092,86 +7092,86 @@ BLE module</source>
     </message>
     <message>
         <source>Export format %1 is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат экспорта %1 не реализован.</translation>
     </message>
     <message>
         <source>The report cannot be created before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт нельзя создать, пока приложение не готово.</translation>
     </message>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-файл нельзя экспортировать, пока приложение не готово.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать CSV-файл в %1.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>данные_записи</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанные данные измерений %1</translation>
     </message>
     <message>
         <source>Exported file doesn&apos;t contain any measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортированный файл не содержит данных измерений.</translation>
     </message>
     <message>
         <source>Please start recording a graph to get a non-empty CSV export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните запись графика, чтобы получить непустой CSV-файл экспорта.</translation>
     </message>
     <message>
         <source>The file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл: %1</translation>
     </message>
     <message>
         <source>Nothing has been exported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё ничего не экспортировано.</translation>
     </message>
     <message>
         <source>The PDF report could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать PDF-отчёт.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать CSV-файл в %1: %2.</translation>
     </message>
     <message>
         <source>The PDF report was saved, but it could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-отчёт сохранён, но открыть его не удалось: %1</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>в системе нет программы для PDF-файлов.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerM6150</name>
     <message>
         <source>M4150 R2 series</source>
-        <translation type="unfinished"></translation>
+        <translation>Серия M4150 R2</translation>
     </message>
     <message>
         <source>The measurement cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение нельзя экспортировать, пока приложение не готово.</translation>
     </message>
     <message>
         <source>Export format %1 is not available in this version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат экспорта %1 недоступен в этой версии программы.</translation>
     </message>
     <message>
         <source>The XML file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать XML-файл в %1.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>измерение</translation>
     </message>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение %1</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -7179,64 +7179,64 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerQorbs</name>
     <message>
         <source>QORBs measurement devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерительные приборы QORBs</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletStatusView</name>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать меню подключений</translation>
     </message>
     <message>
         <source>Applet Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние приложения</translation>
     </message>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор подключён</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не подключён</translation>
     </message>
     <message>
         <source>Reading device data</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение данных прибора</translation>
     </message>
     <message>
         <source>Device compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор совместим</translation>
     </message>
     <message>
         <source>Device not compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор несовместим</translation>
     </message>
     <message>
         <source>Received measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные измерения получены</translation>
     </message>
     <message>
         <source>Reading measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение данных измерения</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Application</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложения</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7244,35 +7244,35 @@ BLE module</source>
     </message>
     <message>
         <source>Starting compatible applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск совместимого приложения</translation>
     </message>
     <message>
         <source>Showing compatible applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ совместимых приложений</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление прибором</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о приборе</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <source>Unknown Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестное приложение</translation>
     </message>
     <message>
         <source>Changing to connections applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход к приложению «Подключения»</translation>
     </message>
     <message>
         <source>Leaving Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из приложения</translation>
     </message>
     <message>
         <source>Disclaimer</source>
@@ -7280,63 +7280,63 @@ BLE module</source>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Missing media permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет разрешений на доступ к медиафайлам</translation>
     </message>
     <message>
         <source>Checking for new software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка наличия новой версии программы</translation>
     </message>
     <message>
         <source>Checking for new version failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить наличие новой версии</translation>
     </message>
     <message>
         <source>Software is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлена последняя версия программы</translation>
     </message>
     <message>
         <source>New version for %1 available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1: %2</translation>
     </message>
     <message>
         <source>Click on the following link to download the new version from the internet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите на следующую ссылку, чтобы загрузить новую версию из интернета:</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая страница</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая страница</translation>
     </message>
     <message>
         <source>A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение выполняется или не сохранено. Всё равно выйти? Несохранённые данные будут потеряны.</translation>
     </message>
     <message>
         <source>Widen the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширить список приложений</translation>
     </message>
     <message>
         <source>Narrow the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Сузить список приложений</translation>
     </message>
     <message>
         <source>Show or hide the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть список приложений</translation>
     </message>
     <message>
         <source>More actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие действия</translation>
     </message>
     <message>
         <source>Share</source>
@@ -7344,35 +7344,35 @@ BLE module</source>
     </message>
     <message>
         <source>Project management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление проектами</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые измерения</translation>
     </message>
     <message>
         <source>Do you really want to leave the current applet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно покинуть текущее приложение?</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все несохранённые данные будут потеряны.</translation>
     </message>
     <message>
         <source>Do you really want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно завершить работу программы?</translation>
     </message>
     <message>
         <source>The app is not allowed to use the media gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программе не разрешено использовать медиагалерею.</translation>
     </message>
     <message>
         <source>The media gallery is used to choose custom logos or images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиагалерея используется для выбора собственных логотипов и изображений.</translation>
     </message>
     <message>
         <source>Do you want to change media permissions in app settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить разрешения на доступ к медиафайлам в настройках программы?</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -7380,85 +7380,85 @@ BLE module</source>
     </message>
     <message>
         <source>Error loading image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки изображения</translation>
     </message>
     <message>
         <source>App could not load image from gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить изображение из галереи.</translation>
     </message>
     <message>
         <source>Please check permissions in app settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте разрешения в настройках программы.</translation>
     </message>
     <message>
         <source>Disconnect the analyser on the Connections page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала отключите анализатор на странице «Подключения»</translation>
     </message>
     <message>
         <source>Not available at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас недоступно</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнечный свет</translation>
     </message>
     <message>
         <source>Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачно</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Лампа накаливания</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ApplicationController</name>
     <message>
         <source>No report was created: reports are made from a measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт не создан: отчёты создаются из приложения измерения.</translation>
     </message>
     <message>
         <source>There is no report %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёта %1 нет.</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>в системе нет программы для PDF-файлов.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ButtonTips</name>
     <message>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий файл</translation>
     </message>
     <message>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий файл</translation>
     </message>
     <message>
         <source>Undo the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить изменения</translation>
     </message>
     <message>
         <source>Clear the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить журнал</translation>
     </message>
     <message>
         <source>Copy the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать журнал</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Remove from the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из коллекции</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -7466,7 +7466,7 @@ BLE module</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7474,19 +7474,19 @@ BLE module</source>
     </message>
     <message>
         <source>Choose from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать из списка</translation>
     </message>
     <message>
         <source>New customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый клиент</translation>
     </message>
     <message>
         <source>Edit or save</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить или сохранить</translation>
     </message>
     <message>
         <source>New location</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый объект</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7494,11 +7494,11 @@ BLE module</source>
     </message>
     <message>
         <source>Remove the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить график</translation>
     </message>
     <message>
         <source>About the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>О логотипе</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7506,15 +7506,15 @@ BLE module</source>
     </message>
     <message>
         <source>Choose the date</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать дату</translation>
     </message>
     <message>
         <source>Choose the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать время</translation>
     </message>
     <message>
         <source>Choose the duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать длительность</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -7522,19 +7522,19 @@ BLE module</source>
     </message>
     <message>
         <source>Use this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать эту запись</translation>
     </message>
     <message>
         <source>Edit the rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить помещения</translation>
     </message>
     <message>
         <source>Select entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать записи</translation>
     </message>
     <message>
         <source>Add an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить запись</translation>
     </message>
     <message>
         <source>Select</source>
@@ -7542,7 +7542,7 @@ BLE module</source>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -7550,39 +7550,39 @@ BLE module</source>
     </message>
     <message>
         <source>Delete the selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные записи</translation>
     </message>
     <message>
         <source>Show or hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки камеры</translation>
     </message>
     <message>
         <source>Show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать снимок</translation>
     </message>
     <message>
         <source>Close the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть камеру</translation>
     </message>
     <message>
         <source>Take a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать снимок</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий месяц</translation>
     </message>
     <message>
         <source>Choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать год</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий месяц</translation>
     </message>
     <message>
         <source>Help</source>
@@ -7590,7 +7590,7 @@ BLE module</source>
     </message>
     <message>
         <source>Remove the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить снимок</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7598,142 +7598,142 @@ BLE module</source>
     </message>
     <message>
         <source>Use this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать этот снимок</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренные значения</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения не выбраны</translation>
     </message>
     <message>
         <source>Measurement range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон измерения</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Time interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал измерений</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 секунда</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 секунд</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 минута</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 минут</translation>
     </message>
     <message>
         <source>Maximum measurement duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. длительность измерения</translation>
     </message>
     <message>
         <source>Maximum number of measurements shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. число отображаемых значений</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>График</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки графика</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать расширенные настройки</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных</translation>
     </message>
     <message>
         <source>Select value</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите значение</translation>
     </message>
     <message>
         <source>Autoscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомасштаб</translation>
     </message>
     <message>
         <source>Configure graph views</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить виды графиков</translation>
     </message>
     <message>
         <source>Configuration y-axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка оси Y 1</translation>
     </message>
     <message>
         <source>Configuration y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка оси Y</translation>
     </message>
     <message>
         <source>Configuration y-axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка оси Y 2</translation>
     </message>
     <message>
         <source>Configuration for graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка графика </translation>
     </message>
     <message>
         <source>Add graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить график</translation>
     </message>
     <message>
         <source>General configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие настройки</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие параметры</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный режим</translation>
     </message>
     <message>
         <source>Automatic scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомасштабирование</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -7749,11 +7749,11 @@ BLE module</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7761,11 +7761,11 @@ BLE module</source>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения</translation>
     </message>
     <message>
         <source>Show no value on this axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показывать значение на этой оси</translation>
     </message>
     <message>
         <source>OK</source>
@@ -7773,38 +7773,38 @@ BLE module</source>
     </message>
     <message>
         <source>Show the values at the marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать значения у маркера</translation>
     </message>
     <message>
         <source>Show two graphs on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать два графика на странице</translation>
     </message>
     <message>
         <source>The values are fixed while a measurement is recorded and after it. &quot;Reset&quot; on the graph page lets you choose them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время записи измерения и после неё значения зафиксированы. Кнопка «Сбросить» на странице графика позволяет выбрать их снова.</translation>
     </message>
     <message>
         <source>Axis settings: values shown and range</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки оси: отображаемые значения и диапазон</translation>
     </message>
     <message>
         <source>The interval cannot change while a measurement is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время записи измерения интервал изменить нельзя.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Collection</name>
     <message>
         <source>Measurement collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекции измерений</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>No measurement data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных измерений</translation>
     </message>
     <message>
         <source>Project Management</source>
@@ -7812,15 +7812,15 @@ BLE module</source>
     </message>
     <message>
         <source>Fill in %1 and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполните %1 и сохраните</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые измерения</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка</translation>
     </message>
     <message>
         <source>Data</source>
@@ -7831,97 +7831,97 @@ BLE module</source>
     <name>TamvorinUi::CompatibleDevicesView</name>
     <message>
         <source>Compatible Measurement Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Совместимые приборы</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionControl</name>
     <message>
         <source>Connection types</source>
-        <translation type="unfinished"></translation>
+        <translation>Типы подключения</translation>
     </message>
     <message>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподключение</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Why a transport failed: the action (e.g. &quot;Searching devices&quot;) and the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionHelp</name>
     <message>
         <source>Connection problems troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Устранение проблем с подключением</translation>
     </message>
     <message>
         <source>Activate Bluetooth on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите Bluetooth на компьютере</translation>
     </message>
     <message>
         <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, включён ли Bluetooth в системных настройках компьютера и есть ли адаптер Bluetooth.</translation>
     </message>
     <message>
         <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа использует Bluetooth LE для связи с измерительным прибором.</translation>
     </message>
     <message>
         <source>Activate connection type &quot;Bluetooth LE&quot; in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите в программе тип подключения «Bluetooth LE»</translation>
     </message>
     <message>
         <source>Please check whether you have marked the &quot;Bluetooth LE&quot; checkbox in the &quot;Connection types&quot; settings in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, отмечен ли флажок «Bluetooth LE» в настройках «Типы подключения» в программе.</translation>
     </message>
     <message>
         <source>Allow access to Bluetooth and the USB dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите доступ к Bluetooth и USB-адаптеру</translation>
     </message>
     <message>
         <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>В Linux должна работать служба Bluetooth (BlueZ), а вашему пользователю нужен доступ на чтение и запись к файлам устройств USB-адаптера и последовательных портов:</translation>
     </message>
     <message>
         <source>The Bluetooth service is started with &quot;systemctl start bluetooth&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба Bluetooth запускается командой «systemctl start bluetooth».</translation>
     </message>
     <message>
         <source>The USB dongle is a &quot;/dev/hidraw&quot; device; ask your administrator for a udev rule that lets your user use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-адаптер — это устройство «/dev/hidraw»; попросите администратора создать правило udev, разрешающее вашему пользователю работать с ним.</translation>
     </message>
     <message>
         <source>Serial ports need membership of the group &quot;dialout&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для последовательных портов нужно членство в группе «dialout».</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительная помощь</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Если программа по-прежнему не находит измерительный прибор или не подключается к нему:</translation>
     </message>
     <message>
         <source>Unpair (&quot;Remove&quot;) your measurement device in the Bluetooth settings of your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмените сопряжение («Удалить») измерительного прибора в настройках Bluetooth операционной системы.</translation>
     </message>
     <message>
         <source>Switch the measurement device off and on again and press &quot;Reset connections&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключите и снова включите измерительный прибор и нажмите «Сбросить подключения».</translation>
     </message>
     <message>
         <source>Reinstall this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переустановите программу.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск клиентов</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7929,7 +7929,7 @@ BLE module</source>
     </message>
     <message>
         <source>Please fill in all required customer information before you add a new customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед добавлением нового клиента заполните все обязательные данные клиента!</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7937,7 +7937,7 @@ BLE module</source>
     </message>
     <message>
         <source>Do you really want to overwrite current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно перезаписать текущего клиента?</translation>
     </message>
     <message>
         <source>New</source>
@@ -7945,7 +7945,7 @@ BLE module</source>
     </message>
     <message>
         <source>Do you want to create a new customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать нового клиента?</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -7953,31 +7953,31 @@ BLE module</source>
     </message>
     <message>
         <source>Do you want to edit current selected customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить выбранного клиента?</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить текущие изменения?</translation>
     </message>
     <message>
         <source>Customer %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент %1 обновлён!</translation>
     </message>
     <message>
         <source>Customer %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент %1 добавлен!</translation>
     </message>
     <message>
         <source>Customer %1 %2 selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран клиент %1 %2!</translation>
     </message>
     <message>
         <source>Choose Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор клиента</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -7985,11 +7985,11 @@ BLE module</source>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакт</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8008,26 +8008,26 @@ BLE module</source>
     <name>TamvorinUi::CustomerInputInterface</name>
     <message>
         <source>The customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить клиента.</translation>
     </message>
     <message>
         <source>The changes to the customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изменения клиента.</translation>
     </message>
     <message>
         <source>The customer could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить клиента.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputSection</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить текущие изменения?</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -8038,15 +8038,15 @@ BLE module</source>
     <name>TamvorinUi::DataLoggerAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-файл нельзя экспортировать, пока приложение не готово.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>данные_записи</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанные данные измерений %1</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -8054,7 +8054,7 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
@@ -8081,31 +8081,31 @@ BLE module</source>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 секунда</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 секунд</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 минута</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 минут</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя профиля логгера</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал логгера для измерений</translation>
     </message>
     <message>
         <source>Unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица для %1</translation>
     </message>
     <message>
         <source>Storage mode</source>
@@ -8113,71 +8113,71 @@ BLE module</source>
     </message>
     <message>
         <source>Power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим питания</translation>
     </message>
     <message>
         <source>Notification for alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Оповещение о сигнале</translation>
     </message>
     <message>
         <source>Start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие старта</translation>
     </message>
     <message>
         <source>Start trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренное значение для условия старта</translation>
     </message>
     <message>
         <source>Start trigger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата автостарта</translation>
     </message>
     <message>
         <source>Start trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Автостарт при превышении значения</translation>
     </message>
     <message>
         <source>Start trigger auto start value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Автостарт при снижении значения</translation>
     </message>
     <message>
         <source>Stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие остановки</translation>
     </message>
     <message>
         <source>Stop trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренное значение для условия остановки</translation>
     </message>
     <message>
         <source>Stop trigger auto stop duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоостановка по истечении времени</translation>
     </message>
     <message>
         <source>Stop trigger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата автоостановки</translation>
     </message>
     <message>
         <source>Stop trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоостановка при превышении значения</translation>
     </message>
     <message>
         <source>Stop trigger auto stop value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоостановка при снижении значения</translation>
     </message>
     <message>
         <source>Alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие сигнала</translation>
     </message>
     <message>
         <source>Alert trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренное значение для сигнала</translation>
     </message>
     <message>
         <source>Alert trigger value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал при превышении значения</translation>
     </message>
     <message>
         <source>Alert trigger value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал при снижении значения</translation>
     </message>
     <message>
         <source>QORBs sens</source>
@@ -8189,143 +8189,143 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренные значения</translation>
     </message>
     <message>
         <source>Select alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите условие сигнала</translation>
     </message>
     <message>
         <source>Configure alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить условие сигнала</translation>
     </message>
     <message>
         <source>Select measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите измеренное значение</translation>
     </message>
     <message>
         <source>Alert on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал при превышении значения</translation>
     </message>
     <message>
         <source>Alert on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал при снижении значения</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие настройки</translation>
     </message>
     <message>
         <source>General logger settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие настройки логгера</translation>
     </message>
     <message>
         <source>Unit selection of measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор единиц измеренных значений</translation>
     </message>
     <message>
         <source>Select unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите единицу для %1</translation>
     </message>
     <message>
         <source>QORBs device operation modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Режимы работы прибора QORBs</translation>
     </message>
     <message>
         <source>Select storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим памяти</translation>
     </message>
     <message>
         <source>Select power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим питания</translation>
     </message>
     <message>
         <source>Select alert notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите оповещение о сигнале</translation>
     </message>
     <message>
         <source>Select start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите условие старта</translation>
     </message>
     <message>
         <source>Configure start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить условие старта</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата автостарта логгера</translation>
     </message>
     <message>
         <source>Logger auto start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время автостарта логгера</translation>
     </message>
     <message>
         <source>Start log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись при превышении значения</translation>
     </message>
     <message>
         <source>Start log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись при снижении значения</translation>
     </message>
     <message>
         <source>Set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить время</translation>
     </message>
     <message>
         <source>Select stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите условие остановки</translation>
     </message>
     <message>
         <source>Configure stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить условие остановки</translation>
     </message>
     <message>
         <source>Stop log after duration (max 150 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись через заданное время (макс. 150 h)</translation>
     </message>
     <message>
         <source>Logger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата автоостановки логгера</translation>
     </message>
     <message>
         <source>Logger auto stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время автоостановки логгера</translation>
     </message>
     <message>
         <source>Stop log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись при превышении значения</translation>
     </message>
     <message>
         <source>Stop log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись при снижении значения</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataView</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewData</name>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок не может быть пустым</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewSection</name>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные измерения</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DatePickerItem</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8340,39 +8340,39 @@ BLE module</source>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно перезаписать текущую базу данных?</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт %1</translation>
     </message>
     <message>
         <source>File format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка формата файла</translation>
     </message>
     <message>
         <source>Database file not found or database file has no correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных не найден или не имеет правильного расширения (*.db)!</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт %1</translation>
     </message>
     <message>
         <source>Export Tamvorin.db with correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортируйте Tamvorin.db с правильным расширением (*.db)!</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт...</translation>
     </message>
     <message>
         <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных не найден или шаблон CSV не имеет правильного расширения (*.csv)!</translation>
     </message>
     <message>
         <source>Export csv template with correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортируйте шаблон CSV с правильным расширением (*.csv)!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8380,7 +8380,7 @@ BLE module</source>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных успешно импортирован!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8388,31 +8388,31 @@ BLE module</source>
     </message>
     <message>
         <source>Database file could not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл базы данных!</translation>
     </message>
     <message>
         <source>Database file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных успешно экспортирован!</translation>
     </message>
     <message>
         <source>Database file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать файл базы данных!</translation>
     </message>
     <message>
         <source>Data from CSV succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные из CSV успешно импортированы!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта!</translation>
     </message>
     <message>
         <source>Csv-Template file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон CSV успешно экспортирован!</translation>
     </message>
     <message>
         <source>Csv-Template file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать шаблон CSV!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8420,11 +8420,11 @@ BLE module</source>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл базы данных (*.db)</translation>
     </message>
     <message>
         <source>Choose csv template file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите шаблон CSV (*.csv)</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -8432,7 +8432,7 @@ BLE module</source>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт базы данных из другой установки Tamvorin proof или передача в неё</translation>
     </message>
     <message>
         <source>Import</source>
@@ -8444,114 +8444,114 @@ BLE module</source>
     </message>
     <message>
         <source>Database file status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние файла базы данных</translation>
     </message>
     <message>
         <source>Import database from csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт базы данных из CSV-файла</translation>
     </message>
     <message>
         <source>Import csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт CSV</translation>
     </message>
     <message>
         <source>Share *.csv template</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться шаблоном *.csv</translation>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-файл</translation>
     </message>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных недоступна.</translation>
     </message>
     <message>
         <source>The file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден.</translation>
     </message>
     <message>
         <source>The file holds no datasets below its header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет наборов данных под строкой заголовка.</translation>
     </message>
     <message>
         <source>Dataset %1 could not be saved. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить набор данных %1. Ничего не импортировано.</translation>
     </message>
     <message>
         <source>Dataset %1 of %2 imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортирован набор данных %1 из %2</translation>
     </message>
     <message>
         <source>The imported datasets could not be stored. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить импортированные наборы данных. Ничего не импортировано.</translation>
     </message>
     <message>
         <source>Another import is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё выполняется другой импорт.</translation>
     </message>
     <message>
         <source>No target file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевой файл не выбран.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1.</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1.</translation>
     </message>
     <message>
         <source>The backup of the current database could not be written. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать резервную копию текущей базы данных. Ничего не импортировано.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является базой данных этой программы.</translation>
     </message>
     <message>
         <source>The database file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных не найден.</translation>
     </message>
     <message>
         <source>The current database is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая база данных используется другой программой.</translation>
     </message>
     <message>
         <source>The current database could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заменить текущую базу данных.</translation>
     </message>
     <message>
         <source>The restored database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть восстановленную базу данных.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является базой данных этой программы: отсутствует %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceControl</name>
     <message>
         <source>Search for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск приборов</translation>
     </message>
     <message>
         <source>Reset connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить подключения</translation>
     </message>
     <message>
         <source>Show Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о приборе</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать</translation>
     </message>
     <message>
         <source>Device Info</source>
@@ -8559,38 +8559,38 @@ BLE module</source>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Найденные приборы</translation>
     </message>
     <message>
         <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерительные приборы с BLE сначала нужно сопрячь в настройках Bluetooth Windows</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет приборов</translation>
     </message>
     <message>
         <source>Show help</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать справку</translation>
     </message>
     <message>
         <source>Status log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал состояния</translation>
     </message>
     <message>
         <source>The status log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал состояния пуст.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceInfoSection</name>
     <message>
         <source>Measurement Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерительный прибор</translation>
     </message>
     <message>
         <source>Choose Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор прибора</translation>
     </message>
     <message>
         <source>Device Info</source>
@@ -8609,42 +8609,42 @@ BLE module</source>
     <name>TamvorinUi::DeviceMemory</name>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая запись</translation>
     </message>
     <message>
         <source>Waiting for SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание памяти SkarVeth</translation>
     </message>
     <message>
         <source>On DORVANTIX V1 export the datatabase in the memory menu first</source>
-        <translation type="unfinished"></translation>
+        <translation>На DORVANTIX V1 сначала экспортируйте базу данных в меню памяти</translation>
     </message>
     <message>
         <source>Enter entry name for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя записи для поиска</translation>
     </message>
     <message>
         <source>Device memory block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок памяти прибора:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceMemorySkarvethAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-файл нельзя экспортировать, пока приложение не готово.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать CSV-файл в %1.</translation>
     </message>
     <message>
         <source>device_memory_data</source>
-        <translation type="unfinished"></translation>
+        <translation>данные_памяти_прибора</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Записанные данные измерений %1</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -8652,7 +8652,7 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
@@ -8663,27 +8663,27 @@ BLE module</source>
     </message>
     <message>
         <source>Download is in progress. Do not close dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется загрузка. Не закрывайте окно.</translation>
     </message>
     <message>
         <source>Checking download</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка загрузки</translation>
     </message>
     <message>
         <source>Downloading </source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка </translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена</translation>
     </message>
     <message>
         <source>Current download</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая загрузка</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход загрузки</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8694,19 +8694,19 @@ BLE module</source>
     <name>TamvorinUi::ExportService</name>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
     <message>
         <source>Failed to prepare measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить данные измерения</translation>
     </message>
     <message>
         <source>AppletController not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление приложением недоступно</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8714,134 +8714,134 @@ BLE module</source>
     </message>
     <message>
         <source>Graph %1</source>
-        <translation type="unfinished"></translation>
+        <translation>График %1</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта: </translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый адрес загрузки: %1</translation>
     </message>
     <message>
         <source>Refused to download over an insecure connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка через небезопасное подключение отклонена: %1</translation>
     </message>
     <message>
         <source>No destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевой файл не указан</translation>
     </message>
     <message>
         <source>The file %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка отменена</translation>
     </message>
     <message>
         <source>The file at %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл по адресу %1 больше %2 байт</translation>
     </message>
     <message>
         <source>The server answered %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил %1 для %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FirmwareFiles</name>
     <message>
         <source>No firmware file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки не выбран.</translation>
     </message>
     <message>
         <source>The firmware file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки %1 не существует.</translation>
     </message>
     <message>
         <source>%1 is not a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом прошивки.</translation>
     </message>
     <message>
         <source>The firmware file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки %1 пуст.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл прошивки %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderOpener</name>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 не существует.</translation>
     </message>
     <message>
         <source>The file manager &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить файловый менеджер «%1».</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderShareService</name>
     <message>
         <source>The file to save does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняемый файл не существует.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку %1.</translation>
     </message>
     <message>
         <source>The file cannot be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся скопировать файл в %1.</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить файл как %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Framework</name>
     <message>
         <source>Select item or enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите элемент или введите текст</translation>
     </message>
     <message>
         <source>Edit data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить поле данных</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок не может быть пустым</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый формат числа</translation>
     </message>
     <message>
         <source>Input text is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый текст слишком длинный</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить поиск</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8849,142 +8849,142 @@ BLE module</source>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Cannot be changed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь изменить нельзя</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateEsp32BasedDevicesAppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки ещё выполняется.</translation>
     </message>
     <message>
         <source>The flashing tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить программу прошивки %1: %2</translation>
     </message>
     <message>
         <source>The flashing tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа прошивки неожиданно завершилась.</translation>
     </message>
     <message>
         <source>The flashing tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа прошивки завершилась с кодом %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateM7250AppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки ещё выполняется.</translation>
     </message>
     <message>
         <source>The drive %1 is not confirmed as the instrument&apos;s storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1 не подтверждён как память измерительного прибора.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся очистить временную папку %1.</translation>
     </message>
     <message>
         <source>Extracting firmware package file to temporary folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Распаковка файла пакета прошивки во временную папку...</translation>
     </message>
     <message>
         <source>The unpack tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить программу распаковки %1: %2</translation>
     </message>
     <message>
         <source>The unpack tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа распаковки неожиданно завершилась.</translation>
     </message>
     <message>
         <source>The unpack tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа распаковки завершилась с кодом %1.</translation>
     </message>
     <message>
         <source>Firmware Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о прошивке:</translation>
     </message>
     <message>
         <source>Copying firmware package files to device storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование файлов пакета прошивки в память прибора...</translation>
     </message>
     <message>
         <source>The firmware package holds a link or an entry outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет прошивки содержит ссылку или элемент за пределами своей папки: %1</translation>
     </message>
     <message>
         <source>The firmware package files could not all be copied to the device storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не все файлы пакета прошивки удалось скопировать в память прибора.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
     <message>
         <source>The firmware list is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список прошивок слишком велик.</translation>
     </message>
     <message>
         <source>The firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке прошивок нет ни одного файла прошивки.</translation>
     </message>
     <message>
         <source>The firmware list does not name a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке прошивок не указан файл прошивки.</translation>
     </message>
     <message>
         <source>The firmware list cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать список прошивок.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ImageFileWriter</name>
     <message>
         <source>No file name was given for the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла для снимка не указано.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file name; the picture was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не является простым именем файла; снимок не сохранён.</translation>
     </message>
     <message>
         <source>No folder was given for the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для снимка &quot;%1&quot; не указана.</translation>
     </message>
     <message>
         <source>There is no picture to save as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет снимка для сохранения как &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no known picture format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не обозначает известный формат изображения.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInput</name>
     <message>
         <source>Load picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить снимок</translation>
     </message>
     <message>
         <source>Capture picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать снимок</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8992,7 +8992,7 @@ BLE module</source>
     </message>
     <message>
         <source>Do you really want to delete current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно удалить текущего клиента?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9000,23 +9000,23 @@ BLE module</source>
     </message>
     <message>
         <source>Please fill in all required information before you add a new measurement location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед добавлением нового объекта заполните все обязательные поля!</translation>
     </message>
     <message>
         <source>The report has room for %1 characters per field.</source>
-        <translation type="unfinished"></translation>
+        <translation>В отчёте помещается %1 символов на поле.</translation>
     </message>
     <message>
         <source>Location %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект %1 обновлён!</translation>
     </message>
     <message>
         <source>Location %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект %1 добавлен!</translation>
     </message>
     <message>
         <source>Be sure that you have selected a customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите клиента!</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -9024,135 +9024,135 @@ BLE module</source>
     </message>
     <message>
         <source>Do you really want to overwrite current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно перезаписать текущий объект?</translation>
     </message>
     <message>
         <source>Apartment %1 in building %2 selected!</source>
         <extracomment>the arguments are the names of apartment and building</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбрана квартира %1 в здании %2!</translation>
     </message>
     <message>
         <source>Choose Measurement Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор объекта</translation>
     </message>
     <message>
         <source>Do you really want to delete current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно удалить текущий объект?</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInputInterface</name>
     <message>
         <source>The location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить объект.</translation>
     </message>
     <message>
         <source>The changes to the location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изменения объекта.</translation>
     </message>
     <message>
         <source>The location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить объект.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationLabels</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::M7250RemoteDisplay</name>
     <message>
         <source>Starting the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск программы удалённого дисплея …</translation>
     </message>
     <message>
         <source>Connecting to the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к программе удалённого дисплея …</translation>
     </message>
     <message>
         <source>No remote display program is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа удалённого дисплея не задана.</translation>
     </message>
     <message>
         <source>The remote display program &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа удалённого дисплея «%1» не найдена.</translation>
     </message>
     <message>
         <source>The remote display program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу удалённого дисплея: %1</translation>
     </message>
     <message>
         <source>The remote display program does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа удалённого дисплея не отвечает.</translation>
     </message>
     <message>
         <source>The remote display program has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа удалённого дисплея завершилась.</translation>
     </message>
     <message>
         <source>The connection to the remote display program was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к программе удалённого дисплея потеряно.</translation>
     </message>
     <message>
         <source>The image memory of the remote display could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось настроить память изображений удалённого дисплея.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementDataController</name>
     <message>
         <source>The measurement could not be saved: there is no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение: нет базы данных.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение: база данных не открыта.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение в базе данных.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение в базе данных: %1</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение: файл %1 не удалось скопировать в его папку (%2).</translation>
     </message>
     <message>
         <source>The measurement could not be deleted from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить измерение из базы данных.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: its report could not be prepared (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение: не удалось подготовить его отчёт (%1).</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: the disk of the database is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить измерение в базе данных: диск базы данных заполнен.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не существует</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не указан</translation>
     </message>
 </context>
 <context>
@@ -9171,19 +9171,19 @@ BLE module</source>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат проверки</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -9191,58 +9191,58 @@ BLE module</source>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>пройдено</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>не пройдено</translation>
     </message>
     <message>
         <source>No measurement graphs available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет графиков измерений</translation>
     </message>
     <message>
         <source>Add customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить подпись клиента</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagement</name>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения</translation>
     </message>
     <message>
         <source>Measuring point for new measurement selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения для нового измерения выбрана!</translation>
     </message>
     <message>
         <source>Sign &amp; Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписать и отправить</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказ</translation>
     </message>
     <message>
         <source>Location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название объекта</translation>
     </message>
     <message>
         <source>processing pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидает обработки</translation>
     </message>
     <message>
         <source>in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>в работе</translation>
     </message>
     <message>
         <source>processing finished</source>
-        <translation type="unfinished"></translation>
+        <translation>обработка завершена</translation>
     </message>
     <message>
         <source>Measurement added to order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение добавлено в заказ!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9250,195 +9250,195 @@ BLE module</source>
     </message>
     <message>
         <source>Signature required but SharePage is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется подпись, но страница отправки недоступна</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Please fill in valid customer information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимые данные клиента!</translation>
     </message>
     <message>
         <source>New customer added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый клиент добавлен!</translation>
     </message>
     <message>
         <source>Current customer updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий клиент обновлён!</translation>
     </message>
     <message>
         <source>Could not store the customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить клиента!</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Объекты</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказы</translation>
     </message>
     <message>
         <source>Add order</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заказ</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект</translation>
     </message>
     <message>
         <source>Please fill in valid project location information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимые данные объекта проекта!</translation>
     </message>
     <message>
         <source>New project location added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый объект проекта добавлен!</translation>
     </message>
     <message>
         <source>Current project location updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий объект проекта обновлён!</translation>
     </message>
     <message>
         <source>Could not store the project location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить объект проекта!</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Помещения</translation>
     </message>
     <message>
         <source>Please fill in valid measuring point information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимые данные точки измерения!</translation>
     </message>
     <message>
         <source>New measuring point added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая точка измерения добавлена!</translation>
     </message>
     <message>
         <source>Current measuring point updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая точка измерения обновлена!</translation>
     </message>
     <message>
         <source>Could not store the measuring point!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить точку измерения!</translation>
     </message>
     <message>
         <source>Please fill in valid order information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимые данные заказа!</translation>
     </message>
     <message>
         <source>New order added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый заказ добавлен!</translation>
     </message>
     <message>
         <source>Current order updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий заказ обновлён!</translation>
     </message>
     <message>
         <source>Could not store the order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить заказ!</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано помещений: %1, выбрано проверок: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Available measurements: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно измерений: %1</translation>
     </message>
     <message>
         <source>No measurement available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет измерений</translation>
     </message>
     <message>
         <source>failure</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>No customer selected. Add or select a customer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент не выбран. Сначала добавьте или выберите клиента.</translation>
     </message>
     <message>
         <source>No location selected. Add or select a location first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект не выбран. Сначала добавьте или выберите объект.</translation>
     </message>
     <message>
         <source>Choose measuring points for current order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите точки измерения для текущего заказа: %1</translation>
     </message>
     <message>
         <source>Select measuring points for next measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите точки измерения для следующего измерения.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>измерение</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>результат</translation>
     </message>
     <message>
         <source>building</source>
-        <translation type="unfinished"></translation>
+        <translation>здание</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>этаж</translation>
     </message>
     <message>
         <source>measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>точки измерения</translation>
     </message>
     <message>
         <source>Search orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск заказов</translation>
     </message>
     <message>
         <source>Search locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск объектов</translation>
     </message>
     <message>
         <source>Search rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск помещений</translation>
     </message>
     <message>
         <source>measurement pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидает измерения</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Помещение</translation>
     </message>
     <message>
         <source>Please fill in valid room information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимые данные помещения!</translation>
     </message>
     <message>
         <source>New room added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое помещение добавлено!</translation>
     </message>
     <message>
         <source>Current room updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее помещение обновлено!</translation>
     </message>
     <message>
         <source>Could not store the room!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить помещение!</translation>
     </message>
     <message>
         <source>Measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки измерения</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиенты</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9446,139 +9446,139 @@ BLE module</source>
     </message>
     <message>
         <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущего клиента со всеми связанными заказами, объектами, помещениями и точками измерения?</translation>
     </message>
     <message>
         <source>Selected location</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный объект</translation>
     </message>
     <message>
         <source>Do you want to delete current location and all corresponding rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущий объект со всеми связанными помещениями и точками измерения?</translation>
     </message>
     <message>
         <source>Do you want to delete current order and all corresponding references to locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущий заказ и все связанные ссылки на объекты, помещения и точки измерения?</translation>
     </message>
     <message>
         <source>No room selected. Add or select a room first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помещение не выбрано. Сначала добавьте или выберите помещение.</translation>
     </message>
     <message>
         <source>Available measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступные точки измерения</translation>
     </message>
     <message>
         <source>Do you want to delete current measuring point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущую точку измерения?</translation>
     </message>
     <message>
         <source>Projectmanagement description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание управления проектами</translation>
     </message>
     <message>
         <source>Project management description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание управления проектами</translation>
     </message>
     <message>
         <source>1. Create a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Создайте нового клиента</translation>
     </message>
     <message>
         <source>Add a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте нового клиента</translation>
     </message>
     <message>
         <source>2. Add locations/buildings to the customer</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Добавьте клиенту объекты/здания</translation>
     </message>
     <message>
         <source>Add rooms and measurement points to the location</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте к объекту помещения и точки измерения</translation>
     </message>
     <message>
         <source>3. Create an order for the selected customer</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Создайте заказ для выбранного клиента</translation>
     </message>
     <message>
         <source>Select measurement points (all points can be selected using the &apos;Checkbox&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите точки измерения (все точки можно выбрать кнопкой &apos;Checkbox&apos;</translation>
     </message>
     <message>
         <source>Save the selection of measurement points using the &apos;Save&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраните выбор точек измерения кнопкой &apos;Сохранить&apos;</translation>
     </message>
     <message>
         <source>Create the order</source>
-        <translation type="unfinished"></translation>
+        <translation>Создайте заказ</translation>
     </message>
     <message>
         <source>4. Start a Pyrovane R2/R2x measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Запустите приложение измерения Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>5. Perform measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Выполните измерения</translation>
     </message>
     <message>
         <source>Select the customer in the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите клиента во всплывающем окне</translation>
     </message>
     <message>
         <source>Click on &apos;Orders&apos; and select the order just created</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите &apos;Заказы&apos; и выберите только что созданный заказ</translation>
     </message>
     <message>
         <source>Select a measurement point and perform the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите точку измерения и выполните измерение</translation>
     </message>
     <message>
         <source>6. Save and finalize the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Сохраните и завершите измерение</translation>
     </message>
     <message>
         <source>Select the test result, add a comment or photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите результат проверки, добавьте комментарий или фото</translation>
     </message>
     <message>
         <source>Add the measurement to the project using &apos;Add&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте измерение в проект кнопкой &apos;Добавить&apos;</translation>
     </message>
     <message>
         <source>Save the measurement using &apos;Save&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраните измерение кнопкой &apos;Сохранить&apos;</translation>
     </message>
     <message>
         <source>Use &apos;Next&apos; to proceed to the next measurement at the next measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопкой &apos;Далее&apos; перейдите к следующему измерению в следующей точке измерения</translation>
     </message>
     <message>
         <source>Finalize the order using &apos;Sign &amp; Share&apos; and share the measurements in a complete PDF measurement report</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершите заказ кнопкой &apos;Подписать и отправить&apos; и отправьте измерения в полном PDF-отчёте об измерениях</translation>
     </message>
     <message>
         <source>Add and edit customers, locations, rooms and measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляйте и изменяйте клиентов, объекты, помещения и точки измерения</translation>
     </message>
     <message>
         <source>Generate orders and then assign locations, rooms and the corresponding measuring points to an order</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавайте заказы и назначайте им объекты, помещения и соответствующие точки измерения</translation>
     </message>
     <message>
         <source>Start the desired measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите нужное приложение измерения</translation>
     </message>
     <message>
         <source>Select the measurement point for the measurement in the upcoming popup after applet start</source>
-        <translation type="unfinished"></translation>
+        <translation>После запуска приложения выберите точку измерения в появившемся окне</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта: </translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9586,15 +9586,15 @@ BLE module</source>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт успешно завершён</translation>
     </message>
     <message>
         <source>Exporting project data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт данных проекта...</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9602,163 +9602,163 @@ BLE module</source>
     </message>
     <message>
         <source>Edit customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить клиента</translation>
     </message>
     <message>
         <source>Edit order</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить заказ</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в PDF</translation>
     </message>
     <message>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить объект</translation>
     </message>
     <message>
         <source>Edit room</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить помещение</translation>
     </message>
     <message>
         <source>Edit measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить точку измерения</translation>
     </message>
     <message>
         <source>Measurement details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности измерения</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Do you want to store selection of measurement points to current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выбор точек измерения в текущем заказе?</translation>
     </message>
     <message>
         <source>Do you want to clear selection of measurement points from current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить выбор точек измерения в текущем заказе?</translation>
     </message>
     <message>
         <source>Do you want to delete current room and all corresponding measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущее помещение со всеми связанными точками измерения?</translation>
     </message>
     <message>
         <source>Order Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт по заказу</translation>
     </message>
     <message>
         <source>No order selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказ не выбран</translation>
     </message>
     <message>
         <source>No measurements available for export</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет измерений для экспорта</translation>
     </message>
     <message>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о проекте</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagementInterface</name>
     <message>
         <source>The order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить заказ.</translation>
     </message>
     <message>
         <source>The project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить объект проекта.</translation>
     </message>
     <message>
         <source>The room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить помещение.</translation>
     </message>
     <message>
         <source>The measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить точку измерения.</translation>
     </message>
     <message>
         <source>The changes to the order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изменения заказа.</translation>
     </message>
     <message>
         <source>The changes to the project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изменения объекта проекта.</translation>
     </message>
     <message>
         <source>The changes to the room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изменения помещения.</translation>
     </message>
     <message>
         <source>The changes to the measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изменения точки измерения.</translation>
     </message>
     <message>
         <source>The order could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить заказ.</translation>
     </message>
     <message>
         <source>The project location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить объект проекта.</translation>
     </message>
     <message>
         <source>The measuring point could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить точку измерения.</translation>
     </message>
     <message>
         <source>The room could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить помещение.</translation>
     </message>
     <message>
         <source>The project records could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить данные проекта.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::QrCodeAppletController</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::RawDataView</name>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Необработанные данные</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные, специфичные для прибора</translation>
     </message>
     <message>
         <source>Service reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина обращения в сервис</translation>
     </message>
     <message>
         <source>Service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос на обслуживание</translation>
     </message>
     <message>
         <source>Service data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервисные данные</translation>
     </message>
 </context>
 <context>
@@ -9769,7 +9769,7 @@ BLE module</source>
     </message>
     <message>
         <source>Share all</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить все</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9781,7 +9781,7 @@ BLE module</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9797,35 +9797,35 @@ BLE module</source>
     </message>
     <message>
         <source>New Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое измерение</translation>
     </message>
     <message>
         <source>Maximum measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. число измерений</translation>
     </message>
     <message>
         <source>Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимально допустимое число (%1) сохранённых измерений! Удалить сохранённые измерения?</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Do you really want to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно удалить все измерения?</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
     <message>
         <source>Ongoing measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее измерение</translation>
     </message>
     <message>
         <source>Do you really want to share unfinished measurement results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно отправить незавершённые результаты измерения?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9833,27 +9833,27 @@ BLE module</source>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта: </translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement? Your current measurement has not yet been saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно создать новое измерение? Текущее измерение ещё не сохранено!</translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно создать новое измерение?</translation>
     </message>
     <message>
         <source>Exporting all measurements to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт всех измерений в PDF</translation>
     </message>
     <message>
         <source>Exporting current measurement to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт текущего измерения в PDF</translation>
     </message>
     <message>
         <source>Exporting in format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в формате: </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9861,11 +9861,11 @@ BLE module</source>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт успешно завершён</translation>
     </message>
     <message>
         <source>Export progress: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ход экспорта: </translation>
     </message>
     <message>
         <source>Add</source>
@@ -9873,38 +9873,38 @@ BLE module</source>
     </message>
     <message>
         <source>PDF-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя PDF</translation>
     </message>
     <message>
         <source>PDF export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в PDF отменён</translation>
     </message>
     <message>
         <source>Type your preferred pdf filename without .pdf suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите желаемое имя PDF-файла без расширения .pdf</translation>
     </message>
     <message>
         <source>The filename can&apos;t contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла не может содержать следующие символы:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SignatureDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>The picture could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить изображение.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -9920,11 +9920,11 @@ BLE module</source>
     </message>
     <message>
         <source>The signature could not be taken from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить подпись с экрана.</translation>
     </message>
     <message>
         <source>Please turn your device to landscape format to create a signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверните устройство в альбомную ориентацию, чтобы создать подпись</translation>
     </message>
 </context>
 <context>
@@ -9935,54 +9935,54 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source> %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:</translation>
     </message>
     <message>
         <source> %1...</source>
-        <translation type="unfinished"></translation>
+        <translation> %1...</translation>
     </message>
     <message>
         <source> %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.</translation>
     </message>
     <message numerus="yes">
         <source>Received %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Получен %n байт</numerusform>
+            <numerusform>Получено %n байта</numerusform>
+            <numerusform>Получено %n байт</numerusform>
         </translation>
     </message>
     <message>
         <source>Data packages received/requested: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакеты данных получено/запрошено: %1/%2</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> failed (ERROR: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation> не выполнено (ОШИБКА: %1).</translation>
     </message>
     <message>
         <source> succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation> выполнено.</translation>
     </message>
 </context>
 <context>
@@ -9993,7 +9993,7 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
@@ -10004,36 +10004,36 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerDialog</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка времени</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerItem</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::UnitChangeDialog</name>
     <message>
         <source>Change units</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена единиц</translation>
     </message>
     <message>
         <source>Changing unit will reset measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена единицы измерения сбросит данные измерения.</translation>
     </message>
 </context>
 <context>
@@ -10044,14 +10044,14 @@ BLE module</source>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>отчёт</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::WizardExpert</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -10059,7 +10059,7 @@ BLE module</source>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 </TS>
