@@ -5,298 +5,299 @@
     <name>Applet::About</name>
     <message>
         <source>Extended mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod extins activat!</translation>
     </message>
     <message>
         <source>Project management mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod de gestionare a proiectelor activat!</translation>
     </message>
     <message>
         <source>Extended mode disabled!
 Wrong password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod extins dezactivat!
+Parolă greșită!</translation>
     </message>
     <message>
         <source>Extended mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod extins dezactivat!</translation>
     </message>
     <message>
         <source>Unlock extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Deblochează modul extins</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți parola</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Despre</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Drepturi de autor</translation>
     </message>
     <message>
         <source>Imprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Date legale</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistență</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Status Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal de stare</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Declinarea răspunderii</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politica de confidențialitate</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulțumiri</translation>
     </message>
     <message>
         <source>Third party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licențe terțe</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirFlow</name>
     <message>
         <source>Air Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Viteza aerului</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Please enter valid shape dimensions before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți dimensiuni valide ale obiectului de măsurat înainte de a continua.</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare a început</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare s-a încheiat</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în faza de măsurare. Încercați din nou.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod expert</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit volumic</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: setarea punctului zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zero</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați punctul zero cât timp aparatul de măsură nu este sub presiune</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: setări de măsurare</translation>
     </message>
     <message>
         <source>Shape of test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma obiectului de măsurat</translation>
     </message>
     <message>
         <source>Diameter [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametru [mm]</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungime [mm]</translation>
     </message>
     <message>
         <source>Width [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lățime [mm]</translation>
     </message>
     <message>
         <source>Cross section of test object [m²]</source>
-        <translation type="unfinished"></translation>
+        <translation>Secțiunea obiectului de măsurat [m²]</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 3: pornirea măsurării</translation>
     </message>
     <message>
         <source>Start air flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește măsurarea vitezei aerului</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătiri</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinit</translation>
     </message>
     <message>
         <source>circular</source>
-        <translation type="unfinished"></translation>
+        <translation>circulară</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>dreptunghiulară</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare nevalidă</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații suplimentare</translation>
     </message>
     <message>
         <source>Test shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma obiectului</translation>
     </message>
     <message>
         <source>Cross section</source>
-        <translation type="unfinished"></translation>
+        <translation>Secțiune</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor tub Pitot</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirQuality</name>
     <message>
         <source>Indoor Air Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calitatea aerului interior</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Allow calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite calibrarea</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Încălzire</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare</translation>
     </message>
     <message>
         <source>Place the sensor in fresh air</source>
-        <translation type="unfinished"></translation>
+        <translation>Duceți senzorul la aer curat</translation>
     </message>
     <message>
         <source>Wait for some seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați câteva secunde</translation>
     </message>
     <message>
         <source>Press the &quot;Start calibration&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați butonul „Pornește calibrarea”</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
 </context>
 <context>
     <name>Applet::AnodeTest</name>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test anod</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Connection scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema de conectare</translation>
     </message>
     <message>
         <source>Make sure the boiler is filled with water. This is the only way to perform an anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigurați-vă că boilerul este umplut cu apă. Numai așa se poate efectua testul anodului</translation>
     </message>
     <message>
         <source>1. Disconnect the connection cable between the anode and the boiler from the connection point</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Deconectați de la punctul de conectare cablul dintre anod și boiler</translation>
     </message>
     <message>
         <source>2. Clamp the red measuring cable to the anode</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Prindeți cablul de măsură roșu de anod</translation>
     </message>
     <message>
         <source>3. Clamp the black measuring cable to the boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Prindeți cablul de măsură negru de boiler</translation>
     </message>
     <message>
         <source>Anode status display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișarea stării anodului</translation>
     </message>
     <message>
         <source>Accept anode status</source>
-        <translation type="unfinished"></translation>
+        <translation>Preia starea anodului</translation>
     </message>
     <message>
         <source>Anode OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Anod în regulă</translation>
     </message>
     <message>
         <source>Anode error</source>
-        <translation type="unfinished"></translation>
+        <translation>Anod defect</translation>
     </message>
 </context>
 <context>
@@ -304,50 +305,50 @@ Wrong password!</source>
     <message>
         <source>Applet Manager</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gestionare aplicații</translation>
     </message>
 </context>
 <context>
     <name>Applet::BacterialLoad</name>
     <message>
         <source>Bacterial load</source>
-        <translation type="unfinished"></translation>
+        <translation>Încărcare bacteriană</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Bacterial load display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișarea încărcării bacteriene</translation>
     </message>
     <message>
         <source>Switch bacterial load limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Comută limita încărcării bacteriene</translation>
     </message>
     <message>
         <source>Custom command: (starts with &apos;Z_&apos; e.g.: &apos;Z_SV_104&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă proprie: (începe cu &apos;Z_&apos;, de ex.: &apos;Z_SV_104&apos;)</translation>
     </message>
     <message>
         <source>A command must start with &quot;Z_&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comandă trebuie să înceapă cu &quot;Z_&quot;.</translation>
     </message>
     <message>
         <source>A command may only contain printable ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comandă poate conține numai caractere ASCII imprimabile.</translation>
     </message>
     <message>
         <source>A command may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comandă poate avea cel mult %1 caractere.</translation>
     </message>
     <message>
         <source>Commands to the module are offered in service or admin mode only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzile către modul sunt disponibile numai în modul service sau administrator.</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>limită</translation>
     </message>
 </context>
 <context>
@@ -355,174 +356,174 @@ Wrong password!</source>
     <message>
         <source>Contact data</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date de contact</translation>
     </message>
     <message>
         <source>Contact data saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele de contact au fost salvate</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmă de service</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date client</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/export bază de date</translation>
     </message>
 </context>
 <context>
     <name>Applet::CustomerDbSkarvethApplet</name>
     <message>
         <source>SkarVeth customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date clienți SkarVeth</translation>
     </message>
     <message>
         <source>%1 customers exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienți exportați: %1</translation>
     </message>
     <message>
         <source>Customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bază de date clienți</translation>
     </message>
     <message>
         <source>Select customer from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați clientul din listă</translation>
     </message>
     <message>
         <source>The drive %1 has no memory folder. &quot;New database&quot; creates it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitatea %1 nu are un folder de memorie. „Bază de date nouă” îl creează acolo.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nou</translation>
     </message>
     <message>
         <source>Do you want to add new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să adăugați o înregistrare nouă în baza de date?</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează</translation>
     </message>
     <message>
         <source>Do you want to edit current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să editați înregistrarea curentă din baza de date?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Do you want to save new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să salvați noua înregistrare în baza de date?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprascrie</translation>
     </message>
     <message>
         <source>Do you want to overwrite current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să suprascrieți înregistrarea curentă din baza de date?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Do you want to delete current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să ștergeți înregistrarea curentă din baza de date?</translation>
     </message>
     <message>
         <source>New database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bază de date nouă</translation>
     </message>
     <message>
         <source>Du you want to create a new database on devices SD-card? All data will be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să creați o bază de date nouă pe cardul SD al aparatului? Toate datele vor fi șterse!</translation>
     </message>
     <message>
         <source>Customer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export clienți</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. instalație</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. client</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenume</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Stradă</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod poștal</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Localitate</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Select input field assignment for device database</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați alocarea câmpurilor de introducere pentru baza de date a aparatului</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselectează tot</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează tot</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Do you want to replace the customer database on %1 by the marked customers? The previous database is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să înlocuiți baza de date clienți de pe %1 cu clienții marcați? Baza de date anterioară se păstrează ca %2.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este conectată memoria niciunui aparat de măsură.</translation>
     </message>
 </context>
 <context>
@@ -530,57 +531,57 @@ Wrong password!</source>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataConsoleApplet</name>
     <message>
         <source>Received serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date seriale primite</translation>
     </message>
     <message>
         <source>Copied log to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal copiat în clipboard</translation>
     </message>
     <message>
         <source>Detail log</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal detaliat</translation>
     </message>
     <message>
         <source>Input controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducere</translation>
     </message>
     <message>
         <source>Data to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de trimis</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite</translation>
     </message>
     <message>
         <source>Commands to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzi de trimis</translation>
     </message>
     <message>
         <source>Choose command to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți comanda de trimis</translation>
     </message>
     <message>
         <source>Automatic send time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de trimitere automată [ms]</translation>
     </message>
     <message>
         <source>Send automatic active</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimitere automată activă</translation>
     </message>
     <message numerus="yes">
         <source>millisecond(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>milisecundă</numerusform>
+            <numerusform>milisecunde</numerusform>
+            <numerusform>de milisecunde</numerusform>
         </translation>
     </message>
 </context>
@@ -588,2750 +589,2753 @@ Wrong password!</source>
     <name>Applet::DataLogger</name>
     <message>
         <source>Reading description</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citește descrierea</translation>
     </message>
     <message>
         <source>Reading measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citesc valorile măsurate</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citește</translation>
     </message>
     <message>
         <source>Visualizing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Se afișează datele</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminat</translation>
     </message>
     <message>
         <source>Log file import aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul fișierului jurnal a fost întrerupt</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrator de date</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează informații înregistrare</translation>
     </message>
     <message>
         <source>Select file directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați direct fișierul</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Storing logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Se salvează procesul de înregistrare</translation>
     </message>
     <message>
         <source>Storing part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se salvează partea %1</translation>
     </message>
     <message>
         <source>Storing successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare reușită</translation>
     </message>
     <message>
         <source>Logging process exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesul de înregistrare există deja</translation>
     </message>
     <message>
         <source>Cannot read logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesul de înregistrare nu poate fi citit</translation>
     </message>
     <message>
         <source>Cannot create local logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesul de înregistrare local nu poate fi creat</translation>
     </message>
     <message>
         <source>Export logging process aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul procesului de înregistrare a fost întrerupt</translation>
     </message>
     <message>
         <source>Exporting log as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportă înregistrarea ca CSV</translation>
     </message>
     <message>
         <source>CSV export succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV reușit</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importă</translation>
     </message>
     <message>
         <source>Storage path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale de salvare:</translation>
     </message>
     <message>
         <source>No storage detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio memorie detectată</translation>
     </message>
     <message>
         <source>Storage capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacitate memorie: %1</translation>
     </message>
     <message>
         <source>%1 % free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % liber</translation>
     </message>
     <message>
         <source>Select logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați procesul de înregistrare</translation>
     </message>
     <message>
         <source>Storage management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionare memorie</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info înregistrare</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progres</translation>
     </message>
     <message>
         <source>Use local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosește unitatea locală</translation>
     </message>
     <message>
         <source>Please choose a log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un fișier jurnal</translation>
     </message>
     <message>
         <source>Log files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere jurnal (*.xml *.XML)</translation>
     </message>
     <message>
         <source>Log file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier jurnal selectat</translation>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod memorie</translation>
     </message>
     <message>
         <source>QORBs interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfață QORBs</translation>
     </message>
     <message>
         <source>Skarveth SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD Skarveth</translation>
     </message>
     <message>
         <source>Local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitate locală</translation>
     </message>
     <message>
         <source>Loading logging processes%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă procesele de înregistrare%1</translation>
     </message>
     <message>
         <source>Enter date for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți data pentru căutare</translation>
     </message>
     <message>
         <source>Store logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează procesul de înregistrare</translation>
     </message>
     <message>
         <source>Do you want to store current selected logging process on harddisk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să salvați procesul de înregistrare selectat pe hard disk?</translation>
     </message>
     <message>
         <source>Remove logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină procesul de înregistrare</translation>
     </message>
     <message>
         <source>Do you want to remove selected logging process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să eliminați procesul de înregistrare selectat?</translation>
     </message>
     <message>
         <source>No logging process selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun proces de înregistrare selectat</translation>
     </message>
     <message>
         <source>Cannot write logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesul de înregistrare nu poate fi scris</translation>
     </message>
     <message>
         <source>Log meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadate înregistrare</translation>
     </message>
     <message>
         <source>Log duration [hh:mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată înregistrare [hh:mm:ss]</translation>
     </message>
     <message>
         <source>Log interval [mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval înregistrare [mm:ss]</translation>
     </message>
     <message>
         <source>Log start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora de început a înregistrării</translation>
     </message>
     <message>
         <source>Log end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora de sfârșit a înregistrării</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fișier</numerusform>
+            <numerusform>%n fișiere</numerusform>
+            <numerusform>%n de fișiere</numerusform>
         </translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De la %1</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>până la %1</translation>
     </message>
     <message>
         <source>The log interval of the file (%1 s) is not valid; the chart shows the values %2 s apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalul de înregistrare din fișier (%1 s) nu este valid; graficul afișează valorile la %2 s distanță.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataLoggerConfig</name>
     <message>
         <source>Data Logger Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare logger</translation>
     </message>
     <message>
         <source>Edit logger configuration for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editați configurația loggerului pentru %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Maxmum amount of configurations for %1 reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>S-a atins numărul maxim de configurații pentru %1!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurație salvată</translation>
     </message>
     <message>
         <source>The configuration could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurația nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>The configuration could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurația nu a putut fi eliminată.</translation>
     </message>
     <message>
         <source>Do you want to add a new configuration for current selected %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să adăugați o configurație nouă pentru %1 selectat?</translation>
     </message>
     <message>
         <source>Do you want to remove current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să eliminați configurația curentă?</translation>
     </message>
     <message>
         <source>Do you want to save current configuration changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să salvați modificările configurației curente?</translation>
     </message>
     <message>
         <source>Do you want to discard current configuration changes? Configuration changes will not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să renunțați la modificările configurației curente? Modificările nu vor fi salvate!</translation>
     </message>
     <message>
         <source>Datalogger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare logger</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați configurația loggerului</translation>
     </message>
     <message>
         <source>Current selected QORBs sens information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații despre QORBs sens selectat</translation>
     </message>
     <message>
         <source>Add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă configurație</translation>
     </message>
     <message>
         <source>Edit configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează configurația</translation>
     </message>
     <message>
         <source>Remove configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină configurația</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați QORBs sens</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume profil</translation>
     </message>
     <message>
         <source>Selected QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens selectat</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold</translation>
     </message>
     <message>
         <source>Min / Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. / Max.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualizare</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceDataView</name>
     <message>
         <source>Read more details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe detalii…</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceMemorySkarvethApplet</name>
     <message>
         <source>SkarVeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurări SkarVeth</translation>
     </message>
     <message>
         <source>Device memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria aparatului</translation>
     </message>
     <message>
         <source>Import SkarVeth memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă conținutul memoriei SkarVeth</translation>
     </message>
     <message>
         <source>Device memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Conținutul memoriei aparatului</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină memoria SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove current selected SkarVeth memory from local hard disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să eliminați memoria SkarVeth selectată de pe hard diskul local?</translation>
     </message>
     <message>
         <source>Please use a plain folder name without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosiți un nume simplu de folder, fără %1.</translation>
     </message>
     <message>
         <source>To import SkarVeth memory content from your device storage to local hard drive enter a name for a new local entry or choose existing name to overwrite local SkarVeth content</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru a importa conținutul memoriei SkarVeth din memoria aparatului pe hard diskul local, introduceți un nume pentru o înregistrare locală nouă sau alegeți un nume existent pentru a suprascrie conținutul SkarVeth local</translation>
     </message>
     <message>
         <source>SkarVeth memory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume memorie SkarVeth</translation>
     </message>
     <message>
         <source>Select existing names</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați nume existente</translation>
     </message>
     <message>
         <source>Choose skarveth memory storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți memoria SkarVeth</translation>
     </message>
     <message>
         <source>Reading contents from </source>
-        <translation type="unfinished"></translation>
+        <translation>Se citește conținutul din </translation>
     </message>
     <message>
         <source>No stored measurements in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio măsurare salvată în %1.</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory block</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină blocul de memorie SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove selected SkarVeth memory block from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să eliminați blocul de memorie SkarVeth selectat din %1?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link, not a folder; it is not removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” este o legătură, nu un folder; nu se elimină.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul „%1” nu există.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul „%1” nu a putut fi eliminat complet.</translation>
     </message>
     <message>
         <source>Skarveth device storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria aparatului Skarveth</translation>
     </message>
     <message>
         <source>Please enter a name for the local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un nume pentru copia locală.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is no plain folder name: please use no %2 and no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele „%1” nu este un nume simplu de folder: nu folosiți %2 și nici caractere de control.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; must not start or end with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele „%1” nu trebuie să înceapă sau să se termine cu un spațiu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no block folder of the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nu este un folder de bloc al memoriei.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este conectată memoria niciunui aparat de măsură.</translation>
     </message>
     <message>
         <source>The data folder of the program is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul de date al programului nu este cunoscut.</translation>
     </message>
     <message>
         <source>A copy is running already.</source>
-        <translation type="unfinished"></translation>
+        <translation>O copiere este deja în curs.</translation>
     </message>
     <message>
         <source>The memory could not be copied to &quot;%1&quot;, or it holds nothing to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria nu a putut fi copiată în „%1” sau nu conține nimic de copiat.</translation>
     </message>
     <message>
         <source>The memory was copied to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria a fost copiată în „%1”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nu este o copie locală.</translation>
     </message>
     <message>
         <source>No memory is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se afișează nicio memorie.</translation>
     </message>
     <message>
         <source>The measurement &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea „%1” nu poate fi citită.</translation>
     </message>
     <message>
         <source>The settling time &quot;%1&quot; of the measurement is not a time of minutes and seconds; it is not marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul de stabilizare „%1” al măsurării nu este un timp în minute și secunde; nu este marcat.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsCalibrationBeacon</name>
     <message>
         <source>Searching calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Se caută baliza de calibrare</translation>
     </message>
     <message>
         <source>Calibration beacon detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Baliză de calibrare detectată</translation>
     </message>
     <message>
         <source>Initialize uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Se inițializează conexiunea UART</translation>
     </message>
     <message>
         <source>Initialize calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Se inițializează baliza de calibrare</translation>
     </message>
     <message>
         <source>Transmit calibration data to devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Se transmit datele de calibrare către aparate</translation>
     </message>
     <message>
         <source>Stop data transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Se oprește transmisia datelor</translation>
     </message>
     <message>
         <source>Error detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare detectată</translation>
     </message>
     <message>
         <source>Close uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Se închide conexiunea UART</translation>
     </message>
     <message>
         <source>Calibration beacon for Dorvantix V1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baliză de calibrare pentru Dorvantix V1</translation>
     </message>
     <message>
         <source>Sending identification data</source>
-        <translation type="unfinished"></translation>
+        <translation>Se trimit datele de identificare</translation>
     </message>
     <message>
         <source>Sending validation step %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se trimite pasul de validare %1 / %2</translation>
     </message>
     <message>
         <source>Remaining time %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp rămas %1 secunde</translation>
     </message>
     <message>
         <source>Validation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod validare</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare</translation>
     </message>
     <message>
         <source>Be sure that you filled in your calibration data correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigurați-vă că ați completat corect datele de calibrare</translation>
     </message>
     <message>
         <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Treceți Dorvantix V1 în modul service pentru calibrarea prin baliza de calibrare</translation>
     </message>
     <message>
         <source>Activate scanning for calibration beacon on the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați pe aparate căutarea balizei de calibrare</translation>
     </message>
     <message>
         <source>Activate transmission of the former entered calibration data via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați transmiterea datelor de calibrare introduse anterior prin baliza de calibrare</translation>
     </message>
     <message>
         <source>Validation wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistent de validare</translation>
     </message>
     <message>
         <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați numărul de pași de validare pentru gaz, presiune și temperatură</translation>
     </message>
     <message>
         <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați tabelul valorilor de validare cu datele dvs., de ex.: valorile de gaz ale pașilor 1–5 corespund rândurilor 1–5</translation>
     </message>
     <message>
         <source>Choose the configurations to send from the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți din tabel configurațiile de trimis</translation>
     </message>
     <message>
         <source>Activate the transmission and wait until the data from the table is transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați transmisia și așteptați până când datele din tabel sunt transmise</translation>
     </message>
     <message>
         <source>Gas validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pași de validare gaz</translation>
     </message>
     <message>
         <source>Pressure validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pași de validare presiune</translation>
     </message>
     <message>
         <source>Temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pași de validare temperatură</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activează</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivează</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Device validation data exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele de validare ale aparatului au fost exportate</translation>
     </message>
     <message>
         <source>Device validation export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul datelor de validare a eșuat</translation>
     </message>
     <message>
         <source>Calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Baliză de calibrare</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsSkarvethApplet</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrează</translation>
     </message>
     <message>
         <source>SkarVeth service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări service SkarVeth</translation>
     </message>
     <message>
         <source>Entered service address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa de service introdusă depășește lungimea maximă posibilă!</translation>
     </message>
     <message>
         <source>Entered service address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa de service introdusă are prea multe rânduri!</translation>
     </message>
     <message>
         <source>The service password key is not configured on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheia parolei de service nu este configurată pe acest computer.</translation>
     </message>
     <message>
         <source>Please wait %1 seconds before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați %1 secunde până la următoarea încercare.</translation>
     </message>
     <message>
         <source>Enter valid user password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o parolă de utilizator validă</translation>
     </message>
     <message>
         <source>Enter valid service identification numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți numere de identificare service valide</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Calibration settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări de calibrare</translation>
     </message>
     <message>
         <source>Service address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export adresă service reușit</translation>
     </message>
     <message>
         <source>Service address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul adresei de service a eșuat</translation>
     </message>
     <message>
         <source>Service date export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export dată service reușit</translation>
     </message>
     <message>
         <source>Service date export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul datei de service a eșuat</translation>
     </message>
     <message>
         <source>Calibration settings export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export setări de calibrare reușit</translation>
     </message>
     <message>
         <source>Calibration settings export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul setărilor de calibrare a eșuat</translation>
     </message>
     <message>
         <source>Service address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă service</translation>
     </message>
     <message>
         <source>Enter valid address for service point</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o adresă validă a punctului de service</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite</translation>
     </message>
     <message>
         <source>Device calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea aparatului</translation>
     </message>
     <message>
         <source>Choose device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți tipul aparatului</translation>
     </message>
     <message>
         <source>Service place and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Loc și dată service</translation>
     </message>
     <message>
         <source>User ID (initials)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID utilizator (inițiale)</translation>
     </message>
     <message>
         <source>Change data</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifică datele</translation>
     </message>
     <message>
         <source>Gas calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare gaz</translation>
     </message>
     <message>
         <source>O2/CO</source>
-        <translation type="unfinished"></translation>
+        <translation>O2/CO</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>CO high</source>
-        <translation type="unfinished"></translation>
+        <translation>CO ridicat</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>XSens</source>
-        <translation type="unfinished"></translation>
+        <translation>XSens</translation>
     </message>
     <message>
         <source>Pressure calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare presiune</translation>
     </message>
     <message>
         <source>Temperature calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare temperatură</translation>
     </message>
     <message>
         <source>SkarVeth device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări aparat SkarVeth</translation>
     </message>
     <message>
         <source>A user fuel name must not contain &quot;;&quot;, &quot;$&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele unui combustibil definit de utilizator nu trebuie să conțină &quot;;&quot;, &quot;$&quot; sau un sfârșit de rând.</translation>
     </message>
     <message>
         <source>Entered printer address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa de imprimare introdusă depășește lungimea maximă posibilă!</translation>
     </message>
     <message>
         <source>Entered printer address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa de imprimare introdusă are prea multe rânduri!</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări aparat</translation>
     </message>
     <message>
         <source>Printer address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export adresă de imprimare reușit</translation>
     </message>
     <message>
         <source>Printer address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul adresei de imprimare a eșuat</translation>
     </message>
     <message>
         <source>User fuels export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export combustibili utilizator reușit</translation>
     </message>
     <message>
         <source>User fuels export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul combustibililor utilizator a eșuat</translation>
     </message>
     <message>
         <source>Printer address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de imprimare</translation>
     </message>
     <message>
         <source>Enter valid address for printer output</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o adresă validă pentru imprimare</translation>
     </message>
     <message>
         <source>User fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibili utilizator</translation>
     </message>
     <message>
         <source>Choose user fuel to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți combustibilul utilizator de modificat</translation>
     </message>
     <message>
         <source>User fuel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume combustibil utilizator</translation>
     </message>
     <message>
         <source>user fuel will be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>combustibilul utilizator va fi șters</translation>
     </message>
     <message>
         <source>User fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip combustibil utilizator</translation>
     </message>
     <message>
         <source>Enter number</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un număr</translation>
     </message>
     <message>
         <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporturile nu pot fi salvate în folderul programului. Alegeți alt folder.</translation>
     </message>
     <message>
         <source>Please check format: %1 lines with max %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificați formatul: %1 rânduri cu cel mult %2 caractere</translation>
     </message>
     <message>
         <source>The characters &quot;;&quot; and &quot;$&quot; cannot be sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracterele &quot;;&quot; și &quot;$&quot; nu pot fi trimise către aparat.</translation>
     </message>
     <message>
         <source>Too many characters entered in line %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe caractere introduse pe rândul %1!</translation>
     </message>
     <message>
         <source>Please choose a location to store device setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți o locație pentru salvarea setării aparatului</translation>
     </message>
     <message>
         <source>New settings transmitted successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările noi au fost transmise cu succes</translation>
     </message>
     <message>
         <source>Transmission failed, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisia a eșuat, încercați din nou!</translation>
     </message>
     <message>
         <source>Connection to device lost. Please reconnect to device and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiunea cu aparatul s-a pierdut. Reconectați aparatul și încercați din nou!</translation>
     </message>
     <message>
         <source>Enter your service identification numbers and user password.
 Service place number has 5 digits.
 User id consists of your initial letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți numerele de identificare service și parola de utilizator.
+Numărul punctului de service are 5 cifre.
+ID-ul de utilizator constă din inițialele dvs.</translation>
     </message>
     <message>
         <source>PW (10 signs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă (10 caractere)</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateDorvantixV1</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware%1</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware reușită</translation>
     </message>
     <message>
         <source>The firmware transmission process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmiterea firmware-ului s-a încheiat cu succes!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectați %1 de la PC-ul pe care rulează acest program</translation>
     </message>
     <message>
         <source>Shutdown and restart your %1 to finish firmware update on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Opriți și reporniți %1 pentru a finaliza actualizarea firmware pe aparat</translation>
     </message>
     <message>
         <source>Make factory settings after the firmware update to activate the new features</source>
-        <translation type="unfinished"></translation>
+        <translation>După actualizarea firmware, restabiliți setările din fabrică pentru a activa noile funcții</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în timpul actualizării firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la conexiunea %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare de conexiune înainte de începerea actualizării firmware</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou de la început</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a găsit niciun %1.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigurați-vă că cablul USB este conectat în partea de sus a %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosiți cablul USB original (albastru oțel).</translation>
     </message>
     <message>
         <source>If you want to select %1 storage manually click &quot;Ok&quot; else click &quot;Cancel&quot; and proceed with step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dacă doriți să selectați manual memoria %1, faceți clic pe &quot;OK&quot;, altfel faceți clic pe &quot;Anulează&quot; și continuați cu pasul 1.</translation>
     </message>
     <message>
         <source>Confirm the storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmați memoria</translation>
     </message>
     <message>
         <source>The drive %1 does not look like the storage of your %2: it holds no &quot;MEMORY&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitatea %1 nu pare a fi memoria %2: nu conține un folder &quot;MEMORY&quot;.</translation>
     </message>
     <message>
         <source>Copy the firmware package onto this drive only if it is the storage of your %1. Click &quot;Ok&quot; to use it, &quot;Cancel&quot; to choose the storage yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiați pachetul firmware pe această unitate numai dacă este memoria %1. Faceți clic pe &quot;OK&quot; pentru a o folosi sau pe &quot;Anulează&quot; pentru a alege singur memoria.</translation>
     </message>
     <message>
         <source>Please select %1 storage path</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați calea memoriei %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier firmware selectat</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC-ul pe care rulează acest program cu un cablu USB de tip C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați câteva secunde până când sistemul de operare termină configurarea %1 conectat</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește actualizarea firmware</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucțiuni</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți versiunea de firmware dorită</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți actualizarea cu butonul &quot;Pornește actualizarea&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune firmware</translation>
     </message>
     <message>
         <source>Please choose a firmware package file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un fișier pachet firmware</translation>
     </message>
     <message>
         <source>Firmware package file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier pachet firmware selectat</translation>
     </message>
     <message>
         <source>Firmware package selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pachet firmware selectat</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM2150Device</name>
     <message>
         <source>%1M2150®</source>
-        <translation type="unfinished"></translation>
+        <translation>%1M2150®</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Treceți %1 în modul de actualizare</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opriți %1</translation>
     </message>
     <message>
         <source>Press and hold the menu/enter key of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți apăsată tasta meniu/enter a %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press shortly the power key to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ținând în continuare apăsată tasta dreaptă a %1, apăsați scurt tasta de pornire pentru a porni %1 în modul de actualizare</translation>
     </message>
     <message>
         <source>When your %1 shows &quot;USB&quot; on the display you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Când %1 afișează &quot;USB&quot; pe ecran, %1 a pornit cu succes în modul de actualizare</translation>
     </message>
     <message>
         <source>When your %1 does NOT show &quot;USB&quot; on display, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Dacă %1 NU afișează &quot;USB&quot; pe ecran, repetați pașii de mai sus</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigurați-vă că cablul USB este conectat în partea de jos a %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using a MINI USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC-ul pe care rulează acest program cu un cablu MINI USB</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați câteva secunde până când sistemul de operare termină configurarea %1 conectat</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a găsit niciun %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosiți cablul USB original (albastru oțel).</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetați pasul 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware reușită</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea firmware s-a încheiat cu succes!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectați %1 de la PC-ul pe care rulează acest program</translation>
     </message>
     <message>
         <source>Please press the power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți apăsată tasta de pornire mai mult de trei secunde pentru a opri %1</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în timpul actualizării firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la conexiunea %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare de conexiune înainte de începerea actualizării firmware</translation>
     </message>
     <message>
         <source>Please press power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți apăsată tasta de pornire mai mult de trei secunde pentru a opri %1</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou de la început</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM6150</name>
     <message>
         <source>Firmware Update SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware SkarVeth</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsDevice</name>
     <message>
         <source>%1QORBs®%2device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1QORBs®%2aparat</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC</translation>
     </message>
     <message>
         <source>Use the QORBs QL23 Logger together with your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosiți loggerul QORBs QL23 împreună cu %1</translation>
     </message>
     <message>
         <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigurați-vă că interfața QORBs cu port USB este conectată în partea de jos a %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC-ul pe care rulează acest program cu un cablu USB de tip C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați câteva secunde până când sistemul de operare termină configurarea %1 conectat</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Treceți %1 în modul de actualizare</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opriți %1</translation>
     </message>
     <message>
         <source>Press and hold the right key (enter key) of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți apăsată tasta dreaptă (enter) a %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press the left key (back key) to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ținând în continuare apăsată tasta dreaptă a %1, apăsați tasta stângă (înapoi) pentru a porni %1 în modul de actualizare</translation>
     </message>
     <message>
         <source>When your %1 shows a white screen which doesn&apos;t change, you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Când %1 afișează un ecran alb care nu se schimbă, %1 a pornit cu succes în modul de actualizare</translation>
     </message>
     <message>
         <source>When your %1 does NOT show a static white screen, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Dacă %1 NU afișează un ecran alb static, repetați pașii de mai sus</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a găsit niciun %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosiți cablul USB original (albastru oțel).</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetați pasul 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware reușită</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea firmware s-a încheiat cu succes!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectați %1 de la PC-ul pe care rulează acest program</translation>
     </message>
     <message>
         <source>Please press the left key (back key) for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți apăsată tasta stângă (înapoi) mai mult de trei secunde pentru a opri %1</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în timpul actualizării firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la conexiunea %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare de conexiune înainte de începerea actualizării firmware</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou de la început</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsModule</name>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier firmware selectat</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații</translation>
     </message>
     <message>
         <source>Please choose a firmware file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți mai întâi un fișier firmware.</translation>
     </message>
     <message>
         <source>Selected firmware version already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea de firmware selectată este deja instalată.</translation>
     </message>
     <message>
         <source>Firmware update started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea firmware a pornit!</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware reușită</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea firmware s-a încheiat cu succes!</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în timpul actualizării firmware</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Firmware update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul pentru actualizarea firmware a expirat.</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un fișier firmware</translation>
     </message>
     <message>
         <source>Firmware files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere firmware</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate fișierele</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info aparat</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucțiuni</translation>
     </message>
     <message>
         <source>Connect to your QORBs module measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați-vă la aparatul de măsură cu modul QORBs</translation>
     </message>
     <message>
         <source>When connected, you will see detailed information about your connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>După conectare veți vedea informații detaliate despre aparatul conectat</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți versiunea de firmware dorită</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți actualizarea cu butonul &quot;Pornește actualizarea&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune firmware</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține versiuni noi</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă din fișier</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateTools</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalii</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține versiuni noi</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă din fișier</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier firmware selectat</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește actualizarea firmware</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucțiuni</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți versiunea de firmware dorită</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți actualizarea cu butonul &quot;Pornește actualizarea&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune firmware</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un fișier firmware</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateV1BleModule</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1
 BLE module</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware%1
+modul BLE</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Treceți %1 în modul de actualizare</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați %1 la PC-ul pe care rulează acest program cu un cablu USB de tip C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați câteva secunde până când sistemul de operare termină configurarea %1 conectat</translation>
     </message>
     <message>
         <source>Navigate to Menu Settings -&gt; Bluetooth-Smart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschideți meniul Setări -&gt; Bluetooth-Smart %1</translation>
     </message>
     <message>
         <source>Activate menu point &quot;Bluetooth firmwareupdate&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați opțiunea de meniu &quot;Bluetooth firmwareupdate&quot;</translation>
     </message>
     <message>
         <source>When your %1 shows a static screen with update information you can start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Când %1 afișează un ecran static cu informații despre actualizare, puteți continua</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a găsit niciun %1.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigurați-vă că cablul USB este conectat în partea de sus a %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosiți cablul USB original (albastru oțel).</translation>
     </message>
     <message>
         <source>Please redo step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetați pasul 1.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware reușită</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizarea firmware s-a încheiat cu succes!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectați %1 de la PC-ul pe care rulează acest program</translation>
     </message>
     <message>
         <source>Toggle checkbox &quot;Bluetooth SMART active&quot; on your %1 and wait until &quot;FW-W&quot; is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutați caseta &quot;Bluetooth SMART active&quot; pe %1 și așteptați până se afișează &quot;FW-W&quot;</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în timpul actualizării firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la conexiunea %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare de conexiune înainte de începerea actualizării firmware</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați din nou de la început</translation>
     </message>
 </context>
 <context>
     <name>Applet::FourPaTest</name>
     <message>
         <source>4Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test 4 Pa</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod expert</translation>
     </message>
     <message>
         <source>Step 1: Connect hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: conectarea furtunurilor</translation>
     </message>
     <message>
         <source>Connect the capillary hoses to the QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați furtunurile capilare la QORBs sens</translation>
     </message>
     <message>
         <source>Blue hose on positive pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Furtunul albastru la racordul de presiune pozitivă</translation>
     </message>
     <message>
         <source>white hose on negative pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>furtunul alb la racordul de presiune negativă</translation>
     </message>
     <message>
         <source>Step 2: Lay hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: pozarea furtunurilor</translation>
     </message>
     <message>
         <source>Lay the white capillary hose (negative) through the window seal or door rebate to the outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Treceți furtunul capilar alb (negativ) spre exterior prin garnitura ferestrei sau falțul ușii</translation>
     </message>
     <message>
         <source>Leave the blue capillary tube in the installation room</source>
-        <translation type="unfinished"></translation>
+        <translation>Lăsați furtunul capilar albastru în încăperea de amplasare</translation>
     </message>
     <message>
         <source>Step 3: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 3: setarea punctului zero</translation>
     </message>
     <message>
         <source>Please set the zero point when the window / door is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați punctul zero cu fereastra / ușa deschisă</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zero</translation>
     </message>
     <message>
         <source>Step 4: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 4: pornirea măsurării</translation>
     </message>
     <message>
         <source>Switch on the fireplace and exhaust air system (maximum output) and open the window / door</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți aparatul de ardere și instalația de evacuare a aerului (putere maximă) și deschideți fereastra / ușa</translation>
     </message>
     <message>
         <source>Measurement procedure for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura de măsurare de 5 minute</translation>
     </message>
     <message>
         <source>30 seconds with the window / door open (= zero line)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 de secunde cu fereastra / ușa deschisă (= linie zero)</translation>
     </message>
     <message>
         <source>30 seconds with the window / door closed</source>
-        <translation type="unfinished"></translation>
+        <translation>30 de secunde cu fereastra / ușa închisă</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare a început</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare s-a încheiat</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în faza de măsurare. Încercați din nou.</translation>
     </message>
     <message>
         <source>Measurement time reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Timpul de măsurare a fost atins</translation>
     </message>
     <message>
         <source>Do you want to stop current measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să opriți măsurarea curentă?</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune</translation>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de măsurare</translation>
     </message>
     <message>
         <source>Minimum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune minimă</translation>
     </message>
     <message>
         <source>Maximum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune maximă</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
 </context>
 <context>
     <name>Applet::GasLeakage</name>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectarea scurgerilor de gaz</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Sensor overloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor suprasolicitat</translation>
     </message>
     <message>
         <source>Gas sensor is overloaded. For restarting the sensor, please do the following steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorul de gaz este suprasolicitat. Pentru a reporni senzorul, procedați astfel:</translation>
     </message>
     <message>
         <source>Take the sensor to fresh air and wait for some seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duceți senzorul la aer curat și așteptați câteva secunde.</translation>
     </message>
     <message>
         <source>Press and release the &quot;Power&quot; button of your measurement device and wait for the sensor to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați scurt butonul &quot;Power&quot; al aparatului de măsură și așteptați repornirea senzorului.</translation>
     </message>
     <message>
         <source>Warning: Pressing the &quot;Power&quot; button of your measurement device while your sensor is still exposed to gas can cause sensor damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment: apăsarea butonului &quot;Power&quot; al aparatului de măsură cât timp senzorul este încă expus la gaz poate deteriora senzorul.</translation>
     </message>
 </context>
 <context>
     <name>Applet::GenericData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
 </context>
 <context>
     <name>Applet::Humidity</name>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiditate</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare nevalidă</translation>
     </message>
 </context>
 <context>
     <name>Applet::HydraulicBalancing</name>
     <message>
         <source>Enter name of local SkarVeth memory (e.g. device serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți numele memoriei SkarVeth locale (de ex. seria aparatului)</translation>
     </message>
     <message>
         <source>Hydraulic Balancing</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Echilibrare hidraulică</translation>
     </message>
     <message>
         <source>Close the bypass on the measurement device by turning the wheel to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Închideți bypassul aparatului de măsură rotind roata spre dreapta</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod expert</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare a început</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare s-a încheiat</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în faza de măsurare. Încercați din nou.</translation>
     </message>
     <message>
         <source>Negative pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune diferențială negativă</translation>
     </message>
     <message>
         <source>Have the measuring hoses been correctly connected to the system and measuring device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunt furtunurile de măsură conectate corect la instalație și la aparat?</translation>
     </message>
     <message>
         <source>Is the valve flowing correctly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Curge fluidul prin ventil în direcția corectă?</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări de măsurare</translation>
     </message>
     <message>
         <source>The valve catalogue holds sample values, not the manufacturers&apos; figures. Check the Kvs value against the data sheet of the valve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogul de ventile conține valori exemplificative, nu datele producătorilor. Verificați valoarea Kvs în fișa tehnică a ventilului.</translation>
     </message>
     <message>
         <source>Select valve manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați producătorul ventilului</translation>
     </message>
     <message>
         <source>Select valve type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați tipul ventilului</translation>
     </message>
     <message>
         <source>Select valve design</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați execuția ventilului</translation>
     </message>
     <message>
         <source>Kvs value for flow measurement</source>
         <extracomment>Kvs = flow factor. Don&apos;t change until absolutely sure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea Kvs pentru măsurarea debitului</translation>
     </message>
     <message>
         <source>Minimum differential pressure [kPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune diferențială minimă [kPa]</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2</translation>
     </message>
     <message>
         <source>Connect measurement device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați aparatul la instalație</translation>
     </message>
     <message>
         <source>Connect measurement device with system you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați aparatul de măsură la instalația de verificat</translation>
     </message>
     <message>
         <source>Step 3</source>
         <extracomment>Vent = Remove air from system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 3</translation>
     </message>
     <message>
         <source>Vent the pressure system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerisiți sistemul sub presiune</translation>
     </message>
     <message>
         <source>Open the bypass on the measurement device by turning the wheel to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschideți bypassul aparatului de măsură rotind roata spre stânga</translation>
     </message>
     <message>
         <source>Wait until the connecting hoses are vented</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați până când furtunurile de legătură sunt aerisite</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 4</translation>
     </message>
     <message>
         <source>Set Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează punctul zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zero</translation>
     </message>
     <message>
         <source>Please set the zero point while bypass is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați punctul zero cu bypassul deschis</translation>
     </message>
     <message>
         <source>Step 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 5</translation>
     </message>
     <message>
         <source>Close bypass on measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Închideți bypassul aparatului</translation>
     </message>
     <message>
         <source>Start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți măsurarea</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătiri</translation>
     </message>
     <message>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătire</translation>
     </message>
     <message>
         <source>Open all consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschideți toți consumatorii</translation>
     </message>
     <message>
         <source>Set the pump to proportional mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați pompa în modul presiune proporțională</translation>
     </message>
     <message>
         <source>Preset all valves to a theoretical pressure loss of 10 kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Prereglați toate ventilele la o pierdere de presiune calculată de 10 kPa</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>Valve settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări ventil</translation>
     </message>
     <message>
         <source>Modify valve setting for correct flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificați setarea ventilului pentru măsurarea corectă a debitului</translation>
     </message>
     <message>
         <source>Current valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Setarea curentă a ventilului</translation>
     </message>
     <message>
         <source>Current Kv value from valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea Kv curentă din setarea ventilului</translation>
     </message>
     <message>
         <source>Start balancing by adjusting the flow of the valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Începeți echilibrarea reglând debitul ventilului</translation>
     </message>
     <message>
         <source>Stop measurement when flow value is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Opriți măsurarea când debitul este corect</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit</translation>
     </message>
     <message>
         <source>Valve adjustment results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultatele reglării ventilului</translation>
     </message>
     <message>
         <source>Enter results of valve adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți rezultatele reglării ventilului</translation>
     </message>
     <message>
         <source>Manual volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit volumic manual</translation>
     </message>
     <message>
         <source>Enter volume flow in [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți debitul volumic în [m³/h]</translation>
     </message>
     <message>
         <source>Kvs value not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare Kvs nevalidă</translation>
     </message>
     <message>
         <source>Please set a valid Kvs value before proceeding. Value must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați o valoare Kvs validă înainte de a continua. Valoarea trebuie să fie mai mare decât 0.</translation>
     </message>
     <message>
         <source>The valve catalogue could not be read: no valve can be chosen. Enter the Kvs value of the valve by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogul de ventile nu a putut fi citit: nu se poate alege niciun ventil. Introduceți manual valoarea Kvs a ventilului.</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio selecție</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Valve description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrierea ventilului</translation>
     </message>
     <message>
         <source>Manual flow value</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit manual</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producător</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Execuție</translation>
     </message>
     <message>
         <source>Kvs value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare Kvs</translation>
     </message>
     <message>
         <source>Min diff. pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pres. dif. min.</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglare</translation>
     </message>
 </context>
 <context>
     <name>Applet::HygieneFlushing</name>
     <message>
         <source>Hygiene Flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spălare igienică</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Enter a number greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți un număr mai mare decât 0</translation>
     </message>
     <message>
         <source>Step 1: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: setări de măsurare</translation>
     </message>
     <message>
         <source>Water line type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipul conductei de apă</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod de măsurare</translation>
     </message>
     <message>
         <source>Maximum measurement volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum maxim de măsurare [l]</translation>
     </message>
     <message>
         <source>Maximum measurement duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată maximă de măsurare [s]</translation>
     </message>
     <message>
         <source>Temperature range for constancy [K]</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de temperatură pentru constanță [K]</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: pornirea măsurării</translation>
     </message>
     <message>
         <source>Start hygiene flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește spălarea igienică</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod expert</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul de măsurare a fost atins</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement volume has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea a fost oprită deoarece s-a atins volumul de măsurare introdus</translation>
     </message>
     <message>
         <source>Measurement duration reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata de măsurare a fost atinsă</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement duration has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea a fost oprită deoarece s-a atins durata de măsurare introdusă</translation>
     </message>
     <message>
         <source>Temperature constancy reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Constanța temperaturii a fost atinsă</translation>
     </message>
     <message>
         <source>Temperature constancy has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Constanța temperaturii a fost atinsă. Doriți să încheiați măsurarea?</translation>
     </message>
     <message>
         <source>Measurement is invalid because valid volume cannot be determinated</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu este validă deoarece nu se poate determina un volum valid</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit volumic</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (apă potabilă rece)</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (apă potabilă caldă)</translation>
     </message>
     <message>
         <source>NPW (non-potable water)</source>
-        <translation type="unfinished"></translation>
+        <translation>NPW (apă nepotabilă)</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată</translation>
     </message>
     <message>
         <source>Temperature constancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Constanța temperaturii</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații suplimentare</translation>
     </message>
     <message>
         <source>Maximum volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum maxim</translation>
     </message>
     <message>
         <source>Maximum duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată maximă</translation>
     </message>
     <message>
         <source>Maximum temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferență maximă de temperatură</translation>
     </message>
 </context>
 <context>
     <name>Applet::LeakageRate</name>
     <message>
         <source>Leakage Rate Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea debitului de scurgere</translation>
     </message>
     <message>
         <source>Start process</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește procesul</translation>
     </message>
     <message>
         <source>Confirm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmă modificările</translation>
     </message>
     <message>
         <source>Stop measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește măsurarea</translation>
     </message>
     <message>
         <source>Assume volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Preia volumul</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Renunță la modificări</translation>
     </message>
     <message>
         <source>Cancel measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează măsurarea</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Repornește măsurarea</translation>
     </message>
     <message>
         <source>Enter your reference volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți volumul de referință</translation>
     </message>
     <message>
         <source>Change the line volume by removing the reference volume (carefully pull the syringe) and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificați volumul conductei extrăgând volumul de referință (trageți cu grijă seringa) și confirmați</translation>
     </message>
     <message>
         <source>Wait for compensation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați timpul de compensare</translation>
     </message>
     <message>
         <source>Accept measurement or restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptați măsurarea sau reporniți</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>For correct measurement a valid line volume is needed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru o măsurare corectă este necesar un volum valid al conductei!</translation>
     </message>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de stabilizare a început</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare a început</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare s-a încheiat</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în faza de stabilizare. Încercați din nou.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în faza de măsurare. Încercați din nou.</translation>
     </message>
     <message>
         <source>Volume determination ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinarea volumului s-a încheiat</translation>
     </message>
     <message>
         <source>Volume determination is not possible! Pressure difference is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinarea volumului nu este posibilă! Diferența de presiune este prea mică.</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune</translation>
     </message>
     <message>
         <source>Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinarea volumului</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații</translation>
     </message>
     <message>
         <source>Start pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune inițială [hPa]</translation>
     </message>
     <message>
         <source>End pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune finală [hPa]</translation>
     </message>
     <message>
         <source>Determined gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul determinat al conductei de gaz [l]</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: setarea punctului zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zero</translation>
     </message>
     <message>
         <source>Open the impression valve on the measuring device before setting the zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschideți ventilul de presiune al aparatului înainte de a seta punctul zero</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați punctul zero cât timp aparatul de măsură nu este sub presiune</translation>
     </message>
     <message>
         <source>Step 2: Apply test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: aplicarea presiunii de probă</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați mediul de probă</translation>
     </message>
     <message>
         <source>Choose operating pressure from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți presiunea de lucru din listă</translation>
     </message>
     <message>
         <source>Test pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune de probă [hPa]</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați aparatul de măsură la instalația de verificat</translation>
     </message>
     <message>
         <source>Apply test pressure to system and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicați presiunea de probă în instalație și porniți măsurarea</translation>
     </message>
     <message>
         <source>Step 3: Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 3: determinarea volumului</translation>
     </message>
     <message>
         <source>Please choose between manual volume input or automatic volume determination of the gas line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți între introducerea manuală a volumului și determinarea automată a volumului conductei de gaz</translation>
     </message>
     <message>
         <source>Manual volume input</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducere manuală a volumului</translation>
     </message>
     <message>
         <source>Automatic volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinare automată a volumului</translation>
     </message>
     <message>
         <source>Gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul conductei de gaz [l]</translation>
     </message>
     <message>
         <source>Reference volume [ml]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum de referință [ml]</translation>
     </message>
     <message>
         <source>Step 4: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 4: setări de măsurare</translation>
     </message>
     <message>
         <source>After automatic volume determination add the formerly removed reference volume again to the line volume (carefully push the syringe)</source>
-        <translation type="unfinished"></translation>
+        <translation>După determinarea automată a volumului, readăugați în conductă volumul de referință extras anterior (împingeți cu grijă seringa)</translation>
     </message>
     <message>
         <source>Stabilization Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de stabilizare [min]</translation>
     </message>
     <message>
         <source>Measurement Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de măsurare [min]</translation>
     </message>
     <message>
         <source>Reference operating pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune de lucru de referință [hPa]</translation>
     </message>
     <message>
         <source>Step 5: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 5: pornirea măsurării</translation>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește verificarea debitului de scurgere</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătiri</translation>
     </message>
     <message>
         <source>Preparation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de pregătire</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizare</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omite</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aer</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz natural</translation>
     </message>
     <message>
         <source>Unlimited usability</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizabil fără restricții</translation>
     </message>
     <message>
         <source>Reduced usability (check system within 4 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizabil cu restricții (verificați instalația în 4 săptămâni)</translation>
     </message>
     <message>
         <source>No usability (system must be taken out of operation immediately)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutilizabil (instalația trebuie scoasă imediat din funcțiune)</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune inițială</translation>
     </message>
     <message>
         <source>No result</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun rezultat</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune finală</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații suplimentare</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediu de probă</translation>
     </message>
     <message>
         <source>Reference operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune de lucru de referință</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de stabilizare</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de măsurare</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp maxim de stabilizare</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp maxim de măsurare</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare nevalidă</translation>
     </message>
 </context>
 <context>
     <name>Applet::LoadTest</name>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probă de rezistență</translation>
     </message>
 </context>
 <context>
     <name>Applet::NormativePressureTests</name>
     <message>
         <source>Normative pressure tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe de presiune normative</translation>
     </message>
     <message>
         <source>Pressure test preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătirea probei de presiune</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Enter a valid test pressure before starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți o presiune de probă validă înainte de pornire.</translation>
     </message>
     <message>
         <source>Before continuing apply selected test pressure to pressure system!</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte de a continua, aplicați presiunea de probă selectată în sistem!</translation>
     </message>
     <message>
         <source>%1 preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătire: %1</translation>
     </message>
     <message>
         <source>nominal size</source>
-        <translation type="unfinished"></translation>
+        <translation>diametru nominal</translation>
     </message>
     <message>
         <source>line material</source>
-        <translation type="unfinished"></translation>
+        <translation>material conductă</translation>
     </message>
     <message>
         <source>pipelines</source>
-        <translation type="unfinished"></translation>
+        <translation>conducte</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați %1</translation>
     </message>
     <message>
         <source>Before removing the hoses, carefully release the pressure in the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte de a scoate furtunurile, eliberați cu grijă presiunea din sistem</translation>
     </message>
     <message>
         <source>Field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu de utilizare</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediu de probă</translation>
     </message>
     <message>
         <source>Operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune de lucru</translation>
     </message>
     <message>
         <source>Select operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați presiunea de lucru</translation>
     </message>
     <message>
         <source>Test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune de probă</translation>
     </message>
     <message>
         <source>Default is</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicit este</translation>
     </message>
     <message>
         <source>enter valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>introduceți o valoare validă</translation>
     </message>
     <message>
         <source>value valid</source>
-        <translation type="unfinished"></translation>
+        <translation>valoare validă</translation>
     </message>
     <message>
         <source>Pressurize system with set test pressure: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicați în sistem presiunea de probă setată: %1</translation>
     </message>
     <message>
         <source>Start measurement after applying test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți măsurarea după aplicarea presiunii de probă</translation>
     </message>
     <message>
         <source>Select field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați domeniul de utilizare</translation>
     </message>
     <message>
         <source>Select pressure test for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați proba de presiune pentru %1</translation>
     </message>
     <message>
         <source>Device status</source>
-        <translation type="unfinished"></translation>
+        <translation>Starea aparatului</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz natural</translation>
     </message>
     <message>
         <source>Drinking water dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă potabilă, uscat</translation>
     </message>
     <message>
         <source>Drinking water wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă potabilă, umed</translation>
     </message>
     <message>
         <source>Heating and cooling systems dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalații de încălzire și răcire, uscat</translation>
     </message>
     <message>
         <source>Heating and cooling systems wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalații de încălzire și răcire, umed</translation>
     </message>
     <message>
         <source>Water pipe dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de apă, uscat</translation>
     </message>
     <message>
         <source>Water pipe wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de apă, umed</translation>
     </message>
     <message>
         <source>LPG systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalații GPL</translation>
     </message>
     <message>
         <source>DVGW TRGI load test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI probă de rezistență</translation>
     </message>
     <message>
         <source>DVGW TRGI tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI probă de etanșeitate</translation>
     </message>
     <message>
         <source>SVGW-G2 pressure measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW-G2 măsurarea presiunii</translation>
     </message>
     <message>
         <source>ÖVGW-G K63 tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖVGW-G K63 probă de etanșeitate</translation>
     </message>
     <message>
         <source>ZVSHK tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK probă de etanșeitate, uscat</translation>
     </message>
     <message>
         <source>ZVSHK load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK probă de rezistență, uscat</translation>
     </message>
     <message>
         <source>SVGW tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW probă de etanșeitate</translation>
     </message>
     <message>
         <source>ZVSHK solidity test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK probă de rezistență, umed</translation>
     </message>
     <message>
         <source>ZVSHK tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK probă de etanșeitate, umed</translation>
     </message>
     <message>
         <source>SVGW solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW probă de rezistență</translation>
     </message>
     <message>
         <source>SVGW end test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW probă finală</translation>
     </message>
     <message>
         <source>BTGA tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA probă de etanșeitate, uscat</translation>
     </message>
     <message>
         <source>BTGA load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA probă de rezistență, uscat</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4 probă de etanșeitate, uscat</translation>
     </message>
     <message>
         <source>Suissetec tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec probă de etanșeitate</translation>
     </message>
     <message>
         <source>Suissetec solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec probă de rezistență</translation>
     </message>
     <message>
         <source>BTGA load test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA probă de rezistență, umed</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4 probă de etanșeitate, umed</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 probă de rezistență, uscat</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 probă de etanșeitate, uscat</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 probă de presiune, umed</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / EN 806-4:2010 probă de presiune, umed</translation>
     </message>
     <message>
         <source>DVFG-TRF solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF probă de rezistență</translation>
     </message>
     <message>
         <source>DVFG-TRF tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF probă de etanșeitate</translation>
     </message>
     <message>
         <source>air</source>
-        <translation type="unfinished"></translation>
+        <translation>aer</translation>
     </message>
     <message>
         <source>inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>gaz inert</translation>
     </message>
     <message>
         <source>water</source>
-        <translation type="unfinished"></translation>
+        <translation>apă</translation>
     </message>
     <message>
         <source>propane</source>
-        <translation type="unfinished"></translation>
+        <translation>propan</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100l &lt; 200l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oțel</translation>
     </message>
     <message>
         <source>PE</source>
-        <translation type="unfinished"></translation>
+        <translation>PE</translation>
     </message>
     <message>
         <source>Supply line per 1m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de distribuție per 1m³</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (10 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Branșament &lt; 0,4m³ (10 min)</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (60 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Branșament &lt; 0,4m³ (60 min)</translation>
     </message>
     <message>
         <source>2 + MOP</source>
-        <translation type="unfinished"></translation>
+        <translation>2 + MOP</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l &lt; 300l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300l &lt; 400l</translation>
     </message>
     <message>
         <source>&gt;= 400l &lt; 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 400l &lt; 500l</translation>
     </message>
     <message>
         <source>&gt;= 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 500l</translation>
     </message>
     <message>
         <source>&lt;= DN50</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= DN50</translation>
     </message>
     <message>
         <source>&gt; DN50 &lt;= DN100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; DN50 &lt;= DN100</translation>
     </message>
     <message>
         <source>&lt; 50l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 50l</translation>
     </message>
     <message>
         <source>&gt;= 50l &lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 50l &lt; 100l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 150l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100l &lt; 150l</translation>
     </message>
     <message>
         <source>&gt;= 150l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 150l &lt; 200l</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 250l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l &lt; 250l</translation>
     </message>
     <message>
         <source>&gt;= 250l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 250l &lt; 300l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 350l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300l &lt; 350l</translation>
     </message>
     <message>
         <source>&gt;= 350l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 350l &lt; 400l</translation>
     </message>
     <message>
         <source>operating pressure, max 6 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>presiune de lucru, max. 6 bar</translation>
     </message>
     <message>
         <source>Metal, multilayer composite and PVC piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducte din metal, multistrat și PVC</translation>
     </message>
     <message>
         <source>PP, PE, PE-X, PB pipelines (as well as combined metal and multilayer composite pipelines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducte din PP, PE, PE-X, PB (precum și conducte combinate din metal și multistrat)</translation>
     </message>
     <message>
         <source>operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>presiune de lucru</translation>
     </message>
     <message>
         <source>1.3 x max. operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3 x presiunea de lucru max.</translation>
     </message>
     <message>
         <source>Pipelines not buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducte neîngropate</translation>
     </message>
     <message>
         <source>Pipelines partially or completely buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducte îngropate parțial sau complet</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>mbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>h/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>h/m³</translation>
     </message>
     <message>
         <source>Pressure loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierdere de presiune</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pressure</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zero</translation>
     </message>
 </context>
 <context>
@@ -3339,128 +3343,128 @@ BLE module</source>
     <message>
         <source>Project Management</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gestionare proiecte</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pyrovane</name>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă în aparat</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>În carcasa aparatului de măsură a pătruns apă. Trimiteți aparatul pentru verificare la cel mai apropiat partener de service.</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit volumic</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum</translation>
     </message>
     <message>
         <source>Q-flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux termic</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de măsurare</translation>
     </message>
     <message>
         <source>Temperature end</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură finală</translation>
     </message>
     <message>
         <source>Temperature start</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură inițială</translation>
     </message>
 </context>
 <context>
     <name>Applet::QRCode</name>
     <message>
         <source>QR%1Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod%1QR</translation>
     </message>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1aparat</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaner</translation>
     </message>
     <message>
         <source>The camera scanner could not be loaded. Please install the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanerul camerei nu a putut fi încărcat. Reinstalați programul.</translation>
     </message>
     <message>
         <source>Hold the QR code of the measuring instrument in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți codul QR al aparatului de măsură în fața camerei.</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Fill in your reason for the service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați motivul solicitării de service</translation>
     </message>
     <message>
         <source>Share the information as pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>Partajați informațiile ca fișier PDF</translation>
     </message>
     <message>
         <source>Send the pdf file to your local service partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimiteți fișierul PDF partenerului de service local</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partajează</translation>
     </message>
     <message>
         <source>QORBs®%1device is not supported by this applet. Please use our app &quot;Tamvorin pulse&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1aparatele nu sunt acceptate de această aplicație. Folosiți în schimb aplicația noastră &quot;Tamvorin pulse&quot;.</translation>
     </message>
     <message>
         <source>SkarVeth measurement devices are not supported by this applet. Please use our app &quot;Tamvorin link&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatele de măsură SkarVeth nu sunt acceptate de această aplicație. Folosiți în schimb aplicația noastră &quot;Tamvorin link&quot;.</translation>
     </message>
     <message>
         <source>QR Code not compatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codul QR nu este compatibil cu această aplicație.</translation>
     </message>
     <message>
         <source>QR Code error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare cod QR</translation>
     </message>
 </context>
 <context>
     <name>Applet::RemoteControl</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecomandă</translation>
     </message>
 </context>
 <context>
@@ -3468,589 +3472,589 @@ BLE module</source>
     <message>
         <source>Settings</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>Service company values saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele firmei de service au fost salvate</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmă de service</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Import/export bază de date</translation>
     </message>
     <message>
         <source>Logo size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiunea și formatul siglei</translation>
     </message>
     <message>
         <source>Max. size: 45 x 11 mm (auto scale for bigger logos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiune max.: 45 x 11 mm (siglele mai mari se scalează automat)</translation>
     </message>
     <message>
         <source>Image formats: BMP, JPG, PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Formate imagine: BMP, JPG, PNG</translation>
     </message>
     <message>
         <source>The signature could not be saved; the signature saved before stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnătura nu a putut fi salvată; se păstrează semnătura salvată anterior.</translation>
     </message>
 </context>
 <context>
     <name>Applet::Skarveth</name>
     <message>
         <source>SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>SkarVeth</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>date grafic</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvat ca %1</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide folderul</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
     <name>Applet::TamvorinUi</name>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program de măsurare</translation>
     </message>
 </context>
 <context>
     <name>Applet::Temperature</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>(T2 - T1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(T2 - T1)</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
 </context>
 <context>
     <name>Applet::TemperatureProfile</name>
     <message>
         <source>Temperature profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de temperatură</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>The Pyrovane R2/R2x should be rinsed again with cold water from the previous tapping point after EVERY PWH measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x trebuie clătit din nou cu apă rece de la punctul de consum anterior după FIECARE măsurare PWH</translation>
     </message>
     <message>
         <source>Start conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiții de pornire</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți Pyrovane R2/R2x vertical sub punctul de consum</translation>
     </message>
     <message>
         <source>Slightly turn on the cold water at the tapping point and press the &quot;Start PWC measurement&quot; button to start the measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschideți puțin apa rece la punctul de consum și apăsați butonul „Pornește măsurarea PWC” pentru a porni măsurarea.</translation>
     </message>
     <message>
         <source>Alternatively, the power button on the Pyrovane R2/R2x can be used to start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ, măsurarea poate fi pornită cu butonul de pornire al Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the cold water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoi deschideți complet apa rece la punctul de consum</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (apă potabilă rece)</translation>
     </message>
     <message>
         <source>Start PWH</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește PWH</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (apă potabilă caldă)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>PWC measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea PWC a pornit</translation>
     </message>
     <message>
         <source>PWH measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea PWH a pornit</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare s-a încheiat</translation>
     </message>
     <message>
         <source>An error occured during cold water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare la măsurarea apei reci. Încercați din nou.</translation>
     </message>
     <message>
         <source>An error occured during hot water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare la măsurarea apei calde. Încercați din nou.</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul de măsurare a fost atins</translation>
     </message>
     <message>
         <source>5 liters have been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>S-au atins 5 litri</translation>
     </message>
     <message>
         <source>To start the PWH (hot water) measurement, slightly turn on the hot water and press the &quot;Start PWH measurement&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru a porni măsurarea PWH (apă caldă), deschideți puțin apa caldă și apăsați butonul „Pornește măsurarea PWH”</translation>
     </message>
     <message>
         <source>Alternatively, press the power button on the Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ, apăsați butonul de pornire al Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the hot water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoi deschideți complet apa caldă la punctul de consum</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenție, pericol de opărire cu apa care iese</translation>
     </message>
     <message>
         <source>Press the &quot;Stop measurement&quot; button to end the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați butonul „Oprește măsurarea” pentru a încheia măsurarea</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit volumic</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuă</translation>
     </message>
     <message>
         <source>Cold water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura apei reci</translation>
     </message>
     <message>
         <source>Hot water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura apei calde</translation>
     </message>
     <message>
         <source>Temperature at %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura la %1 l</translation>
     </message>
     <message>
         <source>Duration for %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata pentru %1 l</translation>
     </message>
     <message>
         <source>Temperature after 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura după 30 s</translation>
     </message>
 </context>
 <context>
     <name>Applet::ThermalDisinfection</name>
     <message>
         <source>Thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezinfecție termică</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Step 1: Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: pregătiri</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Țineți Pyrovane R2/R2x vertical sub punctul de consum</translation>
     </message>
     <message>
         <source>Turn the water tap on hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Treceți robinetul pe cald</translation>
     </message>
     <message>
         <source>Turn on the hot water and start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschideți apa caldă și porniți măsurarea</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenție, pericol de opărire cu apa care iese</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: pornirea măsurării</translation>
     </message>
     <message>
         <source>Thermal disinfection requires a water temperature of 70 °C and a rinsing time of 3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezinfecția termică necesită o temperatură a apei de 70 °C și un timp de clătire de 3 minute</translation>
     </message>
     <message>
         <source>Start thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește dezinfecția termică</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit volumic</translation>
     </message>
     <message>
         <source>Thermal disinfection complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezinfecție termică încheiată</translation>
     </message>
     <message>
         <source>Thermal disinfection minimum duration has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata minimă a dezinfecției termice a fost atinsă. Doriți să încheiați măsurarea?</translation>
     </message>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă în aparat</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>În carcasa aparatului de măsură a pătruns apă. Trimiteți aparatul pentru verificare la cel mai apropiat partener de service.</translation>
     </message>
     <message>
         <source>Duration from</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată de la</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tightness</name>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de stabilizare a început</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare a început</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza de măsurare s-a încheiat</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în faza de stabilizare. Încercați din nou.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A apărut o eroare în faza de măsurare. Încercați din nou.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod expert</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune</translation>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>minut</numerusform>
+            <numerusform>minute</numerusform>
+            <numerusform>de minute</numerusform>
         </translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: setarea punctului zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zero</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați punctul zero cât timp aparatul de măsură nu este sub presiune</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: setări de măsurare</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați mediul de probă</translation>
     </message>
     <message>
         <source>Select line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați volumul conductei</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de stabilizare</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de măsurare</translation>
     </message>
     <message>
         <source>Allowed Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierdere de presiune admisă</translation>
     </message>
     <message>
         <source>Step 3: Connect device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 3: conectarea aparatului la instalație</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați aparatul de măsură la instalația de verificat</translation>
     </message>
     <message>
         <source>Step 4: Pressurize</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 4: punerea sub presiune</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizare</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omite</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>Tightness Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probă de etanșeitate</translation>
     </message>
     <message>
         <source>Select test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați obiectul de probă</translation>
     </message>
     <message>
         <source>Pressurize System and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Puneți instalația sub presiune și porniți măsurarea</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătiri</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații suplimentare</translation>
     </message>
     <message>
         <source>Drinking water pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de apă potabilă</translation>
     </message>
     <message>
         <source>Heating pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de încălzire</translation>
     </message>
     <message>
         <source>Underfloor heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Încălzire prin pardoseală</translation>
     </message>
     <message>
         <source>Gas pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de gaz</translation>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de motorină</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă de canalizare</translation>
     </message>
     <message>
         <source>Solar pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductă solară</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aer</translation>
     </message>
     <message>
         <source>Inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz inert</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100l &lt; 200l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200l</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune inițială</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune finală</translation>
     </message>
     <message>
         <source>Line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul conductei</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp maxim de stabilizare</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp maxim de măsurare</translation>
     </message>
     <message>
         <source>Test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiect de probă</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediu de probă</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tutorial</name>
     <message>
         <source>Back to overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi la prezentare</translation>
     </message>
     <message>
         <source>Tutorial</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentare generală</translation>
     </message>
     <message>
         <source>Connect QORBs</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare QORBs</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare unitate</translation>
     </message>
     <message>
         <source>Share data</source>
-        <translation type="unfinished"></translation>
+        <translation>Partajare date</translation>
     </message>
     <message>
         <source>For switching on, press and hold down for two seconds the multi-purpose key of the QORBs device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru pornire, țineți apăsată timp de două secunde tasta multifuncțională a aparatului QORBs.</translation>
     </message>
     <message>
         <source>The flashing blue LED indicates the search for a Bluetooth Smart connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>LED-ul albastru intermitent indică căutarea unei conexiuni Bluetooth Smart.</translation>
     </message>
     <message>
         <source>Choose your type of measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți tipul aparatului de măsură.</translation>
     </message>
     <message>
         <source>Start search for the device. The QORBs must be on while the search is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți căutarea aparatului. QORBs trebuie să fie pornit în timpul căutării.</translation>
     </message>
     <message>
         <source>Select the required QORBs. When the connection is established, the colour of the LED at the QORBs LED changes from blue to green.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați QORBs dorit. După stabilirea conexiunii, culoarea LED-ului QORBs se schimbă din albastru în verde.</translation>
     </message>
     <message>
         <source>Start the required measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți aplicația de măsurare dorită.</translation>
     </message>
     <message>
         <source>To change the unit, select the menu &quot;Change units&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru a schimba unitatea, selectați meniul &quot;Schimbare unități&quot;.</translation>
     </message>
     <message>
         <source>Choose the required unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți unitatea dorită.</translation>
     </message>
     <message>
         <source>When you finished your measurement, switch to the &quot;Share&quot; page of your applet to share your measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>După terminarea măsurării, treceți la pagina &quot;Partajare&quot; a aplicației pentru a partaja datele de măsurare.</translation>
     </message>
     <message>
         <source>On the &quot;Share&quot; page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe pagina &quot;Partajare&quot; puteți deschide alte secțiuni pentru a introduce detalii despre firma dvs., client sau locația măsurării.</translation>
     </message>
     <message>
         <source>In the section &quot;Service Company&quot;, you can enter details of your company, add your company&apos;s logo and your own signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>În secțiunea &quot;Firmă de service&quot; puteți introduce detalii despre firma dvs., adăuga sigla firmei și semnătura proprie.</translation>
     </message>
     <message>
         <source>In the sections &quot;Customer&quot; and &quot;Location&quot;, you can enter details of your customer and the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>În secțiunile &quot;Client&quot; și &quot;Locație&quot; puteți introduce detalii despre client și locația măsurării.</translation>
     </message>
     <message>
         <source>In the section &quot;Measurement&quot;, you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
-        <translation type="unfinished"></translation>
+        <translation>În secțiunea &quot;Măsurare&quot; puteți adăuga un comentariu, solicita semnătura clientului înainte de exportul final sau adăuga o fotografie suplimentară la raportul de măsurare.</translation>
     </message>
     <message>
         <source>Finally, press the &quot;Share&quot; button to create and share your report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La final, apăsați butonul &quot;Partajează&quot; pentru a crea și partaja raportul.</translation>
     </message>
 </context>
 <context>
@@ -4058,788 +4062,788 @@ BLE module</source>
     <message>
         <source>Water Quality</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calitatea apei</translation>
     </message>
     <message>
         <source>Untreated water</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă netratată</translation>
     </message>
     <message>
         <source>Softened water</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă dedurizată</translation>
     </message>
     <message>
         <source>Demineralised water</source>
-        <translation type="unfinished"></translation>
+        <translation>Apă demineralizată</translation>
     </message>
     <message>
         <source>pH increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Creșterea pH-ului</translation>
     </message>
     <message>
         <source>Chemical additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Aditivi chimici</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
     <message>
         <source>Calibrated PTS value approaches the valid limit. The pH measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea PTS calibrată se apropie de limita validă. Măsurarea pH poate afișa valori eronate. Doriți să repetați calibrarea?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor low approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorul K inferior calibrat se apropie de limita validă. Măsurarea EC poate afișa valori eronate. Doriți să repetați calibrarea?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor high approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorul K superior calibrat se apropie de limita validă. Măsurarea EC poate afișa valori eronate. Doriți să repetați calibrarea?</translation>
     </message>
     <message>
         <source>PTS value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea PTS este în afara domeniului! Fie senzorul este uzat, fie calibrarea nu a reușit. Pentru siguranță, calibrați din nou aparatul.</translation>
     </message>
     <message>
         <source>K-Factor low is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Factorul K inferior este în afara domeniului! Fie senzorul este uzat, fie calibrarea nu a reușit. Pentru siguranță, calibrați din nou aparatul.</translation>
     </message>
     <message>
         <source>K-Factor high value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea factorului K superior este în afara domeniului! Fie senzorul este uzat, fie calibrarea nu a reușit. Pentru siguranță, calibrați din nou aparatul.</translation>
     </message>
     <message>
         <source>EC calibration value is completely outside the defined range! The measuring device must be reset to factory default. Please renew your calibration fluid before performing the next calibration after factory reset. If the error persists, the pH / EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea de calibrare EC este complet în afara domeniului definit! Aparatul de măsură trebuie resetat la setările din fabrică. După resetare, înlocuiți lichidul de calibrare înainte de următoarea calibrare. Dacă eroarea persistă, senzorul pH/EC este uzat și trebuie înlocuit.</translation>
     </message>
     <message>
         <source>calibration was not possible due to wrong calibration fluid. Please renew your calibration fluid before performing the next calibration. If the error persists, the pH/EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>calibrarea nu a fost posibilă din cauza lichidului de calibrare greșit. Înlocuiți lichidul de calibrare înainte de următoarea calibrare. Dacă eroarea persistă, senzorul pH/EC este uzat și trebuie înlocuit.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>You cannot change operation mode! Calibration is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu puteți schimba modul de funcționare! Calibrarea este în curs!</translation>
     </message>
     <message>
         <source>Calibration is not possible! Currently no %1 connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea nu este posibilă! În prezent nu este conectat niciun %1!</translation>
     </message>
     <message>
         <source>You cannot change mode! Operation is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu puteți schimba modul! O operație este în curs!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>%1 calibration ended with error! Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea %1 s-a încheiat cu eroare! Încercați din nou.</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>valid</translation>
     </message>
     <message>
         <source>%1 calibration succesful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea %1 reușită!</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertisment</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>eroare</translation>
     </message>
     <message>
         <source>out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>în afara limitelor</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații</translation>
     </message>
     <message>
         <source>Current %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 curent:</translation>
     </message>
     <message>
         <source>EC calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea EC a pornit</translation>
     </message>
     <message>
         <source>PH calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea pH a pornit</translation>
     </message>
     <message>
         <source>EC calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea de calibrare EC este stabilă</translation>
     </message>
     <message>
         <source>PH calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea de calibrare pH este stabilă</translation>
     </message>
     <message>
         <source>EC calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea de calibrare EC este instabilă</translation>
     </message>
     <message>
         <source>PH calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea de calibrare pH este instabilă</translation>
     </message>
     <message>
         <source>For correct pH calibration calibrate now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru o calibrare pH corectă, calibrați acum %1</translation>
     </message>
     <message>
         <source>Temperature error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de temperatură</translation>
     </message>
     <message>
         <source>%1 calibration ended with temperature error! All following %1 measurements will be uncorrect. Try calibration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea %1 s-a încheiat cu eroare de temperatură! Toate măsurările %1 ulterioare vor fi incorecte. Repetați calibrarea.</translation>
     </message>
     <message>
         <source>Fluid error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de lichid</translation>
     </message>
     <message>
         <source>Sensor used up, please replace the sensor head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor uzat, înlocuiți capul senzorului.</translation>
     </message>
     <message>
         <source>%1 PTS error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eroare PTS</translation>
     </message>
     <message>
         <source>EC calibration ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrarea EC s-a încheiat</translation>
     </message>
     <message>
         <source>pH calibration succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare pH reușită</translation>
     </message>
     <message>
         <source>%1 not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necalibrat</translation>
     </message>
     <message>
         <source>Please calibrate your %1 first before you use it for measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrați mai întâi %1 înainte de a-l folosi pentru măsurări.</translation>
     </message>
     <message>
         <source>Manual hardness input required</source>
-        <translation type="unfinished"></translation>
+        <translation>Este necesară introducerea manuală a durității</translation>
     </message>
     <message>
         <source>Unknown error. Please start measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare necunoscută. Porniți din nou măsurarea.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod de măsurare</translation>
     </message>
     <message>
         <source>Calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod de calibrare</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod expert</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>Choose measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți modul de măsurare</translation>
     </message>
     <message>
         <source>Choose calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți modul de calibrare</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Duritate</translation>
     </message>
     <message>
         <source>Step 1: Prepare fluids for %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: pregătirea lichidelor pentru calibrarea %1</translation>
     </message>
     <message>
         <source>Shake bottles containing buffer solution and %1 calibration solution before every usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Agitați flacoanele cu soluție tampon și soluție de calibrare %1 înainte de fiecare utilizare</translation>
     </message>
     <message>
         <source>Fill buffer and %1 calibration solution into the plastic beakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnați soluția tampon și soluția de calibrare %1 în paharele de plastic</translation>
     </message>
     <message>
         <source>Close the bottles immediately after filling</source>
-        <translation type="unfinished"></translation>
+        <translation>Închideți flacoanele imediat după umplere</translation>
     </message>
     <message>
         <source>For an exact %1 calibration, the probe must be conditioned in the %1 calibration solution for approx. 4 minutes. Then renew the %1 calibration solution for the %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru o calibrare %1 exactă, sonda trebuie condiționată în soluția de calibrare %1 aprox. 4 minute. Apoi înlocuiți soluția de calibrare %1 pentru calibrarea %1</translation>
     </message>
     <message>
         <source>Conditioning progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresul condiționării</translation>
     </message>
     <message>
         <source>Step 2: Clean %1 before %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: curățarea %1 înainte de calibrarea %2</translation>
     </message>
     <message>
         <source>Clean the probe carefully by dipping it several times in the cleaning liquid supplied and then dry the probe with a cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Curățați cu grijă sonda scufundând-o de mai multe ori în lichidul de curățare furnizat, apoi uscați sonda cu o lavetă</translation>
     </message>
     <message>
         <source>Step 3: Prepare %1 for %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 3: pregătirea %1 pentru calibrarea %2</translation>
     </message>
     <message>
         <source>Place the probe holder on the supplied measuring cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Așezați suportul sondei pe paharul de măsură furnizat</translation>
     </message>
     <message>
         <source>Dip the probe in the %1 calibration solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Scufundați sonda în soluția de calibrare %1</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before calibration by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte de calibrare, îndepărtați bulele de aer de pe sondă scuturând-o rapid</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>înainte de calibrare, verificați vizual sonda scufundată prin paharul transparent</translation>
     </message>
     <message>
         <source>Calibration progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresul calibrării</translation>
     </message>
     <message>
         <source>pH 10 calibration allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare pH 10 permisă</translation>
     </message>
     <message>
         <source>Manual total hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Duritate totală manuală</translation>
     </message>
     <message>
         <source>Your selected water treatment is</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratarea apei selectată este</translation>
     </message>
     <message>
         <source>To determine the total hardness, a sample must be titrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru determinarea durității totale trebuie titrată o probă.</translation>
     </message>
     <message>
         <source>Rinse the test tube thoroughly with the water to be tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Clătiți bine eprubeta cu apa de testat</translation>
     </message>
     <message>
         <source>Fill the test tube up to the 5 ml mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Umpleți eprubeta până la marcajul de 5 ml</translation>
     </message>
     <message>
         <source>Add the titration solution drop by drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugați soluția de titrare picătură cu picătură</translation>
     </message>
     <message>
         <source>The number of drops until the color changes corresponds to the total hardness in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul de picături până la schimbarea culorii corespunde durității totale în %1</translation>
     </message>
     <message>
         <source>Manual hardness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duritate manuală %1</translation>
     </message>
     <message>
         <source>approaching limit</source>
-        <translation type="unfinished"></translation>
+        <translation>aproape de limită</translation>
     </message>
     <message>
         <source>not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>nevalid</translation>
     </message>
     <message>
         <source>Calibration values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori de calibrare</translation>
     </message>
     <message>
         <source>K-Factor low</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor K inferior</translation>
     </message>
     <message>
         <source>K-Factor high</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor K superior</translation>
     </message>
     <message>
         <source>Percentage of Slope (PTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Procentul pantei (PTS)</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări de măsurare</translation>
     </message>
     <message>
         <source>TDS Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor TDS</translation>
     </message>
     <message>
         <source>Reference Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură de referință [°C]</translation>
     </message>
     <message>
         <source>Temperature Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficient de temperatură</translation>
     </message>
     <message>
         <source>Step 1: Clean %1 before %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 1: curățarea %1 înainte de măsurarea %2</translation>
     </message>
     <message>
         <source>For an exact EC measurement, the probe must be conditioned in the sample for approx. 4 minutes. Then renew the sample for the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru o măsurare EC exactă, sonda trebuie condiționată în probă aprox. 4 minute. Apoi înlocuiți proba pentru măsurare</translation>
     </message>
     <message>
         <source>Step 2: Prepare %1 for %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 2: pregătirea %1 pentru măsurarea %2</translation>
     </message>
     <message>
         <source>Dip the probe in the sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Scufundați sonda în probă</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before measurement by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte de măsurare, îndepărtați bulele de aer de pe sondă scuturând-o rapid</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>înainte de măsurare, verificați vizual sonda scufundată prin paharul transparent</translation>
     </message>
     <message>
         <source>Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește măsurarea</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasul 3: pornirea măsurării</translation>
     </message>
     <message>
         <source>Measurement duration will be 2 minutes: 1 minute EC, 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata măsurării va fi de 2 minute: 1 minut EC, 1 minut pH</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute EC</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata măsurării va fi de 1 minut EC</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata măsurării va fi de 1 minut pH</translation>
     </message>
     <message>
         <source>Choose water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți tratarea apei</translation>
     </message>
     <message>
         <source>Measurement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresul măsurării</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare nevalidă</translation>
     </message>
     <message>
         <source>Water hardness (manual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duritatea apei (manual)</translation>
     </message>
     <message>
         <source>Water Quality additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Calitatea apei: informații suplimentare</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de măsurare</translation>
     </message>
     <message>
         <source>Water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratarea apei</translation>
     </message>
     <message>
         <source>TDS factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor TDS</translation>
     </message>
     <message>
         <source>Temperature coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficient de temperatură</translation>
     </message>
     <message>
         <source>Reference temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatură de referință</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1aparat</translation>
     </message>
     <message>
         <source>QORBs®%1module</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1modul</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați mânerul</translation>
     </message>
     <message>
         <source>Choose your applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți aplicația</translation>
     </message>
 </context>
 <context>
     <name>Form::DeviceCustomerDbEntry</name>
     <message>
         <source>Entry name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume înregistrare</translation>
     </message>
     <message>
         <source>Sub tag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcâmp 1</translation>
     </message>
     <message>
         <source>Sub tag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcâmp 2</translation>
     </message>
     <message>
         <source>Sub tag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcâmp 3</translation>
     </message>
     <message>
         <source>Sub tag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcâmp 4</translation>
     </message>
     <message>
         <source>Sub tag 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcâmp 5</translation>
     </message>
     <message>
         <source>Sub tag 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcâmp 6</translation>
     </message>
     <message>
         <source>Sub tag 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcâmp 7</translation>
     </message>
     <message>
         <source>The instrument does not allow &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatul de măsură nu permite &quot;;&quot;</translation>
     </message>
     <message>
         <source>The instrument does not allow line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatul de măsură nu permite sfârșituri de rând</translation>
     </message>
     <message>
         <source>Selected database entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrarea selectată din baza de date</translation>
     </message>
 </context>
 <context>
     <name>Form::Lsp</name>
     <message>
         <source>Functional test of limit switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea funcționării limitatorului de umplere</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produs</translation>
     </message>
     <message>
         <source>Select product</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați produsul</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producător</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Limit switch chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanț de limitatoare de umplere</translation>
     </message>
     <message>
         <source>Limit switch chain yes / no</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanț de limitatoare de umplere da / nu</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>Setting dimension E in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de reglare E în mm (în rezervor)</translation>
     </message>
     <message>
         <source>Control dimension Ye in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de control Ye în mm (deasupra rezervorului)</translation>
     </message>
     <message>
         <source>Setting dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cote de reglare</translation>
     </message>
     <message>
         <source>Setting dimension X in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de reglare X în mm (în rezervor)</translation>
     </message>
     <message>
         <source>Control dimension Y in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de control Y în mm (deasupra rezervorului)</translation>
     </message>
     <message>
         <source>Limit switch check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare limitator de umplere</translation>
     </message>
     <message>
         <source>Manufacturer / Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Producător / tip</translation>
     </message>
     <message>
         <source>Setting dimension X</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de reglare X</translation>
     </message>
     <message>
         <source>Control dimension Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de control Y</translation>
     </message>
     <message>
         <source>Setting dimension E</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de reglare E</translation>
     </message>
     <message>
         <source>Control dimension Ye</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota de control Ye</translation>
     </message>
     <message>
         <source>electrical function test</source>
-        <translation type="unfinished"></translation>
+        <translation>verificare funcțională electrică</translation>
     </message>
     <message>
         <source>wet test</source>
-        <translation type="unfinished"></translation>
+        <translation>probă umedă</translation>
     </message>
 </context>
 <context>
     <name>InspectionSelectionDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizează</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
 </context>
 <context>
     <name>ProductPageLink</name>
     <message>
         <source>For more information about Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe informații despre Pyrovane®</translation>
     </message>
     <message>
         <source>For more information about compatible pressure QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe informații despre QORBs® de presiune compatibile</translation>
     </message>
     <message>
         <source>For more information about compatible QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe informații despre QORBs® compatibile</translation>
     </message>
     <message>
         <source>Discover the possibilities with Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoperiți posibilitățile oferite de Pyrovane®</translation>
     </message>
     <message>
         <source>Discover the World of QORBs® for professional line testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoperiți lumea QORBs® pentru verificarea profesională a conductelor</translation>
     </message>
     <message>
         <source>Discover the World of QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoperiți lumea QORBs®</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează toate</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Da</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Da la &amp;toate</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nu</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;u la toate</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonează</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reîncearcă</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoră</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Renunță</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplică</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetează</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restabilește valorile implicite</translation>
     </message>
 </context>
 <context>
     <name>QrCodeOverlay</name>
     <message>
         <source>Scan barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanează codul de bare</translation>
     </message>
 </context>
 <context>
     <name>RawDataView</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază în clipboard</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ActionType</name>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactiv</translation>
     </message>
     <message>
         <source>Resetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetare</translation>
     </message>
     <message>
         <source>Searching devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutare aparate</translation>
     </message>
     <message>
         <source>Connecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare aparat</translation>
     </message>
     <message>
         <source>Disconnecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectare aparat</translation>
     </message>
     <message>
         <source>Writing serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriere date seriale</translation>
     </message>
     <message>
         <source>Reading GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire date GATT</translation>
     </message>
     <message>
         <source>Writing GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriere date GATT</translation>
     </message>
     <message>
         <source>Writing GATT descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriere descriptor GATT</translation>
     </message>
     <message>
         <source>Unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acțiune necunoscută</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Connection</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>S-a găsit %n aparat</numerusform>
+            <numerusform>S-au găsit %n aparate</numerusform>
+            <numerusform>S-au găsit %n de aparate</numerusform>
         </translation>
     </message>
 </context>
@@ -4847,240 +4851,240 @@ BLE module</source>
     <name>Tamvorin::ConnectionBluetoothQtBc</name>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de asociere Bluetooth %1</translation>
     </message>
     <message>
         <source>Bluetooth Service Discovery Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la descoperirea serviciilor Bluetooth %1 (%2)</translation>
     </message>
     <message>
         <source>Bluetooth Socket Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare socket Bluetooth %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionBluetoothQtBle</name>
     <message>
         <source>BLE Controller Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare controler BLE %1 (%2)</translation>
     </message>
     <message>
         <source>BLE Service Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare serviciu BLE %1</translation>
     </message>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de asociere Bluetooth %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDemo</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDongle</name>
     <message>
         <source>Switching to command mode failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trecerea în modul comandă a eșuat</translation>
     </message>
     <message>
         <source>Terminating connections failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Închiderea conexiunilor a eșuat</translation>
     </message>
     <message>
         <source>Invalid device address %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de aparat nevalidă %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionFile</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu poate fi deschis: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionSerial</name>
     <message>
         <source>Connection to %1 lost: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiunea cu %1 s-a pierdut: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionStaticData</name>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date statice</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionType</name>
     <message>
         <source>Unknown connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip de conexiune necunoscut</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth LE</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Bluetooth LE (Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (dongle)</translation>
     </message>
     <message>
         <source>Bluetooth LE (Service Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (dongle service)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serial</translation>
     </message>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date statice</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ContactLabels</name>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Persoană de contact</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenume</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Stradă</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod poștal</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Localitate</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::CustomerCompany</name>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. client</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. instalație</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DataConverterModel</name>
     <message>
         <source>JSON-CBOR</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-CBOR</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Gol</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>nicio ieșire</translation>
     </message>
     <message>
         <source>german association of chimney sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>asociația germană a coșarilor</translation>
     </message>
     <message>
         <source>No M6150 device connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun aparat M6150 conectat.</translation>
     </message>
     <message>
         <source>Selected fuel is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibilul selectat nu este acceptat.</translation>
     </message>
     <message>
         <source>Selected measurement program is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul de măsurare selectat nu este acceptat.</translation>
     </message>
     <message>
         <source>The analyser data did not arrive within %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele analizorului nu au sosit în %1 ms.</translation>
     </message>
     <message>
         <source>The analyser data could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele analizorului nu au putut fi citite: %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DesktopShareUtils</name>
     <message>
         <source>The file to save does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de salvat nu există: %1</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 este un folder.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu poate fi citit: %2</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu poate fi salvat ca %1: %2</translation>
     </message>
     <message>
         <source>No save dialog is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este disponibil niciun dialog de salvare.</translation>
     </message>
 </context>
 <context>
@@ -5088,314 +5092,314 @@ BLE module</source>
     <message>
         <source>MMM d yyyy</source>
         <extracomment>The form of an instrument&apos;s firmware date in reports, a Qt date format (MMM is the English month name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceDataType</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiraj</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>diferență</translation>
     </message>
     <message>
         <source>Pressure-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune inițială</translation>
     </message>
     <message>
         <source>Pressure-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune finală</translation>
     </message>
     <message>
         <source>Pressure-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferență de presiune</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometru</translation>
     </message>
     <message>
         <source>Valve-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil inițial</translation>
     </message>
     <message>
         <source>Valve-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil final</translation>
     </message>
     <message>
         <source>Valve-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventil diferență</translation>
     </message>
     <message>
         <source>Operating-Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune de lucru</translation>
     </message>
     <message>
         <source>Pressure-Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune de referință</translation>
     </message>
     <message>
         <source>Temperature 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 3</translation>
     </message>
     <message>
         <source>Temperature 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 4</translation>
     </message>
     <message>
         <source>T3 - T4</source>
-        <translation type="unfinished"></translation>
+        <translation>T3 - T4</translation>
     </message>
     <message>
         <source>T 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:00</translation>
     </message>
     <message>
         <source>T 0:15</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:15</translation>
     </message>
     <message>
         <source>T 0:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:30</translation>
     </message>
     <message>
         <source>T 0:45</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:45</translation>
     </message>
     <message>
         <source>T 1:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:00</translation>
     </message>
     <message>
         <source>T 1:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:30</translation>
     </message>
     <message>
         <source>T 2:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:00</translation>
     </message>
     <message>
         <source>T 2:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:30</translation>
     </message>
     <message>
         <source>CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 max.</translation>
     </message>
     <message>
         <source>CO2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 min.</translation>
     </message>
     <message>
         <source>CO max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO max.</translation>
     </message>
     <message>
         <source>CO min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO min.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
     <message>
         <source>Sensor ID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ID senzor 0</translation>
     </message>
     <message>
         <source>Sensor ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID senzor 1</translation>
     </message>
     <message>
         <source>Sensor ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID senzor 2</translation>
     </message>
     <message>
         <source>Sensor ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID senzor 3</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume aparat</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producător</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr model</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de serie</translation>
     </message>
     <message>
         <source>Hardware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizie hardware</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizie firmware</translation>
     </message>
     <message>
         <source>Bootloader Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizie bootloader</translation>
     </message>
     <message>
         <source>Battery status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare baterie</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr aparat</translation>
     </message>
     <message>
         <source>Status1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare 1</translation>
     </message>
     <message>
         <source>Temperature 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 1</translation>
     </message>
     <message>
         <source>Temperature 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 2</translation>
     </message>
     <message>
         <source>Temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferență de temperatură</translation>
     </message>
     <message>
         <source>Relative humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiditate relativă</translation>
     </message>
     <message>
         <source>Absolute humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiditate absolută</translation>
     </message>
     <message>
         <source>Dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct de rouă</translation>
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>CO</source>
-        <translation type="unfinished"></translation>
+        <translation>CO</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NOx</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx</translation>
     </message>
     <message>
         <source>NO2</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>CO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>CO raportat</translation>
     </message>
     <message>
         <source>NO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO raportat</translation>
     </message>
     <message>
         <source>NOx referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx raportat</translation>
     </message>
     <message>
         <source>CO emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisie CO raportată</translation>
     </message>
     <message>
         <source>Efficiency Hi</source>
-        <translation type="unfinished"></translation>
+        <translation>Randament Hi</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Randament</translation>
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierderi prin gaze de ardere</translation>
     </message>
     <message>
         <source>Excess air</source>
-        <translation type="unfinished"></translation>
+        <translation>Exces de aer</translation>
     </message>
     <message>
         <source>O2 reference</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 de referință</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibil</translation>
     </message>
     <message>
         <source>CO2 max (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 max. (parametru combustibil)</translation>
     </message>
     <message>
         <source>HiHg (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>HiHg (parametru combustibil)</translation>
     </message>
     <message>
         <source>C (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>C (parametru combustibil)</translation>
     </message>
     <message>
         <source>D (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (parametru combustibil)</translation>
     </message>
     <message>
         <source>A2 (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 (parametru combustibil)</translation>
     </message>
     <message>
         <source>B (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (parametru combustibil)</translation>
     </message>
     <message>
         <source>Measurement type</source>
@@ -5467,11 +5471,11 @@ BLE module</source>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit volumic</translation>
     </message>
     <message>
         <source>CO cross-section</source>
@@ -5547,7 +5551,7 @@ BLE module</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum</translation>
     </message>
     <message>
         <source>O2 mean value</source>
@@ -5651,7 +5655,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de măsurare</translation>
     </message>
     <message>
         <source>Measurement medium</source>
@@ -5719,7 +5723,7 @@ BLE module</source>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune firmware</translation>
     </message>
     <message>
         <source>Firmware release date</source>
@@ -5843,7 +5847,7 @@ BLE module</source>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor tub Pitot</translation>
     </message>
     <message>
         <source>Pressure difference</source>
@@ -5870,7 +5874,7 @@ BLE module</source>
     <name>Tamvorin::DeviceLabels</name>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producător</translation>
     </message>
     <message>
         <source>Device</source>
@@ -5878,7 +5882,7 @@ BLE module</source>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune firmware</translation>
     </message>
     <message>
         <source>Firmware date</source>
@@ -5913,7 +5917,7 @@ BLE module</source>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul „%1” nu există.</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be read.</source>
@@ -6098,7 +6102,7 @@ BLE module</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Customer signature</source>
@@ -6133,7 +6137,7 @@ BLE module</source>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații suplimentare</translation>
     </message>
     <message>
         <source>Location specific comment</source>
@@ -6254,7 +6258,7 @@ BLE module</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
 </context>
 <context>
@@ -6354,7 +6358,7 @@ BLE module</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>Memory</source>
@@ -6366,11 +6370,11 @@ BLE module</source>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probă de rezistență</translation>
     </message>
     <message>
         <source>Pitot Measurement</source>
@@ -6430,7 +6434,7 @@ BLE module</source>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectarea scurgerilor de gaz</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
@@ -6538,7 +6542,7 @@ BLE module</source>
     </message>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test anod</translation>
     </message>
     <message>
         <source>Bacterial load measurement</source>
@@ -6558,7 +6562,7 @@ BLE module</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
     <message>
         <source>Combined measurement</source>
@@ -6646,11 +6650,11 @@ BLE module</source>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare lipsă</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Încălzire</translation>
     </message>
     <message>
         <source>Overflow</source>
@@ -6795,7 +6799,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Company</source>
@@ -6818,7 +6822,7 @@ BLE module</source>
     <name>Tamvorin::ServiceCompany</name>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmă de service</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -6837,7 +6841,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Testing device information</source>
@@ -6865,7 +6869,7 @@ BLE module</source>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmă de service</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -7010,7 +7014,7 @@ BLE module</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
@@ -7076,7 +7080,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -7084,7 +7088,7 @@ BLE module</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Export format %1 is not implemented.</source>
@@ -7171,7 +7175,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -7236,7 +7240,7 @@ BLE module</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Starting compatible applet</source>
@@ -7272,7 +7276,7 @@ BLE module</source>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Declinarea răspunderii</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -7336,7 +7340,7 @@ BLE module</source>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partajează</translation>
     </message>
     <message>
         <source>Project management</source>
@@ -7372,7 +7376,7 @@ BLE module</source>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politica de confidențialitate</translation>
     </message>
     <message>
         <source>Error loading image</source>
@@ -7458,7 +7462,7 @@ BLE module</source>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Renunță</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -7466,7 +7470,7 @@ BLE module</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Choose from the list</source>
@@ -7486,7 +7490,7 @@ BLE module</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Remove the graph</source>
@@ -7498,7 +7502,7 @@ BLE module</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Choose the date</source>
@@ -7514,7 +7518,7 @@ BLE module</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează</translation>
     </message>
     <message>
         <source>Use this entry</source>
@@ -7534,7 +7538,7 @@ BLE module</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -7542,7 +7546,7 @@ BLE module</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează tot</translation>
     </message>
     <message>
         <source>Delete the selected entries</source>
@@ -7582,7 +7586,7 @@ BLE module</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor</translation>
     </message>
     <message>
         <source>Remove the picture</source>
@@ -7590,7 +7594,7 @@ BLE module</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Use this picture</source>
@@ -7733,15 +7737,15 @@ BLE module</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetează</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -7753,7 +7757,7 @@ BLE module</source>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>No value</source>
@@ -7765,7 +7769,7 @@ BLE module</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show the values at the marker</source>
@@ -7804,7 +7808,7 @@ BLE module</source>
     </message>
     <message>
         <source>Project Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionare proiecte</translation>
     </message>
     <message>
         <source>Fill in %1 and save</source>
@@ -7820,7 +7824,7 @@ BLE module</source>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
@@ -7921,7 +7925,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Please fill in all required customer information before you add a new customer!</source>
@@ -7929,7 +7933,7 @@ BLE module</source>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprascrie</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current customer?</source>
@@ -7937,7 +7941,7 @@ BLE module</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nou</translation>
     </message>
     <message>
         <source>Do you want to create a new customer?</source>
@@ -7945,7 +7949,7 @@ BLE module</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează</translation>
     </message>
     <message>
         <source>Do you want to edit current selected customer?</source>
@@ -7977,7 +7981,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -7989,15 +7993,15 @@ BLE module</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
 </context>
 <context>
@@ -8027,7 +8031,7 @@ BLE module</source>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
 </context>
 <context>
@@ -8046,7 +8050,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -8057,23 +8061,23 @@ BLE module</source>
     <name>TamvorinUi::DataLoggerConfig</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați QORBs sens</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Renunță</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -8105,7 +8109,7 @@ BLE module</source>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod memorie</translation>
     </message>
     <message>
         <source>Power mode</source>
@@ -8177,11 +8181,11 @@ BLE module</source>
     </message>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program de măsurare</translation>
     </message>
     <message>
         <source>Measurement values</source>
@@ -8325,11 +8329,11 @@ BLE module</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8372,7 +8376,7 @@ BLE module</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații</translation>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
@@ -8380,7 +8384,7 @@ BLE module</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Database file could not be imported!</source>
@@ -8412,7 +8416,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
@@ -8424,7 +8428,7 @@ BLE module</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progres</translation>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
@@ -8432,11 +8436,11 @@ BLE module</source>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Database file status</source>
@@ -8551,7 +8555,7 @@ BLE module</source>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info aparat</translation>
     </message>
     <message>
         <source>Devices found</source>
@@ -8590,15 +8594,15 @@ BLE module</source>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info aparat</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume aparat</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de serie</translation>
     </message>
 </context>
 <context>
@@ -8644,7 +8648,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -8655,7 +8659,7 @@ BLE module</source>
     <name>TamvorinUi::DownloadDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Download is in progress. Do not close dialog.</source>
@@ -8683,7 +8687,7 @@ BLE module</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8706,7 +8710,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Graph %1</source>
@@ -8841,7 +8845,7 @@ BLE module</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -8984,7 +8988,7 @@ BLE module</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Do you really want to delete current customer?</source>
@@ -8992,7 +8996,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Please fill in all required information before you add a new measurement location!</source>
@@ -9016,7 +9020,7 @@ BLE module</source>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprascrie</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current location?</source>
@@ -9155,15 +9159,15 @@ BLE module</source>
     <name>TamvorinUi::MeasurementInput</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentare generală</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Graphs</source>
@@ -9183,7 +9187,7 @@ BLE module</source>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>pass</source>
@@ -9242,7 +9246,7 @@ BLE module</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Signature required but SharePage is not available</source>
@@ -9438,7 +9442,7 @@ BLE module</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
@@ -9578,7 +9582,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
@@ -9594,7 +9598,7 @@ BLE module</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor</translation>
     </message>
     <message>
         <source>Edit customer</source>
@@ -9761,7 +9765,7 @@ BLE module</source>
     <name>TamvorinUi::SharePage</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nou</translation>
     </message>
     <message>
         <source>Share all</source>
@@ -9769,11 +9773,11 @@ BLE module</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9781,15 +9785,15 @@ BLE module</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partajează</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>New Measurement</source>
@@ -9825,7 +9829,7 @@ BLE module</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Export failed: </source>
@@ -9853,7 +9857,7 @@ BLE module</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertisment</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
@@ -9865,7 +9869,7 @@ BLE module</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă</translation>
     </message>
     <message>
         <source>PDF-Name</source>
@@ -9904,15 +9908,15 @@ BLE module</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetează</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>The signature could not be taken from the screen.</source>
@@ -9927,7 +9931,7 @@ BLE module</source>
     <name>TamvorinUi::SkarvethAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -9985,7 +9989,7 @@ BLE module</source>
     <name>TamvorinUi::TemperatureProfileAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -9996,7 +10000,7 @@ BLE module</source>
     <name>TamvorinUi::TightnessAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -10036,7 +10040,7 @@ BLE module</source>
     <name>TamvorinUi::WaterQualityAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare</translation>
     </message>
     <message>
         <source>report</source>
@@ -10051,7 +10055,7 @@ BLE module</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuă</translation>
     </message>
     <message>
         <source>Finish</source>
