@@ -4026,7 +4026,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>To change the unit, select the menu &quot;Change units&quot;.</source>
-        <translation>Pentru a schimba unitatea, selectați meniul &quot;Schimbare unități&quot;.</translation>
+        <translation>Pentru a schimba unitatea, selectați meniul &quot;Schimbă unitățile&quot;.</translation>
     </message>
     <message>
         <source>Choose the required unit.</source>
@@ -4034,11 +4034,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>When you finished your measurement, switch to the &quot;Share&quot; page of your applet to share your measurement data.</source>
-        <translation>După terminarea măsurării, treceți la pagina &quot;Partajare&quot; a aplicației pentru a partaja datele de măsurare.</translation>
+        <translation>După terminarea măsurării, treceți la pagina &quot;Partajează&quot; a aplicației pentru a partaja datele de măsurare.</translation>
     </message>
     <message>
         <source>On the &quot;Share&quot; page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
-        <translation>Pe pagina &quot;Partajare&quot; puteți deschide alte secțiuni pentru a introduce detalii despre firma dvs., client sau locația măsurării.</translation>
+        <translation>Pe pagina &quot;Partajează&quot; puteți deschide alte secțiuni pentru a introduce detalii despre firma dvs., client sau locația măsurării.</translation>
     </message>
     <message>
         <source>In the section &quot;Service Company&quot;, you can enter details of your company, add your company&apos;s logo and your own signature.</source>
@@ -5403,71 +5403,71 @@ modul BLE</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip de măsurare</translation>
     </message>
     <message>
         <source>Smoke number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de fum 1</translation>
     </message>
     <message>
         <source>Smoke number 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de fum 2</translation>
     </message>
     <message>
         <source>Smoke number 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de fum 3</translation>
     </message>
     <message>
         <source>Oil residue</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivate de petrol</translation>
     </message>
     <message>
         <source>Memory pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziție memorie</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip aparat</translation>
     </message>
     <message>
         <source>Temperature boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura cazanului</translation>
     </message>
     <message>
         <source>Temperature 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 1 min.</translation>
     </message>
     <message>
         <source>Temperature 1 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 1 max.</translation>
     </message>
     <message>
         <source>Temperature 2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 2 min.</translation>
     </message>
     <message>
         <source>Temperature 2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 2 max.</translation>
     </message>
     <message>
         <source>Pressure min</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune min.</translation>
     </message>
     <message>
         <source>Pressure max</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune max.</translation>
     </message>
     <message>
         <source>Poissoness index Cenelec – GIC</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de toxicitate Cenelec – GIC</translation>
     </message>
     <message>
         <source>Poissoness index Gastec – GIG</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de toxicitate Gastec – GIG</translation>
     </message>
     <message>
         <source>QORB</source>
-        <translation type="unfinished"></translation>
+        <translation>QORB</translation>
     </message>
     <message>
         <source>Flow</source>
@@ -5479,75 +5479,75 @@ modul BLE</translation>
     </message>
     <message>
         <source>CO cross-section</source>
-        <translation type="unfinished"></translation>
+        <translation>CO în secțiune</translation>
     </message>
     <message>
         <source>SO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2 raportat</translation>
     </message>
     <message>
         <source>Flow loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierderi de curgere</translation>
     </message>
     <message>
         <source>Sheath loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierderi prin manta</translation>
     </message>
     <message>
         <source>Extra loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierderi suplimentare</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametru</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Putere</translation>
     </message>
     <message>
         <source>O2 annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 spațiu inelar</translation>
     </message>
     <message>
         <source>CO annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>CO spațiu inelar</translation>
     </message>
     <message>
         <source>Draft annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiraj spațiu inelar</translation>
     </message>
     <message>
         <source>Temperature air annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. aer spațiu inelar</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisie de praf raportată</translation>
     </message>
     <message>
         <source>Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Praf</translation>
     </message>
     <message>
         <source>Dust emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitudine emisie de praf raportată</translation>
     </message>
     <message>
         <source>CO emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitudine emisie CO raportată</translation>
     </message>
     <message>
         <source>O2 mean value (30sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie O2 (30 s)</translation>
     </message>
     <message>
         <source>Ratio CO/CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport CO/CO2</translation>
     </message>
     <message>
         <source>NO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2 raportat</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -5555,103 +5555,103 @@ modul BLE</translation>
     </message>
     <message>
         <source>O2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie O2</translation>
     </message>
     <message>
         <source>CO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie CO</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Viteză</translation>
     </message>
     <message>
         <source>Heat quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantitate de căldură</translation>
     </message>
     <message>
         <source>Heat flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux termic</translation>
     </message>
     <message>
         <source>Acceleration x-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerație pe direcția x</translation>
     </message>
     <message>
         <source>Acceleration y-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerație pe direcția y</translation>
     </message>
     <message>
         <source>Acceleration z-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerație pe direcția z</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Înălțime</translation>
     </message>
     <message>
         <source>Gas leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurgere de gaz</translation>
     </message>
     <message>
         <source>Leakage rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Debit de scurgere</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantitate scursă</translation>
     </message>
     <message>
         <source>CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4</translation>
     </message>
     <message>
         <source>CH4 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4 max.</translation>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune ulei</translation>
     </message>
     <message>
         <source>TVOC</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC</translation>
     </message>
     <message>
         <source>TVOC max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC max.</translation>
     </message>
     <message>
         <source>TVOC CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2</translation>
     </message>
     <message>
         <source>TVOC CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2 max.</translation>
     </message>
     <message>
         <source>Pressure (data array)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presiune (tablou de date)</translation>
     </message>
     <message>
         <source>Efficiency net</source>
-        <translation type="unfinished"></translation>
+        <translation>Randament net</translation>
     </message>
     <message>
         <source>Efficiency gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Randament brut</translation>
     </message>
     <message>
         <source>Efficiency Hs</source>
-        <translation type="unfinished"></translation>
+        <translation>Randament Hs</translation>
     </message>
     <message>
         <source>Efficiency Hs+</source>
-        <translation type="unfinished"></translation>
+        <translation>Randament Hs+</translation>
     </message>
     <message>
         <source>Settling time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de stabilizare</translation>
     </message>
     <message>
         <source>Measurement time</source>
@@ -5659,67 +5659,67 @@ modul BLE</translation>
     </message>
     <message>
         <source>Measurement medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediu de probă</translation>
     </message>
     <message>
         <source>Pipeline volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul conductei</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <source>Pressure sensor type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip senzor de presiune</translation>
     </message>
     <message>
         <source>Sensor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID senzor</translation>
     </message>
     <message>
         <source>CO emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisie CO rap. minus incertitudine</translation>
     </message>
     <message>
         <source>Dust mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie praf</translation>
     </message>
     <message>
         <source>Dust emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisie praf rap. minus incertitudine</translation>
     </message>
     <message>
         <source>Electrical conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Conductivitate electrică</translation>
     </message>
     <message>
         <source>Salinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Salinitate</translation>
     </message>
     <message>
         <source>Total dissolved solids – TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>Total solide dizolvate – TDS</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>CO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie CO2</translation>
     </message>
     <message>
         <source>NOx emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisie NOx raportată</translation>
     </message>
     <message>
         <source>NOx emission ref. uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitudine emisie NOx rap.</translation>
     </message>
     <message>
         <source>Device producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Producător aparat</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -5727,123 +5727,123 @@ modul BLE</translation>
     </message>
     <message>
         <source>Firmware release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data firmware</translation>
     </message>
     <message>
         <source>Factory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fabrică</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de funcționare</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Următorul service</translation>
     </message>
     <message>
         <source>Leasing end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșit leasing</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de serie</translation>
     </message>
     <message>
         <source>MIN device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID aparat MIN</translation>
     </message>
     <message>
         <source>QORBs sens serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie QORBs sens</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune bootloader</translation>
     </message>
     <message>
         <source>Hardware revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizie hardware</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnician</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariu</translation>
     </message>
     <message>
         <source>Dataset main entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare principală set de date</translation>
     </message>
     <message>
         <source>Dataset sub entry 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subînregistrare set de date 1</translation>
     </message>
     <message>
         <source>Dataset sub entry 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subînregistrare set de date 2</translation>
     </message>
     <message>
         <source>Dataset sub entry 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Subînregistrare set de date 3</translation>
     </message>
     <message>
         <source>Dataset sub entry 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Subînregistrare set de date 4</translation>
     </message>
     <message>
         <source>Dataset sub entry 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Subînregistrare set de date 5</translation>
     </message>
     <message>
         <source>Dataset sub entry 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Subînregistrare set de date 6</translation>
     </message>
     <message>
         <source>Dataset sub entry 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Subînregistrare set de date 7</translation>
     </message>
     <message>
         <source>NO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie NO2</translation>
     </message>
     <message>
         <source>NO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Medie NO</translation>
     </message>
     <message>
         <source>Water hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Duritatea apei</translation>
     </message>
     <message>
         <source>Losses uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitudine pierderi</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Curent</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensiune</translation>
     </message>
     <message>
         <source>Heating time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de încălzire</translation>
     </message>
     <message>
         <source>Switch-off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de deconectare</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezistență</translation>
     </message>
     <message>
         <source>Electrical power</source>
-        <translation type="unfinished"></translation>
+        <translation>Putere electrică</translation>
     </message>
     <message>
         <source>Pitot factor</source>
@@ -5851,23 +5851,23 @@ modul BLE</translation>
     </message>
     <message>
         <source>Pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferență de presiune</translation>
     </message>
     <message>
         <source>TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>TDS</translation>
     </message>
     <message>
         <source>min value</source>
-        <translation type="unfinished"></translation>
+        <translation>valoare min.</translation>
     </message>
     <message>
         <source>max value</source>
-        <translation type="unfinished"></translation>
+        <translation>valoare max.</translation>
     </message>
     <message>
         <source>avg value</source>
-        <translation type="unfinished"></translation>
+        <translation>valoare medie</translation>
     </message>
 </context>
 <context>
@@ -5878,7 +5878,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -5886,34 +5886,34 @@ modul BLE</translation>
     </message>
     <message>
         <source>Firmware date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data firmware</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Fabrication number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de fabricație</translation>
     </message>
     <message>
         <source>HW version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune HW</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune bootloader</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceMemory</name>
     <message>
         <source>The customer database &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date clienți „%1” nu poate fi scrisă: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul „%1” nu poate fi creat.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
@@ -5921,184 +5921,184 @@ modul BLE</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date clienți „%1” nu poate fi citită.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocul de memorie „%1” nu este listat: fișierul este deteriorat.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocul de memorie „%1” nu este listat: %2</translation>
     </message>
     <message>
         <source>A measurement of the memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O măsurare a blocului de memorie „%1” nu este listată: %2</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be kept as &quot;%2&quot;; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date clienți „%1” nu poate fi păstrată ca „%2”; nu s-a scris nimic.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceSettings</name>
     <message>
         <source>The saved device settings could not be read (%1). The default settings are used; the unreadable file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările salvate ale aparatului nu au putut fi citite (%1). Se folosesc setările implicite; fișierul ilizibil a fost păstrat ca %2.</translation>
     </message>
     <message>
         <source>The saved validation values do not fit the validation table and were replaced by the defaults; the previous file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorile de validare salvate nu corespund tabelului de validare și au fost înlocuite cu valorile implicite; fișierul anterior a fost păstrat ca %1.</translation>
     </message>
     <message>
         <source>the application data folder is not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>folderul de date al aplicației nu este configurat</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu a putut fi salvat: %2</translation>
     </message>
     <message>
         <source>Could not keep a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a putut păstra o copie a %1 ca %2</translation>
     </message>
     <message>
         <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările salvate ale aparatului nu pot fi folosite: %1. Se folosesc setările implicite cu înregistrările potrivite; fișierul anterior a fost păstrat ca %2.</translation>
     </message>
     <message>
         <source>The device settings hold no entry &quot;%1&quot;; the values were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările aparatului nu conțin înregistrarea „%1”; valorile nu au fost salvate.</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>înregistrarea „%1” lipsește</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is there %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>înregistrarea „%1” apare de %2 ori</translation>
     </message>
     <message>
         <source>the number of the user fuel &quot;%1&quot; is not 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>numărul combustibilului utilizator „%1” nu este între 1 și 6</translation>
     </message>
     <message>
         <source>the user fuel &quot;%1&quot; has an unknown fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>combustibilul utilizator „%1” are un tip de combustibil necunoscut</translation>
     </message>
     <message>
         <source>the service place is not a number of up to five digits</source>
-        <translation type="unfinished"></translation>
+        <translation>punctul de service nu este un număr de cel mult cinci cifre</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Dongle</name>
     <message>
         <source>Dongle already connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle deja conectat</translation>
     </message>
     <message>
         <source>Can&apos;t connect to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate conecta la dongle</translation>
     </message>
     <message>
         <source>Connected to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectat la dongle</translation>
     </message>
     <message>
         <source>Dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle neconectat</translation>
     </message>
     <message>
         <source>Can&apos;t disconnect from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate deconecta de la dongle</translation>
     </message>
     <message>
         <source>Disconnected from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectat de la dongle</translation>
     </message>
     <message>
         <source>Can&apos;t write to dongle, dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate scrie pe dongle, dongle neconectat</translation>
     </message>
     <message>
         <source>Writing to dongle failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrierea pe dongle a eșuat</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ErrorType</name>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio eroare</translation>
     </message>
     <message>
         <source>Access to local adapter not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesul la adaptorul local nu este posibil</translation>
     </message>
     <message>
         <source>Access to device not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesul la aparat nu este posibil</translation>
     </message>
     <message>
         <source>Received invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>S-au primit date nevalide</translation>
     </message>
     <message>
         <source>There is already a connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Există deja un aparat conectat</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat neconectat</translation>
     </message>
     <message>
         <source>Interruption requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Întrerupere solicitată</translation>
     </message>
     <message>
         <source>Not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Neimplementat</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp expirat</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare necunoscută</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FileWrite</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>discul este plin</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FuelNames</name>
     <message>
         <source>No. 2 Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibil lichid ușor</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::GenericLabels</name>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariu</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::InspectionLabels</name>
     <message>
         <source>Maintainer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnătura tehnicianului</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6106,34 +6106,34 @@ modul BLE</translation>
     </message>
     <message>
         <source>Customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnătura clientului</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultatul verificării</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LocationLabels</name>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Clădire</translation>
     </message>
     <message>
         <source>Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Etaj</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartament</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăpere</translation>
     </message>
     <message>
         <source>Heat generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generator de căldură</translation>
     </message>
     <message>
         <source>Additional information</source>
@@ -6141,120 +6141,120 @@ modul BLE</translation>
     </message>
     <message>
         <source>Location specific comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariu specific locației</translation>
     </message>
     <message>
         <source>Picture of Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaginea locației</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct de măsurare</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggedDataImportTask</name>
     <message>
         <source>Can&apos;t read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu poate fi citit.</translation>
     </message>
     <message>
         <source>File %1 has unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 are un format neașteptat.</translation>
     </message>
     <message>
         <source>File %1 has unknown file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 are un format necunoscut.</translation>
     </message>
     <message>
         <source>The link file of %1 ends early; the log processes after its end are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de legături %1 se termină prematur; procesele de înregistrare de după sfârșitul său nu sunt listate.</translation>
     </message>
     <message>
         <source>The file %1 ends early; only its readable part is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 se termină prematur; se afișează doar partea sa lizibilă.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfig</name>
     <message>
         <source>No configuration is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio configurație aleasă.</translation>
     </message>
     <message>
         <source>Give the configuration a name before saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dați un nume configurației înainte de a o salva.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfigApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciunul</translation>
     </message>
     <message>
         <source>Alert on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmă la valoare mai mare</translation>
     </message>
     <message>
         <source>Alert on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmă la valoare mai mică</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Automatic on selected date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat la data / ora selectată</translation>
     </message>
     <message>
         <source>Automatic on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat la valoare mai mare</translation>
     </message>
     <message>
         <source>Automatic on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat la valoare mai mică</translation>
     </message>
     <message>
         <source>Automatic after start duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat după întârzierea de pornire</translation>
     </message>
     <message>
         <source>Automatic after duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat după o durată</translation>
     </message>
     <message>
         <source>Storage full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie plină</translation>
     </message>
     <message>
         <source>Ring buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer circular</translation>
     </message>
     <message>
         <source>Low power</source>
-        <translation type="unfinished"></translation>
+        <translation>Consum redus</translation>
     </message>
     <message>
         <source>Normal power</source>
-        <translation type="unfinished"></translation>
+        <translation>Consum normal</translation>
     </message>
     <message>
         <source>With sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu sunet</translation>
     </message>
     <message>
         <source>No sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără sunet</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -6265,96 +6265,96 @@ modul BLE</translation>
     <name>Tamvorin::LoggerConfigExport</name>
     <message>
         <source>The profile has no sensor module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilul nu are niciun modul senzor.</translation>
     </message>
     <message>
         <source>The profile name must not contain &quot;=&quot;, &quot;;&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele profilului nu trebuie să conțină &quot;=&quot;, &quot;;&quot; sau un sfârșit de rând.</translation>
     </message>
     <message>
         <source>The start trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declanșatorul de pornire necesită o dată și o oră.</translation>
     </message>
     <message>
         <source>The start trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declanșatorul de pornire necesită o valoare măsurată.</translation>
     </message>
     <message>
         <source>The stop trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declanșatorul de oprire necesită o dată și o oră.</translation>
     </message>
     <message>
         <source>The stop trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declanșatorul de oprire necesită o valoare măsurată.</translation>
     </message>
     <message>
         <source>No logger storage is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este conectată nicio memorie de logger.</translation>
     </message>
     <message>
         <source>No profile is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun profil ales.</translation>
     </message>
     <message>
         <source>The profile has no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilul nu are un număr valid.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul %1 nu a putut fi creat.</translation>
     </message>
     <message>
         <source>The profile could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilul nu a putut fi scris în %1: %2</translation>
     </message>
     <message>
         <source>The profile has no sensor module or no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilul nu are modul senzor sau număr valid.</translation>
     </message>
     <message>
         <source>The folder %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul %1 nu a putut fi șters.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerExportCsvTask</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a indicat niciun nume de fișier.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul %1 nu există.</translation>
     </message>
     <message>
         <source>The CSV file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV %1 nu a putut fi scris: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerStorage</name>
     <message>
         <source>The link file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de legături %1 nu poate fi citit.</translation>
     </message>
     <message>
         <source>The logged files %1 cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierele înregistrate %1 nu pot fi eliminate.</translation>
     </message>
     <message>
         <source>The link file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de legături %1 este doar în citire.</translation>
     </message>
     <message>
         <source>The link file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de legături %1 nu poate fi scris: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciunul</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -6362,11 +6362,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie</translation>
     </message>
     <message>
         <source>M4150</source>
-        <translation type="unfinished"></translation>
+        <translation>M4150</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
@@ -6378,59 +6378,59 @@ modul BLE</translation>
     </message>
     <message>
         <source>Pitot Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare cu tub Pitot</translation>
     </message>
     <message>
         <source>Leakage Rate Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea debitului de scurgere</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Leakproofing Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probă de etanșeitate</translation>
     </message>
     <message>
         <source>Fluegas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaze de ardere</translation>
     </message>
     <message>
         <source>Paddle Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anemometru cu palete</translation>
     </message>
     <message>
         <source>Pressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea presiunii</translation>
     </message>
     <message>
         <source>Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierdere de presiune</translation>
     </message>
     <message>
         <source>Zephlon Actual Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon valoare actuală</translation>
     </message>
     <message>
         <source>Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea temperaturii</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare</translation>
     </message>
     <message>
         <source>Zephlon Interval Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon măsurare la interval</translation>
     </message>
     <message>
         <source>CO Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare CO ambiant</translation>
     </message>
     <message>
         <source>BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare BImSchV</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
@@ -6438,107 +6438,107 @@ modul BLE</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea tirajului</translation>
     </message>
     <message>
         <source>O2/CO Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare O2/CO</translation>
     </message>
     <message>
         <source>Legionella Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare legionella</translation>
     </message>
     <message>
         <source>Gaspressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea presiunii gazului</translation>
     </message>
     <message>
         <source>Boiler Calorimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Calorimetria cazanului</translation>
     </message>
     <message>
         <source>Sensor Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor Tag</translation>
     </message>
     <message>
         <source>Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea scurgerilor</translation>
     </message>
     <message>
         <source>UNI 10389 Average</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389 medie</translation>
     </message>
     <message>
         <source>Dust Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea prafului</translation>
     </message>
     <message>
         <source>OENORM</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖNORM</translation>
     </message>
     <message>
         <source>Exhaustcheck Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea traseului gazelor de ardere</translation>
     </message>
     <message>
         <source>Dust-Classify Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificarea prafului</translation>
     </message>
     <message>
         <source>Ventilation Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierderi prin ventilație</translation>
     </message>
     <message>
         <source>4-Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test 4 Pa</translation>
     </message>
     <message>
         <source>CO Decret</source>
-        <translation type="unfinished"></translation>
+        <translation>CO Decret</translation>
     </message>
     <message>
         <source>Surface Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierderi prin suprafață</translation>
     </message>
     <message>
         <source>Qorbs Switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Comutator QORBs</translation>
     </message>
     <message>
         <source>VOC Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare VOC</translation>
     </message>
     <message>
         <source>Humidity Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea umidității</translation>
     </message>
     <message>
         <source>Swiss METAS Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare METAS (Elveția)</translation>
     </message>
     <message>
         <source>Differential Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea diferenței de temperatură</translation>
     </message>
     <message>
         <source>CO2 Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare CO2 ambiant</translation>
     </message>
     <message>
         <source>EC/pH Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare EC/pH</translation>
     </message>
     <message>
         <source>KORVASTACK R2 Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare KORVASTACK R2</translation>
     </message>
     <message>
         <source>44. BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare conform 44. BImSchV</translation>
     </message>
     <message>
         <source>Fluegas measurement with mean values</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea gazelor de ardere cu valori medii</translation>
     </message>
     <message>
         <source>Anode test</source>
@@ -6546,19 +6546,19 @@ modul BLE</translation>
     </message>
     <message>
         <source>Bacterial load measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea încărcării bacteriene</translation>
     </message>
     <message>
         <source>Refrigerant leakage measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectarea scurgerilor de agent frigorific</translation>
     </message>
     <message>
         <source>UNI 10389-2</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389-2</translation>
     </message>
     <message>
         <source>Cisternax measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare Cisternax</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -6566,87 +6566,87 @@ modul BLE</translation>
     </message>
     <message>
         <source>Combined measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare combinată</translation>
     </message>
     <message>
         <source>External Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor extern</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::PdfReportRun</name>
     <message>
         <source>The reports folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul de rapoarte %1 nu poate fi creat.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ProjectManagement</name>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsFirmwareUpdater</name>
     <message>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul firmware nu poate fi citit.</translation>
     </message>
     <message>
         <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul firmware este prea mare pentru un modul senzor (%1 octeți, cel mult %2).</translation>
     </message>
     <message>
         <source>The firmware file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul firmware este gol.</translation>
     </message>
     <message>
         <source>Starting firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pornește actualizarea firmware</translation>
     </message>
     <message>
         <source>Sending firmware data</source>
-        <translation type="unfinished"></translation>
+        <translation>Se trimit datele firmware</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare firmware</translation>
     </message>
     <message>
         <source>Firmware update complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware finalizată</translation>
     </message>
     <message>
         <source>Firmware update aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare firmware întreruptă</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsSensorStatusDescription</name>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio dată</translation>
     </message>
     <message>
         <source>Data OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Date în regulă</translation>
     </message>
     <message>
         <source>AD Converter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare convertor AD</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de comunicare</translation>
     </message>
     <message>
         <source>Cable Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Cablu defect</translation>
     </message>
     <message>
         <source>Cable Shortened</source>
-        <translation type="unfinished"></translation>
+        <translation>Cablu în scurtcircuit</translation>
     </message>
     <message>
         <source>Value Missing</source>
@@ -6658,144 +6658,144 @@ modul BLE</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire superioară</translation>
     </message>
     <message>
         <source>Underflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire inferioară</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>În afara domeniului</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie descărcată</translation>
     </message>
     <message>
         <source>Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare %1</translation>
     </message>
     <message>
         <source>Tilt angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Unghi de înclinare</translation>
     </message>
     <message>
         <source>Tilt Angle Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare unghi de înclinare</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportRenderer</name>
     <message>
         <source>The report data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de date al raportului %1 lipsește.</translation>
     </message>
     <message>
         <source>The report data file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de date al raportului %1 nu poate fi citit: %2</translation>
     </message>
     <message>
         <source>The report data file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de date al raportului %1 este deteriorat: %2</translation>
     </message>
     <message>
         <source>Only report templates from files can be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot fi generate numai șabloane de raport din fișiere.</translation>
     </message>
     <message>
         <source>No report template was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a indicat niciun șablon de raport.</translation>
     </message>
     <message>
         <source>The report template %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul de raport %1 lipsește.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul de raport %1 nu poate fi citit: %2</translation>
     </message>
     <message>
         <source>The report template %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul de raport %1 este deteriorat: %2</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul PDF %1 nu poate fi scris: %2</translation>
     </message>
     <message>
         <source>The page header and footer of %1 leave no room for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antetul și subsolul paginii din %1 nu lasă loc pentru raport.</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul PDF %1 nu poate fi scris.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportTemplate</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a size for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nu este o dimensiune pentru %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not name a parameter or a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nu denumește un parametru sau o coloană.</translation>
     </message>
     <message>
         <source>Unknown condition &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiție necunoscută &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Conditions are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Condițiile sunt imbricate prea adânc.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Element necunoscut &quot;%1&quot; într-un rând.</translation>
     </message>
     <message>
         <source>Expected a row, found &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aștepta un rând, s-a găsit &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The template is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul este gol.</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul %1, coloana %2: %3</translation>
     </message>
     <message>
         <source>This is not a report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesta nu este un șablon de raport.</translation>
     </message>
     <message>
         <source>The font size must be above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiunea fontului trebuie să fie mai mare decât zero.</translation>
     </message>
     <message>
         <source>A table needs a datasource and a detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tabel necesită o sursă de date și un rând de detaliu.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Element necunoscut &quot;%1&quot; în corpul raportului.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportXmlDataController</name>
     <message>
         <source>Measurement date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data măsurării</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -6803,19 +6803,19 @@ modul BLE</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmă</translation>
     </message>
     <message>
         <source>avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>med.</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>max.</source>
-        <translation type="unfinished"></translation>
+        <translation>max.</translation>
     </message>
 </context>
 <context>
@@ -6826,18 +6826,18 @@ modul BLE</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Siglă</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::TitleLabels</name>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexă</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -6845,27 +6845,27 @@ modul BLE</translation>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații despre aparatul de măsură</translation>
     </message>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafice</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurări</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces-verbal de măsurare</translation>
     </message>
     <message>
         <source>Service Company</source>
@@ -6873,144 +6873,144 @@ modul BLE</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezumat</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::WebSocketServer</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Client refused, origin not allowed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client refuzat, origine nepermisă: %1</translation>
     </message>
     <message>
         <source>Client refused, max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client refuzat, număr maxim de clienți conectați: %1</translation>
     </message>
     <message>
         <source>Max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr maxim de clienți conectați: %1</translation>
     </message>
     <message>
         <source>New client connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client nou conectat: %1</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Message too large, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj prea mare, conexiune închisă: %1</translation>
     </message>
     <message>
         <source>Client disconnected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client deconectat: %1</translation>
     </message>
     <message>
         <source>Resume accepting clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acceptă din nou clienți: %1</translation>
     </message>
     <message>
         <source>Client does not read, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul nu citește, conexiune închisă: %1</translation>
     </message>
     <message>
         <source>Client idle, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client inactiv, conexiune închisă: %1</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication</name>
     <message>
         <source>Companion program for portable measuring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program însoțitor pentru aparate de măsură portabile.</translation>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide programul imediat ce fereastra afișează primul cadru.</translation>
     </message>
     <message>
         <source>Switch the Demo transport on (demo instruments).</source>
-        <translation type="unfinished"></translation>
+        <translation>Activează conexiunea Demo (aparate demo).</translation>
     </message>
     <message>
         <source>Show the library&apos;s other applets, for analysers and sensor modules alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează celelalte aplicații ale bibliotecii, atât pentru analizoare, cât și pentru module senzor.</translation>
     </message>
     <message>
         <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizarea bazei de date în vizualizarea bibliotecă: -1 deloc, 0 colecții de măsurări, 1 gestionare proiecte.</translation>
     </message>
     <message>
         <source>--db-usage-mode takes -1, 0 or 1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode acceptă -1, 0 sau 1, nu &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode se aplică numai vizualizării bibliotecă (--library-view); este ignorat.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
     <message>
         <source>Companion program for the portable measuring instruments of Quelvaris: live values, data logger, instrument memory, instrument settings and firmware updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program însoțitor pentru aparatele de măsură portabile Quelvaris: valori live, înregistrator de date, memoria aparatului, setările aparatului și actualizări firmware.</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bază de date</translation>
     </message>
     <message>
         <source>The database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date nu a putut fi deschisă.</translation>
     </message>
     <message>
         <source>Customers, locations and measurements can neither be shown nor stored until the problem is solved. If it persists, contact support by e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienții, locațiile și măsurările nu pot fi afișate sau salvate până la rezolvarea problemei. Dacă aceasta persistă, contactați asistența prin e-mail.</translation>
     </message>
     <message>
         <source>The database file could not be read completely and was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date nu a putut fi citit complet și a fost înlocuit.</translation>
     </message>
     <message>
         <source>The previous file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul anterior a fost păstrat la %1.</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder de date</translation>
     </message>
     <message>
         <source>The data folder of the program cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate scrie în folderul de date al programului.</translation>
     </message>
     <message>
         <source>Measurements, customers, settings and exports cannot be saved until it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurările, clienții, setările și exporturile nu pot fi salvate până când nu se poate scrie în el.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere</translation>
     </message>
     <message>
         <source>Files of the program could not be read and were replaced by the files supplied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unele fișiere ale programului nu au putut fi citite și au fost înlocuite cu fișierele livrate împreună cu acesta.</translation>
     </message>
     <message>
         <source>The unreadable files were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierele ilizibile au fost păstrate:</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -7018,65 +7018,65 @@ modul BLE</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările nu au putut fi salvate.</translation>
     </message>
     <message>
         <source>The previous settings were kept. Make room on the drive and change the setting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setările anterioare au fost păstrate. Eliberați spațiu pe unitate și modificați din nou setarea.</translation>
     </message>
     <message>
         <source>The settings file could not be read and was written anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări nu a putut fi citit și a fost scris din nou.</translation>
     </message>
     <message>
         <source>The unreadable file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul ilizibil a fost păstrat la %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Applet</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagină</translation>
     </message>
     <message>
         <source>Show connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează conexiunile</translation>
     </message>
     <message>
         <source>Incompatible measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat incompatibil</translation>
     </message>
     <message>
         <source>The currently connected measurement device is incompatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatul de măsură conectat este incompatibil cu această aplicație.</translation>
     </message>
     <message>
         <source>Please connect with a compatible measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați un aparat de măsură compatibil.</translation>
     </message>
     <message>
         <source>Change applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă aplicația</translation>
     </message>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează meniul de conexiuni</translation>
     </message>
     <message>
         <source>No instrument connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun aparat conectat</translation>
     </message>
     <message>
         <source>Connect an instrument on the Connections page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectați un aparat pe pagina Conexiuni.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerBase</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără restricții</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -7084,7 +7084,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7092,86 +7092,86 @@ modul BLE</translation>
     </message>
     <message>
         <source>Export format %1 is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatul de export %1 nu este implementat.</translation>
     </message>
     <message>
         <source>The report cannot be created before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul nu poate fi creat înainte ca aplicația să fie pregătită.</translation>
     </message>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu poate fi exportat înainte ca aplicația să fie pregătită.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu a putut fi scris în %1.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>date_inregistrate</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de măsurare înregistrate %1</translation>
     </message>
     <message>
         <source>Exported file doesn&apos;t contain any measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul exportat nu conține date de măsurare.</translation>
     </message>
     <message>
         <source>Please start recording a graph to get a non-empty CSV export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți înregistrarea unui grafic pentru a obține un fișier CSV exportat care nu este gol.</translation>
     </message>
     <message>
         <source>The file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi salvat: %1</translation>
     </message>
     <message>
         <source>Nothing has been exported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu s-a exportat nimic.</translation>
     </message>
     <message>
         <source>The PDF report could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul PDF nu a putut fi creat.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu a putut fi scris în %1: %2.</translation>
     </message>
     <message>
         <source>The PDF report was saved, but it could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul PDF a fost salvat, dar nu a putut fi deschis: %1</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>sistemul nu are niciun program pentru fișiere PDF.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerM6150</name>
     <message>
         <source>M4150 R2 series</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria M4150 R2</translation>
     </message>
     <message>
         <source>The measurement cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu poate fi exportată înainte ca aplicația să fie pregătită.</translation>
     </message>
     <message>
         <source>Export format %1 is not available in this version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatul de export %1 nu este disponibil în această versiune a programului.</translation>
     </message>
     <message>
         <source>The XML file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul XML nu a putut fi scris în %1.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>măsurare</translation>
     </message>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare %1</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -7179,64 +7179,64 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerQorbs</name>
     <message>
         <source>QORBs measurement devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparate de măsură QORBs</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletStatusView</name>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează meniul de conexiuni</translation>
     </message>
     <message>
         <source>Applet Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Starea aplicației</translation>
     </message>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat conectat</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun aparat conectat</translation>
     </message>
     <message>
         <source>Reading device data</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citesc datele aparatului</translation>
     </message>
     <message>
         <source>Device compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat compatibil</translation>
     </message>
     <message>
         <source>Device not compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat incompatibil</translation>
     </message>
     <message>
         <source>Received measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de măsurare primite</translation>
     </message>
     <message>
         <source>Reading measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citesc datele de măsurare</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Application</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiuni</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicații</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7244,35 +7244,35 @@ modul BLE</translation>
     </message>
     <message>
         <source>Starting compatible applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pornește aplicația compatibilă</translation>
     </message>
     <message>
         <source>Showing compatible applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Se afișează aplicațiile compatibile</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control aparat</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații aparat</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecție</translation>
     </message>
     <message>
         <source>Unknown Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicație necunoscută</translation>
     </message>
     <message>
         <source>Changing to connections applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Se trece la aplicația Conexiuni</translation>
     </message>
     <message>
         <source>Leaving Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Se părăsește aplicația</translation>
     </message>
     <message>
         <source>Disclaimer</source>
@@ -7280,63 +7280,63 @@ modul BLE</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire</translation>
     </message>
     <message>
         <source>Missing media permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipsesc permisiunile media</translation>
     </message>
     <message>
         <source>Checking for new software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Se caută o versiune nouă a programului</translation>
     </message>
     <message>
         <source>Checking for new version failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutarea unei versiuni noi a eșuat</translation>
     </message>
     <message>
         <source>Software is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul este actualizat</translation>
     </message>
     <message>
         <source>New version for %1 available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune nouă disponibilă pentru %1: %2</translation>
     </message>
     <message>
         <source>Click on the following link to download the new version from the internet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faceți clic pe linkul următor pentru a descărca noua versiune de pe internet:</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizare disponibilă</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina anterioară</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina următoare</translation>
     </message>
     <message>
         <source>A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>O măsurare este în curs sau nu a fost salvată. Ieșiți oricum? Datele nesalvate se vor pierde.</translation>
     </message>
     <message>
         <source>Widen the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lărgește lista de aplicații</translation>
     </message>
     <message>
         <source>Narrow the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Îngustează lista de aplicații</translation>
     </message>
     <message>
         <source>Show or hide the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează sau ascunde lista de aplicații</translation>
     </message>
     <message>
         <source>More actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai multe acțiuni</translation>
     </message>
     <message>
         <source>Share</source>
@@ -7344,35 +7344,35 @@ modul BLE</translation>
     </message>
     <message>
         <source>Project management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionare proiecte</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurări salvate</translation>
     </message>
     <message>
         <source>Do you really want to leave the current applet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să părăsiți aplicația curentă?</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate datele nesalvate se vor pierde.</translation>
     </message>
     <message>
         <source>Do you really want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să închideți programul?</translation>
     </message>
     <message>
         <source>The app is not allowed to use the media gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicației nu i se permite să folosească galeria media.</translation>
     </message>
     <message>
         <source>The media gallery is used to choose custom logos or images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Galeria media este folosită pentru alegerea siglelor sau imaginilor proprii.</translation>
     </message>
     <message>
         <source>Do you want to change media permissions in app settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să modificați permisiunile media în setările aplicației?</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -7380,85 +7380,85 @@ modul BLE</translation>
     </message>
     <message>
         <source>Error loading image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la încărcarea imaginii</translation>
     </message>
     <message>
         <source>App could not load image from gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicația nu a putut încărca imaginea din galerie.</translation>
     </message>
     <message>
         <source>Please check permissions in app settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificați permisiunile în setările aplicației.</translation>
     </message>
     <message>
         <source>Disconnect the analyser on the Connections page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconectați mai întâi analizorul pe pagina Conexiuni</translation>
     </message>
     <message>
         <source>Not available at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponibil momentan</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumină solară</translation>
     </message>
     <message>
         <source>Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>Înnorat</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Incandescent</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ApplicationController</name>
     <message>
         <source>No report was created: reports are made from a measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a creat niciun raport: rapoartele se creează dintr-o aplicație de măsurare.</translation>
     </message>
     <message>
         <source>There is no report %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există raportul %1.</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>sistemul nu are niciun program pentru fișiere PDF.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ButtonTips</name>
     <message>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul anterior</translation>
     </message>
     <message>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul următor</translation>
     </message>
     <message>
         <source>Undo the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează modificările</translation>
     </message>
     <message>
         <source>Clear the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Golește jurnalul</translation>
     </message>
     <message>
         <source>Copy the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază jurnalul</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi</translation>
     </message>
     <message>
         <source>Remove from the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină din colecție</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -7466,7 +7466,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmă</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7474,19 +7474,19 @@ modul BLE</translation>
     </message>
     <message>
         <source>Choose from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți din listă</translation>
     </message>
     <message>
         <source>New customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Client nou</translation>
     </message>
     <message>
         <source>Edit or save</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează sau salvează</translation>
     </message>
     <message>
         <source>New location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație nouă</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7494,11 +7494,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Remove the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină graficul</translation>
     </message>
     <message>
         <source>About the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Despre siglă</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7506,15 +7506,15 @@ modul BLE</translation>
     </message>
     <message>
         <source>Choose the date</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți data</translation>
     </message>
     <message>
         <source>Choose the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți ora</translation>
     </message>
     <message>
         <source>Choose the duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți durata</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -7522,19 +7522,19 @@ modul BLE</translation>
     </message>
     <message>
         <source>Use this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosește această înregistrare</translation>
     </message>
     <message>
         <source>Edit the rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează încăperile</translation>
     </message>
     <message>
         <source>Select entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectează înregistrări</translation>
     </message>
     <message>
         <source>Add an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă o înregistrare</translation>
     </message>
     <message>
         <source>Select</source>
@@ -7542,7 +7542,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -7550,39 +7550,39 @@ modul BLE</translation>
     </message>
     <message>
         <source>Delete the selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge înregistrările selectate</translation>
     </message>
     <message>
         <source>Show or hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează sau ascunde</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări cameră</translation>
     </message>
     <message>
         <source>Show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează imaginea</translation>
     </message>
     <message>
         <source>Close the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide camera</translation>
     </message>
     <message>
         <source>Take a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fă o fotografie</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna anterioară</translation>
     </message>
     <message>
         <source>Choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți anul</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna următoare</translation>
     </message>
     <message>
         <source>Help</source>
@@ -7590,7 +7590,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Remove the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină imaginea</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7598,142 +7598,142 @@ modul BLE</translation>
     </message>
     <message>
         <source>Use this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosește această imagine</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori măsurate</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio valoare selectată</translation>
     </message>
     <message>
         <source>Measurement range</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeniu de măsurare</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minim</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxim</translation>
     </message>
     <message>
         <source>Time interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de măsurare</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secundă</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 secunde</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minut</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minute</translation>
     </message>
     <message>
         <source>Maximum measurement duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durată maximă de măsurare</translation>
     </message>
     <message>
         <source>Maximum number of measurements shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr maxim de valori afișate</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafic</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări grafic</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează setările avansate</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axa Y</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio dată</translation>
     </message>
     <message>
         <source>Select value</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați valoarea</translation>
     </message>
     <message>
         <source>Autoscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalare automată</translation>
     </message>
     <message>
         <source>Configure graph views</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurează vizualizările graficelor</translation>
     </message>
     <message>
         <source>Configuration y-axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare axa Y 1</translation>
     </message>
     <message>
         <source>Configuration y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare axa Y</translation>
     </message>
     <message>
         <source>Configuration y-axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare axa Y 2</translation>
     </message>
     <message>
         <source>Configuration for graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare pentru graficul </translation>
     </message>
     <message>
         <source>Add graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă grafic</translation>
     </message>
     <message>
         <source>General configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare generală</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni generale</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod avansat</translation>
     </message>
     <message>
         <source>Automatic scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalare automată</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafice</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -7749,11 +7749,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7761,11 +7761,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio valoare</translation>
     </message>
     <message>
         <source>Show no value on this axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu afișa nicio valoare pe această axă</translation>
     </message>
     <message>
         <source>OK</source>
@@ -7773,38 +7773,38 @@ modul BLE</translation>
     </message>
     <message>
         <source>Show the values at the marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează valorile la marcaj</translation>
     </message>
     <message>
         <source>Show two graphs on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează două grafice pe pagină</translation>
     </message>
     <message>
         <source>The values are fixed while a measurement is recorded and after it. &quot;Reset&quot; on the graph page lets you choose them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorile sunt fixe în timpul înregistrării unei măsurări și după aceasta. „Resetează” pe pagina graficului vă permite să le alegeți din nou.</translation>
     </message>
     <message>
         <source>Axis settings: values shown and range</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări axă: valori afișate și domeniu</translation>
     </message>
     <message>
         <source>The interval cannot change while a measurement is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalul nu poate fi modificat în timpul înregistrării unei măsurări.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Collection</name>
     <message>
         <source>Measurement collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Colecții de măsurări</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se încarcă...</translation>
     </message>
     <message>
         <source>No measurement data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există date de măsurare</translation>
     </message>
     <message>
         <source>Project Management</source>
@@ -7812,15 +7812,15 @@ modul BLE</translation>
     </message>
     <message>
         <source>Fill in %1 and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați %1 și salvați</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurări salvate</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezumat</translation>
     </message>
     <message>
         <source>Data</source>
@@ -7831,97 +7831,97 @@ modul BLE</translation>
     <name>TamvorinUi::CompatibleDevicesView</name>
     <message>
         <source>Compatible Measurement Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparate de măsură compatibile</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionControl</name>
     <message>
         <source>Connection types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipuri de conexiune</translation>
     </message>
     <message>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare automată</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Why a transport failed: the action (e.g. &quot;Searching devices&quot;) and the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionHelp</name>
     <message>
         <source>Connection problems troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Depanarea problemelor de conexiune</translation>
     </message>
     <message>
         <source>Activate Bluetooth on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați Bluetooth pe computer</translation>
     </message>
     <message>
         <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificați dacă Bluetooth este activat în setările de sistem ale computerului și dacă există un adaptor Bluetooth.</translation>
     </message>
     <message>
         <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicația folosește Bluetooth LE pentru a comunica cu aparatul de măsură.</translation>
     </message>
     <message>
         <source>Activate connection type &quot;Bluetooth LE&quot; in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Activați tipul de conexiune „Bluetooth LE” în aplicație</translation>
     </message>
     <message>
         <source>Please check whether you have marked the &quot;Bluetooth LE&quot; checkbox in the &quot;Connection types&quot; settings in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificați dacă ați bifat caseta „Bluetooth LE” în setările „Tipuri de conexiune” din aplicație.</translation>
     </message>
     <message>
         <source>Allow access to Bluetooth and the USB dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiteți accesul la Bluetooth și la dongle-ul USB</translation>
     </message>
     <message>
         <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe Linux, serviciul Bluetooth (BlueZ) trebuie să ruleze, iar utilizatorul dvs. are nevoie de acces de citire și scriere la fișierele de dispozitiv ale dongle-ului USB și ale porturilor seriale:</translation>
     </message>
     <message>
         <source>The Bluetooth service is started with &quot;systemctl start bluetooth&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviciul Bluetooth se pornește cu „systemctl start bluetooth”.</translation>
     </message>
     <message>
         <source>The USB dongle is a &quot;/dev/hidraw&quot; device; ask your administrator for a udev rule that lets your user use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle-ul USB este un dispozitiv „/dev/hidraw”; cereți administratorului o regulă udev care să permită utilizatorului dvs. să îl folosească.</translation>
     </message>
     <message>
         <source>Serial ports need membership of the group &quot;dialout&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porturile seriale necesită apartenența la grupul „dialout”.</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Depanare suplimentară</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dacă aplicația tot nu găsește aparatul de măsură sau nu se conectează la el:</translation>
     </message>
     <message>
         <source>Unpair (&quot;Remove&quot;) your measurement device in the Bluetooth settings of your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulați asocierea („Eliminare”) aparatului de măsură în setările Bluetooth ale sistemului de operare.</translation>
     </message>
     <message>
         <source>Switch the measurement device off and on again and press &quot;Reset connections&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opriți și porniți din nou aparatul de măsură și apăsați „Resetează conexiunile”.</translation>
     </message>
     <message>
         <source>Reinstall this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalați această aplicație.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutare clienți</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7929,7 +7929,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Please fill in all required customer information before you add a new customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați toate informațiile obligatorii despre client înainte de a adăuga un client nou!</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7937,7 +7937,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să suprascrieți clientul curent?</translation>
     </message>
     <message>
         <source>New</source>
@@ -7945,7 +7945,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Do you want to create a new customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să creați un client nou?</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -7953,31 +7953,31 @@ modul BLE</translation>
     </message>
     <message>
         <source>Do you want to edit current selected customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să editați clientul selectat?</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să anulați modificările curente?</translation>
     </message>
     <message>
         <source>Customer %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul %1 a fost actualizat!</translation>
     </message>
     <message>
         <source>Customer %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul %1 a fost adăugat!</translation>
     </message>
     <message>
         <source>Customer %1 %2 selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul %1 %2 a fost selectat!</translation>
     </message>
     <message>
         <source>Choose Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți clientul</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -7985,11 +7985,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8008,26 +8008,26 @@ modul BLE</translation>
     <name>TamvorinUi::CustomerInputInterface</name>
     <message>
         <source>The customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul nu a putut fi salvat.</translation>
     </message>
     <message>
         <source>The changes to the customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificările clientului nu au putut fi salvate.</translation>
     </message>
     <message>
         <source>The customer could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul nu a putut fi șters.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputSection</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să anulați modificările curente?</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -8038,15 +8038,15 @@ modul BLE</translation>
     <name>TamvorinUi::DataLoggerAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu poate fi exportat înainte ca aplicația să fie pregătită.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>date_inregistrate</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de măsurare înregistrate %1</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -8054,7 +8054,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
@@ -8081,31 +8081,31 @@ modul BLE</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secundă</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 secunde</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minut</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minute</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume profil logger</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval logger pentru măsurări</translation>
     </message>
     <message>
         <source>Unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitate pentru %1</translation>
     </message>
     <message>
         <source>Storage mode</source>
@@ -8113,71 +8113,71 @@ modul BLE</translation>
     </message>
     <message>
         <source>Power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod de alimentare</translation>
     </message>
     <message>
         <source>Notification for alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificare la alarmă</translation>
     </message>
     <message>
         <source>Start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Declanșator de pornire</translation>
     </message>
     <message>
         <source>Start trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare măsurată pentru declanșatorul de pornire</translation>
     </message>
     <message>
         <source>Start trigger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data pornirii automate</translation>
     </message>
     <message>
         <source>Start trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornire automată la valoare mai mare</translation>
     </message>
     <message>
         <source>Start trigger auto start value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornire automată la valoare mai mică</translation>
     </message>
     <message>
         <source>Stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Declanșator de oprire</translation>
     </message>
     <message>
         <source>Stop trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare măsurată pentru declanșatorul de oprire</translation>
     </message>
     <message>
         <source>Stop trigger auto stop duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprire automată după durată</translation>
     </message>
     <message>
         <source>Stop trigger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data opririi automate</translation>
     </message>
     <message>
         <source>Stop trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprire automată la valoare mai mare</translation>
     </message>
     <message>
         <source>Stop trigger auto stop value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprire automată la valoare mai mică</translation>
     </message>
     <message>
         <source>Alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Declanșator de alarmă</translation>
     </message>
     <message>
         <source>Alert trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare măsurată pentru declanșatorul de alarmă</translation>
     </message>
     <message>
         <source>Alert trigger value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmă la valoare mai mare</translation>
     </message>
     <message>
         <source>Alert trigger value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmă la valoare mai mică</translation>
     </message>
     <message>
         <source>QORBs sens</source>
@@ -8189,143 +8189,143 @@ modul BLE</translation>
     </message>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori măsurate</translation>
     </message>
     <message>
         <source>Select alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați declanșatorul de alarmă</translation>
     </message>
     <message>
         <source>Configure alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurați declanșatorul de alarmă</translation>
     </message>
     <message>
         <source>Select measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați valoarea măsurată</translation>
     </message>
     <message>
         <source>Alert on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmă la valoare mai mare</translation>
     </message>
     <message>
         <source>Alert on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmă la valoare mai mică</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări generale</translation>
     </message>
     <message>
         <source>General logger settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări generale logger</translation>
     </message>
     <message>
         <source>Unit selection of measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectarea unităților valorilor măsurate</translation>
     </message>
     <message>
         <source>Select unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați unitatea pentru %1</translation>
     </message>
     <message>
         <source>QORBs device operation modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduri de funcționare ale aparatului QORBs</translation>
     </message>
     <message>
         <source>Select storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați modul de memorie</translation>
     </message>
     <message>
         <source>Select power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați modul de alimentare</translation>
     </message>
     <message>
         <source>Select alert notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați notificarea de alarmă</translation>
     </message>
     <message>
         <source>Select start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați declanșatorul de pornire</translation>
     </message>
     <message>
         <source>Configure start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurați declanșatorul de pornire</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data pornirii automate a loggerului</translation>
     </message>
     <message>
         <source>Logger auto start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora pornirii automate a loggerului</translation>
     </message>
     <message>
         <source>Start log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește înregistrarea la valoare mai mare</translation>
     </message>
     <message>
         <source>Start log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește înregistrarea la valoare mai mică</translation>
     </message>
     <message>
         <source>Set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează ora</translation>
     </message>
     <message>
         <source>Select stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați declanșatorul de oprire</translation>
     </message>
     <message>
         <source>Configure stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurați declanșatorul de oprire</translation>
     </message>
     <message>
         <source>Stop log after duration (max 150 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește înregistrarea după durată (max. 150 h)</translation>
     </message>
     <message>
         <source>Logger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data opririi automate a loggerului</translation>
     </message>
     <message>
         <source>Logger auto stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora opririi automate a loggerului</translation>
     </message>
     <message>
         <source>Stop log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește înregistrarea la valoare mai mare</translation>
     </message>
     <message>
         <source>Stop log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește înregistrarea la valoare mai mică</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataView</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio dată</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewData</name>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlul nu poate fi gol</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewSection</name>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de măsurare</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DatePickerItem</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Astăzi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8340,39 +8340,39 @@ modul BLE</translation>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să suprascrieți baza de date curentă?</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importă %1</translation>
     </message>
     <message>
         <source>File format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de format al fișierului</translation>
     </message>
     <message>
         <source>Database file not found or database file has no correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date nu a fost găsit sau nu are extensia corectă (*.db)!</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportă %1</translation>
     </message>
     <message>
         <source>Export Tamvorin.db with correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportați Tamvorin.db cu extensia corectă (*.db)!</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importă...</translation>
     </message>
     <message>
         <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date nu a fost găsit sau șablonul CSV nu are extensia corectă (*.csv)!</translation>
     </message>
     <message>
         <source>Export csv template with correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportați șablonul CSV cu extensia corectă (*.csv)!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8380,7 +8380,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date a fost importat cu succes!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8388,31 +8388,31 @@ modul BLE</translation>
     </message>
     <message>
         <source>Database file could not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date nu a putut fi importat!</translation>
     </message>
     <message>
         <source>Database file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date a fost exportat cu succes!</translation>
     </message>
     <message>
         <source>Database file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date nu a putut fi exportat!</translation>
     </message>
     <message>
         <source>Data from CSV succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele din CSV au fost importate cu succes!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul a eșuat!</translation>
     </message>
     <message>
         <source>Csv-Template file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul CSV a fost exportat cu succes!</translation>
     </message>
     <message>
         <source>Csv-Template file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul CSV nu a putut fi exportat!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8420,11 +8420,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți fișierul bazei de date (*.db)</translation>
     </message>
     <message>
         <source>Choose csv template file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți șablonul CSV (*.csv)</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -8432,7 +8432,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Importați/partajați baza de date din/către altă instalare Tamvorin proof</translation>
     </message>
     <message>
         <source>Import</source>
@@ -8444,114 +8444,114 @@ modul BLE</translation>
     </message>
     <message>
         <source>Database file status</source>
-        <translation type="unfinished"></translation>
+        <translation>Starea fișierului bazei de date</translation>
     </message>
     <message>
         <source>Import database from csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă baza de date din fișier CSV</translation>
     </message>
     <message>
         <source>Import csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă CSV</translation>
     </message>
     <message>
         <source>Share *.csv template</source>
-        <translation type="unfinished"></translation>
+        <translation>Partajează șablonul *.csv</translation>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier CSV</translation>
     </message>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date nu este disponibilă.</translation>
     </message>
     <message>
         <source>The file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu poate fi găsit.</translation>
     </message>
     <message>
         <source>The file holds no datasets below its header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu conține seturi de date sub rândul de antet.</translation>
     </message>
     <message>
         <source>Dataset %1 could not be saved. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setul de date %1 nu a putut fi salvat. Nu s-a importat nimic.</translation>
     </message>
     <message>
         <source>Dataset %1 of %2 imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Setul de date %1 din %2 importat</translation>
     </message>
     <message>
         <source>The imported datasets could not be stored. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seturile de date importate nu au putut fi stocate. Nu s-a importat nimic.</translation>
     </message>
     <message>
         <source>Another import is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alt import este încă în curs.</translation>
     </message>
     <message>
         <source>No target file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a ales niciun fișier țintă.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu poate fi citit.</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu poate fi scris.</translation>
     </message>
     <message>
         <source>The backup of the current database could not be written. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de siguranță a bazei de date curente nu a putut fi scrisă. Nu s-a importat nimic.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este o bază de date a acestui program.</translation>
     </message>
     <message>
         <source>The database file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul bazei de date nu poate fi găsit.</translation>
     </message>
     <message>
         <source>The current database is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date curentă este folosită de alt program.</translation>
     </message>
     <message>
         <source>The current database could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date curentă nu a putut fi înlocuită.</translation>
     </message>
     <message>
         <source>The restored database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date restaurată nu a putut fi deschisă.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este o bază de date a acestui program: lipsește %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu poate fi scris: %2.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceControl</name>
     <message>
         <source>Search for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută aparate</translation>
     </message>
     <message>
         <source>Reset connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetează conexiunile</translation>
     </message>
     <message>
         <source>Show Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează info aparat</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanează</translation>
     </message>
     <message>
         <source>Device Info</source>
@@ -8559,38 +8559,38 @@ modul BLE</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparate găsite</translation>
     </message>
     <message>
         <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatele de măsură cu BLE trebuie mai întâi asociate în setările Bluetooth din Windows</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun aparat</translation>
     </message>
     <message>
         <source>Show help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează ajutorul</translation>
     </message>
     <message>
         <source>Status log</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnal de stare</translation>
     </message>
     <message>
         <source>The status log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul de stare este gol.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceInfoSection</name>
     <message>
         <source>Measurement Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat de măsură</translation>
     </message>
     <message>
         <source>Choose Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți aparatul</translation>
     </message>
     <message>
         <source>Device Info</source>
@@ -8609,42 +8609,42 @@ modul BLE</translation>
     <name>TamvorinUi::DeviceMemory</name>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare nevalidă</translation>
     </message>
     <message>
         <source>Waiting for SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Se așteaptă memoria SkarVeth</translation>
     </message>
     <message>
         <source>On DORVANTIX V1 export the datatabase in the memory menu first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe DORVANTIX V1 exportați mai întâi baza de date din meniul memorie</translation>
     </message>
     <message>
         <source>Enter entry name for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți numele înregistrării pentru căutare</translation>
     </message>
     <message>
         <source>Device memory block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de memorie aparat:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceMemorySkarvethAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu poate fi exportat înainte ca aplicația să fie pregătită.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul CSV nu a putut fi scris în %1.</translation>
     </message>
     <message>
         <source>device_memory_data</source>
-        <translation type="unfinished"></translation>
+        <translation>date_memorie_aparat</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de măsurare înregistrate %1</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -8652,7 +8652,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
@@ -8663,27 +8663,27 @@ modul BLE</translation>
     </message>
     <message>
         <source>Download is in progress. Do not close dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea este în curs. Nu închideți dialogul.</translation>
     </message>
     <message>
         <source>Checking download</source>
-        <translation type="unfinished"></translation>
+        <translation>Se verifică descărcarea</translation>
     </message>
     <message>
         <source>Downloading </source>
-        <translation type="unfinished"></translation>
+        <translation>Se descarcă </translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare finalizată</translation>
     </message>
     <message>
         <source>Current download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea curentă</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresul descărcării</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8694,19 +8694,19 @@ modul BLE</translation>
     <name>TamvorinUi::ExportService</name>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
     <message>
         <source>Failed to prepare measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregătirea datelor de măsurare a eșuat</translation>
     </message>
     <message>
         <source>AppletController not available</source>
-        <translation type="unfinished"></translation>
+        <translation>AppletController indisponibil</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare necunoscută</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8714,134 +8714,134 @@ modul BLE</translation>
     </message>
     <message>
         <source>Graph %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafic %1</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul a eșuat: </translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de descărcare nevalidă: %1</translation>
     </message>
     <message>
         <source>Refused to download over an insecure connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcarea printr-o conexiune nesigură a fost refuzată: %1</translation>
     </message>
     <message>
         <source>No destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a indicat niciun fișier destinație</translation>
     </message>
     <message>
         <source>The file %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 există deja</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu poate fi scris: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Descărcare anulată</translation>
     </message>
     <message>
         <source>The file at %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de la %1 este mai mare de %2 octeți</translation>
     </message>
     <message>
         <source>The server answered %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverul a răspuns %1 pentru %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FirmwareFiles</name>
     <message>
         <source>No firmware file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun fișier firmware ales.</translation>
     </message>
     <message>
         <source>The firmware file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul firmware %1 nu există.</translation>
     </message>
     <message>
         <source>%1 is not a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este un fișier firmware.</translation>
     </message>
     <message>
         <source>The firmware file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul firmware %1 este gol.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul firmware %1 nu poate fi citit.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderOpener</name>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul %1 nu există.</translation>
     </message>
     <message>
         <source>The file manager &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Managerul de fișiere „%1” nu a putut fi pornit.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderShareService</name>
     <message>
         <source>The file to save does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de salvat nu există.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul %1 nu poate fi creat.</translation>
     </message>
     <message>
         <source>The file cannot be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu poate fi copiat în %1.</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu poate fi salvat ca %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Framework</name>
     <message>
         <source>Select item or enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați un element sau introduceți text</translation>
     </message>
     <message>
         <source>Edit data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează câmpul de date</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlu</translation>
     </message>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlul nu poate fi gol</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare</translation>
     </message>
     <message>
         <source>Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de număr nevalid</translation>
     </message>
     <message>
         <source>Input text is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Textul introdus este prea lung</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Golește căutarea</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8849,142 +8849,142 @@ modul BLE</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume fișier</translation>
     </message>
     <message>
         <source>Cannot be changed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu poate fi modificat aici</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateEsp32BasedDevicesAppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O actualizare firmware este încă în curs.</translation>
     </message>
     <message>
         <source>The flashing tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentul de scriere a firmware-ului %1 nu poate fi pornit: %2</translation>
     </message>
     <message>
         <source>The flashing tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentul de scriere a firmware-ului s-a încheiat neașteptat.</translation>
     </message>
     <message>
         <source>The flashing tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentul de scriere a firmware-ului s-a încheiat cu codul %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateM7250AppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O actualizare firmware este încă în curs.</translation>
     </message>
     <message>
         <source>The drive %1 is not confirmed as the instrument&apos;s storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitatea %1 nu este confirmată ca memorie a aparatului.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul temporar %1 nu poate fi golit.</translation>
     </message>
     <message>
         <source>Extracting firmware package file to temporary folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se extrage fișierul pachet firmware în folderul temporar...</translation>
     </message>
     <message>
         <source>The unpack tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentul de dezarhivare %1 nu poate fi pornit: %2</translation>
     </message>
     <message>
         <source>The unpack tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentul de dezarhivare s-a încheiat neașteptat.</translation>
     </message>
     <message>
         <source>The unpack tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentul de dezarhivare s-a încheiat cu codul %1.</translation>
     </message>
     <message>
         <source>Firmware Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info firmware:</translation>
     </message>
     <message>
         <source>Copying firmware package files to device storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se copiază fișierele pachetului firmware în memoria aparatului...</translation>
     </message>
     <message>
         <source>The firmware package holds a link or an entry outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pachetul firmware conține o legătură sau o intrare din afara folderului său: %1</translation>
     </message>
     <message>
         <source>The firmware package files could not all be copied to the device storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu toate fișierele pachetului firmware au putut fi copiate în memoria aparatului.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
     <message>
         <source>The firmware list is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de firmware este prea mare.</translation>
     </message>
     <message>
         <source>The firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de firmware nu conține niciun fișier firmware.</translation>
     </message>
     <message>
         <source>The firmware list does not name a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de firmware nu indică un fișier firmware.</translation>
     </message>
     <message>
         <source>The firmware list cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de firmware nu poate fi citită.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ImageFileWriter</name>
     <message>
         <source>No file name was given for the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a indicat niciun nume de fișier pentru imagine.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file name; the picture was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nu este un nume simplu de fișier; imaginea nu a fost salvată.</translation>
     </message>
     <message>
         <source>No folder was given for the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a indicat niciun folder pentru imaginea &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>There is no picture to save as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există nicio imagine de salvat ca &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no known picture format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nu denumește un format de imagine cunoscut.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderul %1 nu poate fi creat.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu poate fi scris: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInput</name>
     <message>
         <source>Load picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă imaginea</translation>
     </message>
     <message>
         <source>Capture picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fă o fotografie</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8992,7 +8992,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Do you really want to delete current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să ștergeți clientul curent?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9000,23 +9000,23 @@ modul BLE</translation>
     </message>
     <message>
         <source>Please fill in all required information before you add a new measurement location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați toate informațiile obligatorii înainte de a adăuga o locație de măsurare nouă!</translation>
     </message>
     <message>
         <source>The report has room for %1 characters per field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul are loc pentru %1 caractere pe câmp.</translation>
     </message>
     <message>
         <source>Location %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația %1 a fost actualizată!</translation>
     </message>
     <message>
         <source>Location %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația %1 a fost adăugată!</translation>
     </message>
     <message>
         <source>Be sure that you have selected a customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigurați-vă că ați selectat un client!</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -9024,135 +9024,135 @@ modul BLE</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să suprascrieți locația curentă?</translation>
     </message>
     <message>
         <source>Apartment %1 in building %2 selected!</source>
         <extracomment>the arguments are the names of apartment and building</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apartamentul %1 din clădirea %2 a fost selectat!</translation>
     </message>
     <message>
         <source>Choose Measurement Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți locația de măsurare</translation>
     </message>
     <message>
         <source>Do you really want to delete current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să ștergeți locația curentă?</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInputInterface</name>
     <message>
         <source>The location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>The changes to the location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificările locației nu au putut fi salvate.</translation>
     </message>
     <message>
         <source>The location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația nu a putut fi ștearsă.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationLabels</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::M7250RemoteDisplay</name>
     <message>
         <source>Starting the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pornește programul de afișare la distanță …</translation>
     </message>
     <message>
         <source>Connecting to the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conectează la programul de afișare la distanță …</translation>
     </message>
     <message>
         <source>No remote display program is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este setat niciun program de afișare la distanță.</translation>
     </message>
     <message>
         <source>The remote display program &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul de afișare la distanță „%1” nu a fost găsit.</translation>
     </message>
     <message>
         <source>The remote display program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul de afișare la distanță nu a putut fi pornit: %1</translation>
     </message>
     <message>
         <source>The remote display program does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul de afișare la distanță nu răspunde.</translation>
     </message>
     <message>
         <source>The remote display program has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programul de afișare la distanță s-a încheiat.</translation>
     </message>
     <message>
         <source>The connection to the remote display program was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiunea cu programul de afișare la distanță s-a pierdut.</translation>
     </message>
     <message>
         <source>The image memory of the remote display could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria de imagine a afișajului la distanță nu a putut fi configurată.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementDataController</name>
     <message>
         <source>The measurement could not be saved: there is no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi salvată: nu există o bază de date.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi salvată: baza de date nu este deschisă.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi salvată în baza de date.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi salvată în baza de date: %1</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi salvată: fișierul %1 nu a putut fi copiat în folderul său (%2).</translation>
     </message>
     <message>
         <source>The measurement could not be deleted from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi ștearsă din baza de date.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: its report could not be prepared (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi salvată: raportul ei nu a putut fi pregătit (%1).</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: the disk of the database is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea nu a putut fi salvată în baza de date: discul bazei de date este plin.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>fișierul nu există</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>folderul nu poate fi creat</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>nu este indicat niciun fișier</translation>
     </message>
 </context>
 <context>
@@ -9171,19 +9171,19 @@ modul BLE</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafice</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentariu</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultatul verificării</translation>
     </message>
     <message>
         <source>Measurement</source>
@@ -9191,58 +9191,58 @@ modul BLE</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>admis</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>respins</translation>
     </message>
     <message>
         <source>No measurement graphs available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există grafice de măsurare</translation>
     </message>
     <message>
         <source>Add customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă semnătura clientului</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagement</name>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct de măsurare</translation>
     </message>
     <message>
         <source>Measuring point for new measurement selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctul de măsurare pentru noua măsurare a fost selectat!</translation>
     </message>
     <message>
         <source>Sign &amp; Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnează &amp; partajează</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă</translation>
     </message>
     <message>
         <source>Location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume locație</translation>
     </message>
     <message>
         <source>processing pending</source>
-        <translation type="unfinished"></translation>
+        <translation>procesare în așteptare</translation>
     </message>
     <message>
         <source>in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>în curs</translation>
     </message>
     <message>
         <source>processing finished</source>
-        <translation type="unfinished"></translation>
+        <translation>procesare încheiată</translation>
     </message>
     <message>
         <source>Measurement added to order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurarea a fost adăugată la comandă!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9250,195 +9250,195 @@ modul BLE</translation>
     </message>
     <message>
         <source>Signature required but SharePage is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnătura este necesară, dar pagina de partajare nu este disponibilă</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornire automată</translation>
     </message>
     <message>
         <source>Please fill in valid customer information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați informații valide despre client!</translation>
     </message>
     <message>
         <source>New customer added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Client nou adăugat!</translation>
     </message>
     <message>
         <source>Current customer updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul curent a fost actualizat!</translation>
     </message>
     <message>
         <source>Could not store the customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientul nu a putut fi stocat!</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Locații</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzi</translation>
     </message>
     <message>
         <source>Add order</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă comandă</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație</translation>
     </message>
     <message>
         <source>Please fill in valid project location information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați informații valide despre locația proiectului!</translation>
     </message>
     <message>
         <source>New project location added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație de proiect nouă adăugată!</translation>
     </message>
     <message>
         <source>Current project location updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația de proiect curentă a fost actualizată!</translation>
     </message>
     <message>
         <source>Could not store the project location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația proiectului nu a putut fi stocată!</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăperi</translation>
     </message>
     <message>
         <source>Please fill in valid measuring point information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați informații valide despre punctul de măsurare!</translation>
     </message>
     <message>
         <source>New measuring point added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct de măsurare nou adăugat!</translation>
     </message>
     <message>
         <source>Current measuring point updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctul de măsurare curent a fost actualizat!</translation>
     </message>
     <message>
         <source>Could not store the measuring point!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctul de măsurare nu a putut fi stocat!</translation>
     </message>
     <message>
         <source>Please fill in valid order information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați informații valide despre comandă!</translation>
     </message>
     <message>
         <source>New order added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă nouă adăugată!</translation>
     </message>
     <message>
         <source>Current order updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Comanda curentă a fost actualizată!</translation>
     </message>
     <message>
         <source>Could not store the order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Comanda nu a putut fi stocată!</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăperi selectate: %1, inspecții selectate: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurări</translation>
     </message>
     <message>
         <source>Available measurements: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurări disponibile: %1</translation>
     </message>
     <message>
         <source>No measurement available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio măsurare disponibilă</translation>
     </message>
     <message>
         <source>failure</source>
-        <translation type="unfinished"></translation>
+        <translation>eșec</translation>
     </message>
     <message>
         <source>No customer selected. Add or select a customer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun client selectat. Adăugați sau selectați mai întâi un client.</translation>
     </message>
     <message>
         <source>No location selected. Add or select a location first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio locație selectată. Adăugați sau selectați mai întâi o locație.</translation>
     </message>
     <message>
         <source>Choose measuring points for current order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți punctele de măsurare pentru comanda curentă: %1</translation>
     </message>
     <message>
         <source>Select measuring points for next measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați punctele de măsurare pentru următoarea măsurare.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>măsurare</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>rezultat</translation>
     </message>
     <message>
         <source>building</source>
-        <translation type="unfinished"></translation>
+        <translation>clădire</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>etaj</translation>
     </message>
     <message>
         <source>measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>puncte de măsurare</translation>
     </message>
     <message>
         <source>Search orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută comenzi</translation>
     </message>
     <message>
         <source>Search locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută locații</translation>
     </message>
     <message>
         <source>Search rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută încăperi</translation>
     </message>
     <message>
         <source>measurement pending</source>
-        <translation type="unfinished"></translation>
+        <translation>măsurare în așteptare</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăpere</translation>
     </message>
     <message>
         <source>Please fill in valid room information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completați informații valide despre încăpere!</translation>
     </message>
     <message>
         <source>New room added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăpere nouă adăugată!</translation>
     </message>
     <message>
         <source>Current room updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăperea curentă a fost actualizată!</translation>
     </message>
     <message>
         <source>Could not store the room!</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăperea nu a putut fi stocată!</translation>
     </message>
     <message>
         <source>Measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puncte de măsurare</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienți</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9446,139 +9446,139 @@ modul BLE</translation>
     </message>
     <message>
         <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să ștergeți clientul curent și toate comenzile, locațiile, încăperile și punctele de măsurare aferente?</translation>
     </message>
     <message>
         <source>Selected location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația selectată</translation>
     </message>
     <message>
         <source>Do you want to delete current location and all corresponding rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să ștergeți locația curentă și toate încăperile și punctele de măsurare aferente?</translation>
     </message>
     <message>
         <source>Do you want to delete current order and all corresponding references to locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să ștergeți comanda curentă și toate referințele aferente la locații, încăperi și puncte de măsurare?</translation>
     </message>
     <message>
         <source>No room selected. Add or select a room first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio încăpere selectată. Adăugați sau selectați mai întâi o încăpere.</translation>
     </message>
     <message>
         <source>Available measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puncte de măsurare disponibile</translation>
     </message>
     <message>
         <source>Do you want to delete current measuring point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să ștergeți punctul de măsurare curent?</translation>
     </message>
     <message>
         <source>Projectmanagement description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere gestionare proiecte</translation>
     </message>
     <message>
         <source>Project management description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrierea gestionării proiectelor</translation>
     </message>
     <message>
         <source>1. Create a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Creați un client nou</translation>
     </message>
     <message>
         <source>Add a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugați un client nou</translation>
     </message>
     <message>
         <source>2. Add locations/buildings to the customer</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Adăugați locații/clădiri la client</translation>
     </message>
     <message>
         <source>Add rooms and measurement points to the location</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugați încăperi și puncte de măsurare la locație</translation>
     </message>
     <message>
         <source>3. Create an order for the selected customer</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Creați o comandă pentru clientul selectat</translation>
     </message>
     <message>
         <source>Select measurement points (all points can be selected using the &apos;Checkbox&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați punctele de măsurare (toate punctele pot fi selectate cu butonul &apos;Checkbox&apos;</translation>
     </message>
     <message>
         <source>Save the selection of measurement points using the &apos;Save&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvați selecția punctelor de măsurare cu butonul &apos;Salvează&apos;</translation>
     </message>
     <message>
         <source>Create the order</source>
-        <translation type="unfinished"></translation>
+        <translation>Creați comanda</translation>
     </message>
     <message>
         <source>4. Start a Pyrovane R2/R2x measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Porniți o aplicație de măsurare Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>5. Perform measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Efectuați măsurările</translation>
     </message>
     <message>
         <source>Select the customer in the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați clientul în fereastra pop-up</translation>
     </message>
     <message>
         <source>Click on &apos;Orders&apos; and select the order just created</source>
-        <translation type="unfinished"></translation>
+        <translation>Faceți clic pe &apos;Comenzi&apos; și selectați comanda tocmai creată</translation>
     </message>
     <message>
         <source>Select a measurement point and perform the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați un punct de măsurare și efectuați măsurarea</translation>
     </message>
     <message>
         <source>6. Save and finalize the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Salvați și finalizați măsurarea</translation>
     </message>
     <message>
         <source>Select the test result, add a comment or photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați rezultatul verificării, adăugați un comentariu sau o fotografie</translation>
     </message>
     <message>
         <source>Add the measurement to the project using &apos;Add&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugați măsurarea la proiect cu &apos;Adaugă&apos;</translation>
     </message>
     <message>
         <source>Save the measurement using &apos;Save&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvați măsurarea cu &apos;Salvează&apos;</translation>
     </message>
     <message>
         <source>Use &apos;Next&apos; to proceed to the next measurement at the next measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosiți &apos;Înainte&apos; pentru a trece la următoarea măsurare în următorul punct de măsurare</translation>
     </message>
     <message>
         <source>Finalize the order using &apos;Sign &amp; Share&apos; and share the measurements in a complete PDF measurement report</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizați comanda cu &apos;Semnează &amp; partajează&apos; și partajați măsurările într-un raport de măsurare PDF complet</translation>
     </message>
     <message>
         <source>Add and edit customers, locations, rooms and measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Adăugați și editați clienți, locații, încăperi și puncte de măsurare</translation>
     </message>
     <message>
         <source>Generate orders and then assign locations, rooms and the corresponding measuring points to an order</source>
-        <translation type="unfinished"></translation>
+        <translation>Generați comenzi și apoi atribuiți unei comenzi locații, încăperi și punctele de măsurare aferente</translation>
     </message>
     <message>
         <source>Start the desired measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Porniți aplicația de măsurare dorită</translation>
     </message>
     <message>
         <source>Select the measurement point for the measurement in the upcoming popup after applet start</source>
-        <translation type="unfinished"></translation>
+        <translation>După pornirea aplicației, selectați punctul de măsurare pentru măsurare în fereastra pop-up care apare</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul a eșuat: </translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul a eșuat</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9586,15 +9586,15 @@ modul BLE</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Export finalizat cu succes</translation>
     </message>
     <message>
         <source>Exporting project data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportă datele proiectului...</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecție</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9602,163 +9602,163 @@ modul BLE</translation>
     </message>
     <message>
         <source>Edit customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează clientul</translation>
     </message>
     <message>
         <source>Edit order</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează comanda</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export în PDF</translation>
     </message>
     <message>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează locația</translation>
     </message>
     <message>
         <source>Edit room</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează încăperea</translation>
     </message>
     <message>
         <source>Edit measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Editează punctul de măsurare</translation>
     </message>
     <message>
         <source>Measurement details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalii măsurare</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Stochează</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Golește</translation>
     </message>
     <message>
         <source>Do you want to store selection of measurement points to current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să stocați selecția punctelor de măsurare în comanda curentă?</translation>
     </message>
     <message>
         <source>Do you want to clear selection of measurement points from current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să goliți selecția punctelor de măsurare din comanda curentă?</translation>
     </message>
     <message>
         <source>Do you want to delete current room and all corresponding measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să ștergeți încăperea curentă și toate punctele de măsurare aferente?</translation>
     </message>
     <message>
         <source>Order Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport comandă</translation>
     </message>
     <message>
         <source>No order selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio comandă selectată</translation>
     </message>
     <message>
         <source>No measurements available for export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există măsurări disponibile pentru export</translation>
     </message>
     <message>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații proiect</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagementInterface</name>
     <message>
         <source>The order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comanda nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>The project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația proiectului nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>The room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăperea nu a putut fi salvată.</translation>
     </message>
     <message>
         <source>The measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctul de măsurare nu a putut fi salvat.</translation>
     </message>
     <message>
         <source>The changes to the order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificările comenzii nu au putut fi salvate.</translation>
     </message>
     <message>
         <source>The changes to the project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificările locației proiectului nu au putut fi salvate.</translation>
     </message>
     <message>
         <source>The changes to the room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificările încăperii nu au putut fi salvate.</translation>
     </message>
     <message>
         <source>The changes to the measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificările punctului de măsurare nu au putut fi salvate.</translation>
     </message>
     <message>
         <source>The order could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comanda nu a putut fi ștearsă.</translation>
     </message>
     <message>
         <source>The project location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Locația proiectului nu a putut fi ștearsă.</translation>
     </message>
     <message>
         <source>The measuring point could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctul de măsurare nu a putut fi șters.</translation>
     </message>
     <message>
         <source>The room could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Încăperea nu a putut fi ștearsă.</translation>
     </message>
     <message>
         <source>The project records could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrările proiectului nu au putut fi șterse.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::QrCodeAppletController</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără restricții</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::RawDataView</name>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date brute</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio dată</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date specifice aparatului</translation>
     </message>
     <message>
         <source>Service reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivul service-ului</translation>
     </message>
     <message>
         <source>Service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitare de service</translation>
     </message>
     <message>
         <source>Service data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date service</translation>
     </message>
 </context>
 <context>
@@ -9769,7 +9769,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Share all</source>
-        <translation type="unfinished"></translation>
+        <translation>Partajează tot</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9781,7 +9781,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Înainte</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9797,35 +9797,35 @@ modul BLE</translation>
     </message>
     <message>
         <source>New Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare nouă</translation>
     </message>
     <message>
         <source>Maximum measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr maxim de măsurări</translation>
     </message>
     <message>
         <source>Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>S-a atins numărul maxim permis (%1) de măsurări stocate! Doriți să ștergeți măsurările stocate curent?</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge tot</translation>
     </message>
     <message>
         <source>Do you really want to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să ștergeți toate măsurările?</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
     <message>
         <source>Ongoing measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Măsurare în curs</translation>
     </message>
     <message>
         <source>Do you really want to share unfinished measurement results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să partajați rezultate de măsurare neterminate?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9833,27 +9833,27 @@ modul BLE</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportul a eșuat: </translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement? Your current measurement has not yet been saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să creați o măsurare nouă? Măsurarea curentă nu a fost încă salvată!</translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să creați o măsurare nouă?</translation>
     </message>
     <message>
         <source>Exporting all measurements to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportă toate măsurările în PDF</translation>
     </message>
     <message>
         <source>Exporting current measurement to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportă măsurarea curentă în PDF</translation>
     </message>
     <message>
         <source>Exporting in format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportă în formatul: </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9861,11 +9861,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Export finalizat cu succes</translation>
     </message>
     <message>
         <source>Export progress: </source>
-        <translation type="unfinished"></translation>
+        <translation>Progres export: </translation>
     </message>
     <message>
         <source>Add</source>
@@ -9873,38 +9873,38 @@ modul BLE</translation>
     </message>
     <message>
         <source>PDF-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume PDF</translation>
     </message>
     <message>
         <source>PDF export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF anulat</translation>
     </message>
     <message>
         <source>Type your preferred pdf filename without .pdf suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți numele dorit al fișierului PDF, fără extensia .pdf</translation>
     </message>
     <message>
         <source>The filename can&apos;t contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului nu poate conține niciunul dintre următoarele caractere:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SignatureDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarcă</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnătură</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă</translation>
     </message>
     <message>
         <source>The picture could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaginea nu a putut fi încărcată.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -9920,11 +9920,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>The signature could not be taken from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnătura nu a putut fi preluată de pe ecran.</translation>
     </message>
     <message>
         <source>Please turn your device to landscape format to create a signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotiți dispozitivul în format peisaj pentru a crea o semnătură</translation>
     </message>
 </context>
 <context>
@@ -9935,54 +9935,54 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source> %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:</translation>
     </message>
     <message>
         <source> %1...</source>
-        <translation type="unfinished"></translation>
+        <translation> %1...</translation>
     </message>
     <message>
         <source> %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.</translation>
     </message>
     <message numerus="yes">
         <source>Received %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>S-a primit %n octet</numerusform>
+            <numerusform>S-au primit %n octeți</numerusform>
+            <numerusform>S-au primit %n de octeți</numerusform>
         </translation>
     </message>
     <message>
         <source>Data packages received/requested: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pachete de date primite/solicitate: %1/%2</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> failed (ERROR: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation> a eșuat (EROARE: %1).</translation>
     </message>
     <message>
         <source> succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation> a reușit.</translation>
     </message>
 </context>
 <context>
@@ -9993,7 +9993,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
@@ -10004,36 +10004,36 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerDialog</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează ora</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerItem</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::UnitChangeDialog</name>
     <message>
         <source>Change units</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă unitățile</translation>
     </message>
     <message>
         <source>Changing unit will reset measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbarea unității va reseta datele de măsurare.</translation>
     </message>
 </context>
 <context>
@@ -10044,14 +10044,14 @@ modul BLE</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>raport</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::WizardExpert</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -10059,7 +10059,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizare</translation>
     </message>
 </context>
 </TS>
