@@ -2630,7 +2630,7 @@ modul BLE</translation>
     <name>Applet::LeakageRate</name>
     <message>
         <source>Leakage Rate Test</source>
-        <translation>Verificarea debitului de scurgere</translation>
+        <translation>Test debit de scurgere</translation>
     </message>
     <message>
         <source>Start process</source>
@@ -4776,7 +4776,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Restabilește valorile implicite</translation>
+        <translation>Valori implicite</translation>
     </message>
 </context>
 <context>
@@ -5363,7 +5363,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Losses</source>
-        <translation>Pierderi prin gaze de ardere</translation>
+        <translation>Pierderi gaze de ardere</translation>
     </message>
     <message>
         <source>Excess air</source>
@@ -6478,7 +6478,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Exhaustcheck Measurement</source>
-        <translation>Verificarea traseului gazelor de ardere</translation>
+        <translation>Verificare traseu gaze arse</translation>
     </message>
     <message>
         <source>Dust-Classify Measurement</source>

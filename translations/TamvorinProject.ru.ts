@@ -2774,7 +2774,7 @@ BLE module</source>
     </message>
     <message>
         <source>Test pressure [hPa]</source>
-        <translation>Испытательное давление [hPa]</translation>
+        <translation>Исп. давление [hPa]</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
@@ -3910,7 +3910,7 @@ BLE module</source>
     </message>
     <message>
         <source>Sewage pipe</source>
-        <translation>Канализационный трубопровод</translation>
+        <translation>Канализация</translation>
     </message>
     <message>
         <source>Solar pipe</source>
@@ -5363,7 +5363,7 @@ BLE module</source>
     </message>
     <message>
         <source>Losses</source>
-        <translation>Потери с дымовыми газами</translation>
+        <translation>Потери с дым. газами</translation>
     </message>
     <message>
         <source>Excess air</source>
@@ -6230,7 +6230,7 @@ BLE module</source>
     </message>
     <message>
         <source>Automatic after duration</source>
-        <translation>Автоматически по истечении времени</translation>
+        <translation>Автоматически по времени</translation>
     </message>
     <message>
         <source>Storage full</source>
@@ -6662,7 +6662,7 @@ BLE module</source>
     </message>
     <message>
         <source>Underflow</source>
-        <translation>Антипереполнение</translation>
+        <translation>Ниже предела</translation>
     </message>
     <message>
         <source>Out of Range</source>
@@ -9735,7 +9735,7 @@ BLE module</source>
     <name>TamvorinUi::RawDataView</name>
     <message>
         <source>Raw data</source>
-        <translation>Необработанные данные</translation>
+        <translation>Сырые данные</translation>
     </message>
     <message>
         <source>No data</source>
@@ -9750,7 +9750,7 @@ BLE module</source>
     </message>
     <message>
         <source>Service reason</source>
-        <translation>Причина обращения в сервис</translation>
+        <translation>Причина обслуживания</translation>
     </message>
     <message>
         <source>Service request</source>
