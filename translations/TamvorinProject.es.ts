@@ -52,7 +52,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Email</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Status Log</source>
@@ -495,7 +495,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Web</source>
@@ -854,7 +854,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Datalogger configuration</source>
-        <translation>Configuración del registrador de datos</translation>
+        <translation>Configuración del registrador</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
@@ -935,7 +935,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Device memory content</source>
-        <translation>Contenido de la memoria del instrumento</translation>
+        <translation>Contenido de la memoria</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1003,7 +1003,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Skarveth device storage</source>
-        <translation>Memoria del instrumento Skarveth</translation>
+        <translation>Memoria Skarveth</translation>
     </message>
     <message>
         <source>Please enter a name for the local copy.</source>
@@ -1556,7 +1556,7 @@ El ID de usuario está formado por sus iniciales.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Iniciar actualización de firmware</translation>
+        <translation>Iniciar actualización</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -1931,7 +1931,7 @@ El ID de usuario está formado por sus iniciales.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Iniciar actualización de firmware</translation>
+        <translation>Iniciar actualización</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -4561,7 +4561,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Selected database entry</source>
-        <translation>Entrada de la base de datos seleccionada</translation>
+        <translation>Entrada seleccionada</translation>
     </message>
 </context>
 <context>
@@ -4999,7 +4999,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Web</source>
@@ -5427,7 +5427,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Temperature boiler</source>
-        <translation>Temperatura de caldera</translation>
+        <translation>Temp. de caldera</translation>
     </message>
     <message>
         <source>Temperature 1 min</source>
@@ -8621,7 +8621,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Device memory block:</source>
-        <translation>Bloque de memoria del instrumento:</translation>
+        <translation>Bloque de memoria:</translation>
     </message>
 </context>
 <context>
@@ -9214,7 +9214,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Sign &amp; Share</source>
-        <translation>Firmar y compartir</translation>
+        <translation>Firmar &amp; compartir</translation>
     </message>
     <message>
         <source>Order</source>
@@ -9550,7 +9550,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Finalize the order using &apos;Sign &amp; Share&apos; and share the measurements in a complete PDF measurement report</source>
-        <translation>Finalizar la orden con &apos;Firmar y compartir&apos; y compartir las mediciones en un informe de medición PDF completo</translation>
+        <translation>Finalizar la orden con &apos;Firmar &amp; compartir&apos; y compartir las mediciones en un informe de medición PDF completo</translation>
     </message>
     <message>
         <source>Add and edit customers, locations, rooms and measurement points</source>
@@ -9742,7 +9742,7 @@ módulo BLE</translation>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation>Datos específicos del instrumento</translation>
+        <translation>Datos del instrumento</translation>
     </message>
     <message>
         <source>Service reason</source>
