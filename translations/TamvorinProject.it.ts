@@ -415,7 +415,7 @@ Password errata!</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Do you want to save new database entry?</source>
@@ -1174,7 +1174,7 @@ Password errata!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Device validation data exported</source>
@@ -3435,7 +3435,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Share</source>
@@ -4671,7 +4671,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -7458,7 +7458,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -7474,27 +7474,27 @@ modulo BLE</translation>
     </message>
     <message>
         <source>New customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cliente</translation>
     </message>
     <message>
         <source>Edit or save</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica o salva</translation>
     </message>
     <message>
         <source>New location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova ubicazione</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Remove the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il grafico</translation>
     </message>
     <message>
         <source>About the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul logo</translation>
     </message>
     <message>
         <source>Export</source>
@@ -7502,15 +7502,15 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Choose the date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la data</translation>
     </message>
     <message>
         <source>Choose the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;ora</translation>
     </message>
     <message>
         <source>Choose the duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la durata</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -7518,19 +7518,19 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Use this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa voce</translation>
     </message>
     <message>
         <source>Edit the rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica i locali</translation>
     </message>
     <message>
         <source>Select entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona voci</translation>
     </message>
     <message>
         <source>Add an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una voce</translation>
     </message>
     <message>
         <source>Select</source>
@@ -7538,7 +7538,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -7546,74 +7546,74 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Delete the selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le voci selezionate</translation>
     </message>
     <message>
         <source>Show or hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni fotocamera</translation>
     </message>
     <message>
         <source>Show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine</translation>
     </message>
     <message>
         <source>Close the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la fotocamera</translation>
     </message>
     <message>
         <source>Take a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatta una foto</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <source>Choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;anno</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Remove the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l&apos;immagine</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Use this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa immagine</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori misurati</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun valore selezionato</translation>
     </message>
     <message>
         <source>Measurement range</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di misura</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -7621,119 +7621,119 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo</translation>
     </message>
     <message>
         <source>Time interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di misura</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secondo</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 secondi</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>Maximum measurement duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata massima di misura</translation>
     </message>
     <message>
         <source>Maximum number of measurements shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di valori visualizzati</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni grafico</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra impostazioni avanzate</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Y</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
     <message>
         <source>Select value</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona valore</translation>
     </message>
     <message>
         <source>Autoscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala automatica</translation>
     </message>
     <message>
         <source>Configure graph views</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura viste grafico</translation>
     </message>
     <message>
         <source>Configuration y-axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione asse Y 1</translation>
     </message>
     <message>
         <source>Configuration y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione asse Y</translation>
     </message>
     <message>
         <source>Configuration y-axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione asse Y 2</translation>
     </message>
     <message>
         <source>Configuration for graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione del grafico </translation>
     </message>
     <message>
         <source>Add graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi grafico</translation>
     </message>
     <message>
         <source>General configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione generale</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni generali</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità avanzata</translation>
     </message>
     <message>
         <source>Automatic scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala automatica</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7745,11 +7745,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7757,50 +7757,50 @@ modulo BLE</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun valore</translation>
     </message>
     <message>
         <source>Show no value on this axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare alcun valore su questo asse</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show the values at the marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i valori al marcatore</translation>
     </message>
     <message>
         <source>Show two graphs on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra due grafici nella pagina</translation>
     </message>
     <message>
         <source>The values are fixed while a measurement is recorded and after it. &quot;Reset&quot; on the graph page lets you choose them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori restano fissi durante la registrazione di una misura e dopo. Con «Ripristina» nella pagina del grafico è possibile sceglierli di nuovo.</translation>
     </message>
     <message>
         <source>Axis settings: values shown and range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni asse: valori visualizzati e campo</translation>
     </message>
     <message>
         <source>The interval cannot change while a measurement is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo non può essere modificato durante la registrazione di una misura.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Collection</name>
     <message>
         <source>Measurement collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccolte di misure</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>No measurement data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato di misura disponibile</translation>
     </message>
     <message>
         <source>Project Management</source>
@@ -7808,7 +7808,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Fill in %1 and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare %1 e salvare</translation>
     </message>
     <message>
         <source>Stored measurements</source>
@@ -7827,97 +7827,97 @@ modulo BLE</translation>
     <name>TamvorinUi::CompatibleDevicesView</name>
     <message>
         <source>Compatible Measurement Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti compatibili</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionControl</name>
     <message>
         <source>Connection types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di connessione</translation>
     </message>
     <message>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione automatica</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Why a transport failed: the action (e.g. &quot;Searching devices&quot;) and the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionHelp</name>
     <message>
         <source>Connection problems troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi di connessione</translation>
     </message>
     <message>
         <source>Activate Bluetooth on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare il Bluetooth sul computer</translation>
     </message>
     <message>
         <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il Bluetooth sia attivato nelle impostazioni di sistema del computer e che sia presente un adattatore Bluetooth.</translation>
     </message>
     <message>
         <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;app usa Bluetooth LE per comunicare con lo strumento.</translation>
     </message>
     <message>
         <source>Activate connection type &quot;Bluetooth LE&quot; in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare il tipo di connessione «Bluetooth LE» nell&apos;app</translation>
     </message>
     <message>
         <source>Please check whether you have marked the &quot;Bluetooth LE&quot; checkbox in the &quot;Connection types&quot; settings in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare di aver selezionato la casella «Bluetooth LE» nelle impostazioni «Tipi di connessione» dell&apos;app.</translation>
     </message>
     <message>
         <source>Allow access to Bluetooth and the USB dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentire l&apos;accesso al Bluetooth e al dongle USB</translation>
     </message>
     <message>
         <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Linux il servizio Bluetooth (BlueZ) deve essere in esecuzione e l&apos;utente necessita dell&apos;accesso in lettura e scrittura ai file di dispositivo del dongle USB e delle porte seriali:</translation>
     </message>
     <message>
         <source>The Bluetooth service is started with &quot;systemctl start bluetooth&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio Bluetooth si avvia con «systemctl start bluetooth».</translation>
     </message>
     <message>
         <source>The USB dongle is a &quot;/dev/hidraw&quot; device; ask your administrator for a udev rule that lets your user use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dongle USB è un dispositivo «/dev/hidraw»; chiedere all&apos;amministratore una regola udev che ne consenta l&apos;uso al proprio utente.</translation>
     </message>
     <message>
         <source>Serial ports need membership of the group &quot;dialout&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le porte seriali richiedono l&apos;appartenenza al gruppo «dialout».</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri suggerimenti</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se l&apos;app continua a non trovare lo strumento o a non collegarsi:</translation>
     </message>
     <message>
         <source>Unpair (&quot;Remove&quot;) your measurement device in the Bluetooth settings of your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissociare («Rimuovi») lo strumento nelle impostazioni Bluetooth del sistema operativo.</translation>
     </message>
     <message>
         <source>Switch the measurement device off and on again and press &quot;Reset connections&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere e riaccendere lo strumento e premere «Ripristina connessioni».</translation>
     </message>
     <message>
         <source>Reinstall this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstallare questa app.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca clienti</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7925,7 +7925,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Please fill in all required customer information before you add a new customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare tutti i dati obbligatori del cliente prima di aggiungere un nuovo cliente!</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -7933,7 +7933,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere davvero il cliente corrente?</translation>
     </message>
     <message>
         <source>New</source>
@@ -7941,7 +7941,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Do you want to create a new customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un nuovo cliente?</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -7949,31 +7949,31 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Do you want to edit current selected customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare il cliente selezionato?</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla modifiche</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare le modifiche correnti?</translation>
     </message>
     <message>
         <source>Customer %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente %1 aggiornato!</translation>
     </message>
     <message>
         <source>Customer %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente %1 aggiunto!</translation>
     </message>
     <message>
         <source>Customer %1 %2 selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente %1 %2 selezionato!</translation>
     </message>
     <message>
         <source>Choose Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cliente</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -7981,7 +7981,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Address</source>
@@ -7997,33 +7997,33 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputInterface</name>
     <message>
         <source>The customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il cliente.</translation>
     </message>
     <message>
         <source>The changes to the customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche al cliente.</translation>
     </message>
     <message>
         <source>The customer could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il cliente.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputSection</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla modifiche</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare le modifiche correnti?</translation>
     </message>
     <message>
         <source>Customer</source>
@@ -8057,7 +8057,7 @@ modulo BLE</translation>
     <name>TamvorinUi::DataLoggerConfig</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
@@ -8065,43 +8065,43 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secondo</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 secondi</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome profilo logger</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di registrazione misure</translation>
     </message>
     <message>
         <source>Unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità per %1</translation>
     </message>
     <message>
         <source>Storage mode</source>
@@ -8109,71 +8109,71 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità energetica</translation>
     </message>
     <message>
         <source>Notification for alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica allarme</translation>
     </message>
     <message>
         <source>Start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger di avvio</translation>
     </message>
     <message>
         <source>Start trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore misurato trigger di avvio</translation>
     </message>
     <message>
         <source>Start trigger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di avvio automatico</translation>
     </message>
     <message>
         <source>Start trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico con valore superiore</translation>
     </message>
     <message>
         <source>Start trigger auto start value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico con valore inferiore</translation>
     </message>
     <message>
         <source>Stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger di arresto</translation>
     </message>
     <message>
         <source>Stop trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore misurato trigger di arresto</translation>
     </message>
     <message>
         <source>Stop trigger auto stop duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto automatico dopo durata</translation>
     </message>
     <message>
         <source>Stop trigger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di arresto automatico</translation>
     </message>
     <message>
         <source>Stop trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto automatico con valore superiore</translation>
     </message>
     <message>
         <source>Stop trigger auto stop value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto automatico con valore inferiore</translation>
     </message>
     <message>
         <source>Alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger di allarme</translation>
     </message>
     <message>
         <source>Alert trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore misurato trigger di allarme</translation>
     </message>
     <message>
         <source>Alert trigger value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore superiore</translation>
     </message>
     <message>
         <source>Alert trigger value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore inferiore</translation>
     </message>
     <message>
         <source>QORBs sens</source>
@@ -8185,190 +8185,190 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori misurati</translation>
     </message>
     <message>
         <source>Select alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona trigger di allarme</translation>
     </message>
     <message>
         <source>Configure alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura trigger di allarme</translation>
     </message>
     <message>
         <source>Select measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona valore misurato</translation>
     </message>
     <message>
         <source>Alert on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore superiore</translation>
     </message>
     <message>
         <source>Alert on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore inferiore</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni generali</translation>
     </message>
     <message>
         <source>General logger settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni generali logger</translation>
     </message>
     <message>
         <source>Unit selection of measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione unità dei valori misurati</translation>
     </message>
     <message>
         <source>Select unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona unità per %1</translation>
     </message>
     <message>
         <source>QORBs device operation modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operative dello strumento QORBs</translation>
     </message>
     <message>
         <source>Select storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modalità memoria</translation>
     </message>
     <message>
         <source>Select power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modalità energetica</translation>
     </message>
     <message>
         <source>Select alert notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona notifica allarme</translation>
     </message>
     <message>
         <source>Select start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona trigger di avvio</translation>
     </message>
     <message>
         <source>Configure start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura trigger di avvio</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di avvio automatico del logger</translation>
     </message>
     <message>
         <source>Logger auto start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di avvio automatico del logger</translation>
     </message>
     <message>
         <source>Start log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione con valore superiore</translation>
     </message>
     <message>
         <source>Start log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione con valore inferiore</translation>
     </message>
     <message>
         <source>Set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta ora</translation>
     </message>
     <message>
         <source>Select stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona trigger di arresto</translation>
     </message>
     <message>
         <source>Configure stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura trigger di arresto</translation>
     </message>
     <message>
         <source>Stop log after duration (max 150 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione dopo durata (max 150 h)</translation>
     </message>
     <message>
         <source>Logger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di arresto automatico del logger</translation>
     </message>
     <message>
         <source>Logger auto stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di arresto automatico del logger</translation>
     </message>
     <message>
         <source>Stop log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione con valore superiore</translation>
     </message>
     <message>
         <source>Stop log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione con valore inferiore</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataView</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewData</name>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo non può essere vuoto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewSection</name>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misura</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DatePickerItem</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere davvero il database corrente?</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione di %1</translation>
     </message>
     <message>
         <source>File format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di formato file</translation>
     </message>
     <message>
         <source>Database file not found or database file has no correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database non trovato o senza l&apos;estensione corretta (*.db)!</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione di %1</translation>
     </message>
     <message>
         <source>Export Tamvorin.db with correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportare Tamvorin.db con l&apos;estensione corretta (*.db)!</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione...</translation>
     </message>
     <message>
         <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database non trovato o modello CSV senza l&apos;estensione corretta (*.csv)!</translation>
     </message>
     <message>
         <source>Export csv template with correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportare il modello CSV con l&apos;estensione corretta (*.csv)!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8376,7 +8376,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database importato correttamente!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8384,31 +8384,31 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Database file could not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file di database!</translation>
     </message>
     <message>
         <source>Database file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database esportato correttamente!</translation>
     </message>
     <message>
         <source>Database file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il file di database!</translation>
     </message>
     <message>
         <source>Data from CSV succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati dal CSV importati correttamente!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <source>Csv-Template file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello CSV esportato correttamente!</translation>
     </message>
     <message>
         <source>Csv-Template file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il modello CSV!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8416,11 +8416,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file di database (*.db)</translation>
     </message>
     <message>
         <source>Choose csv template file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli modello CSV (*.csv)</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -8428,7 +8428,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare il database da un&apos;altra installazione di Tamvorin proof o condividerlo con essa</translation>
     </message>
     <message>
         <source>Import</source>
@@ -8440,114 +8440,114 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Database file status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del file di database</translation>
     </message>
     <message>
         <source>Import database from csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa database da file CSV</translation>
     </message>
     <message>
         <source>Import csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV</translation>
     </message>
     <message>
         <source>Share *.csv template</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi modello *.csv</translation>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV</translation>
     </message>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database non è disponibile.</translation>
     </message>
     <message>
         <source>The file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file.</translation>
     </message>
     <message>
         <source>The file holds no datasets below its header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene record sotto la riga di intestazione.</translation>
     </message>
     <message>
         <source>Dataset %1 could not be saved. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il record %1. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Dataset %1 of %2 imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 di %2 importato</translation>
     </message>
     <message>
         <source>The imported datasets could not be stored. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i record importati. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Another import is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso un&apos;altra importazione.</translation>
     </message>
     <message>
         <source>No target file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato scelto alcun file di destinazione.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>The backup of the current database could not be written. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il backup del database corrente. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database di questo programma.</translation>
     </message>
     <message>
         <source>The database file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file di database.</translation>
     </message>
     <message>
         <source>The current database is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database corrente è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <source>The current database could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire il database corrente.</translation>
     </message>
     <message>
         <source>The restored database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database ripristinato.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database di questo programma: manca %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceControl</name>
     <message>
         <source>Search for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca strumenti</translation>
     </message>
     <message>
         <source>Reset connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina connessioni</translation>
     </message>
     <message>
         <source>Show Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra info strumento</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona</translation>
     </message>
     <message>
         <source>Device Info</source>
@@ -8555,38 +8555,38 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti trovati</translation>
     </message>
     <message>
         <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli strumenti con BLE devono prima essere associati nelle impostazioni Bluetooth di Windows</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento</translation>
     </message>
     <message>
         <source>Show help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra guida</translation>
     </message>
     <message>
         <source>Status log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log di stato</translation>
     </message>
     <message>
         <source>The status log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log di stato è vuoto.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceInfoSection</name>
     <message>
         <source>Measurement Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>Choose Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli strumento</translation>
     </message>
     <message>
         <source>Device Info</source>
@@ -8605,23 +8605,23 @@ modulo BLE</translation>
     <name>TamvorinUi::DeviceMemory</name>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce non valida</translation>
     </message>
     <message>
         <source>Waiting for SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della memoria SkarVeth</translation>
     </message>
     <message>
         <source>On DORVANTIX V1 export the datatabase in the memory menu first</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul DORVANTIX V1 esportare prima il database nel menu memoria</translation>
     </message>
     <message>
         <source>Enter entry name for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome della voce da cercare</translation>
     </message>
     <message>
         <source>Device memory block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco di memoria:</translation>
     </message>
 </context>
 <context>
@@ -8636,7 +8636,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>device_memory_data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati_memoria_strumento</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
@@ -8659,31 +8659,31 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Download is in progress. Do not close dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso. Non chiudere la finestra.</translation>
     </message>
     <message>
         <source>Checking download</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica download</translation>
     </message>
     <message>
         <source>Downloading </source>
-        <translation type="unfinished"></translation>
+        <translation>Download di </translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato</translation>
     </message>
     <message>
         <source>Current download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download corrente</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento download</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8694,11 +8694,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Failed to prepare measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare i dati di misura</translation>
     </message>
     <message>
         <source>AppletController not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo applet non disponibile</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -8710,69 +8710,69 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Graph %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico %1</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: </translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di download non valido: %1</translation>
     </message>
     <message>
         <source>Refused to download over an insecure connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download rifiutato su connessione non sicura: %1</translation>
     </message>
     <message>
         <source>No destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di destinazione indicato</translation>
     </message>
     <message>
         <source>The file %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 esiste già</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download annullato</translation>
     </message>
     <message>
         <source>The file at %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file in %1 supera %2 byte</translation>
     </message>
     <message>
         <source>The server answered %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1 per %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FirmwareFiles</name>
     <message>
         <source>No firmware file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file firmware scelto.</translation>
     </message>
     <message>
         <source>The firmware file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware %1 non esiste.</translation>
     </message>
     <message>
         <source>%1 is not a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file firmware.</translation>
     </message>
     <message>
         <source>The firmware file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware %1 è vuoto.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file firmware %1.</translation>
     </message>
 </context>
 <context>
@@ -8783,200 +8783,200 @@ modulo BLE</translation>
     </message>
     <message>
         <source>The file manager &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il file manager «%1».</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderShareService</name>
     <message>
         <source>The file to save does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file da salvare non esiste.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>The file cannot be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file in %1.</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file come %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Framework</name>
     <message>
         <source>Select item or enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una voce o inserire un testo</translation>
     </message>
     <message>
         <source>Edit data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica campo dati</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo non può essere vuoto</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato numerico non valido</translation>
     </message>
     <message>
         <source>Input text is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo inserito è troppo lungo</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la ricerca</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Cannot be changed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Non modificabile qui</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateEsp32BasedDevicesAppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso un aggiornamento firmware.</translation>
     </message>
     <message>
         <source>The flashing tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare lo strumento di flash %1: %2</translation>
     </message>
     <message>
         <source>The flashing tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di flash è terminato in modo imprevisto.</translation>
     </message>
     <message>
         <source>The flashing tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di flash è terminato con il codice %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateM7250AppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso un aggiornamento firmware.</translation>
     </message>
     <message>
         <source>The drive %1 is not confirmed as the instrument&apos;s storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità %1 non è confermata come memoria dello strumento.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile svuotare la cartella temporanea %1.</translation>
     </message>
     <message>
         <source>Extracting firmware package file to temporary folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione del pacchetto firmware in una cartella temporanea...</translation>
     </message>
     <message>
         <source>The unpack tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma di decompressione %1: %2</translation>
     </message>
     <message>
         <source>The unpack tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di decompressione è terminato in modo imprevisto.</translation>
     </message>
     <message>
         <source>The unpack tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di decompressione è terminato con il codice %1.</translation>
     </message>
     <message>
         <source>Firmware Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info firmware:</translation>
     </message>
     <message>
         <source>Copying firmware package files to device storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dei file del pacchetto firmware nella memoria dello strumento...</translation>
     </message>
     <message>
         <source>The firmware package holds a link or an entry outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto firmware contiene un collegamento o una voce al di fuori della propria cartella: %1</translation>
     </message>
     <message>
         <source>The firmware package files could not all be copied to the device storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare tutti i file del pacchetto firmware nella memoria dello strumento.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
     <message>
         <source>The firmware list is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco firmware è troppo grande.</translation>
     </message>
     <message>
         <source>The firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco firmware non indica alcun file firmware.</translation>
     </message>
     <message>
         <source>The firmware list does not name a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco firmware non indica un file firmware valido.</translation>
     </message>
     <message>
         <source>The firmware list cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;elenco firmware.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ImageFileWriter</name>
     <message>
         <source>No file name was given for the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato indicato alcun nome file per l&apos;immagine.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file name; the picture was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un semplice nome file; l&apos;immagine non è stata salvata.</translation>
     </message>
     <message>
         <source>No folder was given for the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata indicata alcuna cartella per l&apos;immagine &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>There is no picture to save as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcuna immagine da salvare come &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no known picture format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non indica alcun formato immagine noto.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInput</name>
     <message>
         <source>Load picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine</translation>
     </message>
     <message>
         <source>Capture picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci immagine</translation>
     </message>
     <message>
         <source>Location</source>
@@ -8988,7 +8988,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Do you really want to delete current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il cliente corrente?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8996,23 +8996,23 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Please fill in all required information before you add a new measurement location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare tutti i dati obbligatori prima di aggiungere una nuova ubicazione di misura!</translation>
     </message>
     <message>
         <source>The report has room for %1 characters per field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto ha spazio per %1 caratteri per campo.</translation>
     </message>
     <message>
         <source>Location %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione %1 aggiornata!</translation>
     </message>
     <message>
         <source>Location %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione %1 aggiunta!</translation>
     </message>
     <message>
         <source>Be sure that you have selected a customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi di aver selezionato un cliente!</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -9020,35 +9020,35 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere davvero l&apos;ubicazione corrente?</translation>
     </message>
     <message>
         <source>Apartment %1 in building %2 selected!</source>
         <extracomment>the arguments are the names of apartment and building</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appartamento %1 nell&apos;edificio %2 selezionato!</translation>
     </message>
     <message>
         <source>Choose Measurement Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli ubicazione di misura</translation>
     </message>
     <message>
         <source>Do you really want to delete current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero l&apos;ubicazione corrente?</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInputInterface</name>
     <message>
         <source>The location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;ubicazione.</translation>
     </message>
     <message>
         <source>The changes to the location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche all&apos;ubicazione.</translation>
     </message>
     <message>
         <source>The location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;ubicazione.</translation>
     </message>
 </context>
 <context>
@@ -9066,89 +9066,89 @@ modulo BLE</translation>
     <name>TamvorinUi::M7250RemoteDisplay</name>
     <message>
         <source>Starting the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del programma di visualizzazione remota…</translation>
     </message>
     <message>
         <source>Connecting to the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al programma di visualizzazione remota…</translation>
     </message>
     <message>
         <source>No remote display program is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di visualizzazione remota impostato.</translation>
     </message>
     <message>
         <source>The remote display program &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di visualizzazione remota «%1» non è stato trovato.</translation>
     </message>
     <message>
         <source>The remote display program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma di visualizzazione remota: %1</translation>
     </message>
     <message>
         <source>The remote display program does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di visualizzazione remota non risponde.</translation>
     </message>
     <message>
         <source>The remote display program has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di visualizzazione remota è terminato.</translation>
     </message>
     <message>
         <source>The connection to the remote display program was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al programma di visualizzazione remota è stata interrotta.</translation>
     </message>
     <message>
         <source>The image memory of the remote display could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile configurare la memoria immagine della visualizzazione remota.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementDataController</name>
     <message>
         <source>The measurement could not be saved: there is no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: non c&apos;è alcun database.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: il database non è aperto.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura nel database.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura nel database: %1</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: non è stato possibile copiare il file %1 nella sua cartella (%2).</translation>
     </message>
     <message>
         <source>The measurement could not be deleted from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la misura dal database.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: its report could not be prepared (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: non è stato possibile preparare il rapporto (%1).</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: the disk of the database is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura nel database: il disco del database è pieno.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file indicato</translation>
     </message>
 </context>
 <context>
@@ -9167,7 +9167,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -9187,19 +9187,19 @@ modulo BLE</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>superata</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>non superata</translation>
     </message>
     <message>
         <source>No measurement graphs available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun grafico di misura disponibile</translation>
     </message>
     <message>
         <source>Add customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi firma del cliente</translation>
     </message>
 </context>
 <context>
@@ -9210,11 +9210,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Measuring point for new measurement selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura selezionato per la nuova misura!</translation>
     </message>
     <message>
         <source>Sign &amp; Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma &amp; condividi</translation>
     </message>
     <message>
         <source>Order</source>
@@ -9222,23 +9222,23 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ubicazione</translation>
     </message>
     <message>
         <source>processing pending</source>
-        <translation type="unfinished"></translation>
+        <translation>elaborazione in sospeso</translation>
     </message>
     <message>
         <source>in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>in corso</translation>
     </message>
     <message>
         <source>processing finished</source>
-        <translation type="unfinished"></translation>
+        <translation>elaborazione completata</translation>
     </message>
     <message>
         <source>Measurement added to order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura aggiunta alla commessa!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9246,39 +9246,39 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Signature required but SharePage is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma richiesta, ma la pagina di condivisione non è disponibile</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico</translation>
     </message>
     <message>
         <source>Please fill in valid customer information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati cliente validi!</translation>
     </message>
     <message>
         <source>New customer added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cliente aggiunto!</translation>
     </message>
     <message>
         <source>Current customer updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente corrente aggiornato!</translation>
     </message>
     <message>
         <source>Could not store the customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il cliente!</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazioni</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Commesse</translation>
     </message>
     <message>
         <source>Add order</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi commessa</translation>
     </message>
     <message>
         <source>Location</source>
@@ -9286,59 +9286,59 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Please fill in valid project location information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi dell&apos;ubicazione del progetto!</translation>
     </message>
     <message>
         <source>New project location added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova ubicazione del progetto aggiunta!</translation>
     </message>
     <message>
         <source>Current project location updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione del progetto corrente aggiornata!</translation>
     </message>
     <message>
         <source>Could not store the project location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;ubicazione del progetto!</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Locali</translation>
     </message>
     <message>
         <source>Please fill in valid measuring point information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi del punto di misura!</translation>
     </message>
     <message>
         <source>New measuring point added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo punto di misura aggiunto!</translation>
     </message>
     <message>
         <source>Current measuring point updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura corrente aggiornato!</translation>
     </message>
     <message>
         <source>Could not store the measuring point!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il punto di misura!</translation>
     </message>
     <message>
         <source>Please fill in valid order information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi della commessa!</translation>
     </message>
     <message>
         <source>New order added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova commessa aggiunta!</translation>
     </message>
     <message>
         <source>Current order updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Commessa corrente aggiornata!</translation>
     </message>
     <message>
         <source>Could not store the order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la commessa!</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Locali selezionati: %1, ispezioni selezionate: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -9346,31 +9346,31 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Available measurements: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure disponibili: %1</translation>
     </message>
     <message>
         <source>No measurement available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misura disponibile</translation>
     </message>
     <message>
         <source>failure</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>No customer selected. Add or select a customer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun cliente selezionato. Aggiungere o selezionare prima un cliente.</translation>
     </message>
     <message>
         <source>No location selected. Add or select a location first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ubicazione selezionata. Aggiungere o selezionare prima un&apos;ubicazione.</translation>
     </message>
     <message>
         <source>Choose measuring points for current order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere i punti di misura per la commessa corrente: %1</translation>
     </message>
     <message>
         <source>Select measuring points for next measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare i punti di misura per la prossima misura.</translation>
     </message>
     <message>
         <source>measurement</source>
@@ -9378,35 +9378,35 @@ modulo BLE</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>building</source>
-        <translation type="unfinished"></translation>
+        <translation>edificio</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>piano</translation>
     </message>
     <message>
         <source>measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>punti di misura</translation>
     </message>
     <message>
         <source>Search orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca commesse</translation>
     </message>
     <message>
         <source>Search locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ubicazioni</translation>
     </message>
     <message>
         <source>Search rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca locali</translation>
     </message>
     <message>
         <source>measurement pending</source>
-        <translation type="unfinished"></translation>
+        <translation>misura in sospeso</translation>
     </message>
     <message>
         <source>Room</source>
@@ -9414,27 +9414,27 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Please fill in valid room information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi del locale!</translation>
     </message>
     <message>
         <source>New room added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo locale aggiunto!</translation>
     </message>
     <message>
         <source>Current room updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale corrente aggiornato!</translation>
     </message>
     <message>
         <source>Could not store the room!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il locale!</translation>
     </message>
     <message>
         <source>Measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di misura</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienti</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9442,139 +9442,139 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il cliente corrente e tutte le commesse, ubicazioni, locali e punti di misura associati?</translation>
     </message>
     <message>
         <source>Selected location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione selezionata</translation>
     </message>
     <message>
         <source>Do you want to delete current location and all corresponding rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;ubicazione corrente e tutti i locali e punti di misura associati?</translation>
     </message>
     <message>
         <source>Do you want to delete current order and all corresponding references to locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la commessa corrente e tutti i riferimenti associati a ubicazioni, locali e punti di misura?</translation>
     </message>
     <message>
         <source>No room selected. Add or select a room first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun locale selezionato. Aggiungere o selezionare prima un locale.</translation>
     </message>
     <message>
         <source>Available measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di misura disponibili</translation>
     </message>
     <message>
         <source>Do you want to delete current measuring point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il punto di misura corrente?</translation>
     </message>
     <message>
         <source>Projectmanagement description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione gestione progetti</translation>
     </message>
     <message>
         <source>Project management description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione della gestione progetti</translation>
     </message>
     <message>
         <source>1. Create a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Creare un nuovo cliente</translation>
     </message>
     <message>
         <source>Add a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere un nuovo cliente</translation>
     </message>
     <message>
         <source>2. Add locations/buildings to the customer</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Aggiungere ubicazioni/edifici al cliente</translation>
     </message>
     <message>
         <source>Add rooms and measurement points to the location</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere locali e punti di misura all&apos;ubicazione</translation>
     </message>
     <message>
         <source>3. Create an order for the selected customer</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Creare una commessa per il cliente selezionato</translation>
     </message>
     <message>
         <source>Select measurement points (all points can be selected using the &apos;Checkbox&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare i punti di misura (tutti i punti si possono selezionare con il pulsante &apos;Casella di controllo&apos;</translation>
     </message>
     <message>
         <source>Save the selection of measurement points using the &apos;Save&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la selezione dei punti di misura con il pulsante &apos;Salva&apos;</translation>
     </message>
     <message>
         <source>Create the order</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare la commessa</translation>
     </message>
     <message>
         <source>4. Start a Pyrovane R2/R2x measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Avviare un&apos;applet di misura Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>5. Perform measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Eseguire le misure</translation>
     </message>
     <message>
         <source>Select the customer in the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il cliente nella finestra a comparsa</translation>
     </message>
     <message>
         <source>Click on &apos;Orders&apos; and select the order just created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su &apos;Commesse&apos; e selezionare la commessa appena creata</translation>
     </message>
     <message>
         <source>Select a measurement point and perform the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un punto di misura ed eseguire la misura</translation>
     </message>
     <message>
         <source>6. Save and finalize the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Salvare e concludere la misura</translation>
     </message>
     <message>
         <source>Select the test result, add a comment or photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;esito della prova, aggiungere un commento o una foto</translation>
     </message>
     <message>
         <source>Add the measurement to the project using &apos;Add&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere la misura al progetto con &apos;Aggiungi&apos;</translation>
     </message>
     <message>
         <source>Save the measurement using &apos;Save&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la misura con &apos;Salva&apos;</translation>
     </message>
     <message>
         <source>Use &apos;Next&apos; to proceed to the next measurement at the next measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Con &apos;Avanti&apos; passare alla misura successiva nel punto di misura successivo</translation>
     </message>
     <message>
         <source>Finalize the order using &apos;Sign &amp; Share&apos; and share the measurements in a complete PDF measurement report</source>
-        <translation type="unfinished"></translation>
+        <translation>Concludere la commessa con &apos;Firma &amp; condividi&apos; e condividere le misure in un rapporto di misura PDF completo</translation>
     </message>
     <message>
         <source>Add and edit customers, locations, rooms and measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere e modificare clienti, ubicazioni, locali e punti di misura</translation>
     </message>
     <message>
         <source>Generate orders and then assign locations, rooms and the corresponding measuring points to an order</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare commesse e assegnare poi a una commessa ubicazioni, locali e i punti di misura associati</translation>
     </message>
     <message>
         <source>Start the desired measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare l&apos;applet di misura desiderata</translation>
     </message>
     <message>
         <source>Select the measurement point for the measurement in the upcoming popup after applet start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;avvio dell&apos;applet, selezionare il punto di misura nella finestra a comparsa che appare</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: </translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9582,11 +9582,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione completata correttamente</translation>
     </message>
     <message>
         <source>Exporting project data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione dati del progetto...</translation>
     </message>
     <message>
         <source>Selection</source>
@@ -9594,126 +9594,126 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Edit customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica cliente</translation>
     </message>
     <message>
         <source>Edit order</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica commessa</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica ubicazione</translation>
     </message>
     <message>
         <source>Edit room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica locale</translation>
     </message>
     <message>
         <source>Edit measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica punto di misura</translation>
     </message>
     <message>
         <source>Measurement details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli misura</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Do you want to store selection of measurement points to current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la selezione dei punti di misura nella commessa corrente?</translation>
     </message>
     <message>
         <source>Do you want to clear selection of measurement points from current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la selezione dei punti di misura dalla commessa corrente?</translation>
     </message>
     <message>
         <source>Do you want to delete current room and all corresponding measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il locale corrente e tutti i punti di misura associati?</translation>
     </message>
     <message>
         <source>Order Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto commessa</translation>
     </message>
     <message>
         <source>No order selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna commessa selezionata</translation>
     </message>
     <message>
         <source>No measurements available for export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misura disponibile per l&apos;esportazione</translation>
     </message>
     <message>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni progetto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagementInterface</name>
     <message>
         <source>The order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la commessa.</translation>
     </message>
     <message>
         <source>The project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;ubicazione del progetto.</translation>
     </message>
     <message>
         <source>The room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il locale.</translation>
     </message>
     <message>
         <source>The measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il punto di misura.</translation>
     </message>
     <message>
         <source>The changes to the order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche alla commessa.</translation>
     </message>
     <message>
         <source>The changes to the project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche all&apos;ubicazione del progetto.</translation>
     </message>
     <message>
         <source>The changes to the room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche al locale.</translation>
     </message>
     <message>
         <source>The changes to the measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche al punto di misura.</translation>
     </message>
     <message>
         <source>The order could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la commessa.</translation>
     </message>
     <message>
         <source>The project location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;ubicazione del progetto.</translation>
     </message>
     <message>
         <source>The measuring point could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il punto di misura.</translation>
     </message>
     <message>
         <source>The room could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il locale.</translation>
     </message>
     <message>
         <source>The project records could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare i dati del progetto.</translation>
     </message>
 </context>
 <context>
@@ -9731,30 +9731,30 @@ modulo BLE</translation>
     <name>TamvorinUi::RawDataView</name>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati grezzi</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati dello strumento</translation>
     </message>
     <message>
         <source>Service reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo dell&apos;assistenza</translation>
     </message>
     <message>
         <source>Service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di assistenza</translation>
     </message>
     <message>
         <source>Service data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di assistenza</translation>
     </message>
 </context>
 <context>
@@ -9765,23 +9765,23 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Share all</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi tutto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Share</source>
@@ -9793,23 +9793,23 @@ modulo BLE</translation>
     </message>
     <message>
         <source>New Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova misura</translation>
     </message>
     <message>
         <source>Maximum measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di misure</translation>
     </message>
     <message>
         <source>Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggiunto il numero massimo consentito (%1) di misure salvate! Cancellare le misure salvate attualmente?</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Do you really want to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutte le misure?</translation>
     </message>
     <message>
         <source>report</source>
@@ -9817,11 +9817,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Ongoing measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura in corso</translation>
     </message>
     <message>
         <source>Do you really want to share unfinished measurement results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividere davvero risultati di misura non completati?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9829,27 +9829,27 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: </translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement? Your current measurement has not yet been saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare davvero una nuova misura? La misura corrente non è ancora stata salvata!</translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare davvero una nuova misura?</translation>
     </message>
     <message>
         <source>Exporting all measurements to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione di tutte le misure in PDF</translation>
     </message>
     <message>
         <source>Exporting current measurement to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione della misura corrente in PDF</translation>
     </message>
     <message>
         <source>Exporting in format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione nel formato: </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9857,11 +9857,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione completata correttamente</translation>
     </message>
     <message>
         <source>Export progress: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento esportazione: </translation>
     </message>
     <message>
         <source>Add</source>
@@ -9869,58 +9869,58 @@ modulo BLE</translation>
     </message>
     <message>
         <source>PDF-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome PDF</translation>
     </message>
     <message>
         <source>PDF export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione PDF annullata</translation>
     </message>
     <message>
         <source>Type your preferred pdf filename without .pdf suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare il nome del file PDF desiderato senza l&apos;estensione .pdf</translation>
     </message>
     <message>
         <source>The filename can&apos;t contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file non può contenere nessuno dei seguenti caratteri:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SignatureDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>The picture could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The signature could not be taken from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile acquisire la firma dallo schermo.</translation>
     </message>
     <message>
         <source>Please turn your device to landscape format to create a signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruotare il dispositivo in orizzontale per creare una firma</translation>
     </message>
 </context>
 <context>
@@ -9938,46 +9938,46 @@ modulo BLE</translation>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source> %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:</translation>
     </message>
     <message>
         <source> %1...</source>
-        <translation type="unfinished"></translation>
+        <translation> %1...</translation>
     </message>
     <message>
         <source> %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.</translation>
     </message>
     <message numerus="yes">
         <source>Received %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte ricevuto</numerusform>
+            <numerusform>%n byte ricevuti</numerusform>
         </translation>
     </message>
     <message>
         <source>Data packages received/requested: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti dati ricevuti/richiesti: %1/%2</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> failed (ERROR: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation> non riuscito (ERRORE: %1).</translation>
     </message>
     <message>
         <source> succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation> riuscito.</translation>
     </message>
 </context>
 <context>
@@ -10006,29 +10006,29 @@ modulo BLE</translation>
     <name>TamvorinUi::TimePickerDialog</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta ora</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerItem</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::UnitChangeDialog</name>
     <message>
         <source>Change units</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia unità</translation>
     </message>
     <message>
         <source>Changing unit will reset measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cambio di unità azzera i dati di misura.</translation>
     </message>
 </context>
 <context>
@@ -10054,7 +10054,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 </TS>
