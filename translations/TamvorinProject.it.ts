@@ -5,298 +5,299 @@
     <name>Applet::About</name>
     <message>
         <source>Extended mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità estesa attivata!</translation>
     </message>
     <message>
         <source>Project management mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità gestione progetti attivata!</translation>
     </message>
     <message>
         <source>Extended mode disabled!
 Wrong password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità estesa disattivata!
+Password errata!</translation>
     </message>
     <message>
         <source>Extended mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità estesa disattivata!</translation>
     </message>
     <message>
         <source>Unlock extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca modalità estesa</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la password</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Imprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Note legali</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Status Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log di stato</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusione di responsabilità</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringraziamenti</translation>
     </message>
     <message>
         <source>Third party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze di terze parti</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirFlow</name>
     <message>
         <source>Air Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità dell&apos;aria</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Please enter valid shape dimensions before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dimensioni valide dell&apos;oggetto di prova prima di proseguire.</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura avviata</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura terminata</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la fase di misura. Riprovare.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità esperto</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata volumetrica</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Impostare il punto zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto zero</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare il punto zero quando lo strumento non è sotto pressione</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Impostazioni di misura</translation>
     </message>
     <message>
         <source>Shape of test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma dell&apos;oggetto di prova</translation>
     </message>
     <message>
         <source>Diameter [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro [mm]</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza [mm]</translation>
     </message>
     <message>
         <source>Width [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza [mm]</translation>
     </message>
     <message>
         <source>Cross section of test object [m²]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione dell&apos;oggetto di prova [m²]</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3: Avviare la misura</translation>
     </message>
     <message>
         <source>Start air flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia misura velocità dell&apos;aria</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparativi</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>non definito</translation>
     </message>
     <message>
         <source>circular</source>
-        <translation type="unfinished"></translation>
+        <translation>circolare</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>rettangolare</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni aggiuntive</translation>
     </message>
     <message>
         <source>Test shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma oggetto</translation>
     </message>
     <message>
         <source>Cross section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore Pitot</translation>
     </message>
 </context>
 <context>
     <name>Applet::AirQuality</name>
     <message>
         <source>Indoor Air Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità dell&apos;aria interna</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Allow calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti calibrazione</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscaldamento</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Place the sensor in fresh air</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare il sensore all&apos;aria aperta</translation>
     </message>
     <message>
         <source>Wait for some seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere alcuni secondi</translation>
     </message>
     <message>
         <source>Press the &quot;Start calibration&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere il pulsante «Avvia calibrazione»</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
     <name>Applet::AnodeTest</name>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova anodo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Connection scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema di collegamento</translation>
     </message>
     <message>
         <source>Make sure the boiler is filled with water. This is the only way to perform an anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi che il bollitore sia pieno d&apos;acqua. Solo così è possibile eseguire una prova dell&apos;anodo</translation>
     </message>
     <message>
         <source>1. Disconnect the connection cable between the anode and the boiler from the connection point</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Scollegare dal punto di collegamento il cavo tra anodo e bollitore</translation>
     </message>
     <message>
         <source>2. Clamp the red measuring cable to the anode</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Collegare con il morsetto il cavo di misura rosso all&apos;anodo</translation>
     </message>
     <message>
         <source>3. Clamp the black measuring cable to the boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Collegare con il morsetto il cavo di misura nero al bollitore</translation>
     </message>
     <message>
         <source>Anode status display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione stato anodo</translation>
     </message>
     <message>
         <source>Accept anode status</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma stato anodo</translation>
     </message>
     <message>
         <source>Anode OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Anodo in ordine</translation>
     </message>
     <message>
         <source>Anode error</source>
-        <translation type="unfinished"></translation>
+        <translation>Anodo difettoso</translation>
     </message>
 </context>
 <context>
@@ -304,50 +305,50 @@ Wrong password!</source>
     <message>
         <source>Applet Manager</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gestione applet</translation>
     </message>
 </context>
 <context>
     <name>Applet::BacterialLoad</name>
     <message>
         <source>Bacterial load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica batterica</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Bacterial load display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione carica batterica</translation>
     </message>
     <message>
         <source>Switch bacterial load limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia limite carica batterica</translation>
     </message>
     <message>
         <source>Custom command: (starts with &apos;Z_&apos; e.g.: &apos;Z_SV_104&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando personalizzato: (inizia con &apos;Z_&apos;, ad es.: &apos;Z_SV_104&apos;)</translation>
     </message>
     <message>
         <source>A command must start with &quot;Z_&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comando deve iniziare con &quot;Z_&quot;.</translation>
     </message>
     <message>
         <source>A command may only contain printable ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comando può contenere solo caratteri ASCII stampabili.</translation>
     </message>
     <message>
         <source>A command may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comando può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>Commands to the module are offered in service or admin mode only.</source>
-        <translation type="unfinished"></translation>
+        <translation>I comandi al modulo sono disponibili solo in modalità service o amministratore.</translation>
     </message>
     <message>
         <source>limit</source>
-        <translation type="unfinished"></translation>
+        <translation>limite</translation>
     </message>
 </context>
 <context>
@@ -355,174 +356,174 @@ Wrong password!</source>
     <message>
         <source>Contact data</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dati di contatto</translation>
     </message>
     <message>
         <source>Contact data saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di contatto salvati</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditta di assistenza</translation>
     </message>
     <message>
         <source>Customer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati cliente</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa/esporta database</translation>
     </message>
 </context>
 <context>
     <name>Applet::CustomerDbSkarvethApplet</name>
     <message>
         <source>SkarVeth customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database clienti SkarVeth</translation>
     </message>
     <message>
         <source>%1 customers exported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 clienti esportati</translation>
     </message>
     <message>
         <source>Customer database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database clienti</translation>
     </message>
     <message>
         <source>Select customer from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cliente dall&apos;elenco</translation>
     </message>
     <message>
         <source>The drive %1 has no memory folder. &quot;New database&quot; creates it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità %1 non ha una cartella di memoria. «Nuovo database» la crea lì.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Do you want to add new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere una nuova voce al database?</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Do you want to edit current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare la voce corrente del database?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Do you want to save new database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la nuova voce del database?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Do you want to overwrite current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere la voce corrente del database?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Do you want to delete current database entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la voce corrente del database?</translation>
     </message>
     <message>
         <source>New database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo database</translation>
     </message>
     <message>
         <source>Du you want to create a new database on devices SD-card? All data will be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un nuovo database sulla scheda SD dello strumento? Tutti i dati verranno cancellati!</translation>
     </message>
     <message>
         <source>Customer export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta clienti</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. impianto</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. cliente</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di battesimo</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Via</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>N. civico</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Località</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Select input field assignment for device database</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;assegnazione dei campi per il database dello strumento</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutto</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Do you want to replace the customer database on %1 by the marked customers? The previous database is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire il database clienti su %1 con i clienti selezionati? Il database precedente viene conservato come %2.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna memoria dello strumento collegata.</translation>
     </message>
 </context>
 <context>
@@ -530,56 +531,56 @@ Wrong password!</source>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataConsoleApplet</name>
     <message>
         <source>Received serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati seriali ricevuti</translation>
     </message>
     <message>
         <source>Copied log to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Log copiato negli appunti</translation>
     </message>
     <message>
         <source>Detail log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log dettagliato</translation>
     </message>
     <message>
         <source>Input controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>Data to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati da inviare</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Commands to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi da inviare</translation>
     </message>
     <message>
         <source>Choose command to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il comando da inviare</translation>
     </message>
     <message>
         <source>Automatic send time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di invio automatico [ms]</translation>
     </message>
     <message>
         <source>Send automatic active</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio automatico attivo</translation>
     </message>
     <message numerus="yes">
         <source>millisecond(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>millisecondo</numerusform>
+            <numerusform>millisecondi</numerusform>
         </translation>
     </message>
 </context>
@@ -587,2749 +588,2752 @@ Wrong password!</source>
     <name>Applet::DataLogger</name>
     <message>
         <source>Reading description</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura descrizione</translation>
     </message>
     <message>
         <source>Reading measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura valori misurati</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura in corso</translation>
     </message>
     <message>
         <source>Visualizing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione dati</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Log file import aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del file di log interrotta</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Data logger</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra info log</translation>
     </message>
     <message>
         <source>Select file directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file direttamente</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Storing logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio registrazione</translation>
     </message>
     <message>
         <source>Storing part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio parte %1</translation>
     </message>
     <message>
         <source>Storing successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio riuscito</translation>
     </message>
     <message>
         <source>Logging process exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione esiste già</translation>
     </message>
     <message>
         <source>Cannot read logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la registrazione</translation>
     </message>
     <message>
         <source>Cannot create local logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la registrazione locale</translation>
     </message>
     <message>
         <source>Export logging process aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione della registrazione interrotta</translation>
     </message>
     <message>
         <source>Exporting log as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione log come CSV</translation>
     </message>
     <message>
         <source>CSV export succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione CSV riuscita</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione in corso</translation>
     </message>
     <message>
         <source>Storage path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di memoria:</translation>
     </message>
     <message>
         <source>No storage detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna memoria rilevata</translation>
     </message>
     <message>
         <source>Storage capacity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacità di memoria: %1</translation>
     </message>
     <message>
         <source>%1 % free</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % libero</translation>
     </message>
     <message>
         <source>Select logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona registrazione</translation>
     </message>
     <message>
         <source>Storage management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione memoria</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info log</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Use local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa unità locale</translation>
     </message>
     <message>
         <source>Please choose a log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file di log</translation>
     </message>
     <message>
         <source>Log files (*.xml *.XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di log (*.xml *.XML)</translation>
     </message>
     <message>
         <source>Log file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>File di log selezionato</translation>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità memoria</translation>
     </message>
     <message>
         <source>QORBs interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia QORBs</translation>
     </message>
     <message>
         <source>Skarveth SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda SD Skarveth</translation>
     </message>
     <message>
         <source>Local drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità locale</translation>
     </message>
     <message>
         <source>Loading logging processes%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento registrazioni%1</translation>
     </message>
     <message>
         <source>Enter date for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la data per la ricerca</translation>
     </message>
     <message>
         <source>Store logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registrazione</translation>
     </message>
     <message>
         <source>Do you want to store current selected logging process on harddisk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la registrazione selezionata sul disco rigido?</translation>
     </message>
     <message>
         <source>Remove logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi registrazione</translation>
     </message>
     <message>
         <source>Do you want to remove selected logging process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la registrazione selezionata?</translation>
     </message>
     <message>
         <source>No logging process selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna registrazione selezionata</translation>
     </message>
     <message>
         <source>Cannot write logging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la registrazione</translation>
     </message>
     <message>
         <source>Log meta data</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati della registrazione</translation>
     </message>
     <message>
         <source>Log duration [hh:mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata registrazione [hh:mm:ss]</translation>
     </message>
     <message>
         <source>Log interval [mm:ss]</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo registrazione [mm:ss]</translation>
     </message>
     <message>
         <source>Log start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio registrazione</translation>
     </message>
     <message>
         <source>Log end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine registrazione</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
         </translation>
     </message>
     <message>
         <source>From %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da %1</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1</translation>
     </message>
     <message>
         <source>The log interval of the file (%1 s) is not valid; the chart shows the values %2 s apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo di registrazione del file (%1 s) non è valido; il grafico mostra i valori a %2 s di distanza.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataLoggerConfig</name>
     <message>
         <source>Data Logger Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. data logger</translation>
     </message>
     <message>
         <source>Edit logger configuration for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica configurazione logger per %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Maxmum amount of configurations for %1 reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di configurazioni per %1 raggiunto!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione salvata</translation>
     </message>
     <message>
         <source>The configuration could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione.</translation>
     </message>
     <message>
         <source>The configuration could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la configurazione.</translation>
     </message>
     <message>
         <source>Do you want to add a new configuration for current selected %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere una nuova configurazione per il %1 selezionato?</translation>
     </message>
     <message>
         <source>Do you want to remove current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la configurazione corrente?</translation>
     </message>
     <message>
         <source>Do you want to save current configuration changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche alla configurazione corrente?</translation>
     </message>
     <message>
         <source>Do you want to discard current configuration changes? Configuration changes will not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scartare le modifiche alla configurazione corrente? Le modifiche non verranno salvate!</translation>
     </message>
     <message>
         <source>Datalogger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione data logger</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona configurazione logger</translation>
     </message>
     <message>
         <source>Current selected QORBs sens information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul QORBs sens selezionato</translation>
     </message>
     <message>
         <source>Add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi configurazione</translation>
     </message>
     <message>
         <source>Edit configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica configurazione</translation>
     </message>
     <message>
         <source>Remove configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi configurazione</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona QORBs sens</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome profilo</translation>
     </message>
     <message>
         <source>Selected QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens selezionato</translation>
     </message>
 </context>
 <context>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold</translation>
     </message>
     <message>
         <source>Min / Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Min / Max</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceDataView</name>
     <message>
         <source>Read more details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri dettagli…</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceMemorySkarvethApplet</name>
     <message>
         <source>SkarVeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure SkarVeth</translation>
     </message>
     <message>
         <source>Device memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria strumento</translation>
     </message>
     <message>
         <source>Import SkarVeth memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa contenuto memoria SkarVeth</translation>
     </message>
     <message>
         <source>Device memory content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto memoria</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi memoria SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove current selected SkarVeth memory from local hard disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere dal disco rigido locale la memoria SkarVeth selezionata?</translation>
     </message>
     <message>
         <source>Please use a plain folder name without %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare un semplice nome di cartella senza %1.</translation>
     </message>
     <message>
         <source>To import SkarVeth memory content from your device storage to local hard drive enter a name for a new local entry or choose existing name to overwrite local SkarVeth content</source>
-        <translation type="unfinished"></translation>
+        <translation>Per importare il contenuto della memoria SkarVeth dallo strumento al disco rigido locale, inserire un nome per una nuova voce locale o scegliere un nome esistente per sovrascrivere il contenuto SkarVeth locale</translation>
     </message>
     <message>
         <source>SkarVeth memory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome memoria SkarVeth</translation>
     </message>
     <message>
         <source>Select existing names</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli nomi esistenti</translation>
     </message>
     <message>
         <source>Choose skarveth memory storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli memoria SkarVeth</translation>
     </message>
     <message>
         <source>Reading contents from </source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura contenuto da </translation>
     </message>
     <message>
         <source>No stored measurements in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misura salvata in %1.</translation>
     </message>
     <message>
         <source>Remove SkarVeth memory block</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi blocco di memoria SkarVeth</translation>
     </message>
     <message>
         <source>Do you want to remove selected SkarVeth memory block from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere da %1 il blocco di memoria SkarVeth selezionato?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link, not a folder; it is not removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è un collegamento, non una cartella; non viene rimosso.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella «%1» non esiste.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be removed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere completamente la cartella «%1».</translation>
     </message>
     <message>
         <source>Skarveth device storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria Skarveth</translation>
     </message>
     <message>
         <source>Please enter a name for the local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per la copia locale.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is no plain folder name: please use no %2 and no control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome «%1» non è un semplice nome di cartella: non usare %2 né caratteri di controllo.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; must not start or end with a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome «%1» non deve iniziare o terminare con uno spazio.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no block folder of the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una cartella di blocco della memoria.</translation>
     </message>
     <message>
         <source>No instrument storage is attached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna memoria dello strumento collegata.</translation>
     </message>
     <message>
         <source>The data folder of the program is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dati del programma non è nota.</translation>
     </message>
     <message>
         <source>A copy is running already.</source>
-        <translation type="unfinished"></translation>
+        <translation>È già in corso una copia.</translation>
     </message>
     <message>
         <source>The memory could not be copied to &quot;%1&quot;, or it holds nothing to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare la memoria in «%1», oppure non contiene nulla da copiare.</translation>
     </message>
     <message>
         <source>The memory was copied to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria è stata copiata in «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una copia locale.</translation>
     </message>
     <message>
         <source>No memory is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna memoria visualizzata.</translation>
     </message>
     <message>
         <source>The measurement &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la misura «%1».</translation>
     </message>
     <message>
         <source>The settling time &quot;%1&quot; of the measurement is not a time of minutes and seconds; it is not marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo di stabilizzazione «%1» della misura non è un tempo in minuti e secondi; non viene contrassegnato.</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsCalibrationBeacon</name>
     <message>
         <source>Searching calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca beacon di calibrazione</translation>
     </message>
     <message>
         <source>Calibration beacon detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Beacon di calibrazione rilevato</translation>
     </message>
     <message>
         <source>Initialize uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione connessione UART</translation>
     </message>
     <message>
         <source>Initialize calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione beacon di calibrazione</translation>
     </message>
     <message>
         <source>Transmit calibration data to devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione dati di calibrazione agli strumenti</translation>
     </message>
     <message>
         <source>Stop data transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto trasmissione dati</translation>
     </message>
     <message>
         <source>Error detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore rilevato</translation>
     </message>
     <message>
         <source>Close uart connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura connessione UART</translation>
     </message>
     <message>
         <source>Calibration beacon for Dorvantix V1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beacon di calibrazione per Dorvantix V1</translation>
     </message>
     <message>
         <source>Sending identification data</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati di identificazione</translation>
     </message>
     <message>
         <source>Sending validation step %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio passo di convalida %1 / %2</translation>
     </message>
     <message>
         <source>Remaining time %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente %1 secondi</translation>
     </message>
     <message>
         <source>Validation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità convalida</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Be sure that you filled in your calibration data correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi di aver inserito correttamente i dati di calibrazione</translation>
     </message>
     <message>
         <source>Set the Dorvantix V1 into service mode for calibration via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare il Dorvantix V1 in modalità service per la calibrazione tramite beacon di calibrazione</translation>
     </message>
     <message>
         <source>Activate scanning for calibration beacon on the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare sugli strumenti la ricerca del beacon di calibrazione</translation>
     </message>
     <message>
         <source>Activate transmission of the former entered calibration data via calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare la trasmissione dei dati di calibrazione inseriti in precedenza tramite il beacon di calibrazione</translation>
     </message>
     <message>
         <source>Validation wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura guidata di convalida</translation>
     </message>
     <message>
         <source>Set the amount of steps for gas-, pressure- and temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare il numero di passi di convalida per gas, pressione e temperatura</translation>
     </message>
     <message>
         <source>Fill the validation values table with your data e.g: gas values step 1 to 5 represent gas values in row 1 to 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare la tabella dei valori di convalida con i propri dati, ad es.: i valori gas dei passi da 1 a 5 corrispondono alle righe da 1 a 5</translation>
     </message>
     <message>
         <source>Choose the configurations to send from the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere dalla tabella le configurazioni da inviare</translation>
     </message>
     <message>
         <source>Activate the transmission and wait until the data from the table is transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare la trasmissione e attendere che i dati della tabella siano stati trasmessi</translation>
     </message>
     <message>
         <source>Gas validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi di convalida gas</translation>
     </message>
     <message>
         <source>Pressure validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi di convalida pressione</translation>
     </message>
     <message>
         <source>Temperature validation steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi di convalida temperatura</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Device validation data exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di convalida esportati</translation>
     </message>
     <message>
         <source>Device validation export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione dati di convalida non riuscita</translation>
     </message>
     <message>
         <source>Calibration beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Beacon di calibrazione</translation>
     </message>
 </context>
 <context>
     <name>Applet::DeviceSettingsSkarvethApplet</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra</translation>
     </message>
     <message>
         <source>SkarVeth service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni service SkarVeth</translation>
     </message>
     <message>
         <source>Entered service address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di assistenza inserito supera la lunghezza massima consentita!</translation>
     </message>
     <message>
         <source>Entered service address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di assistenza inserito ha troppe righe!</translation>
     </message>
     <message>
         <source>The service password key is not configured on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave della password di assistenza non è configurata su questo computer.</translation>
     </message>
     <message>
         <source>Please wait %1 seconds before the next try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere %1 secondi prima del prossimo tentativo.</translation>
     </message>
     <message>
         <source>Enter valid user password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire una password utente valida</translation>
     </message>
     <message>
         <source>Enter valid service identification numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire numeri di identificazione service validi</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Calibration settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di calibrazione</translation>
     </message>
     <message>
         <source>Service address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di assistenza esportato</translation>
     </message>
     <message>
         <source>Service address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione indirizzo di assistenza non riuscita</translation>
     </message>
     <message>
         <source>Service date export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di assistenza esportata</translation>
     </message>
     <message>
         <source>Service date export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione data di assistenza non riuscita</translation>
     </message>
     <message>
         <source>Calibration settings export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di calibrazione esportate</translation>
     </message>
     <message>
         <source>Calibration settings export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione impostazioni di calibrazione non riuscita</translation>
     </message>
     <message>
         <source>Service address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di assistenza</translation>
     </message>
     <message>
         <source>Enter valid address for service point</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un indirizzo valido del centro assistenza</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Device calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione strumento</translation>
     </message>
     <message>
         <source>Choose device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tipo di strumento</translation>
     </message>
     <message>
         <source>Service place and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Luogo e data assistenza</translation>
     </message>
     <message>
         <source>User ID (initials)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID utente (iniziali)</translation>
     </message>
     <message>
         <source>Change data</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dati</translation>
     </message>
     <message>
         <source>Gas calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione gas</translation>
     </message>
     <message>
         <source>O2/CO</source>
-        <translation type="unfinished"></translation>
+        <translation>O2/CO</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>CO high</source>
-        <translation type="unfinished"></translation>
+        <translation>CO alto</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>XSens</source>
-        <translation type="unfinished"></translation>
+        <translation>XSens</translation>
     </message>
     <message>
         <source>Pressure calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione pressione</translation>
     </message>
     <message>
         <source>Temperature calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione temperatura</translation>
     </message>
     <message>
         <source>SkarVeth device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni strumento SkarVeth</translation>
     </message>
     <message>
         <source>A user fuel name must not contain &quot;;&quot;, &quot;$&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un combustibile utente non può contenere &quot;;&quot;, &quot;$&quot; o un a capo.</translation>
     </message>
     <message>
         <source>Entered printer address exceeds max possible length!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di stampa inserito supera la lunghezza massima consentita!</translation>
     </message>
     <message>
         <source>Entered printer address has too much lines!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di stampa inserito ha troppe righe!</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni strumento</translation>
     </message>
     <message>
         <source>Printer address export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di stampa esportato</translation>
     </message>
     <message>
         <source>Printer address export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione indirizzo di stampa non riuscita</translation>
     </message>
     <message>
         <source>User fuels export successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibili utente esportati</translation>
     </message>
     <message>
         <source>User fuels export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione combustibili utente non riuscita</translation>
     </message>
     <message>
         <source>Printer address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di stampa</translation>
     </message>
     <message>
         <source>Enter valid address for printer output</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un indirizzo valido per la stampa</translation>
     </message>
     <message>
         <source>User fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibili utente</translation>
     </message>
     <message>
         <source>Choose user fuel to modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il combustibile utente da modificare</translation>
     </message>
     <message>
         <source>User fuel name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome combustibile utente</translation>
     </message>
     <message>
         <source>user fuel will be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>il combustibile utente verrà eliminato</translation>
     </message>
     <message>
         <source>User fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di combustibile utente</translation>
     </message>
     <message>
         <source>Enter number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero</translation>
     </message>
     <message>
         <source>Exports cannot be stored in the program folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le esportazioni non possono essere salvate nella cartella del programma. Scegliere un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Please check format: %1 lines with max %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare il formato: %1 righe con al massimo %2 caratteri</translation>
     </message>
     <message>
         <source>The characters &quot;;&quot; and &quot;$&quot; cannot be sent to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>I caratteri &quot;;&quot; e &quot;$&quot; non possono essere inviati allo strumento.</translation>
     </message>
     <message>
         <source>Too many characters entered in line %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi caratteri inseriti nella riga %1!</translation>
     </message>
     <message>
         <source>Please choose a location to store device setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una posizione in cui salvare l&apos;impostazione dello strumento</translation>
     </message>
     <message>
         <source>New settings transmitted successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove impostazioni trasmesse correttamente</translation>
     </message>
     <message>
         <source>Transmission failed, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione non riuscita, riprovare!</translation>
     </message>
     <message>
         <source>Connection to device lost. Please reconnect to device and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione con lo strumento persa. Ricollegare lo strumento e riprovare!</translation>
     </message>
     <message>
         <source>Enter your service identification numbers and user password.
 Service place number has 5 digits.
 User id consists of your initial letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire i numeri di identificazione service e la password utente.
+Il numero del centro assistenza ha 5 cifre.
+L&apos;ID utente è formato dalle proprie iniziali.</translation>
     </message>
     <message>
         <source>PW (10 signs)</source>
-        <translation type="unfinished"></translation>
+        <translation>PW (10 caratteri)</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateDorvantixV1</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware%1</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware riuscito</translation>
     </message>
     <message>
         <source>The firmware transmission process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>La trasmissione del firmware è stata completata correttamente!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegare il %1 dal PC su cui è in esecuzione questo software</translation>
     </message>
     <message>
         <source>Shutdown and restart your %1 to finish firmware update on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere e riaccendere il %1 per completare l&apos;aggiornamento firmware sullo strumento</translation>
     </message>
     <message>
         <source>Make factory settings after the firmware update to activate the new features</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;aggiornamento firmware ripristinare le impostazioni di fabbrica per attivare le nuove funzioni</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella connessione con %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore di connessione prima dell&apos;avvio dell&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare dall&apos;inizio</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun %1 trovato.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi che il cavo USB sia collegato nella parte superiore del %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare il cavo USB originale (blu acciaio).</translation>
     </message>
     <message>
         <source>If you want to select %1 storage manually click &quot;Ok&quot; else click &quot;Cancel&quot; and proceed with step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per selezionare manualmente la memoria del %1 fare clic su &quot;OK&quot;, altrimenti fare clic su &quot;Annulla&quot; e proseguire con il passo 1.</translation>
     </message>
     <message>
         <source>Confirm the storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma la memoria</translation>
     </message>
     <message>
         <source>The drive %1 does not look like the storage of your %2: it holds no &quot;MEMORY&quot; folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità %1 non sembra essere la memoria del %2: non contiene alcuna cartella &quot;MEMORY&quot;.</translation>
     </message>
     <message>
         <source>Copy the firmware package onto this drive only if it is the storage of your %1. Click &quot;Ok&quot; to use it, &quot;Cancel&quot; to choose the storage yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiare il pacchetto firmware su questa unità solo se è la memoria del %1. Fare clic su &quot;OK&quot; per usarla, su &quot;Annulla&quot; per scegliere la memoria manualmente.</translation>
     </message>
     <message>
         <source>Please select %1 storage path</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il percorso della memoria del %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware selezionato</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accendere il %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC su cui è in esecuzione questo software con un cavo USB di tipo C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere alcuni secondi finché il sistema operativo non ha configurato il %1 collegato</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia aggiornamento</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere la versione firmware desiderata</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare l&apos;aggiornamento premendo il pulsante &quot;Avvia aggiornamento&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware</translation>
     </message>
     <message>
         <source>Please choose a firmware package file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file di pacchetto firmware</translation>
     </message>
     <message>
         <source>Firmware package file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>File di pacchetto firmware selezionato</translation>
     </message>
     <message>
         <source>Firmware package selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto firmware selezionato</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM2150Device</name>
     <message>
         <source>%1M2150®</source>
-        <translation type="unfinished"></translation>
+        <translation>%1M2150®</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare il %1 in modalità aggiornamento</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere il %1</translation>
     </message>
     <message>
         <source>Press and hold the menu/enter key of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere premuto il tasto Menu/Invio del %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press shortly the power key to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenendo premuto il tasto destro del %1, premere brevemente il tasto di accensione per avviare il %1 in modalità aggiornamento</translation>
     </message>
     <message>
         <source>When your %1 shows &quot;USB&quot; on the display you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il %1 mostra &quot;USB&quot; sul display, il %1 è stato avviato correttamente in modalità aggiornamento</translation>
     </message>
     <message>
         <source>When your %1 does NOT show &quot;USB&quot; on display, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il %1 NON mostra &quot;USB&quot; sul display, ripetere i passi precedenti</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi che il cavo USB sia collegato nella parte inferiore del %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using a MINI USB cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC su cui è in esecuzione questo software con un cavo MINI USB</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere alcuni secondi finché il sistema operativo non ha configurato il %1 collegato</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun %1 trovato.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare il cavo USB originale (blu acciaio).</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetere il passo 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware riuscito</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento firmware è stato completato correttamente!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegare il %1 dal PC su cui è in esecuzione questo software</translation>
     </message>
     <message>
         <source>Please press the power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere premuto il tasto di accensione per più di tre secondi per spegnere il %1</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella connessione con %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore di connessione prima dell&apos;avvio dell&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please press power key for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere premuto il tasto di accensione per più di tre secondi per spegnere il %1</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare dall&apos;inizio</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateM6150</name>
     <message>
         <source>Firmware Update SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware SkarVeth</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsDevice</name>
     <message>
         <source>%1QORBs®%2device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1QORBs®%2strumento</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC</translation>
     </message>
     <message>
         <source>Use the QORBs QL23 Logger together with your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare il logger QORBs QL23 insieme al %1</translation>
     </message>
     <message>
         <source>Make sure that the QORBs interface containing USB port is plugged in at the bottom of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi che l&apos;interfaccia QORBs con porta USB sia collegata nella parte inferiore del %1.</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC su cui è in esecuzione questo software con un cavo USB di tipo C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere alcuni secondi finché il sistema operativo non ha configurato il %1 collegato</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare il %1 in modalità aggiornamento</translation>
     </message>
     <message>
         <source>Power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere il %1</translation>
     </message>
     <message>
         <source>Press and hold the right key (enter key) of your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere premuto il tasto destro (tasto Invio) del %1</translation>
     </message>
     <message>
         <source>While still holding the right key of your %1, press the left key (back key) to start your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenendo premuto il tasto destro del %1, premere il tasto sinistro (tasto Indietro) per avviare il %1 in modalità aggiornamento</translation>
     </message>
     <message>
         <source>When your %1 shows a white screen which doesn&apos;t change, you successfully started your %1 in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il %1 mostra una schermata bianca che non cambia, il %1 è stato avviato correttamente in modalità aggiornamento</translation>
     </message>
     <message>
         <source>When your %1 does NOT show a static white screen, please redo the steps above</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il %1 NON mostra una schermata bianca fissa, ripetere i passi precedenti</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun %1 trovato.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare il cavo USB originale (blu acciaio).</translation>
     </message>
     <message>
         <source>Please redo step 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetere il passo 2.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware riuscito</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento firmware è stato completato correttamente!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegare il %1 dal PC su cui è in esecuzione questo software</translation>
     </message>
     <message>
         <source>Please press the left key (back key) for more than three seconds to power off your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere premuto il tasto sinistro (tasto Indietro) per più di tre secondi per spegnere il %1</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella connessione con %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore di connessione prima dell&apos;avvio dell&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare dall&apos;inizio</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateQorbsModule</name>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware selezionato</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Please choose a firmware file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere prima un file firmware.</translation>
     </message>
     <message>
         <source>Selected firmware version already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione firmware selezionata è già installata.</translation>
     </message>
     <message>
         <source>Firmware update started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware avviato!</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware riuscito</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento firmware è stato completato correttamente!</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Firmware update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout dell&apos;aggiornamento firmware.</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file firmware</translation>
     </message>
     <message>
         <source>Firmware files</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info strumento</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Connect to your QORBs module measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare lo strumento con modulo QORBs</translation>
     </message>
     <message>
         <source>When connected, you will see detailed information about your connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la connessione verranno visualizzate informazioni dettagliate sullo strumento collegato</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere la versione firmware desiderata</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare l&apos;aggiornamento premendo il pulsante &quot;Avvia aggiornamento&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nuove versioni</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica da file</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateTools</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nuove versioni</translation>
     </message>
     <message>
         <source>Load from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica da file</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1</translation>
     </message>
     <message>
         <source>Firmware file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware selezionato</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia aggiornamento</translation>
     </message>
     <message>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Choose the wanted firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere la versione firmware desiderata</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare l&apos;aggiornamento premendo il pulsante &quot;Avvia aggiornamento&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware</translation>
     </message>
     <message>
         <source>Please choose a firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file firmware</translation>
     </message>
 </context>
 <context>
     <name>Applet::FirmwareUpdateV1BleModule</name>
     <message>
         <source>%1DORVANTIX®%2V1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1DORVANTIX®%2V1</translation>
     </message>
     <message>
         <source>Firmware Update%1
 BLE module</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware%1
+modulo BLE</translation>
     </message>
     <message>
         <source>Connect your %1 with your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare il %1 in modalità aggiornamento</translation>
     </message>
     <message>
         <source>Power on your %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accendere il %1</translation>
     </message>
     <message>
         <source>Connect your %1 with the PC running this software by using an USB cable of type C</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare il %1 al PC su cui è in esecuzione questo software con un cavo USB di tipo C</translation>
     </message>
     <message>
         <source>Wait for some seconds until the operation system has finished setting up your connected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere alcuni secondi finché il sistema operativo non ha configurato il %1 collegato</translation>
     </message>
     <message>
         <source>Navigate to Menu Settings -&gt; Bluetooth-Smart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire Menu Impostazioni -&gt; Bluetooth-Smart %1</translation>
     </message>
     <message>
         <source>Activate menu point &quot;Bluetooth firmwareupdate&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare la voce di menu &quot;Bluetooth firmwareupdate&quot;</translation>
     </message>
     <message>
         <source>When your %1 shows a static screen with update information you can start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando il %1 mostra una schermata fissa con le informazioni di aggiornamento, è possibile proseguire</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>No %1 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun %1 trovato.</translation>
     </message>
     <message>
         <source>Make sure that the USB cable is plugged in at the top of the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi che il cavo USB sia collegato nella parte superiore del %1.</translation>
     </message>
     <message>
         <source>Please use the original (steel blue) USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare il cavo USB originale (blu acciaio).</translation>
     </message>
     <message>
         <source>Please redo step 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetere il passo 1.</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware riuscito</translation>
     </message>
     <message>
         <source>The firmware update process has successfully finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento firmware è stato completato correttamente!</translation>
     </message>
     <message>
         <source>Disconnect your %1 from the PC running this software</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegare il %1 dal PC su cui è in esecuzione questo software</translation>
     </message>
     <message>
         <source>Toggle checkbox &quot;Bluetooth SMART active&quot; on your %1 and wait until &quot;FW-W&quot; is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare/disattivare la casella &quot;Bluetooth SMART active&quot; sul %1 e attendere che venga visualizzato &quot;FW-W&quot;</translation>
     </message>
     <message>
         <source>An error occured during the firmware update process</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please try it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare</translation>
     </message>
     <message>
         <source>Error on %1 connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella connessione con %1</translation>
     </message>
     <message>
         <source>A connection error occured before the firmware update process has started</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore di connessione prima dell&apos;avvio dell&apos;aggiornamento firmware</translation>
     </message>
     <message>
         <source>Please try it again from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare dall&apos;inizio</translation>
     </message>
 </context>
 <context>
     <name>Applet::FourPaTest</name>
     <message>
         <source>4Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova 4 Pa</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità esperto</translation>
     </message>
     <message>
         <source>Step 1: Connect hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Collegare i tubi</translation>
     </message>
     <message>
         <source>Connect the capillary hoses to the QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare i tubi capillari al QORBs sens</translation>
     </message>
     <message>
         <source>Blue hose on positive pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo blu all&apos;attacco della pressione positiva</translation>
     </message>
     <message>
         <source>white hose on negative pressure connection</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo bianco all&apos;attacco della pressione negativa</translation>
     </message>
     <message>
         <source>Step 2: Lay hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Posare i tubi</translation>
     </message>
     <message>
         <source>Lay the white capillary hose (negative) through the window seal or door rebate to the outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Posare il tubo capillare bianco (negativo) verso l&apos;esterno attraverso la guarnizione della finestra o la battuta della porta</translation>
     </message>
     <message>
         <source>Leave the blue capillary tube in the installation room</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasciare il tubo capillare blu nel locale di installazione</translation>
     </message>
     <message>
         <source>Step 3: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3: Impostare il punto zero</translation>
     </message>
     <message>
         <source>Please set the zero point when the window / door is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare il punto zero con la finestra / porta aperta</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto zero</translation>
     </message>
     <message>
         <source>Step 4: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 4: Avviare la misura</translation>
     </message>
     <message>
         <source>Switch on the fireplace and exhaust air system (maximum output) and open the window / door</source>
-        <translation type="unfinished"></translation>
+        <translation>Accendere l&apos;apparecchio di combustione e l&apos;impianto di estrazione aria (potenza massima) e aprire la finestra / porta</translation>
     </message>
     <message>
         <source>Measurement procedure for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Svolgimento della misura per 5 minuti</translation>
     </message>
     <message>
         <source>30 seconds with the window / door open (= zero line)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 secondi con finestra / porta aperta (= linea zero)</translation>
     </message>
     <message>
         <source>30 seconds with the window / door closed</source>
-        <translation type="unfinished"></translation>
+        <translation>30 secondi con finestra / porta chiusa</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura avviata</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura terminata</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la fase di misura. Riprovare.</translation>
     </message>
     <message>
         <source>Measurement time reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura raggiunto</translation>
     </message>
     <message>
         <source>Do you want to stop current measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare la misura in corso?</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura</translation>
     </message>
     <message>
         <source>Minimum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione minima</translation>
     </message>
     <message>
         <source>Maximum pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione massima</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
 </context>
 <context>
     <name>Applet::GasLeakage</name>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca perdite gas</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Sensor overloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore sovraccarico</translation>
     </message>
     <message>
         <source>Gas sensor is overloaded. For restarting the sensor, please do the following steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sensore gas è sovraccarico. Per riavviare il sensore, procedere come segue:</translation>
     </message>
     <message>
         <source>Take the sensor to fresh air and wait for some seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare il sensore all&apos;aria aperta e attendere alcuni secondi.</translation>
     </message>
     <message>
         <source>Press and release the &quot;Power&quot; button of your measurement device and wait for the sensor to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere e rilasciare il pulsante &quot;Power&quot; dello strumento e attendere il riavvio del sensore.</translation>
     </message>
     <message>
         <source>Warning: Pressing the &quot;Power&quot; button of your measurement device while your sensor is still exposed to gas can cause sensor damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: premendo il pulsante &quot;Power&quot; dello strumento mentre il sensore è ancora esposto al gas, il sensore può danneggiarsi.</translation>
     </message>
 </context>
 <context>
     <name>Applet::GenericData</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
 </context>
 <context>
     <name>Applet::Humidity</name>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido</translation>
     </message>
 </context>
 <context>
     <name>Applet::HydraulicBalancing</name>
     <message>
         <source>Enter name of local SkarVeth memory (e.g. device serial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome della memoria SkarVeth locale (ad es. n. di serie dello strumento)</translation>
     </message>
     <message>
         <source>Hydraulic Balancing</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento idraulico</translation>
     </message>
     <message>
         <source>Close the bypass on the measurement device by turning the wheel to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere il bypass dello strumento ruotando la rotella verso destra</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità esperto</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura avviata</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura terminata</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la fase di misura. Riprovare.</translation>
     </message>
     <message>
         <source>Negative pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione differenziale negativa</translation>
     </message>
     <message>
         <source>Have the measuring hoses been correctly connected to the system and measuring device?</source>
-        <translation type="unfinished"></translation>
+        <translation>I tubi di misura sono stati collegati correttamente all&apos;impianto e allo strumento?</translation>
     </message>
     <message>
         <source>Is the valve flowing correctly?</source>
-        <translation type="unfinished"></translation>
+        <translation>La valvola è attraversata nella direzione corretta?</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di misura</translation>
     </message>
     <message>
         <source>The valve catalogue holds sample values, not the manufacturers&apos; figures. Check the Kvs value against the data sheet of the valve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il catalogo valvole contiene valori di esempio, non i dati dei produttori. Verificare il valore Kvs con la scheda tecnica della valvola.</translation>
     </message>
     <message>
         <source>Select valve manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli produttore valvola</translation>
     </message>
     <message>
         <source>Select valve type</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tipo di valvola</translation>
     </message>
     <message>
         <source>Select valve design</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli modello di valvola</translation>
     </message>
     <message>
         <source>Kvs value for flow measurement</source>
         <extracomment>Kvs = flow factor. Don&apos;t change until absolutely sure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valore Kvs per la misura della portata</translation>
     </message>
     <message>
         <source>Minimum differential pressure [kPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione differenziale minima [kPa]</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2</translation>
     </message>
     <message>
         <source>Connect measurement device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare lo strumento all&apos;impianto</translation>
     </message>
     <message>
         <source>Connect measurement device with system you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare lo strumento all&apos;impianto da verificare</translation>
     </message>
     <message>
         <source>Step 3</source>
         <extracomment>Vent = Remove air from system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3</translation>
     </message>
     <message>
         <source>Vent the pressure system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfiatare il sistema in pressione</translation>
     </message>
     <message>
         <source>Open the bypass on the measurement device by turning the wheel to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire il bypass dello strumento ruotando la rotella verso sinistra</translation>
     </message>
     <message>
         <source>Wait until the connecting hoses are vented</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere che i tubi di collegamento siano sfiatati</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 4</translation>
     </message>
     <message>
         <source>Set Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta punto zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto zero</translation>
     </message>
     <message>
         <source>Please set the zero point while bypass is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare il punto zero con il bypass aperto</translation>
     </message>
     <message>
         <source>Step 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 5</translation>
     </message>
     <message>
         <source>Close bypass on measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere il bypass dello strumento</translation>
     </message>
     <message>
         <source>Start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare la misura</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparativi</translation>
     </message>
     <message>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <source>Open all consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire tutte le utenze</translation>
     </message>
     <message>
         <source>Set the pump to proportional mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare la pompa in modalità pressione proporzionale</translation>
     </message>
     <message>
         <source>Preset all valves to a theoretical pressure loss of 10 kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimpostare tutte le valvole su una perdita di carico teorica di 10 kPa</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Valve settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni valvola</translation>
     </message>
     <message>
         <source>Modify valve setting for correct flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare l&apos;impostazione della valvola per una misura di portata corretta</translation>
     </message>
     <message>
         <source>Current valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione attuale della valvola</translation>
     </message>
     <message>
         <source>Current Kv value from valve setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore Kv attuale dall&apos;impostazione della valvola</translation>
     </message>
     <message>
         <source>Start balancing by adjusting the flow of the valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il bilanciamento regolando la portata della valvola</translation>
     </message>
     <message>
         <source>Stop measurement when flow value is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare la misura quando la portata è corretta</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso</translation>
     </message>
     <message>
         <source>Valve adjustment results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato regolazione valvola</translation>
     </message>
     <message>
         <source>Enter results of valve adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il risultato della regolazione della valvola</translation>
     </message>
     <message>
         <source>Manual volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata volumetrica manuale</translation>
     </message>
     <message>
         <source>Enter volume flow in [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la portata volumetrica in [m³/h]</translation>
     </message>
     <message>
         <source>Kvs value not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore Kvs non valido</translation>
     </message>
     <message>
         <source>Please set a valid Kvs value before proceeding. Value must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare un valore Kvs valido prima di proseguire. Il valore deve essere maggiore di 0.</translation>
     </message>
     <message>
         <source>The valve catalogue could not be read: no valve can be chosen. Enter the Kvs value of the valve by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il catalogo valvole: non è possibile scegliere alcuna valvola. Inserire manualmente il valore Kvs della valvola.</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna selezione</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Valve description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione valvola</translation>
     </message>
     <message>
         <source>Manual flow value</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata manuale</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Kvs value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore Kvs</translation>
     </message>
     <message>
         <source>Min diff. pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Press. diff. min.</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione</translation>
     </message>
 </context>
 <context>
     <name>Applet::HygieneFlushing</name>
     <message>
         <source>Hygiene Flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavaggio igienico</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Enter a number greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero maggiore di 0</translation>
     </message>
     <message>
         <source>Step 1: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Impostazioni di misura</translation>
     </message>
     <message>
         <source>Water line type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di tubazione acqua</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura</translation>
     </message>
     <message>
         <source>Maximum measurement volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume massimo di misura [l]</translation>
     </message>
     <message>
         <source>Maximum measurement duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata massima di misura [s]</translation>
     </message>
     <message>
         <source>Temperature range for constancy [K]</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di temperatura per costanza [K]</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Avviare la misura</translation>
     </message>
     <message>
         <source>Start hygiene flushing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia lavaggio igienico</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità esperto</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di misura raggiunto</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement volume has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura è stata arrestata perché è stato raggiunto il volume di misura inserito</translation>
     </message>
     <message>
         <source>Measurement duration reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata di misura raggiunta</translation>
     </message>
     <message>
         <source>Measurement is stopped because the entered measurement duration has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura è stata arrestata perché è stata raggiunta la durata di misura inserita</translation>
     </message>
     <message>
         <source>Temperature constancy reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura costante raggiunta</translation>
     </message>
     <message>
         <source>Temperature constancy has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata raggiunta la temperatura costante. Terminare la misura?</translation>
     </message>
     <message>
         <source>Measurement is invalid because valid volume cannot be determinated</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura non è valida perché non è possibile determinare un volume valido</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata volumetrica</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (acqua potabile fredda)</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (acqua potabile calda)</translation>
     </message>
     <message>
         <source>NPW (non-potable water)</source>
-        <translation type="unfinished"></translation>
+        <translation>NPW (acqua non potabile)</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Temperature constancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Costanza temperatura</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni aggiuntive</translation>
     </message>
     <message>
         <source>Maximum volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume massimo</translation>
     </message>
     <message>
         <source>Maximum duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata massima</translation>
     </message>
     <message>
         <source>Maximum temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza di temperatura massima</translation>
     </message>
 </context>
 <context>
     <name>Applet::LeakageRate</name>
     <message>
         <source>Leakage Rate Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova tasso di perdita</translation>
     </message>
     <message>
         <source>Start process</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia processo</translation>
     </message>
     <message>
         <source>Confirm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma modifiche</translation>
     </message>
     <message>
         <source>Stop measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta misura</translation>
     </message>
     <message>
         <source>Assume volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica volume</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta modifiche</translation>
     </message>
     <message>
         <source>Cancel measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla misura</translation>
     </message>
     <message>
         <source>Restart measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia misura</translation>
     </message>
     <message>
         <source>Enter your reference volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il volume di riferimento</translation>
     </message>
     <message>
         <source>Change the line volume by removing the reference volume (carefully pull the syringe) and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare il volume della tubazione prelevando il volume di riferimento (tirare con cautela la siringa) e confermare</translation>
     </message>
     <message>
         <source>Wait for compensation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere il tempo di compensazione</translation>
     </message>
     <message>
         <source>Accept measurement or restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettare la misura o riavviare</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>For correct measurement a valid line volume is needed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Per una misura corretta è necessario un volume della tubazione valido!</translation>
     </message>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di stabilizzazione avviata</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura avviata</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura terminata</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la fase di stabilizzazione. Riprovare.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la fase di misura. Riprovare.</translation>
     </message>
     <message>
         <source>Volume determination ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinazione del volume terminata</translation>
     </message>
     <message>
         <source>Volume determination is not possible! Pressure difference is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinazione del volume non possibile! La differenza di pressione è troppo bassa.</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinazione del volume</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Start pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione iniziale [hPa]</translation>
     </message>
     <message>
         <source>End pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione finale [hPa]</translation>
     </message>
     <message>
         <source>Determined gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume della tubazione gas determinato [l]</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Impostare il punto zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto zero</translation>
     </message>
     <message>
         <source>Open the impression valve on the measuring device before setting the zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire la valvola di pressione dello strumento prima di impostare il punto zero</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare il punto zero quando lo strumento non è sotto pressione</translation>
     </message>
     <message>
         <source>Step 2: Apply test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Applicare la pressione di prova</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona fluido di prova</translation>
     </message>
     <message>
         <source>Choose operating pressure from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere la pressione d&apos;esercizio dall&apos;elenco</translation>
     </message>
     <message>
         <source>Test pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione di prova [hPa]</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare lo strumento all&apos;impianto da verificare</translation>
     </message>
     <message>
         <source>Apply test pressure to system and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicare la pressione di prova all&apos;impianto e avviare la misura</translation>
     </message>
     <message>
         <source>Step 3: Volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3: Determinazione del volume</translation>
     </message>
     <message>
         <source>Please choose between manual volume input or automatic volume determination of the gas line</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere tra inserimento manuale del volume e determinazione automatica del volume della tubazione gas</translation>
     </message>
     <message>
         <source>Manual volume input</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento manuale volume</translation>
     </message>
     <message>
         <source>Automatic volume determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinazione automatica volume</translation>
     </message>
     <message>
         <source>Gas line volume [l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume tubazione gas [l]</translation>
     </message>
     <message>
         <source>Reference volume [ml]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di riferimento [ml]</translation>
     </message>
     <message>
         <source>Step 4: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 4: Impostazioni di misura</translation>
     </message>
     <message>
         <source>After automatic volume determination add the formerly removed reference volume again to the line volume (carefully push the syringe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la determinazione automatica del volume, reimmettere nella tubazione il volume di riferimento prelevato in precedenza (spingere con cautela la siringa)</translation>
     </message>
     <message>
         <source>Stabilization Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di stabilizzazione [min]</translation>
     </message>
     <message>
         <source>Measurement Time [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura [min]</translation>
     </message>
     <message>
         <source>Reference operating pressure [hPa]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione d&apos;esercizio di riferimento [hPa]</translation>
     </message>
     <message>
         <source>Step 5: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 5: Avviare la misura</translation>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia prova tasso di perdita</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparativi</translation>
     </message>
     <message>
         <source>Preparation data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di preparazione</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizzazione</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas naturale</translation>
     </message>
     <message>
         <source>Unlimited usability</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità all&apos;uso illimitata</translation>
     </message>
     <message>
         <source>Reduced usability (check system within 4 weeks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità all&apos;uso ridotta (controllare l&apos;impianto entro 4 settimane)</translation>
     </message>
     <message>
         <source>No usability (system must be taken out of operation immediately)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna idoneità all&apos;uso (l&apos;impianto deve essere messo fuori servizio immediatamente)</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione iniziale</translation>
     </message>
     <message>
         <source>No result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione finale</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni aggiuntive</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluido di prova</translation>
     </message>
     <message>
         <source>Reference operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione d&apos;esercizio di riferimento</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di stabilizzazione</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo massimo di stabilizzazione</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo massimo di misura</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido</translation>
     </message>
 </context>
 <context>
     <name>Applet::LoadTest</name>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di carico</translation>
     </message>
 </context>
 <context>
     <name>Applet::NormativePressureTests</name>
     <message>
         <source>Normative pressure tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Prove di pressione normative</translation>
     </message>
     <message>
         <source>Pressure test preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione prova di pressione</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Enter a valid test pressure before starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire una pressione di prova valida prima dell&apos;avvio.</translation>
     </message>
     <message>
         <source>Before continuing apply selected test pressure to pressure system!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di proseguire applicare al sistema la pressione di prova selezionata!</translation>
     </message>
     <message>
         <source>%1 preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione: %1</translation>
     </message>
     <message>
         <source>nominal size</source>
-        <translation type="unfinished"></translation>
+        <translation>diametro nominale</translation>
     </message>
     <message>
         <source>line material</source>
-        <translation type="unfinished"></translation>
+        <translation>materiale della tubazione</translation>
     </message>
     <message>
         <source>pipelines</source>
-        <translation type="unfinished"></translation>
+        <translation>tubazioni</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona %1</translation>
     </message>
     <message>
         <source>Before removing the hoses, carefully release the pressure in the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di rimuovere i tubi, scaricare con cautela la pressione nel sistema</translation>
     </message>
     <message>
         <source>Field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo d&apos;impiego</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluido di prova</translation>
     </message>
     <message>
         <source>Operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione d&apos;esercizio</translation>
     </message>
     <message>
         <source>Select operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona pressione d&apos;esercizio</translation>
     </message>
     <message>
         <source>Test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione di prova</translation>
     </message>
     <message>
         <source>Default is</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito</translation>
     </message>
     <message>
         <source>enter valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>inserire un valore valido</translation>
     </message>
     <message>
         <source>value valid</source>
-        <translation type="unfinished"></translation>
+        <translation>valore valido</translation>
     </message>
     <message>
         <source>Pressurize system with set test pressure: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettere il sistema sotto la pressione di prova impostata: %1</translation>
     </message>
     <message>
         <source>Start measurement after applying test pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare la misura dopo aver applicato la pressione di prova</translation>
     </message>
     <message>
         <source>Select field of usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona campo d&apos;impiego</translation>
     </message>
     <message>
         <source>Select pressure test for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prova di pressione per %1</translation>
     </message>
     <message>
         <source>Device status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato strumento</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Natural gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas naturale</translation>
     </message>
     <message>
         <source>Drinking water dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua potabile a secco</translation>
     </message>
     <message>
         <source>Drinking water wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua potabile a umido</translation>
     </message>
     <message>
         <source>Heating and cooling systems dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Impianti di riscaldamento e raffrescamento a secco</translation>
     </message>
     <message>
         <source>Heating and cooling systems wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Impianti di riscaldamento e raffrescamento a umido</translation>
     </message>
     <message>
         <source>Water pipe dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione acqua a secco</translation>
     </message>
     <message>
         <source>Water pipe wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione acqua a umido</translation>
     </message>
     <message>
         <source>LPG systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Impianti GPL</translation>
     </message>
     <message>
         <source>DVGW TRGI load test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI prova di carico</translation>
     </message>
     <message>
         <source>DVGW TRGI tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVGW TRGI prova di tenuta</translation>
     </message>
     <message>
         <source>SVGW-G2 pressure measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW-G2 misura di pressione</translation>
     </message>
     <message>
         <source>ÖVGW-G K63 tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖVGW-G K63 prova di tenuta</translation>
     </message>
     <message>
         <source>ZVSHK tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK prova di tenuta a secco</translation>
     </message>
     <message>
         <source>ZVSHK load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK prova di carico a secco</translation>
     </message>
     <message>
         <source>SVGW tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW prova di tenuta</translation>
     </message>
     <message>
         <source>ZVSHK solidity test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK prova di resistenza a umido</translation>
     </message>
     <message>
         <source>ZVSHK tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVSHK prova di tenuta a umido</translation>
     </message>
     <message>
         <source>SVGW solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW prova di resistenza</translation>
     </message>
     <message>
         <source>SVGW end test</source>
-        <translation type="unfinished"></translation>
+        <translation>SVGW prova finale</translation>
     </message>
     <message>
         <source>BTGA tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA prova di tenuta a secco</translation>
     </message>
     <message>
         <source>BTGA load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA prova di carico a secco</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4 prova di tenuta a secco</translation>
     </message>
     <message>
         <source>Suissetec tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec prova di tenuta</translation>
     </message>
     <message>
         <source>Suissetec solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Suissetec prova di resistenza</translation>
     </message>
     <message>
         <source>BTGA load test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>BTGA prova di carico a umido</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN EN 1264-4 prova di tenuta a umido</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 load test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 prova di carico a secco</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 tightness test dry</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 prova di tenuta a secco</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 prova di pressione a umido</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / EN 806-4:2010 pressure test wet</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖN B 2531:2019 / EN 806-4:2010 prova di pressione a umido</translation>
     </message>
     <message>
         <source>DVFG-TRF solidity test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF prova di resistenza</translation>
     </message>
     <message>
         <source>DVFG-TRF tightness test</source>
-        <translation type="unfinished"></translation>
+        <translation>DVFG-TRF prova di tenuta</translation>
     </message>
     <message>
         <source>air</source>
-        <translation type="unfinished"></translation>
+        <translation>aria</translation>
     </message>
     <message>
         <source>inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>gas inerte</translation>
     </message>
     <message>
         <source>water</source>
-        <translation type="unfinished"></translation>
+        <translation>acqua</translation>
     </message>
     <message>
         <source>propane</source>
-        <translation type="unfinished"></translation>
+        <translation>propano</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100 l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100 l &lt; 200 l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciaio</translation>
     </message>
     <message>
         <source>PE</source>
-        <translation type="unfinished"></translation>
+        <translation>PE</translation>
     </message>
     <message>
         <source>Supply line per 1m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione di alimentazione per 1 m³</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (10 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Allacciamento &lt; 0,4 m³ (10 min)</translation>
     </message>
     <message>
         <source>Connection line &lt; 0.4m³ (60 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Allacciamento &lt; 0,4 m³ (60 min)</translation>
     </message>
     <message>
         <source>2 + MOP</source>
-        <translation type="unfinished"></translation>
+        <translation>2 + MOP</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l &lt; 300 l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300 l &lt; 400 l</translation>
     </message>
     <message>
         <source>&gt;= 400l &lt; 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 400 l &lt; 500 l</translation>
     </message>
     <message>
         <source>&gt;= 500l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 500 l</translation>
     </message>
     <message>
         <source>&lt;= DN50</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;= DN50</translation>
     </message>
     <message>
         <source>&gt; DN50 &lt;= DN100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; DN50 &lt;= DN100</translation>
     </message>
     <message>
         <source>&lt; 50l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 50 l</translation>
     </message>
     <message>
         <source>&gt;= 50l &lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 50 l &lt; 100 l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 150l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100 l &lt; 150 l</translation>
     </message>
     <message>
         <source>&gt;= 150l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 150 l &lt; 200 l</translation>
     </message>
     <message>
         <source>&gt;= 200l &lt; 250l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l &lt; 250 l</translation>
     </message>
     <message>
         <source>&gt;= 250l &lt; 300l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 250 l &lt; 300 l</translation>
     </message>
     <message>
         <source>&gt;= 300l &lt; 350l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 300 l &lt; 350 l</translation>
     </message>
     <message>
         <source>&gt;= 350l &lt; 400l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 350 l &lt; 400 l</translation>
     </message>
     <message>
         <source>operating pressure, max 6 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>pressione d&apos;esercizio, max 6 bar</translation>
     </message>
     <message>
         <source>Metal, multilayer composite and PVC piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazioni in metallo, multistrato e PVC</translation>
     </message>
     <message>
         <source>PP, PE, PE-X, PB pipelines (as well as combined metal and multilayer composite pipelines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazioni in PP, PE, PE-X, PB (e tubazioni combinate in metallo e multistrato)</translation>
     </message>
     <message>
         <source>operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>pressione d&apos;esercizio</translation>
     </message>
     <message>
         <source>1.3 x max. operating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3 x pressione d&apos;esercizio max</translation>
     </message>
     <message>
         <source>Pipelines not buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazioni non interrate</translation>
     </message>
     <message>
         <source>Pipelines partially or completely buried</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazioni interrate parzialmente o completamente</translation>
     </message>
     <message>
         <source>bar</source>
-        <translation type="unfinished"></translation>
+        <translation>bar</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>mbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mbar</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>h/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>h/m³</translation>
     </message>
     <message>
         <source>Pressure loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di pressione</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pressure</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto zero</translation>
     </message>
 </context>
 <context>
@@ -3337,128 +3341,128 @@ BLE module</source>
     <message>
         <source>Project Management</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gestione progetti</translation>
     </message>
 </context>
 <context>
     <name>Applet::Pyrovane</name>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua nello strumento</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>È penetrata acqua nell&apos;involucro dello strumento. Inviare lo strumento al centro assistenza più vicino per un controllo.</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata volumetrica</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Q-flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso termico</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura</translation>
     </message>
     <message>
         <source>Temperature end</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura finale</translation>
     </message>
     <message>
         <source>Temperature start</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura iniziale</translation>
     </message>
 </context>
 <context>
     <name>Applet::QRCode</name>
     <message>
         <source>QR%1Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR%1Code</translation>
     </message>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1strumento</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>The camera scanner could not be loaded. Please install the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare lo scanner della fotocamera. Reinstallare il programma.</translation>
     </message>
     <message>
         <source>Hold the QR code of the measuring instrument in front of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere il codice QR dello strumento davanti alla fotocamera.</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Fill in your reason for the service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare il motivo della richiesta di assistenza</translation>
     </message>
     <message>
         <source>Share the information as pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividere le informazioni come file PDF</translation>
     </message>
     <message>
         <source>Send the pdf file to your local service partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviare il file PDF al centro assistenza locale</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>QORBs®%1device is not supported by this applet. Please use our app &quot;Tamvorin pulse&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli strumenti QORBs®%1non sono supportati da questa applet. Usare invece la nostra app &quot;Tamvorin pulse&quot;.</translation>
     </message>
     <message>
         <source>SkarVeth measurement devices are not supported by this applet. Please use our app &quot;Tamvorin link&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli strumenti SkarVeth non sono supportati da questa applet. Usare invece la nostra app &quot;Tamvorin link&quot;.</translation>
     </message>
     <message>
         <source>QR Code not compatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice QR non è compatibile con questa applet.</translation>
     </message>
     <message>
         <source>QR Code error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore codice QR</translation>
     </message>
 </context>
 <context>
     <name>Applet::RemoteControl</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto</translation>
     </message>
 </context>
 <context>
@@ -3466,588 +3470,588 @@ BLE module</source>
     <message>
         <source>Settings</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Service company values saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati della ditta di assistenza salvati</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditta di assistenza</translation>
     </message>
     <message>
         <source>Import/Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa/esporta database</translation>
     </message>
     <message>
         <source>Logo size and format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni e formato logo</translation>
     </message>
     <message>
         <source>Max. size: 45 x 11 mm (auto scale for bigger logos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni max: 45 x 11 mm (i loghi più grandi vengono scalati automaticamente)</translation>
     </message>
     <message>
         <source>Image formats: BMP, JPG, PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati immagine: BMP, JPG, PNG</translation>
     </message>
     <message>
         <source>The signature could not be saved; the signature saved before stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la firma; resta la firma salvata in precedenza.</translation>
     </message>
 </context>
 <context>
     <name>Applet::Skarveth</name>
     <message>
         <source>SkarVeth</source>
-        <translation type="unfinished"></translation>
+        <translation>SkarVeth</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>graph data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati del grafico</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato come %1</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
     <name>Applet::TamvorinUi</name>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di misura</translation>
     </message>
 </context>
 <context>
     <name>Applet::Temperature</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>(T2 - T1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(T2 - T1)</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
 </context>
 <context>
     <name>Applet::TemperatureProfile</name>
     <message>
         <source>Temperature profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di temperatura</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>The Pyrovane R2/R2x should be rinsed again with cold water from the previous tapping point after EVERY PWH measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo OGNI misura PWH il Pyrovane R2/R2x deve essere risciacquato di nuovo con acqua fredda del punto di prelievo precedente</translation>
     </message>
     <message>
         <source>Start conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni iniziali</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizionare il Pyrovane R2/R2x in verticale sotto il punto di prelievo</translation>
     </message>
     <message>
         <source>Slightly turn on the cold water at the tapping point and press the &quot;Start PWC measurement&quot; button to start the measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire leggermente l&apos;acqua fredda al punto di prelievo e premere il pulsante «Avvia misura PWC» per avviare la misura.</translation>
     </message>
     <message>
         <source>Alternatively, the power button on the Pyrovane R2/R2x can be used to start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>In alternativa è possibile avviare la misura con il tasto di accensione del Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the cold water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire quindi completamente l&apos;acqua fredda al punto di prelievo</translation>
     </message>
     <message>
         <source>PWC (potable water cold)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWC (acqua potabile fredda)</translation>
     </message>
     <message>
         <source>Start PWH</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia PWH</translation>
     </message>
     <message>
         <source>PWH (potable water warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>PWH (acqua potabile calda)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>PWC measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura PWC avviata</translation>
     </message>
     <message>
         <source>PWH measurement started</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura PWH avviata</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura terminata</translation>
     </message>
     <message>
         <source>An error occured during cold water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la misura dell&apos;acqua fredda. Riprovare.</translation>
     </message>
     <message>
         <source>An error occured during hot water measurement. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la misura dell&apos;acqua calda. Riprovare.</translation>
     </message>
     <message>
         <source>Measurement volume reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di misura raggiunto</translation>
     </message>
     <message>
         <source>5 liters have been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati raggiunti 5 litri</translation>
     </message>
     <message>
         <source>To start the PWH (hot water) measurement, slightly turn on the hot water and press the &quot;Start PWH measurement&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Per avviare la misura PWH (acqua calda), aprire leggermente l&apos;acqua calda e premere il pulsante «Avvia misura PWH»</translation>
     </message>
     <message>
         <source>Alternatively, press the power button on the Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>In alternativa premere il tasto di accensione del Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Then turn on the hot water fully at the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire quindi completamente l&apos;acqua calda al punto di prelievo</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: pericolo di ustioni per fuoriuscita d&apos;acqua</translation>
     </message>
     <message>
         <source>Press the &quot;Stop measurement&quot; button to end the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere il pulsante «Arresta misura» per terminare la misura</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata volumetrica</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Cold water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura acqua fredda</translation>
     </message>
     <message>
         <source>Hot water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura acqua calda</translation>
     </message>
     <message>
         <source>Temperature at %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura a %1 l</translation>
     </message>
     <message>
         <source>Duration for %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata per %1 l</translation>
     </message>
     <message>
         <source>Temperature after 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura dopo 30 s</translation>
     </message>
 </context>
 <context>
     <name>Applet::ThermalDisinfection</name>
     <message>
         <source>Thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinfezione termica</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Step 1: Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Preparativi</translation>
     </message>
     <message>
         <source>Place the Pyrovane R2/R2x vertically under the tapping point</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizionare il Pyrovane R2/R2x in verticale sotto il punto di prelievo</translation>
     </message>
     <message>
         <source>Turn the water tap on hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruotare il rubinetto su caldo</translation>
     </message>
     <message>
         <source>Turn on the hot water and start the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire l&apos;acqua calda e avviare la misura</translation>
     </message>
     <message>
         <source>Beware of scalding from spilling water</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: pericolo di ustioni per fuoriuscita d&apos;acqua</translation>
     </message>
     <message>
         <source>Step 2: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Avviare la misura</translation>
     </message>
     <message>
         <source>Thermal disinfection requires a water temperature of 70 °C and a rinsing time of 3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La disinfezione termica richiede una temperatura dell&apos;acqua di 70 °C e un tempo di risciacquo di 3 minuti</translation>
     </message>
     <message>
         <source>Start thermal disinfection</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia disinfezione termica</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Volume Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata volumetrica</translation>
     </message>
     <message>
         <source>Thermal disinfection complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinfezione termica completata</translation>
     </message>
     <message>
         <source>Thermal disinfection minimum duration has been reached. Do you want to finish the measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata raggiunta la durata minima della disinfezione termica. Terminare la misura?</translation>
     </message>
     <message>
         <source>Water in device</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua nello strumento</translation>
     </message>
     <message>
         <source>The measurement device has a water leakage inside the housing. Please send the measurement device to your nearest service partner for inspection.</source>
-        <translation type="unfinished"></translation>
+        <translation>È penetrata acqua nell&apos;involucro dello strumento. Inviare lo strumento al centro assistenza più vicino per un controllo.</translation>
     </message>
     <message>
         <source>Duration from</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata da</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tightness</name>
     <message>
         <source>Stabilization phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di stabilizzazione avviata</translation>
     </message>
     <message>
         <source>Measurement phase started</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura avviata</translation>
     </message>
     <message>
         <source>Measurement phase finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di misura terminata</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>An error occured during stabilization phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la fase di stabilizzazione. Riprovare.</translation>
     </message>
     <message>
         <source>An error occured during measurement phase. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la fase di misura. Riprovare.</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità esperto</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>Step 1: Set Zero point</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Impostare il punto zero</translation>
     </message>
     <message>
         <source>Zero Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto zero</translation>
     </message>
     <message>
         <source>Please set the zero point while there is no pressure on the measuring device</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare il punto zero quando lo strumento non è sotto pressione</translation>
     </message>
     <message>
         <source>Step 2: Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Impostazioni di misura</translation>
     </message>
     <message>
         <source>Select test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona fluido di prova</translation>
     </message>
     <message>
         <source>Select line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona volume tubazione</translation>
     </message>
     <message>
         <source>Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di stabilizzazione</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura</translation>
     </message>
     <message>
         <source>Allowed Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di pressione ammessa</translation>
     </message>
     <message>
         <source>Step 3: Connect device to system</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3: Collegare lo strumento all&apos;impianto</translation>
     </message>
     <message>
         <source>Connect Measurement Device with System you want to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare lo strumento all&apos;impianto da verificare</translation>
     </message>
     <message>
         <source>Step 4: Pressurize</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 4: Mettere in pressione</translation>
     </message>
     <message>
         <source>Stabilization</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizzazione</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Tightness Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di tenuta</translation>
     </message>
     <message>
         <source>Select test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona oggetto di prova</translation>
     </message>
     <message>
         <source>Pressurize System and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettere in pressione l&apos;impianto e avviare la misura</translation>
     </message>
     <message>
         <source>Preparations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparativi</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni aggiuntive</translation>
     </message>
     <message>
         <source>Drinking water pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione acqua potabile</translation>
     </message>
     <message>
         <source>Heating pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione di riscaldamento</translation>
     </message>
     <message>
         <source>Underfloor heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscaldamento a pavimento</translation>
     </message>
     <message>
         <source>Gas pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione gas</translation>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione gasolio</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione acque reflue</translation>
     </message>
     <message>
         <source>Solar pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubazione solare</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria</translation>
     </message>
     <message>
         <source>Inert gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas inerte</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua</translation>
     </message>
     <message>
         <source>&lt; 100l</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 100 l</translation>
     </message>
     <message>
         <source>&gt;= 100l &lt; 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 100 l &lt; 200 l</translation>
     </message>
     <message>
         <source>&gt;= 200l</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;= 200 l</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione iniziale</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione finale</translation>
     </message>
     <message>
         <source>Line volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume tubazione</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Maximum Stabilization Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo massimo di stabilizzazione</translation>
     </message>
     <message>
         <source>Maximum Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo massimo di misura</translation>
     </message>
     <message>
         <source>Test object</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto di prova</translation>
     </message>
     <message>
         <source>Test medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluido di prova</translation>
     </message>
 </context>
 <context>
     <name>Applet::Tutorial</name>
     <message>
         <source>Back to overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla panoramica</translation>
     </message>
     <message>
         <source>Tutorial</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <source>Connect QORBs</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega QORBs</translation>
     </message>
     <message>
         <source>Change Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia unità</translation>
     </message>
     <message>
         <source>Share data</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi dati</translation>
     </message>
     <message>
         <source>For switching on, press and hold down for two seconds the multi-purpose key of the QORBs device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per accendere, tenere premuto per due secondi il tasto multifunzione dello strumento QORBs.</translation>
     </message>
     <message>
         <source>The flashing blue LED indicates the search for a Bluetooth Smart connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il LED blu lampeggiante indica la ricerca di una connessione Bluetooth Smart.</translation>
     </message>
     <message>
         <source>Choose your type of measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il tipo di strumento.</translation>
     </message>
     <message>
         <source>Start search for the device. The QORBs must be on while the search is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare la ricerca dello strumento. Il QORBs deve essere acceso durante la ricerca.</translation>
     </message>
     <message>
         <source>Select the required QORBs. When the connection is established, the colour of the LED at the QORBs LED changes from blue to green.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il QORBs desiderato. Quando la connessione è stabilita, il LED del QORBs passa da blu a verde.</translation>
     </message>
     <message>
         <source>Start the required measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare l&apos;applet di misura desiderata.</translation>
     </message>
     <message>
         <source>To change the unit, select the menu &quot;Change units&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cambiare l&apos;unità, selezionare il menu &quot;Cambia unità&quot;.</translation>
     </message>
     <message>
         <source>Choose the required unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere l&apos;unità desiderata.</translation>
     </message>
     <message>
         <source>When you finished your measurement, switch to the &quot;Share&quot; page of your applet to share your measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine della misura, passare alla pagina &quot;Condividi&quot; dell&apos;applet per condividere i dati di misura.</translation>
     </message>
     <message>
         <source>On the &quot;Share&quot; page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella pagina &quot;Condividi&quot; è possibile aprire altre sezioni per inserire i dati della propria ditta, del cliente o dell&apos;ubicazione della misura.</translation>
     </message>
     <message>
         <source>In the section &quot;Service Company&quot;, you can enter details of your company, add your company&apos;s logo and your own signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella sezione &quot;Ditta di assistenza&quot; è possibile inserire i dati della propria ditta e aggiungere il logo della ditta e la propria firma.</translation>
     </message>
     <message>
         <source>In the sections &quot;Customer&quot; and &quot;Location&quot;, you can enter details of your customer and the measurement location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelle sezioni &quot;Cliente&quot; e &quot;Ubicazione&quot; è possibile inserire i dati del cliente e dell&apos;ubicazione della misura.</translation>
     </message>
     <message>
         <source>In the section &quot;Measurement&quot;, you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella sezione &quot;Misura&quot; è possibile aggiungere un commento, richiedere la firma del cliente prima dell&apos;esportazione finale o aggiungere una foto al rapporto di misura.</translation>
     </message>
     <message>
         <source>Finally, press the &quot;Share&quot; button to create and share your report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infine premere il pulsante &quot;Condividi&quot; per creare e condividere il rapporto.</translation>
     </message>
 </context>
 <context>
@@ -4055,787 +4059,787 @@ BLE module</source>
     <message>
         <source>Water Quality</source>
         <extracomment>Applet title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualità dell&apos;acqua</translation>
     </message>
     <message>
         <source>Untreated water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua non trattata</translation>
     </message>
     <message>
         <source>Softened water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua addolcita</translation>
     </message>
     <message>
         <source>Demineralised water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua demineralizzata</translation>
     </message>
     <message>
         <source>pH increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento del pH</translation>
     </message>
     <message>
         <source>Chemical additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Additivi chimici</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Calibrated PTS value approaches the valid limit. The pH measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore PTS calibrato si avvicina al limite valido. La misura del pH può mostrare valori falsati. Ripetere la calibrazione?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor low approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fattore K basso calibrato si avvicina al limite valido. La misura della conducibilità può mostrare valori falsati. Ripetere la calibrazione?</translation>
     </message>
     <message>
         <source>Calibrated K-Factor high approaches the valid limit. The ec measurement can show falsified values. Do you want to carry out the calibration again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fattore K alto calibrato si avvicina al limite valido. La misura della conducibilità può mostrare valori falsati. Ripetere la calibrazione?</translation>
     </message>
     <message>
         <source>PTS value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore PTS è fuori intervallo! Il sensore è esaurito oppure la calibrazione non è riuscita. Per sicurezza, ricalibrare lo strumento.</translation>
     </message>
     <message>
         <source>K-Factor low is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fattore K basso è fuori intervallo! Il sensore è esaurito oppure la calibrazione non è riuscita. Per sicurezza, ricalibrare lo strumento.</translation>
     </message>
     <message>
         <source>K-Factor high value is out of range! Either your sensor is used up or calibration was not succesful. Calibrate your device again to be sure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore del fattore K alto è fuori intervallo! Il sensore è esaurito oppure la calibrazione non è riuscita. Per sicurezza, ricalibrare lo strumento.</translation>
     </message>
     <message>
         <source>EC calibration value is completely outside the defined range! The measuring device must be reset to factory default. Please renew your calibration fluid before performing the next calibration after factory reset. If the error persists, the pH / EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore di calibrazione EC è completamente al di fuori dell&apos;intervallo definito! Lo strumento deve essere riportato alle impostazioni di fabbrica. Dopo il ripristino, rinnovare il liquido di calibrazione prima di eseguire la calibrazione successiva. Se l&apos;errore persiste, il sensore pH/EC è esaurito e deve essere sostituito.</translation>
     </message>
     <message>
         <source>calibration was not possible due to wrong calibration fluid. Please renew your calibration fluid before performing the next calibration. If the error persists, the pH/EC sensor has been used up and must be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>la calibrazione non è stata possibile a causa di un liquido di calibrazione errato. Rinnovare il liquido di calibrazione prima di eseguire la calibrazione successiva. Se l&apos;errore persiste, il sensore pH/EC è esaurito e deve essere sostituito.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>You cannot change operation mode! Calibration is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare la modalità operativa! Calibrazione in corso!</translation>
     </message>
     <message>
         <source>Calibration is not possible! Currently no %1 connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione non possibile! Nessun %1 collegato!</translation>
     </message>
     <message>
         <source>You cannot change mode! Operation is in progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare modalità! Operazione in corso!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>%1 calibration ended with error! Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione %1 terminata con errore! Riprovare.</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>valido</translation>
     </message>
     <message>
         <source>%1 calibration succesful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione %1 riuscita!</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>fuori limiti</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Current %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attuale:</translation>
     </message>
     <message>
         <source>EC calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione EC avviata</translation>
     </message>
     <message>
         <source>PH calibration started</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione pH avviata</translation>
     </message>
     <message>
         <source>EC calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di calibrazione EC stabile</translation>
     </message>
     <message>
         <source>PH calibration value stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di calibrazione pH stabile</translation>
     </message>
     <message>
         <source>EC calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di calibrazione EC instabile</translation>
     </message>
     <message>
         <source>PH calibration value unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di calibrazione pH instabile</translation>
     </message>
     <message>
         <source>For correct pH calibration calibrate now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Per una calibrazione pH corretta, calibrare ora %1</translation>
     </message>
     <message>
         <source>Temperature error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di temperatura</translation>
     </message>
     <message>
         <source>%1 calibration ended with temperature error! All following %1 measurements will be uncorrect. Try calibration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione %1 terminata con errore di temperatura! Tutte le misure %1 successive saranno errate. Ripetere la calibrazione.</translation>
     </message>
     <message>
         <source>Fluid error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore liquido</translation>
     </message>
     <message>
         <source>Sensor used up, please replace the sensor head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore esaurito, sostituire la testa del sensore.</translation>
     </message>
     <message>
         <source>%1 PTS error</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errore PTS</translation>
     </message>
     <message>
         <source>EC calibration ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione EC terminata</translation>
     </message>
     <message>
         <source>pH calibration succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione pH riuscita</translation>
     </message>
     <message>
         <source>%1 not calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non calibrato</translation>
     </message>
     <message>
         <source>Please calibrate your %1 first before you use it for measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrare il %1 prima di usarlo per le misure.</translation>
     </message>
     <message>
         <source>Manual hardness input required</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessario inserire manualmente la durezza</translation>
     </message>
     <message>
         <source>Unknown error. Please start measurement again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto. Riavviare la misura.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura</translation>
     </message>
     <message>
         <source>Calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di calibrazione</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità esperto</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>Choose measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli modalità di misura</translation>
     </message>
     <message>
         <source>Choose calibration mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli modalità di calibrazione</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza</translation>
     </message>
     <message>
         <source>Step 1: Prepare fluids for %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Preparare i liquidi per la calibrazione %1</translation>
     </message>
     <message>
         <source>Shake bottles containing buffer solution and %1 calibration solution before every usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Agitare i flaconi con soluzione tampone e soluzione di calibrazione %1 prima di ogni uso</translation>
     </message>
     <message>
         <source>Fill buffer and %1 calibration solution into the plastic beakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Versare la soluzione tampone e la soluzione di calibrazione %1 nei bicchieri di plastica</translation>
     </message>
     <message>
         <source>Close the bottles immediately after filling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere i flaconi subito dopo il riempimento</translation>
     </message>
     <message>
         <source>For an exact %1 calibration, the probe must be conditioned in the %1 calibration solution for approx. 4 minutes. Then renew the %1 calibration solution for the %1 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Per una calibrazione %1 precisa, la sonda deve essere condizionata nella soluzione di calibrazione %1 per circa 4 minuti. Rinnovare quindi la soluzione di calibrazione %1 per la calibrazione %1</translation>
     </message>
     <message>
         <source>Conditioning progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento condizionamento</translation>
     </message>
     <message>
         <source>Step 2: Clean %1 before %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Pulire %1 prima della calibrazione %2</translation>
     </message>
     <message>
         <source>Clean the probe carefully by dipping it several times in the cleaning liquid supplied and then dry the probe with a cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulire con cura la sonda immergendola più volte nel liquido detergente in dotazione, quindi asciugarla con un panno</translation>
     </message>
     <message>
         <source>Step 3: Prepare %1 for %2 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3: Preparare %1 per la calibrazione %2</translation>
     </message>
     <message>
         <source>Place the probe holder on the supplied measuring cup</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizionare il supporto della sonda sul bicchiere di misura in dotazione</translation>
     </message>
     <message>
         <source>Dip the probe in the %1 calibration solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Immergere la sonda nella soluzione di calibrazione %1</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before calibration by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima della calibrazione rimuovere le bolle d&apos;aria dalla sonda scuotendola rapidamente</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>prima della calibrazione controllare visivamente la sonda immersa attraverso il bicchiere trasparente</translation>
     </message>
     <message>
         <source>Calibration progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento calibrazione</translation>
     </message>
     <message>
         <source>pH 10 calibration allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione pH 10 consentita</translation>
     </message>
     <message>
         <source>Manual total hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza totale manuale</translation>
     </message>
     <message>
         <source>Your selected water treatment is</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trattamento dell&apos;acqua selezionato è</translation>
     </message>
     <message>
         <source>To determine the total hardness, a sample must be titrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per determinare la durezza totale è necessario titolare un campione.</translation>
     </message>
     <message>
         <source>Rinse the test tube thoroughly with the water to be tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciacquare accuratamente la provetta con l&apos;acqua da analizzare</translation>
     </message>
     <message>
         <source>Fill the test tube up to the 5 ml mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempire la provetta fino al segno dei 5 ml</translation>
     </message>
     <message>
         <source>Add the titration solution drop by drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere la soluzione titolante goccia a goccia</translation>
     </message>
     <message>
         <source>The number of drops until the color changes corresponds to the total hardness in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di gocce fino al viraggio di colore corrisponde alla durezza totale in %1</translation>
     </message>
     <message>
         <source>Manual hardness %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza manuale %1</translation>
     </message>
     <message>
         <source>approaching limit</source>
-        <translation type="unfinished"></translation>
+        <translation>vicino al limite</translation>
     </message>
     <message>
         <source>not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>non valido</translation>
     </message>
     <message>
         <source>Calibration values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori di calibrazione</translation>
     </message>
     <message>
         <source>K-Factor low</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore K basso</translation>
     </message>
     <message>
         <source>K-Factor high</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore K alto</translation>
     </message>
     <message>
         <source>Percentage of Slope (PTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza in percentuale (PTS)</translation>
     </message>
     <message>
         <source>Measurement settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di misura</translation>
     </message>
     <message>
         <source>TDS Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore TDS</translation>
     </message>
     <message>
         <source>Reference Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di riferimento [°C]</translation>
     </message>
     <message>
         <source>Temperature Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente di temperatura</translation>
     </message>
     <message>
         <source>Step 1: Clean %1 before %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1: Pulire %1 prima della misura %2</translation>
     </message>
     <message>
         <source>For an exact EC measurement, the probe must be conditioned in the sample for approx. 4 minutes. Then renew the sample for the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Per una misura EC precisa, la sonda deve essere condizionata nel campione per circa 4 minuti. Rinnovare quindi il campione per la misura</translation>
     </message>
     <message>
         <source>Step 2: Prepare %1 for %2 measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2: Preparare %1 per la misura %2</translation>
     </message>
     <message>
         <source>Dip the probe in the sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Immergere la sonda nel campione</translation>
     </message>
     <message>
         <source>Remove air bubbles at the probe before measurement by quickly shaking the probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima della misura rimuovere le bolle d&apos;aria dalla sonda scuotendola rapidamente</translation>
     </message>
     <message>
         <source>carry out a visual inspection of the immersed probe through the transparent beaker before measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>prima della misura controllare visivamente la sonda immersa attraverso il bicchiere trasparente</translation>
     </message>
     <message>
         <source>Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia misura</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 3: Avviare la misura</translation>
     </message>
     <message>
         <source>Measurement duration will be 2 minutes: 1 minute EC, 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura durerà 2 minuti: 1 minuto EC, 1 minuto pH</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute EC</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura durerà 1 minuto EC</translation>
     </message>
     <message>
         <source>Measurement duration will be 1 minute pH</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura durerà 1 minuto pH</translation>
     </message>
     <message>
         <source>Choose water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli trattamento dell&apos;acqua</translation>
     </message>
     <message>
         <source>Measurement progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento misura</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido</translation>
     </message>
     <message>
         <source>Water hardness (manual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza dell&apos;acqua (manuale)</translation>
     </message>
     <message>
         <source>Water Quality additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità dell&apos;acqua: informazioni aggiuntive</translation>
     </message>
     <message>
         <source>Measurement Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura</translation>
     </message>
     <message>
         <source>Water treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trattamento dell&apos;acqua</translation>
     </message>
     <message>
         <source>TDS factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore TDS</translation>
     </message>
     <message>
         <source>Temperature coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente di temperatura</translation>
     </message>
     <message>
         <source>Reference temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di riferimento</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>QORBs®%1device</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1strumento</translation>
     </message>
     <message>
         <source>QORBs®%1module</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs®%1modulo</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il proprio palmare</translation>
     </message>
     <message>
         <source>Choose your applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere l&apos;applet</translation>
     </message>
 </context>
 <context>
     <name>Form::DeviceCustomerDbEntry</name>
     <message>
         <source>Entry name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome voce</translation>
     </message>
     <message>
         <source>Sub tag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocampo 1</translation>
     </message>
     <message>
         <source>Sub tag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocampo 2</translation>
     </message>
     <message>
         <source>Sub tag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocampo 3</translation>
     </message>
     <message>
         <source>Sub tag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocampo 4</translation>
     </message>
     <message>
         <source>Sub tag 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocampo 5</translation>
     </message>
     <message>
         <source>Sub tag 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocampo 6</translation>
     </message>
     <message>
         <source>Sub tag 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottocampo 7</translation>
     </message>
     <message>
         <source>The instrument does not allow &quot;;&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non consente &quot;;&quot;</translation>
     </message>
     <message>
         <source>The instrument does not allow line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non consente a capo</translation>
     </message>
     <message>
         <source>Selected database entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce selezionata</translation>
     </message>
 </context>
 <context>
     <name>Form::Lsp</name>
     <message>
         <source>Functional test of limit switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di funzionamento del limitatore di riempimento</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotto</translation>
     </message>
     <message>
         <source>Select product</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prodotto</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuale</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Limit switch chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Catena di limitatori di riempimento</translation>
     </message>
     <message>
         <source>Limit switch chain yes / no</source>
-        <translation type="unfinished"></translation>
+        <translation>Catena di limitatori di riempimento sì / no</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Setting dimension E in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di regolazione E in mm (nel serbatoio)</translation>
     </message>
     <message>
         <source>Control dimension Ye in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di controllo Ye in mm (sopra il serbatoio)</translation>
     </message>
     <message>
         <source>Setting dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote di regolazione</translation>
     </message>
     <message>
         <source>Setting dimension X in mm (in the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di regolazione X in mm (nel serbatoio)</translation>
     </message>
     <message>
         <source>Control dimension Y in mm (above the tank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di controllo Y in mm (sopra il serbatoio)</translation>
     </message>
     <message>
         <source>Limit switch check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo limitatore di riempimento</translation>
     </message>
     <message>
         <source>Manufacturer / Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore / Tipo</translation>
     </message>
     <message>
         <source>Setting dimension X</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di regolazione X</translation>
     </message>
     <message>
         <source>Control dimension Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di controllo Y</translation>
     </message>
     <message>
         <source>Setting dimension E</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di regolazione E</translation>
     </message>
     <message>
         <source>Control dimension Ye</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di controllo Ye</translation>
     </message>
     <message>
         <source>electrical function test</source>
-        <translation type="unfinished"></translation>
+        <translation>prova di funzionamento elettrica</translation>
     </message>
     <message>
         <source>wet test</source>
-        <translation type="unfinished"></translation>
+        <translation>prova a umido</translation>
     </message>
 </context>
 <context>
     <name>InspectionSelectionDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ProductPageLink</name>
     <message>
         <source>For more information about Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriori informazioni su Pyrovane®</translation>
     </message>
     <message>
         <source>For more information about compatible pressure QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriori informazioni sui QORBs® di pressione compatibili</translation>
     </message>
     <message>
         <source>For more information about compatible QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriori informazioni sui QORBs® compatibili</translation>
     </message>
     <message>
         <source>Discover the possibilities with Pyrovane®</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri le possibilità con Pyrovane®</translation>
     </message>
     <message>
         <source>Discover the World of QORBs® for professional line testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri il mondo QORBs® per la verifica professionale delle tubazioni</translation>
     </message>
     <message>
         <source>Discover the World of QORBs®</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri il mondo QORBs®</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva tutti</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì &amp;a tutti</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o a tutti</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina valori predefiniti</translation>
     </message>
 </context>
 <context>
     <name>QrCodeOverlay</name>
     <message>
         <source>Scan barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona codice a barre</translation>
     </message>
 </context>
 <context>
     <name>RawDataView</name>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ActionType</name>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Resetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino</translation>
     </message>
     <message>
         <source>Searching devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca strumenti</translation>
     </message>
     <message>
         <source>Connecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione strumento</translation>
     </message>
     <message>
         <source>Disconnecting device</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione strumento</translation>
     </message>
     <message>
         <source>Writing serial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura dati seriali</translation>
     </message>
     <message>
         <source>Reading GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati GATT</translation>
     </message>
     <message>
         <source>Writing GATT data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura dati GATT</translation>
     </message>
     <message>
         <source>Writing GATT descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura descrittore GATT</translation>
     </message>
     <message>
         <source>Unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione sconosciuta</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Connection</name>
     <message numerus="yes">
         <source>Found %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n strumento trovato</numerusform>
+            <numerusform>%n strumenti trovati</numerusform>
         </translation>
     </message>
 </context>
@@ -4843,240 +4847,240 @@ BLE module</source>
     <name>Tamvorin::ConnectionBluetoothQtBc</name>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di accoppiamento Bluetooth %1</translation>
     </message>
     <message>
         <source>Bluetooth Service Discovery Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore Bluetooth nella ricerca servizi %1 (%2)</translation>
     </message>
     <message>
         <source>Bluetooth Socket Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore socket Bluetooth %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionBluetoothQtBle</name>
     <message>
         <source>BLE Controller Error %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore controller BLE %1 (%2)</translation>
     </message>
     <message>
         <source>BLE Service Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore servizio BLE %1</translation>
     </message>
     <message>
         <source>Bluetooth Pairing Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di accoppiamento Bluetooth %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDemo</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionDongle</name>
     <message>
         <source>Switching to command mode failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio alla modalità comandi non riuscito</translation>
     </message>
     <message>
         <source>Terminating connections failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura delle connessioni non riuscita</translation>
     </message>
     <message>
         <source>Invalid device address %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo strumento non valido %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionFile</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionSerial</name>
     <message>
         <source>Connection to %1 lost: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione a %1 interrotta: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionStaticData</name>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati statici</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ConnectionType</name>
     <message>
         <source>Unknown connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di connessione sconosciuto</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth LE</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Bluetooth LE (Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (Dongle)</translation>
     </message>
     <message>
         <source>Bluetooth LE (Service Dongle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE (Dongle service)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta seriale</translation>
     </message>
     <message>
         <source>Static Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati statici</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ContactLabels</name>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Referente</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di battesimo</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Via</translation>
     </message>
     <message>
         <source>Street No</source>
-        <translation type="unfinished"></translation>
+        <translation>N. civico</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Località</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::CustomerCompany</name>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Customer no.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. cliente</translation>
     </message>
     <message>
         <source>Facility no.</source>
-        <translation type="unfinished"></translation>
+        <translation>N. impianto</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DataConverterModel</name>
     <message>
         <source>JSON-CBOR</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-CBOR</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun output</translation>
     </message>
     <message>
         <source>german association of chimney sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Associazione federale tedesca degli spazzacamini</translation>
     </message>
     <message>
         <source>No M6150 device connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento M6150 collegato.</translation>
     </message>
     <message>
         <source>Selected fuel is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il combustibile selezionato non è supportato.</translation>
     </message>
     <message>
         <source>Selected measurement program is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di misura selezionato non è supportato.</translation>
     </message>
     <message>
         <source>The analyser data did not arrive within %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati dell&apos;analizzatore non sono arrivati entro %1 ms.</translation>
     </message>
     <message>
         <source>The analyser data could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati dell&apos;analizzatore: %1</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DesktopShareUtils</name>
     <message>
         <source>The file to save does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file da salvare non esiste: %1</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: %2</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file come %1: %2</translation>
     </message>
     <message>
         <source>No save dialog is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna finestra di salvataggio disponibile.</translation>
     </message>
 </context>
 <context>
@@ -5084,4973 +5088,4973 @@ BLE module</source>
     <message>
         <source>MMM d yyyy</source>
         <extracomment>The form of an instrument&apos;s firmware date in reports, a Qt date format (MMM is the English month name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceDataType</name>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiraggio</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>differenza</translation>
     </message>
     <message>
         <source>Pressure-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione iniziale</translation>
     </message>
     <message>
         <source>Pressure-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione finale</translation>
     </message>
     <message>
         <source>Pressure-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza di pressione</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometro</translation>
     </message>
     <message>
         <source>Valve-Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola inizio</translation>
     </message>
     <message>
         <source>Valve-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola fine</translation>
     </message>
     <message>
         <source>Valve-Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvola differenza</translation>
     </message>
     <message>
         <source>Operating-Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione d&apos;esercizio</translation>
     </message>
     <message>
         <source>Pressure-Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione di riferimento</translation>
     </message>
     <message>
         <source>Temperature 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 3</translation>
     </message>
     <message>
         <source>Temperature 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 4</translation>
     </message>
     <message>
         <source>T3 - T4</source>
-        <translation type="unfinished"></translation>
+        <translation>T3 - T4</translation>
     </message>
     <message>
         <source>T 0:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:00</translation>
     </message>
     <message>
         <source>T 0:15</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:15</translation>
     </message>
     <message>
         <source>T 0:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:30</translation>
     </message>
     <message>
         <source>T 0:45</source>
-        <translation type="unfinished"></translation>
+        <translation>T 0:45</translation>
     </message>
     <message>
         <source>T 1:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:00</translation>
     </message>
     <message>
         <source>T 1:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 1:30</translation>
     </message>
     <message>
         <source>T 2:00</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:00</translation>
     </message>
     <message>
         <source>T 2:30</source>
-        <translation type="unfinished"></translation>
+        <translation>T 2:30</translation>
     </message>
     <message>
         <source>CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 max</translation>
     </message>
     <message>
         <source>CO2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 min</translation>
     </message>
     <message>
         <source>CO max</source>
-        <translation type="unfinished"></translation>
+        <translation>CO max</translation>
     </message>
     <message>
         <source>CO min</source>
-        <translation type="unfinished"></translation>
+        <translation>CO min</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Sensor ID 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sensore 0</translation>
     </message>
     <message>
         <source>Sensor ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sensore 1</translation>
     </message>
     <message>
         <source>Sensor ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sensore 2</translation>
     </message>
     <message>
         <source>Sensor ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sensore 3</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome strumento</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero modello</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>Hardware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione hardware</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione firmware</translation>
     </message>
     <message>
         <source>Bootloader Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione bootloader</translation>
     </message>
     <message>
         <source>Battery status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato batteria</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero apparecchio</translation>
     </message>
     <message>
         <source>Status1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato 1</translation>
     </message>
     <message>
         <source>Temperature 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 1</translation>
     </message>
     <message>
         <source>Temperature 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 2</translation>
     </message>
     <message>
         <source>Temperature difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza di temperatura</translation>
     </message>
     <message>
         <source>Relative humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità relativa</translation>
     </message>
     <message>
         <source>Absolute humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidità assoluta</translation>
     </message>
     <message>
         <source>Dew point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di rugiada</translation>
     </message>
     <message>
         <source>O2</source>
-        <translation type="unfinished"></translation>
+        <translation>O2</translation>
     </message>
     <message>
         <source>CO</source>
-        <translation type="unfinished"></translation>
+        <translation>CO</translation>
     </message>
     <message>
         <source>CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2</translation>
     </message>
     <message>
         <source>H2</source>
-        <translation type="unfinished"></translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NOx</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx</translation>
     </message>
     <message>
         <source>NO2</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2</translation>
     </message>
     <message>
         <source>SO2</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2</translation>
     </message>
     <message>
         <source>CO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>CO riferito</translation>
     </message>
     <message>
         <source>NO referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO riferito</translation>
     </message>
     <message>
         <source>NOx referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NOx riferito</translation>
     </message>
     <message>
         <source>CO emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissione CO riferita</translation>
     </message>
     <message>
         <source>Efficiency Hi</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimento Hi</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimento</translation>
     </message>
     <message>
         <source>Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdite</translation>
     </message>
     <message>
         <source>Excess air</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccesso d&apos;aria</translation>
     </message>
     <message>
         <source>O2 reference</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 di riferimento</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibile</translation>
     </message>
     <message>
         <source>CO2 max (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 max (parametro combustibile)</translation>
     </message>
     <message>
         <source>HiHg (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>HiHg (parametro combustibile)</translation>
     </message>
     <message>
         <source>C (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>C (parametro combustibile)</translation>
     </message>
     <message>
         <source>D (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>D (parametro combustibile)</translation>
     </message>
     <message>
         <source>A2 (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 (parametro combustibile)</translation>
     </message>
     <message>
         <source>B (fuel parameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (parametro combustibile)</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di misura</translation>
     </message>
     <message>
         <source>Smoke number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di fumosità 1</translation>
     </message>
     <message>
         <source>Smoke number 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di fumosità 2</translation>
     </message>
     <message>
         <source>Smoke number 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di fumosità 3</translation>
     </message>
     <message>
         <source>Oil residue</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivati dell&apos;olio</translation>
     </message>
     <message>
         <source>Memory pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione di memoria</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di strumento</translation>
     </message>
     <message>
         <source>Temperature boiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. caldaia</translation>
     </message>
     <message>
         <source>Temperature 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 1 min</translation>
     </message>
     <message>
         <source>Temperature 1 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 1 max</translation>
     </message>
     <message>
         <source>Temperature 2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 2 min</translation>
     </message>
     <message>
         <source>Temperature 2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura 2 max</translation>
     </message>
     <message>
         <source>Pressure min</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione min</translation>
     </message>
     <message>
         <source>Pressure max</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione max</translation>
     </message>
     <message>
         <source>Poissoness index Cenelec – GIC</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di tossicità Cenelec – GIC</translation>
     </message>
     <message>
         <source>Poissoness index Gastec – GIG</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di tossicità Gastec – GIG</translation>
     </message>
     <message>
         <source>QORB</source>
-        <translation type="unfinished"></translation>
+        <translation>QORB</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso</translation>
     </message>
     <message>
         <source>Volume flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Portata volumetrica</translation>
     </message>
     <message>
         <source>CO cross-section</source>
-        <translation type="unfinished"></translation>
+        <translation>CO nella sezione</translation>
     </message>
     <message>
         <source>SO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>SO2 riferito</translation>
     </message>
     <message>
         <source>Flow loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di flusso</translation>
     </message>
     <message>
         <source>Sheath loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita dal mantello</translation>
     </message>
     <message>
         <source>Extra loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita aggiuntiva</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>O2 annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>O2 intercapedine</translation>
     </message>
     <message>
         <source>CO annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>CO intercapedine</translation>
     </message>
     <message>
         <source>Draft annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiraggio intercapedine</translation>
     </message>
     <message>
         <source>Temperature air annular gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura aria intercapedine</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissione polveri riferita</translation>
     </message>
     <message>
         <source>Dust</source>
-        <translation type="unfinished"></translation>
+        <translation>Polveri</translation>
     </message>
     <message>
         <source>Dust emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza emissione polveri riferita</translation>
     </message>
     <message>
         <source>CO emission referenced uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza emissione CO riferita</translation>
     </message>
     <message>
         <source>O2 mean value (30sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore medio O2 (30 s)</translation>
     </message>
     <message>
         <source>Ratio CO/CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto CO/CO2</translation>
     </message>
     <message>
         <source>NO2 referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>NO2 riferito</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>O2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore medio O2</translation>
     </message>
     <message>
         <source>CO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore medio CO</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Heat quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità di calore</translation>
     </message>
     <message>
         <source>Heat flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso termico</translation>
     </message>
     <message>
         <source>Acceleration x-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione direzione x</translation>
     </message>
     <message>
         <source>Acceleration y-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione direzione y</translation>
     </message>
     <message>
         <source>Acceleration z-direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione direzione z</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Gas leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di gas</translation>
     </message>
     <message>
         <source>Leakage rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità di perdita</translation>
     </message>
     <message>
         <source>CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4</translation>
     </message>
     <message>
         <source>CH4 max</source>
-        <translation type="unfinished"></translation>
+        <translation>CH4 max</translation>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione gasolio</translation>
     </message>
     <message>
         <source>TVOC</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC</translation>
     </message>
     <message>
         <source>TVOC max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC max</translation>
     </message>
     <message>
         <source>TVOC CO2</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2</translation>
     </message>
     <message>
         <source>TVOC CO2 max</source>
-        <translation type="unfinished"></translation>
+        <translation>TVOC CO2 max</translation>
     </message>
     <message>
         <source>Pressure (data array)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione (array di dati)</translation>
     </message>
     <message>
         <source>Efficiency net</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimento netto</translation>
     </message>
     <message>
         <source>Efficiency gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimento lordo</translation>
     </message>
     <message>
         <source>Efficiency Hs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimento Hs</translation>
     </message>
     <message>
         <source>Efficiency Hs+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimento Hs+</translation>
     </message>
     <message>
         <source>Settling time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di stabilizzazione</translation>
     </message>
     <message>
         <source>Measurement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di misura</translation>
     </message>
     <message>
         <source>Measurement medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluido di prova</translation>
     </message>
     <message>
         <source>Pipeline volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume tubazione</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Pressure sensor type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo sensore di pressione</translation>
     </message>
     <message>
         <source>Sensor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sensore</translation>
     </message>
     <message>
         <source>CO emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissione CO rif. meno incertezza</translation>
     </message>
     <message>
         <source>Dust mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore medio polveri</translation>
     </message>
     <message>
         <source>Dust emission ref. minus uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissione polveri rif. meno incertezza</translation>
     </message>
     <message>
         <source>Electrical conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducibilità elettrica</translation>
     </message>
     <message>
         <source>Salinity</source>
-        <translation type="unfinished"></translation>
+        <translation>Salinità</translation>
     </message>
     <message>
         <source>Total dissolved solids – TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>Solidi disciolti totali – TDS</translation>
     </message>
     <message>
         <source>pH</source>
-        <translation type="unfinished"></translation>
+        <translation>pH</translation>
     </message>
     <message>
         <source>CO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore medio CO2</translation>
     </message>
     <message>
         <source>NOx emission referenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissione NOx riferita</translation>
     </message>
     <message>
         <source>NOx emission ref. uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza emissione NOx rif.</translation>
     </message>
     <message>
         <source>Device producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore strumento</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware</translation>
     </message>
     <message>
         <source>Firmware release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data firmware</translation>
     </message>
     <message>
         <source>Factory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID di fabbrica</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di funzionamento</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima assistenza</translation>
     </message>
     <message>
         <source>Leasing end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine leasing</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>MIN device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID strumento MIN</translation>
     </message>
     <message>
         <source>QORBs sens serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie QORBs sens</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione bootloader</translation>
     </message>
     <message>
         <source>Hardware revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione hardware</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnico</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Dataset main entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: voce principale</translation>
     </message>
     <message>
         <source>Dataset sub entry 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: sottovoce 1</translation>
     </message>
     <message>
         <source>Dataset sub entry 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: sottovoce 2</translation>
     </message>
     <message>
         <source>Dataset sub entry 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: sottovoce 3</translation>
     </message>
     <message>
         <source>Dataset sub entry 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: sottovoce 4</translation>
     </message>
     <message>
         <source>Dataset sub entry 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: sottovoce 5</translation>
     </message>
     <message>
         <source>Dataset sub entry 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: sottovoce 6</translation>
     </message>
     <message>
         <source>Dataset sub entry 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Record: sottovoce 7</translation>
     </message>
     <message>
         <source>NO2 mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore medio NO2</translation>
     </message>
     <message>
         <source>NO mean value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore medio NO</translation>
     </message>
     <message>
         <source>Water hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza dell&apos;acqua</translation>
     </message>
     <message>
         <source>Losses uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza perdite</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione</translation>
     </message>
     <message>
         <source>Heating time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di riscaldamento</translation>
     </message>
     <message>
         <source>Switch-off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di spegnimento</translation>
     </message>
     <message>
         <source>Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistenza</translation>
     </message>
     <message>
         <source>Electrical power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza elettrica</translation>
     </message>
     <message>
         <source>Pitot factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore Pitot</translation>
     </message>
     <message>
         <source>Pressure difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza di pressione</translation>
     </message>
     <message>
         <source>TDS</source>
-        <translation type="unfinished"></translation>
+        <translation>TDS</translation>
     </message>
     <message>
         <source>min value</source>
-        <translation type="unfinished"></translation>
+        <translation>valore minimo</translation>
     </message>
     <message>
         <source>max value</source>
-        <translation type="unfinished"></translation>
+        <translation>valore massimo</translation>
     </message>
     <message>
         <source>avg value</source>
-        <translation type="unfinished"></translation>
+        <translation>valore medio</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceLabels</name>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware</translation>
     </message>
     <message>
         <source>Firmware date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data firmware</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Fabrication number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di fabbricazione</translation>
     </message>
     <message>
         <source>HW version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione HW</translation>
     </message>
     <message>
         <source>Bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione bootloader</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceMemory</name>
     <message>
         <source>The customer database &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il database clienti «%1»: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella «%1».</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella «%1» non esiste.</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il database clienti «%1».</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco di memoria «%1» non è elencato: il file è danneggiato.</translation>
     </message>
     <message>
         <source>The memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco di memoria «%1» non è elencato: %2</translation>
     </message>
     <message>
         <source>A measurement of the memory block &quot;%1&quot; is not listed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Una misura del blocco di memoria «%1» non è elencata: %2</translation>
     </message>
     <message>
         <source>The customer database &quot;%1&quot; cannot be kept as &quot;%2&quot;; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare il database clienti «%1» come «%2»; non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::DeviceSettings</name>
     <message>
         <source>The saved device settings could not be read (%1). The default settings are used; the unreadable file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le impostazioni dello strumento salvate (%1). Vengono usate le impostazioni predefinite; il file illeggibile è stato conservato come %2.</translation>
     </message>
     <message>
         <source>The saved validation values do not fit the validation table and were replaced by the defaults; the previous file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori di convalida salvati non corrispondono alla tabella di convalida e sono stati sostituiti con quelli predefiniti; il file precedente è stato conservato come %1.</translation>
     </message>
     <message>
         <source>the application data folder is not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella dati dell&apos;applicazione non è configurata</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2</translation>
     </message>
     <message>
         <source>Could not keep a copy of %1 as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare una copia di %1 come %2</translation>
     </message>
     <message>
         <source>The saved device settings are not fit for use: %1. The default settings are used with the entries that fit; the previous file was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni dello strumento salvate non sono utilizzabili: %1. Vengono usate le impostazioni predefinite con le voci valide; il file precedente è stato conservato come %2.</translation>
     </message>
     <message>
         <source>The device settings hold no entry &quot;%1&quot;; the values were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni dello strumento non contengono alcuna voce «%1»; i valori non sono stati salvati.</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la voce «%1»</translation>
     </message>
     <message>
         <source>the entry &quot;%1&quot; is there %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>la voce «%1» è presente %2 volte</translation>
     </message>
     <message>
         <source>the number of the user fuel &quot;%1&quot; is not 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero del combustibile utente «%1» non è compreso tra 1 e 6</translation>
     </message>
     <message>
         <source>the user fuel &quot;%1&quot; has an unknown fuel type</source>
-        <translation type="unfinished"></translation>
+        <translation>il combustibile utente «%1» ha un tipo di combustibile sconosciuto</translation>
     </message>
     <message>
         <source>the service place is not a number of up to five digits</source>
-        <translation type="unfinished"></translation>
+        <translation>il centro assistenza non è un numero di al massimo cinque cifre</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::Dongle</name>
     <message>
         <source>Dongle already connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle già collegato</translation>
     </message>
     <message>
         <source>Can&apos;t connect to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile collegarsi al dongle</translation>
     </message>
     <message>
         <source>Connected to dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegato al dongle</translation>
     </message>
     <message>
         <source>Dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle non collegato</translation>
     </message>
     <message>
         <source>Can&apos;t disconnect from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scollegarsi dal dongle</translation>
     </message>
     <message>
         <source>Disconnected from dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegato dal dongle</translation>
     </message>
     <message>
         <source>Can&apos;t write to dongle, dongle not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere sul dongle, dongle non collegato</translation>
     </message>
     <message>
         <source>Writing to dongle failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura sul dongle non riuscita</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ErrorType</name>
     <message>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore</translation>
     </message>
     <message>
         <source>Access to local adapter not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso all&apos;adattatore locale non possibile</translation>
     </message>
     <message>
         <source>Access to device not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso allo strumento non possibile</translation>
     </message>
     <message>
         <source>Received invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevuti dati non validi</translation>
     </message>
     <message>
         <source>There is already a connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>È già collegato uno strumento</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento non collegato</translation>
     </message>
     <message>
         <source>Interruption requested</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione richiesta</translation>
     </message>
     <message>
         <source>Not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Non implementato</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FileWrite</name>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco è pieno</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::FuelNames</name>
     <message>
         <source>No. 2 Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasolio</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::GenericLabels</name>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::InspectionLabels</name>
     <message>
         <source>Maintainer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del tecnico</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del cliente</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito della prova</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LocationLabels</name>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Edificio</translation>
     </message>
     <message>
         <source>Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Appartamento</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <source>Heat generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatore di calore</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni aggiuntive</translation>
     </message>
     <message>
         <source>Location specific comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento sull&apos;ubicazione</translation>
     </message>
     <message>
         <source>Picture of Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine dell&apos;ubicazione</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggedDataImportTask</name>
     <message>
         <source>Can&apos;t read file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1.</translation>
     </message>
     <message>
         <source>File %1 has unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 ha un formato inatteso.</translation>
     </message>
     <message>
         <source>File %1 has unknown file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 ha un formato sconosciuto.</translation>
     </message>
     <message>
         <source>The link file of %1 ends early; the log processes after its end are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di collegamento di %1 termina prima del previsto; le registrazioni successive alla sua fine non sono elencate.</translation>
     </message>
     <message>
         <source>The file %1 ends early; only its readable part is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 termina prima del previsto; viene mostrata solo la parte leggibile.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfig</name>
     <message>
         <source>No configuration is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna configurazione scelta.</translation>
     </message>
     <message>
         <source>Give the configuration a name before saving it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare un nome alla configurazione prima di salvarla.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfigApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Alert on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore superiore</translation>
     </message>
     <message>
         <source>Alert on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore inferiore</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Automatic on selected date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico alla data / ora selezionata</translation>
     </message>
     <message>
         <source>Automatic on higher value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico con valore superiore</translation>
     </message>
     <message>
         <source>Automatic on lower value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico con valore inferiore</translation>
     </message>
     <message>
         <source>Automatic after start duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico dopo ritardo di avvio</translation>
     </message>
     <message>
         <source>Automatic after duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico dopo durata</translation>
     </message>
     <message>
         <source>Storage full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria piena</translation>
     </message>
     <message>
         <source>Ring buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria circolare</translation>
     </message>
     <message>
         <source>Low power</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso consumo</translation>
     </message>
     <message>
         <source>Normal power</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo normale</translation>
     </message>
     <message>
         <source>With sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Con suono</translation>
     </message>
     <message>
         <source>No sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza suono</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerConfigExport</name>
     <message>
         <source>The profile has no sensor module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non ha alcun modulo sensore.</translation>
     </message>
     <message>
         <source>The profile name must not contain &quot;=&quot;, &quot;;&quot; or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del profilo non può contenere &quot;=&quot;, &quot;;&quot; o un a capo.</translation>
     </message>
     <message>
         <source>The start trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trigger di avvio richiede data e ora.</translation>
     </message>
     <message>
         <source>The start trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trigger di avvio richiede un valore misurato.</translation>
     </message>
     <message>
         <source>The stop trigger needs a date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trigger di arresto richiede data e ora.</translation>
     </message>
     <message>
         <source>The stop trigger needs a measured value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trigger di arresto richiede un valore misurato.</translation>
     </message>
     <message>
         <source>No logger storage is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna memoria del logger collegata.</translation>
     </message>
     <message>
         <source>No profile is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo scelto.</translation>
     </message>
     <message>
         <source>The profile has no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non ha un numero valido.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>The profile could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il profilo in %1: %2</translation>
     </message>
     <message>
         <source>The profile has no sensor module or no valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non ha un modulo sensore o un numero valido.</translation>
     </message>
     <message>
         <source>The folder %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la cartella %1.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerExportCsvTask</name>
     <message>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato indicato alcun nome file.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste.</translation>
     </message>
     <message>
         <source>The CSV file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::LoggerStorage</name>
     <message>
         <source>The link file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di collegamento %1.</translation>
     </message>
     <message>
         <source>The logged files %1 cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere i file di log %1.</translation>
     </message>
     <message>
         <source>The link file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di collegamento %1 è di sola lettura.</translation>
     </message>
     <message>
         <source>The link file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di collegamento %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::M6150MeasurementApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>M4150</source>
-        <translation type="unfinished"></translation>
+        <translation>M4150</translation>
     </message>
     <message>
         <source>Pyrovane R2/R2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di carico</translation>
     </message>
     <message>
         <source>Pitot Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura con tubo di Pitot</translation>
     </message>
     <message>
         <source>Leakage Rate Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura tasso di perdita</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Leakproofing Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di tenuta</translation>
     </message>
     <message>
         <source>Fluegas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumi</translation>
     </message>
     <message>
         <source>Paddle Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulinello</translation>
     </message>
     <message>
         <source>Pressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura di pressione</translation>
     </message>
     <message>
         <source>Pressure Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di pressione</translation>
     </message>
     <message>
         <source>Zephlon Actual Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon valore attuale</translation>
     </message>
     <message>
         <source>Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura di temperatura</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>Zephlon Interval Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephlon misura a intervalli</translation>
     </message>
     <message>
         <source>CO Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura CO ambiente</translation>
     </message>
     <message>
         <source>BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura BImSchV</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca perdite gas</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura tiraggio</translation>
     </message>
     <message>
         <source>O2/CO Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura O2/CO</translation>
     </message>
     <message>
         <source>Legionella Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura legionella</translation>
     </message>
     <message>
         <source>Gaspressure Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura pressione gas</translation>
     </message>
     <message>
         <source>Boiler Calorimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Calorimetria caldaia</translation>
     </message>
     <message>
         <source>Sensor Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor Tag</translation>
     </message>
     <message>
         <source>Leakage Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura perdite</translation>
     </message>
     <message>
         <source>UNI 10389 Average</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389 valore medio</translation>
     </message>
     <message>
         <source>Dust Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura polveri</translation>
     </message>
     <message>
         <source>OENORM</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖNORM</translation>
     </message>
     <message>
         <source>Exhaustcheck Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica condotto fumi</translation>
     </message>
     <message>
         <source>Dust-Classify Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificazione polveri</translation>
     </message>
     <message>
         <source>Ventilation Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita per ventilazione</translation>
     </message>
     <message>
         <source>4-Pa Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova 4 Pa</translation>
     </message>
     <message>
         <source>CO Decret</source>
-        <translation type="unfinished"></translation>
+        <translation>Decreto CO</translation>
     </message>
     <message>
         <source>Surface Losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdite superficiali</translation>
     </message>
     <message>
         <source>Qorbs Switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutatore QORBs</translation>
     </message>
     <message>
         <source>VOC Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura VOC</translation>
     </message>
     <message>
         <source>Humidity Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura umidità</translation>
     </message>
     <message>
         <source>Swiss METAS Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura METAS svizzera</translation>
     </message>
     <message>
         <source>Differential Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura temperatura differenziale</translation>
     </message>
     <message>
         <source>CO2 Ambient Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura CO2 ambiente</translation>
     </message>
     <message>
         <source>EC/pH Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura EC/pH</translation>
     </message>
     <message>
         <source>KORVASTACK R2 Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura KORVASTACK R2</translation>
     </message>
     <message>
         <source>44. BImSchV Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura secondo 44. BImSchV</translation>
     </message>
     <message>
         <source>Fluegas measurement with mean values</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi fumi con valori medi</translation>
     </message>
     <message>
         <source>Anode test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova anodo</translation>
     </message>
     <message>
         <source>Bacterial load measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura carica batterica</translation>
     </message>
     <message>
         <source>Refrigerant leakage measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca perdite refrigerante</translation>
     </message>
     <message>
         <source>UNI 10389-2</source>
-        <translation type="unfinished"></translation>
+        <translation>UNI 10389-2</translation>
     </message>
     <message>
         <source>Cisternax measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura Cisternax</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Combined measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura combinata</translation>
     </message>
     <message>
         <source>External Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore esterno</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::PdfReportRun</name>
     <message>
         <source>The reports folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella dei rapporti %1.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ProjectManagement</name>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Commessa</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsFirmwareUpdater</name>
     <message>
         <source>The firmware file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file firmware.</translation>
     </message>
     <message>
         <source>The firmware file is too large for a sensor module (%1 bytes, at most %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware è troppo grande per un modulo sensore (%1 byte, al massimo %2).</translation>
     </message>
     <message>
         <source>The firmware file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware è vuoto.</translation>
     </message>
     <message>
         <source>Starting firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio aggiornamento firmware</translation>
     </message>
     <message>
         <source>Sending firmware data</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dati firmware</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica firmware</translation>
     </message>
     <message>
         <source>Firmware update complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware completato</translation>
     </message>
     <message>
         <source>Firmware update aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware interrotto</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::QorbsSensorStatusDescription</name>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
     <message>
         <source>Data OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati OK</translation>
     </message>
     <message>
         <source>AD Converter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore convertitore AD</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di comunicazione</translation>
     </message>
     <message>
         <source>Cable Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavo difettoso</translation>
     </message>
     <message>
         <source>Cable Shortened</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavo in cortocircuito</translation>
     </message>
     <message>
         <source>Value Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <source>Warmup</source>
-        <translation type="unfinished"></translation>
+        <translation>Riscaldamento</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow</translation>
     </message>
     <message>
         <source>Underflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Underflow</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori campo di misura</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria scarica</translation>
     </message>
     <message>
         <source>Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato %1</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1</translation>
     </message>
     <message>
         <source>Tilt angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di inclinazione</translation>
     </message>
     <message>
         <source>Tilt Angle Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore angolo di inclinazione</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportRenderer</name>
     <message>
         <source>The report data file %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il file dati del rapporto %1.</translation>
     </message>
     <message>
         <source>The report data file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dati del rapporto %1: %2</translation>
     </message>
     <message>
         <source>The report data file %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dati del rapporto %1 è danneggiato: %2</translation>
     </message>
     <message>
         <source>Only report templates from files can be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i modelli di rapporto da file possono essere generati.</translation>
     </message>
     <message>
         <source>No report template was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato indicato alcun modello di rapporto.</translation>
     </message>
     <message>
         <source>The report template %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il modello di rapporto %1.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il modello di rapporto %1: %2</translation>
     </message>
     <message>
         <source>The report template %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello di rapporto %1 è danneggiato: %2</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file PDF %1: %2</translation>
     </message>
     <message>
         <source>The page header and footer of %1 leave no room for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intestazione e il piè di pagina di %1 non lasciano spazio per il rapporto.</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file PDF %1.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportTemplate</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a size for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una dimensione valida per %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not name a parameter or a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non indica alcun parametro né colonna.</translation>
     </message>
     <message>
         <source>Unknown condition &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione sconosciuta &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Conditions are nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le condizioni sono annidate troppo in profondità.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento sconosciuto &quot;%1&quot; in una riga.</translation>
     </message>
     <message>
         <source>Expected a row, found &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa una riga, trovato &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The template is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello è vuoto.</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2: %3</translation>
     </message>
     <message>
         <source>This is not a report template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un modello di rapporto.</translation>
     </message>
     <message>
         <source>The font size must be above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione del carattere deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>A table needs a datasource and a detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabella richiede un&apos;origine dati e una riga di dettaglio.</translation>
     </message>
     <message>
         <source>Unknown element &quot;%1&quot; in the body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento sconosciuto &quot;%1&quot; nel corpo.</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ReportXmlDataController</name>
     <message>
         <source>Measurement date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data misura</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditta</translation>
     </message>
     <message>
         <source>avg.</source>
-        <translation type="unfinished"></translation>
+        <translation>media</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max.</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::ServiceCompany</name>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditta di assistenza</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::TitleLabels</name>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegato</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sullo strumento di prova</translation>
     </message>
     <message>
         <source>Diagrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocollo di misura</translation>
     </message>
     <message>
         <source>Service Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditta di assistenza</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
 </context>
 <context>
     <name>Tamvorin::WebSocketServer</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Client refused, origin not allowed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client rifiutato, origine non consentita: %1</translation>
     </message>
     <message>
         <source>Client refused, max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client rifiutato, numero max di client collegati: %1</translation>
     </message>
     <message>
         <source>Max. clients connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero max di client collegati: %1</translation>
     </message>
     <message>
         <source>New client connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo client collegato: %1</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Message too large, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio troppo grande, connessione chiusa: %1</translation>
     </message>
     <message>
         <source>Client disconnected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client scollegato: %1</translation>
     </message>
     <message>
         <source>Resume accepting clients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client di nuovo accettati: %1</translation>
     </message>
     <message>
         <source>Client does not read, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il client non legge, connessione chiusa: %1</translation>
     </message>
     <message>
         <source>Client idle, connection closed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Client inattivo, connessione chiusa: %1</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication</name>
     <message>
         <source>Companion program for portable measuring instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di supporto per strumenti di misura portatili.</translation>
     </message>
     <message>
         <source>Quit as soon as the window shows its first frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire non appena la finestra mostra il primo fotogramma.</translation>
     </message>
     <message>
         <source>Switch the Demo transport on (demo instruments).</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare la connessione Demo (strumenti dimostrativi).</translation>
     </message>
     <message>
         <source>Show the library&apos;s other applets, for analysers and sensor modules alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrare le altre applet della libreria, sia per analizzatori sia per moduli sensore.</translation>
     </message>
     <message>
         <source>Database use of the library view: -1 none, 0 measurement collections, 1 project management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del database nella vista libreria: -1 nessuno, 0 raccolte di misure, 1 gestione progetti.</translation>
     </message>
     <message>
         <source>--db-usage-mode takes -1, 0 or 1, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode accetta -1, 0 o 1, non &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--db-usage-mode applies to the library view only (--library-view); it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>--db-usage-mode vale solo per la vista libreria (--library-view); viene ignorato.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinApplication::TamvorinLinkController</name>
     <message>
         <source>Companion program for the portable measuring instruments of Quelvaris: live values, data logger, instrument memory, instrument settings and firmware updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di supporto per gli strumenti di misura portatili di Quelvaris: valori in tempo reale, data logger, memoria strumento, impostazioni strumento e aggiornamenti firmware.</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>The database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database.</translation>
     </message>
     <message>
         <source>Customers, locations and measurements can neither be shown nor stored until the problem is solved. If it persists, contact support by e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienti, ubicazioni e misure non possono essere visualizzati né salvati finché il problema non è risolto. Se persiste, contattare l&apos;assistenza via e-mail.</translation>
     </message>
     <message>
         <source>The database file could not be read completely and was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del database non è stato letto completamente ed è stato sostituito.</translation>
     </message>
     <message>
         <source>The previous file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file precedente è stato conservato in %1.</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dati</translation>
     </message>
     <message>
         <source>The data folder of the program cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella dati del programma.</translation>
     </message>
     <message>
         <source>Measurements, customers, settings and exports cannot be saved until it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure, clienti, impostazioni ed esportazioni non possono essere salvati finché non è possibile scrivervi.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Files of the program could not be read and were replaced by the files supplied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni file del programma non sono stati letti e sono stati sostituiti con i file forniti.</translation>
     </message>
     <message>
         <source>The unreadable files were kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>I file illeggibili sono stati conservati:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni.</translation>
     </message>
     <message>
         <source>The previous settings were kept. Make room on the drive and change the setting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state mantenute le impostazioni precedenti. Liberare spazio sull&apos;unità e modificare di nuovo l&apos;impostazione.</translation>
     </message>
     <message>
         <source>The settings file could not be read and was written anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni non è stato letto ed è stato riscritto.</translation>
     </message>
     <message>
         <source>The unreadable file was kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file illeggibile è stato conservato in %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Applet</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>Show connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra connessioni</translation>
     </message>
     <message>
         <source>Incompatible measurement device</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento incompatibile</translation>
     </message>
     <message>
         <source>The currently connected measurement device is incompatible with this applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento collegato non è compatibile con questa applet.</translation>
     </message>
     <message>
         <source>Please connect with a compatible measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare uno strumento compatibile.</translation>
     </message>
     <message>
         <source>Change applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia applet</translation>
     </message>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra menu connessioni</translation>
     </message>
     <message>
         <source>No instrument connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento collegato</translation>
     </message>
     <message>
         <source>Connect an instrument on the Connections page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare uno strumento nella pagina «Connessioni».</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerBase</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna limitazione</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Export format %1 is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato di esportazione %1 non è implementato.</translation>
     </message>
     <message>
         <source>The report cannot be created before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto non può essere creato prima che l&apos;applet sia pronta.</translation>
     </message>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file CSV non può essere esportato prima che l&apos;applet sia pronta.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV in %1.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati_registrati</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misura registrati %1</translation>
     </message>
     <message>
         <source>Exported file doesn&apos;t contain any measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file esportato non contiene dati di misura.</translation>
     </message>
     <message>
         <source>Please start recording a graph to get a non-empty CSV export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare la registrazione di un grafico per ottenere un file CSV con valori misurati.</translation>
     </message>
     <message>
         <source>The file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file: %1</translation>
     </message>
     <message>
         <source>Nothing has been exported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ancora esportato nulla.</translation>
     </message>
     <message>
         <source>The PDF report could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il rapporto PDF.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV in %1: %2.</translation>
     </message>
     <message>
         <source>The PDF report was saved, but it could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto PDF è stato salvato, ma non è stato possibile aprirlo: %1</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>sul desktop non c&apos;è alcun programma per i file PDF.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerM6150</name>
     <message>
         <source>M4150 R2 series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie M4150 R2</translation>
     </message>
     <message>
         <source>The measurement cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura non può essere esportata prima che l&apos;applet sia pronta.</translation>
     </message>
     <message>
         <source>Export format %1 is not available in this version of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato di esportazione %1 non è disponibile in questa versione del programma.</translation>
     </message>
     <message>
         <source>The XML file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file XML in %1.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>misura</translation>
     </message>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura %1</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletControllerQorbs</name>
     <message>
         <source>QORBs measurement devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti QORBs</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::AppletStatusView</name>
     <message>
         <source>Show Connection Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra menu connessioni</translation>
     </message>
     <message>
         <source>Applet Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato applet</translation>
     </message>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento collegato</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento collegato</translation>
     </message>
     <message>
         <source>Reading device data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati strumento</translation>
     </message>
     <message>
         <source>Device compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento compatibile</translation>
     </message>
     <message>
         <source>Device not compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento non compatibile</translation>
     </message>
     <message>
         <source>Received measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misura ricevuti</translation>
     </message>
     <message>
         <source>Reading measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati di misura</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Application</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni</translation>
     </message>
     <message>
         <source>Applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Starting compatible applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio applet compatibile</translation>
     </message>
     <message>
         <source>Showing compatible applets</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione applet compatibili</translation>
     </message>
     <message>
         <source>Device control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo strumento</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni strumento</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Unknown Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Applet sconosciuta</translation>
     </message>
     <message>
         <source>Changing to connections applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio all&apos;applet «Connessioni»</translation>
     </message>
     <message>
         <source>Leaving Applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;applet</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusione di responsabilità</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Missing media permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazioni multimediali mancanti</translation>
     </message>
     <message>
         <source>Checking for new software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca nuova versione del software</translation>
     </message>
     <message>
         <source>Checking for new version failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca nuova versione non riuscita</translation>
     </message>
     <message>
         <source>Software is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Il software è aggiornato</translation>
     </message>
     <message>
         <source>New version for %1 available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione di %1 disponibile: %2</translation>
     </message>
     <message>
         <source>Click on the following link to download the new version from the internet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul seguente link per scaricare la nuova versione da Internet:</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <source>A measurement is running or has not been stored. Quit anyway? Data that has not been stored will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una misura è in corso o non è stata salvata. Uscire comunque? I dati non salvati andranno persi.</translation>
     </message>
     <message>
         <source>Widen the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarga l&apos;elenco delle applet</translation>
     </message>
     <message>
         <source>Narrow the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Restringi l&apos;elenco delle applet</translation>
     </message>
     <message>
         <source>Show or hide the applet list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi l&apos;elenco delle applet</translation>
     </message>
     <message>
         <source>More actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre azioni</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>Project management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione progetti</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure salvate</translation>
     </message>
     <message>
         <source>Do you really want to leave the current applet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire davvero dall&apos;applet corrente?</translation>
     </message>
     <message>
         <source>All unsaved data will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dati non salvati andranno persi.</translation>
     </message>
     <message>
         <source>Do you really want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire davvero dall&apos;applicazione?</translation>
     </message>
     <message>
         <source>The app is not allowed to use the media gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;app non è autorizzata a usare la galleria multimediale.</translation>
     </message>
     <message>
         <source>The media gallery is used to choose custom logos or images.</source>
-        <translation type="unfinished"></translation>
+        <translation>La galleria multimediale serve a scegliere loghi o immagini personalizzati.</translation>
     </message>
     <message>
         <source>Do you want to change media permissions in app settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare le autorizzazioni multimediali nelle impostazioni dell&apos;app?</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Error loading image</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dell&apos;immagine</translation>
     </message>
     <message>
         <source>App could not load image from gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;app non è riuscita a caricare l&apos;immagine dalla galleria.</translation>
     </message>
     <message>
         <source>Please check permissions in app settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare le autorizzazioni nelle impostazioni dell&apos;app.</translation>
     </message>
     <message>
         <source>Disconnect the analyser on the Connections page first</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegare prima l&apos;analizzatore nella pagina «Connessioni»</translation>
     </message>
     <message>
         <source>Not available at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non disponibile</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce solare</translation>
     </message>
     <message>
         <source>Cloudy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvoloso</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Incandescenza</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ApplicationController</name>
     <message>
         <source>No report was created: reports are made from a measurement applet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato creato alcun rapporto: i rapporti vengono creati da un&apos;applet di misura.</translation>
     </message>
     <message>
         <source>There is no report %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto %1 non esiste.</translation>
     </message>
     <message>
         <source>the desktop has no program for PDF files.</source>
-        <translation type="unfinished"></translation>
+        <translation>sul desktop non c&apos;è alcun programma per i file PDF.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ButtonTips</name>
     <message>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>File precedente</translation>
     </message>
     <message>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>File successivo</translation>
     </message>
     <message>
         <source>Undo the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla le modifiche</translation>
     </message>
     <message>
         <source>Clear the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota il log</translation>
     </message>
     <message>
         <source>Copy the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il log</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Remove from the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dalla raccolta</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Choose from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli dall&apos;elenco</translation>
     </message>
     <message>
         <source>New customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cliente</translation>
     </message>
     <message>
         <source>Edit or save</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica o salva</translation>
     </message>
     <message>
         <source>New location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova ubicazione</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Remove the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il grafico</translation>
     </message>
     <message>
         <source>About the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul logo</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Choose the date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la data</translation>
     </message>
     <message>
         <source>Choose the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;ora</translation>
     </message>
     <message>
         <source>Choose the duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la durata</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Use this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa voce</translation>
     </message>
     <message>
         <source>Edit the rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica i locali</translation>
     </message>
     <message>
         <source>Select entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona voci</translation>
     </message>
     <message>
         <source>Add an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una voce</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Delete the selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le voci selezionate</translation>
     </message>
     <message>
         <source>Show or hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni fotocamera</translation>
     </message>
     <message>
         <source>Show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine</translation>
     </message>
     <message>
         <source>Close the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la fotocamera</translation>
     </message>
     <message>
         <source>Take a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatta una foto</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <source>Choose the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;anno</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Remove the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l&apos;immagine</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Use this picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa immagine</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ChartView</name>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori misurati</translation>
     </message>
     <message>
         <source>No values selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun valore selezionato</translation>
     </message>
     <message>
         <source>Measurement range</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di misura</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo</translation>
     </message>
     <message>
         <source>Time interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di misura</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secondo</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 secondi</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>Maximum measurement duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata massima di misura</translation>
     </message>
     <message>
         <source>Maximum number of measurements shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di valori visualizzati</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni grafico</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra impostazioni avanzate</translation>
     </message>
     <message>
         <source>Y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Y</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
     <message>
         <source>Select value</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona valore</translation>
     </message>
     <message>
         <source>Autoscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala automatica</translation>
     </message>
     <message>
         <source>Configure graph views</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura viste grafico</translation>
     </message>
     <message>
         <source>Configuration y-axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione asse Y 1</translation>
     </message>
     <message>
         <source>Configuration y-axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione asse Y</translation>
     </message>
     <message>
         <source>Configuration y-axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione asse Y 2</translation>
     </message>
     <message>
         <source>Configuration for graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione del grafico </translation>
     </message>
     <message>
         <source>Add graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi grafico</translation>
     </message>
     <message>
         <source>General configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione generale</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni generali</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità avanzata</translation>
     </message>
     <message>
         <source>Automatic scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala automatica</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>No value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun valore</translation>
     </message>
     <message>
         <source>Show no value on this axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare alcun valore su questo asse</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show the values at the marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i valori al marcatore</translation>
     </message>
     <message>
         <source>Show two graphs on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra due grafici nella pagina</translation>
     </message>
     <message>
         <source>The values are fixed while a measurement is recorded and after it. &quot;Reset&quot; on the graph page lets you choose them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori restano fissi durante la registrazione di una misura e dopo. Con «Ripristina» nella pagina del grafico è possibile sceglierli di nuovo.</translation>
     </message>
     <message>
         <source>Axis settings: values shown and range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni asse: valori visualizzati e campo</translation>
     </message>
     <message>
         <source>The interval cannot change while a measurement is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo non può essere modificato durante la registrazione di una misura.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Collection</name>
     <message>
         <source>Measurement collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccolte di misure</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>No measurement data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato di misura disponibile</translation>
     </message>
     <message>
         <source>Project Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione progetti</translation>
     </message>
     <message>
         <source>Fill in %1 and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare %1 e salvare</translation>
     </message>
     <message>
         <source>Stored measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure salvate</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CompatibleDevicesView</name>
     <message>
         <source>Compatible Measurement Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti compatibili</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionControl</name>
     <message>
         <source>Connection types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di connessione</translation>
     </message>
     <message>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione automatica</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Why a transport failed: the action (e.g. &quot;Searching devices&quot;) and the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ConnectionHelp</name>
     <message>
         <source>Connection problems troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione problemi di connessione</translation>
     </message>
     <message>
         <source>Activate Bluetooth on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare il Bluetooth sul computer</translation>
     </message>
     <message>
         <source>Please check whether Bluetooth is switched on in the system settings of your computer and whether a Bluetooth adapter is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il Bluetooth sia attivato nelle impostazioni di sistema del computer e che sia presente un adattatore Bluetooth.</translation>
     </message>
     <message>
         <source>The app is using Bluetooth LE to communicate with your measurement device.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;app usa Bluetooth LE per comunicare con lo strumento.</translation>
     </message>
     <message>
         <source>Activate connection type &quot;Bluetooth LE&quot; in the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare il tipo di connessione «Bluetooth LE» nell&apos;app</translation>
     </message>
     <message>
         <source>Please check whether you have marked the &quot;Bluetooth LE&quot; checkbox in the &quot;Connection types&quot; settings in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare di aver selezionato la casella «Bluetooth LE» nelle impostazioni «Tipi di connessione» dell&apos;app.</translation>
     </message>
     <message>
         <source>Allow access to Bluetooth and the USB dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentire l&apos;accesso al Bluetooth e al dongle USB</translation>
     </message>
     <message>
         <source>On Linux the Bluetooth service (BlueZ) must be running, and your user needs read and write access to the device files of the USB dongle and the serial ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Linux il servizio Bluetooth (BlueZ) deve essere in esecuzione e l&apos;utente necessita dell&apos;accesso in lettura e scrittura ai file di dispositivo del dongle USB e delle porte seriali:</translation>
     </message>
     <message>
         <source>The Bluetooth service is started with &quot;systemctl start bluetooth&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio Bluetooth si avvia con «systemctl start bluetooth».</translation>
     </message>
     <message>
         <source>The USB dongle is a &quot;/dev/hidraw&quot; device; ask your administrator for a udev rule that lets your user use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dongle USB è un dispositivo «/dev/hidraw»; chiedere all&apos;amministratore una regola udev che ne consenta l&apos;uso al proprio utente.</translation>
     </message>
     <message>
         <source>Serial ports need membership of the group &quot;dialout&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le porte seriali richiedono l&apos;appartenenza al gruppo «dialout».</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri suggerimenti</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se l&apos;app continua a non trovare lo strumento o a non collegarsi:</translation>
     </message>
     <message>
         <source>Unpair (&quot;Remove&quot;) your measurement device in the Bluetooth settings of your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissociare («Rimuovi») lo strumento nelle impostazioni Bluetooth del sistema operativo.</translation>
     </message>
     <message>
         <source>Switch the measurement device off and on again and press &quot;Reset connections&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere e riaccendere lo strumento e premere «Ripristina connessioni».</translation>
     </message>
     <message>
         <source>Reinstall this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstallare questa app.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca clienti</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Please fill in all required customer information before you add a new customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare tutti i dati obbligatori del cliente prima di aggiungere un nuovo cliente!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere davvero il cliente corrente?</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Do you want to create a new customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un nuovo cliente?</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Do you want to edit current selected customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare il cliente selezionato?</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla modifiche</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare le modifiche correnti?</translation>
     </message>
     <message>
         <source>Customer %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente %1 aggiornato!</translation>
     </message>
     <message>
         <source>Customer %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente %1 aggiunto!</translation>
     </message>
     <message>
         <source>Customer %1 %2 selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente %1 %2 selezionato!</translation>
     </message>
     <message>
         <source>Choose Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cliente</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputInterface</name>
     <message>
         <source>The customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il cliente.</translation>
     </message>
     <message>
         <source>The changes to the customer could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche al cliente.</translation>
     </message>
     <message>
         <source>The customer could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il cliente.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::CustomerInputSection</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla modifiche</translation>
     </message>
     <message>
         <source>Do you want to undo current changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare le modifiche correnti?</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataLoggerAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file CSV non può essere esportato prima che l&apos;applet sia pronta.</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati_registrati</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misura registrati %1</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataLoggerConfig</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona QORBs sens</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 secondo</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 secondi</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome profilo logger</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di registrazione misure</translation>
     </message>
     <message>
         <source>Unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità per %1</translation>
     </message>
     <message>
         <source>Storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità memoria</translation>
     </message>
     <message>
         <source>Power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità energetica</translation>
     </message>
     <message>
         <source>Notification for alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica allarme</translation>
     </message>
     <message>
         <source>Start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger di avvio</translation>
     </message>
     <message>
         <source>Start trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore misurato trigger di avvio</translation>
     </message>
     <message>
         <source>Start trigger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di avvio automatico</translation>
     </message>
     <message>
         <source>Start trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico con valore superiore</translation>
     </message>
     <message>
         <source>Start trigger auto start value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico con valore inferiore</translation>
     </message>
     <message>
         <source>Stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger di arresto</translation>
     </message>
     <message>
         <source>Stop trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore misurato trigger di arresto</translation>
     </message>
     <message>
         <source>Stop trigger auto stop duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto automatico dopo durata</translation>
     </message>
     <message>
         <source>Stop trigger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di arresto automatico</translation>
     </message>
     <message>
         <source>Stop trigger auto start value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto automatico con valore superiore</translation>
     </message>
     <message>
         <source>Stop trigger auto stop value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto automatico con valore inferiore</translation>
     </message>
     <message>
         <source>Alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger di allarme</translation>
     </message>
     <message>
         <source>Alert trigger measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore misurato trigger di allarme</translation>
     </message>
     <message>
         <source>Alert trigger value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore superiore</translation>
     </message>
     <message>
         <source>Alert trigger value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore inferiore</translation>
     </message>
     <message>
         <source>QORBs sens</source>
-        <translation type="unfinished"></translation>
+        <translation>QORBs sens</translation>
     </message>
     <message>
         <source>Measurement program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di misura</translation>
     </message>
     <message>
         <source>Measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori misurati</translation>
     </message>
     <message>
         <source>Select alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona trigger di allarme</translation>
     </message>
     <message>
         <source>Configure alert trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura trigger di allarme</translation>
     </message>
     <message>
         <source>Select measurement value</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona valore misurato</translation>
     </message>
     <message>
         <source>Alert on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore superiore</translation>
     </message>
     <message>
         <source>Alert on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme con valore inferiore</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni generali</translation>
     </message>
     <message>
         <source>General logger settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni generali logger</translation>
     </message>
     <message>
         <source>Unit selection of measurement values</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione unità dei valori misurati</translation>
     </message>
     <message>
         <source>Select unit for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona unità per %1</translation>
     </message>
     <message>
         <source>QORBs device operation modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operative dello strumento QORBs</translation>
     </message>
     <message>
         <source>Select storage mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modalità memoria</translation>
     </message>
     <message>
         <source>Select power mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modalità energetica</translation>
     </message>
     <message>
         <source>Select alert notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona notifica allarme</translation>
     </message>
     <message>
         <source>Select start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona trigger di avvio</translation>
     </message>
     <message>
         <source>Configure start trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura trigger di avvio</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di avvio automatico del logger</translation>
     </message>
     <message>
         <source>Logger auto start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di avvio automatico del logger</translation>
     </message>
     <message>
         <source>Start log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione con valore superiore</translation>
     </message>
     <message>
         <source>Start log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione con valore inferiore</translation>
     </message>
     <message>
         <source>Set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta ora</translation>
     </message>
     <message>
         <source>Select stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona trigger di arresto</translation>
     </message>
     <message>
         <source>Configure stop trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura trigger di arresto</translation>
     </message>
     <message>
         <source>Stop log after duration (max 150 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione dopo durata (max 150 h)</translation>
     </message>
     <message>
         <source>Logger auto stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di arresto automatico del logger</translation>
     </message>
     <message>
         <source>Logger auto stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di arresto automatico del logger</translation>
     </message>
     <message>
         <source>Stop log on value higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione con valore superiore</translation>
     </message>
     <message>
         <source>Stop log on value lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta registrazione con valore inferiore</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataView</name>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewData</name>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo non può essere vuoto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DataViewSection</name>
     <message>
         <source>Measurement Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misura</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DatePickerItem</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DbActionsPage</name>
     <message>
         <source>Do you really want to overwrite current database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere davvero il database corrente?</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione di %1</translation>
     </message>
     <message>
         <source>File format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di formato file</translation>
     </message>
     <message>
         <source>Database file not found or database file has no correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database non trovato o senza l&apos;estensione corretta (*.db)!</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione di %1</translation>
     </message>
     <message>
         <source>Export Tamvorin.db with correct suffix (*.db) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportare Tamvorin.db con l&apos;estensione corretta (*.db)!</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione...</translation>
     </message>
     <message>
         <source>Database file not found or csv template file has no correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database non trovato o modello CSV senza l&apos;estensione corretta (*.csv)!</translation>
     </message>
     <message>
         <source>Export csv template with correct suffix (*.csv) !</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportare il modello CSV con l&apos;estensione corretta (*.csv)!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Database file succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database importato correttamente!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Database file could not be imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file di database!</translation>
     </message>
     <message>
         <source>Database file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>File di database esportato correttamente!</translation>
     </message>
     <message>
         <source>Database file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il file di database!</translation>
     </message>
     <message>
         <source>Data from CSV succesfully imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati dal CSV importati correttamente!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <source>Csv-Template file succesfully exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello CSV esportato correttamente!</translation>
     </message>
     <message>
         <source>Csv-Template file could not be exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare il modello CSV!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Choose database file (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file di database (*.db)</translation>
     </message>
     <message>
         <source>Choose csv template file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli modello CSV (*.csv)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Import/share database from/to another Tamvorin proof installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare il database da un&apos;altra installazione di Tamvorin proof o condividerlo con essa</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Database file status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del file di database</translation>
     </message>
     <message>
         <source>Import database from csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa database da file CSV</translation>
     </message>
     <message>
         <source>Import csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV</translation>
     </message>
     <message>
         <source>Share *.csv template</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi modello *.csv</translation>
     </message>
     <message>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV</translation>
     </message>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database non è disponibile.</translation>
     </message>
     <message>
         <source>The file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file.</translation>
     </message>
     <message>
         <source>The file holds no datasets below its header line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene record sotto la riga di intestazione.</translation>
     </message>
     <message>
         <source>Dataset %1 could not be saved. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il record %1. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Dataset %1 of %2 imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 di %2 importato</translation>
     </message>
     <message>
         <source>The imported datasets could not be stored. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i record importati. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Another import is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso un&apos;altra importazione.</translation>
     </message>
     <message>
         <source>No target file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato scelto alcun file di destinazione.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>The backup of the current database could not be written. Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il backup del database corrente. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database di questo programma.</translation>
     </message>
     <message>
         <source>The database file cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file di database.</translation>
     </message>
     <message>
         <source>The current database is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database corrente è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <source>The current database could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire il database corrente.</translation>
     </message>
     <message>
         <source>The restored database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il database ripristinato.</translation>
     </message>
     <message>
         <source>%1 is not a database of this program: it lacks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un database di questo programma: manca %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceControl</name>
     <message>
         <source>Search for devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca strumenti</translation>
     </message>
     <message>
         <source>Reset connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina connessioni</translation>
     </message>
     <message>
         <source>Show Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra info strumento</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info strumento</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti trovati</translation>
     </message>
     <message>
         <source>Measuring devices using BLE must first be paired via the Windows Bluetooth settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli strumenti con BLE devono prima essere associati nelle impostazioni Bluetooth di Windows</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento</translation>
     </message>
     <message>
         <source>Show help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra guida</translation>
     </message>
     <message>
         <source>Status log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log di stato</translation>
     </message>
     <message>
         <source>The status log is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log di stato è vuoto.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceInfoSection</name>
     <message>
         <source>Measurement Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>Choose Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli strumento</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info strumento</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome strumento</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceMemory</name>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce non valida</translation>
     </message>
     <message>
         <source>Waiting for SkarVeth memory</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della memoria SkarVeth</translation>
     </message>
     <message>
         <source>On DORVANTIX V1 export the datatabase in the memory menu first</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul DORVANTIX V1 esportare prima il database nel menu memoria</translation>
     </message>
     <message>
         <source>Enter entry name for search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome della voce da cercare</translation>
     </message>
     <message>
         <source>Device memory block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco di memoria:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DeviceMemorySkarvethAppletController</name>
     <message>
         <source>The CSV file cannot be exported before the applet is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file CSV non può essere esportato prima che l&apos;applet sia pronta.</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV in %1.</translation>
     </message>
     <message>
         <source>device_memory_data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati_memoria_strumento</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di misura registrati %1</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::DownloadDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Download is in progress. Do not close dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso. Non chiudere la finestra.</translation>
     </message>
     <message>
         <source>Checking download</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica download</translation>
     </message>
     <message>
         <source>Downloading </source>
-        <translation type="unfinished"></translation>
+        <translation>Download di </translation>
     </message>
     <message>
         <source>Download finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Download completato</translation>
     </message>
     <message>
         <source>Current download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download corrente</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento download</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ExportService</name>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
     <message>
         <source>Failed to prepare measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare i dati di misura</translation>
     </message>
     <message>
         <source>AppletController not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo applet non disponibile</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Graph %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico %1</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: </translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FileDownload</name>
     <message>
         <source>Invalid download address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di download non valido: %1</translation>
     </message>
     <message>
         <source>Refused to download over an insecure connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download rifiutato su connessione non sicura: %1</translation>
     </message>
     <message>
         <source>No destination file given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di destinazione indicato</translation>
     </message>
     <message>
         <source>The file %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 esiste già</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download annullato</translation>
     </message>
     <message>
         <source>The file at %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file in %1 supera %2 byte</translation>
     </message>
     <message>
         <source>The server answered %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1 per %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FirmwareFiles</name>
     <message>
         <source>No firmware file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file firmware scelto.</translation>
     </message>
     <message>
         <source>The firmware file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware %1 non esiste.</translation>
     </message>
     <message>
         <source>%1 is not a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file firmware.</translation>
     </message>
     <message>
         <source>The firmware file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware %1 è vuoto.</translation>
     </message>
     <message>
         <source>The firmware file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file firmware %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderOpener</name>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste.</translation>
     </message>
     <message>
         <source>The file manager &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il file manager «%1».</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FolderShareService</name>
     <message>
         <source>The file to save does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file da salvare non esiste.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>The file cannot be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file in %1.</translation>
     </message>
     <message>
         <source>The file cannot be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file come %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::Framework</name>
     <message>
         <source>Select item or enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una voce o inserire un testo</translation>
     </message>
     <message>
         <source>Edit data field</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica campo dati</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Title cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo non può essere vuoto</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Invalid number format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato numerico non valido</translation>
     </message>
     <message>
         <source>Input text is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo inserito è troppo lungo</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la ricerca</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Cannot be changed here</source>
-        <translation type="unfinished"></translation>
+        <translation>Non modificabile qui</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateEsp32BasedDevicesAppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso un aggiornamento firmware.</translation>
     </message>
     <message>
         <source>The flashing tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare lo strumento di flash %1: %2</translation>
     </message>
     <message>
         <source>The flashing tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di flash è terminato in modo imprevisto.</translation>
     </message>
     <message>
         <source>The flashing tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di flash è terminato con il codice %1.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateM7250AppletController</name>
     <message>
         <source>A firmware update is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso un aggiornamento firmware.</translation>
     </message>
     <message>
         <source>The drive %1 is not confirmed as the instrument&apos;s storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità %1 non è confermata come memoria dello strumento.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile svuotare la cartella temporanea %1.</translation>
     </message>
     <message>
         <source>Extracting firmware package file to temporary folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione del pacchetto firmware in una cartella temporanea...</translation>
     </message>
     <message>
         <source>The unpack tool %1 cannot be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma di decompressione %1: %2</translation>
     </message>
     <message>
         <source>The unpack tool ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di decompressione è terminato in modo imprevisto.</translation>
     </message>
     <message>
         <source>The unpack tool ended with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di decompressione è terminato con il codice %1.</translation>
     </message>
     <message>
         <source>Firmware Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info firmware:</translation>
     </message>
     <message>
         <source>Copying firmware package files to device storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dei file del pacchetto firmware nella memoria dello strumento...</translation>
     </message>
     <message>
         <source>The firmware package holds a link or an entry outside its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto firmware contiene un collegamento o una voce al di fuori della propria cartella: %1</translation>
     </message>
     <message>
         <source>The firmware package files could not all be copied to the device storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare tutti i file del pacchetto firmware nella memoria dello strumento.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::FwUpdateQorbsModuleAppletController</name>
     <message>
         <source>The firmware list is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco firmware è troppo grande.</translation>
     </message>
     <message>
         <source>The firmware list names no firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco firmware non indica alcun file firmware.</translation>
     </message>
     <message>
         <source>The firmware list does not name a firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco firmware non indica un file firmware valido.</translation>
     </message>
     <message>
         <source>The firmware list cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;elenco firmware.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ImageFileWriter</name>
     <message>
         <source>No file name was given for the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato indicato alcun nome file per l&apos;immagine.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a plain file name; the picture was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un semplice nome file; l&apos;immagine non è stata salvata.</translation>
     </message>
     <message>
         <source>No folder was given for the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata indicata alcuna cartella per l&apos;immagine &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>There is no picture to save as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcuna immagine da salvare come &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names no known picture format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non indica alcun formato immagine noto.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInput</name>
     <message>
         <source>Load picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine</translation>
     </message>
     <message>
         <source>Capture picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci immagine</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Do you really want to delete current customer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il cliente corrente?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Please fill in all required information before you add a new measurement location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilare tutti i dati obbligatori prima di aggiungere una nuova ubicazione di misura!</translation>
     </message>
     <message>
         <source>The report has room for %1 characters per field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto ha spazio per %1 caratteri per campo.</translation>
     </message>
     <message>
         <source>Location %1 updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione %1 aggiornata!</translation>
     </message>
     <message>
         <source>Location %1 added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione %1 aggiunta!</translation>
     </message>
     <message>
         <source>Be sure that you have selected a customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi di aver selezionato un cliente!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Do you really want to overwrite current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere davvero l&apos;ubicazione corrente?</translation>
     </message>
     <message>
         <source>Apartment %1 in building %2 selected!</source>
         <extracomment>the arguments are the names of apartment and building</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appartamento %1 nell&apos;edificio %2 selezionato!</translation>
     </message>
     <message>
         <source>Choose Measurement Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli ubicazione di misura</translation>
     </message>
     <message>
         <source>Do you really want to delete current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero l&apos;ubicazione corrente?</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationInputInterface</name>
     <message>
         <source>The location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;ubicazione.</translation>
     </message>
     <message>
         <source>The changes to the location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche all&apos;ubicazione.</translation>
     </message>
     <message>
         <source>The location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;ubicazione.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::LocationLabels</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::M7250RemoteDisplay</name>
     <message>
         <source>Starting the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del programma di visualizzazione remota…</translation>
     </message>
     <message>
         <source>Connecting to the remote display program …</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al programma di visualizzazione remota…</translation>
     </message>
     <message>
         <source>No remote display program is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di visualizzazione remota impostato.</translation>
     </message>
     <message>
         <source>The remote display program &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di visualizzazione remota «%1» non è stato trovato.</translation>
     </message>
     <message>
         <source>The remote display program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma di visualizzazione remota: %1</translation>
     </message>
     <message>
         <source>The remote display program does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di visualizzazione remota non risponde.</translation>
     </message>
     <message>
         <source>The remote display program has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di visualizzazione remota è terminato.</translation>
     </message>
     <message>
         <source>The connection to the remote display program was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al programma di visualizzazione remota è stata interrotta.</translation>
     </message>
     <message>
         <source>The image memory of the remote display could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile configurare la memoria immagine della visualizzazione remota.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementDataController</name>
     <message>
         <source>The measurement could not be saved: there is no database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: non c&apos;è alcun database.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: il database non è aperto.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura nel database.</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura nel database: %1</translation>
     </message>
     <message>
         <source>The measurement could not be saved: the file %1 could not be copied into its folder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: non è stato possibile copiare il file %1 nella sua cartella (%2).</translation>
     </message>
     <message>
         <source>The measurement could not be deleted from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la misura dal database.</translation>
     </message>
     <message>
         <source>The measurement could not be saved: its report could not be prepared (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura: non è stato possibile preparare il rapporto (%1).</translation>
     </message>
     <message>
         <source>The measurement could not be saved in the database: the disk of the database is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la misura nel database: il disco del database è pieno.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
     <message>
         <source>the folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file indicato</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::MeasurementInput</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito della prova</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>superata</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>non superata</translation>
     </message>
     <message>
         <source>No measurement graphs available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun grafico di misura disponibile</translation>
     </message>
     <message>
         <source>Add customer signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi firma del cliente</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagement</name>
     <message>
         <source>Measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura</translation>
     </message>
     <message>
         <source>Measuring point for new measurement selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura selezionato per la nuova misura!</translation>
     </message>
     <message>
         <source>Sign &amp; Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma &amp; condividi</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Commessa</translation>
     </message>
     <message>
         <source>Location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ubicazione</translation>
     </message>
     <message>
         <source>processing pending</source>
-        <translation type="unfinished"></translation>
+        <translation>elaborazione in sospeso</translation>
     </message>
     <message>
         <source>in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>in corso</translation>
     </message>
     <message>
         <source>processing finished</source>
-        <translation type="unfinished"></translation>
+        <translation>elaborazione completata</translation>
     </message>
     <message>
         <source>Measurement added to order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura aggiunta alla commessa!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Signature required but SharePage is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma richiesta, ma la pagina di condivisione non è disponibile</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico</translation>
     </message>
     <message>
         <source>Please fill in valid customer information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati cliente validi!</translation>
     </message>
     <message>
         <source>New customer added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cliente aggiunto!</translation>
     </message>
     <message>
         <source>Current customer updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente corrente aggiornato!</translation>
     </message>
     <message>
         <source>Could not store the customer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il cliente!</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazioni</translation>
     </message>
     <message>
         <source>Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Commesse</translation>
     </message>
     <message>
         <source>Add order</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi commessa</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione</translation>
     </message>
     <message>
         <source>Please fill in valid project location information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi dell&apos;ubicazione del progetto!</translation>
     </message>
     <message>
         <source>New project location added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova ubicazione del progetto aggiunta!</translation>
     </message>
     <message>
         <source>Current project location updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione del progetto corrente aggiornata!</translation>
     </message>
     <message>
         <source>Could not store the project location!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;ubicazione del progetto!</translation>
     </message>
     <message>
         <source>Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Locali</translation>
     </message>
     <message>
         <source>Please fill in valid measuring point information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi del punto di misura!</translation>
     </message>
     <message>
         <source>New measuring point added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo punto di misura aggiunto!</translation>
     </message>
     <message>
         <source>Current measuring point updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura corrente aggiornato!</translation>
     </message>
     <message>
         <source>Could not store the measuring point!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il punto di misura!</translation>
     </message>
     <message>
         <source>Please fill in valid order information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi della commessa!</translation>
     </message>
     <message>
         <source>New order added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova commessa aggiunta!</translation>
     </message>
     <message>
         <source>Current order updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Commessa corrente aggiornata!</translation>
     </message>
     <message>
         <source>Could not store the order!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la commessa!</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Locali selezionati: %1, ispezioni selezionate: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure</translation>
     </message>
     <message>
         <source>Available measurements: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure disponibili: %1</translation>
     </message>
     <message>
         <source>No measurement available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misura disponibile</translation>
     </message>
     <message>
         <source>failure</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>No customer selected. Add or select a customer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun cliente selezionato. Aggiungere o selezionare prima un cliente.</translation>
     </message>
     <message>
         <source>No location selected. Add or select a location first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna ubicazione selezionata. Aggiungere o selezionare prima un&apos;ubicazione.</translation>
     </message>
     <message>
         <source>Choose measuring points for current order: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere i punti di misura per la commessa corrente: %1</translation>
     </message>
     <message>
         <source>Select measuring points for next measurement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare i punti di misura per la prossima misura.</translation>
     </message>
     <message>
         <source>measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>misura</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>risultato</translation>
     </message>
     <message>
         <source>building</source>
-        <translation type="unfinished"></translation>
+        <translation>edificio</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>piano</translation>
     </message>
     <message>
         <source>measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>punti di misura</translation>
     </message>
     <message>
         <source>Search orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca commesse</translation>
     </message>
     <message>
         <source>Search locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca ubicazioni</translation>
     </message>
     <message>
         <source>Search rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca locali</translation>
     </message>
     <message>
         <source>measurement pending</source>
-        <translation type="unfinished"></translation>
+        <translation>misura in sospeso</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <source>Please fill in valid room information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire dati validi del locale!</translation>
     </message>
     <message>
         <source>New room added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo locale aggiunto!</translation>
     </message>
     <message>
         <source>Current room updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale corrente aggiornato!</translation>
     </message>
     <message>
         <source>Could not store the room!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il locale!</translation>
     </message>
     <message>
         <source>Measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di misura</translation>
     </message>
     <message>
         <source>Customers</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienti</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Do you want to delete current customer and all corresponding orders, locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il cliente corrente e tutte le commesse, ubicazioni, locali e punti di misura associati?</translation>
     </message>
     <message>
         <source>Selected location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicazione selezionata</translation>
     </message>
     <message>
         <source>Do you want to delete current location and all corresponding rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;ubicazione corrente e tutti i locali e punti di misura associati?</translation>
     </message>
     <message>
         <source>Do you want to delete current order and all corresponding references to locations, rooms and measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la commessa corrente e tutti i riferimenti associati a ubicazioni, locali e punti di misura?</translation>
     </message>
     <message>
         <source>No room selected. Add or select a room first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun locale selezionato. Aggiungere o selezionare prima un locale.</translation>
     </message>
     <message>
         <source>Available measuring points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di misura disponibili</translation>
     </message>
     <message>
         <source>Do you want to delete current measuring point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il punto di misura corrente?</translation>
     </message>
     <message>
         <source>Projectmanagement description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione gestione progetti</translation>
     </message>
     <message>
         <source>Project management description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione della gestione progetti</translation>
     </message>
     <message>
         <source>1. Create a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Creare un nuovo cliente</translation>
     </message>
     <message>
         <source>Add a new customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere un nuovo cliente</translation>
     </message>
     <message>
         <source>2. Add locations/buildings to the customer</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Aggiungere ubicazioni/edifici al cliente</translation>
     </message>
     <message>
         <source>Add rooms and measurement points to the location</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere locali e punti di misura all&apos;ubicazione</translation>
     </message>
     <message>
         <source>3. Create an order for the selected customer</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Creare una commessa per il cliente selezionato</translation>
     </message>
     <message>
         <source>Select measurement points (all points can be selected using the &apos;Checkbox&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare i punti di misura (tutti i punti si possono selezionare con il pulsante &apos;Casella di controllo&apos;</translation>
     </message>
     <message>
         <source>Save the selection of measurement points using the &apos;Save&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la selezione dei punti di misura con il pulsante &apos;Salva&apos;</translation>
     </message>
     <message>
         <source>Create the order</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare la commessa</translation>
     </message>
     <message>
         <source>4. Start a Pyrovane R2/R2x measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Avviare un&apos;applet di misura Pyrovane R2/R2x</translation>
     </message>
     <message>
         <source>5. Perform measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Eseguire le misure</translation>
     </message>
     <message>
         <source>Select the customer in the pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il cliente nella finestra a comparsa</translation>
     </message>
     <message>
         <source>Click on &apos;Orders&apos; and select the order just created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su &apos;Commesse&apos; e selezionare la commessa appena creata</translation>
     </message>
     <message>
         <source>Select a measurement point and perform the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un punto di misura ed eseguire la misura</translation>
     </message>
     <message>
         <source>6. Save and finalize the measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Salvare e concludere la misura</translation>
     </message>
     <message>
         <source>Select the test result, add a comment or photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;esito della prova, aggiungere un commento o una foto</translation>
     </message>
     <message>
         <source>Add the measurement to the project using &apos;Add&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere la misura al progetto con &apos;Aggiungi&apos;</translation>
     </message>
     <message>
         <source>Save the measurement using &apos;Save&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la misura con &apos;Salva&apos;</translation>
     </message>
     <message>
         <source>Use &apos;Next&apos; to proceed to the next measurement at the next measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Con &apos;Avanti&apos; passare alla misura successiva nel punto di misura successivo</translation>
     </message>
     <message>
         <source>Finalize the order using &apos;Sign &amp; Share&apos; and share the measurements in a complete PDF measurement report</source>
-        <translation type="unfinished"></translation>
+        <translation>Concludere la commessa con &apos;Firma &amp; condividi&apos; e condividere le misure in un rapporto di misura PDF completo</translation>
     </message>
     <message>
         <source>Add and edit customers, locations, rooms and measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere e modificare clienti, ubicazioni, locali e punti di misura</translation>
     </message>
     <message>
         <source>Generate orders and then assign locations, rooms and the corresponding measuring points to an order</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare commesse e assegnare poi a una commessa ubicazioni, locali e i punti di misura associati</translation>
     </message>
     <message>
         <source>Start the desired measurement applet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare l&apos;applet di misura desiderata</translation>
     </message>
     <message>
         <source>Select the measurement point for the measurement in the upcoming popup after applet start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;avvio dell&apos;applet, selezionare il punto di misura nella finestra a comparsa che appare</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: </translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione completata correttamente</translation>
     </message>
     <message>
         <source>Exporting project data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione dati del progetto...</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Edit customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica cliente</translation>
     </message>
     <message>
         <source>Edit order</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica commessa</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <source>Edit location</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica ubicazione</translation>
     </message>
     <message>
         <source>Edit room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica locale</translation>
     </message>
     <message>
         <source>Edit measuring point</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica punto di misura</translation>
     </message>
     <message>
         <source>Measurement details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli misura</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Do you want to store selection of measurement points to current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare la selezione dei punti di misura nella commessa corrente?</translation>
     </message>
     <message>
         <source>Do you want to clear selection of measurement points from current order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la selezione dei punti di misura dalla commessa corrente?</translation>
     </message>
     <message>
         <source>Do you want to delete current room and all corresponding measuring points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il locale corrente e tutti i punti di misura associati?</translation>
     </message>
     <message>
         <source>Order Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto commessa</translation>
     </message>
     <message>
         <source>No order selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna commessa selezionata</translation>
     </message>
     <message>
         <source>No measurements available for export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna misura disponibile per l&apos;esportazione</translation>
     </message>
     <message>
         <source>Project information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni progetto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ProjectManagementInterface</name>
     <message>
         <source>The order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la commessa.</translation>
     </message>
     <message>
         <source>The project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;ubicazione del progetto.</translation>
     </message>
     <message>
         <source>The room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il locale.</translation>
     </message>
     <message>
         <source>The measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il punto di misura.</translation>
     </message>
     <message>
         <source>The changes to the order could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche alla commessa.</translation>
     </message>
     <message>
         <source>The changes to the project location could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche all&apos;ubicazione del progetto.</translation>
     </message>
     <message>
         <source>The changes to the room could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche al locale.</translation>
     </message>
     <message>
         <source>The changes to the measuring point could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche al punto di misura.</translation>
     </message>
     <message>
         <source>The order could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la commessa.</translation>
     </message>
     <message>
         <source>The project location could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;ubicazione del progetto.</translation>
     </message>
     <message>
         <source>The measuring point could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il punto di misura.</translation>
     </message>
     <message>
         <source>The room could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il locale.</translation>
     </message>
     <message>
         <source>The project records could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare i dati del progetto.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::QrCodeAppletController</name>
     <message>
         <source>No Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna limitazione</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::RawDataView</name>
     <message>
         <source>Raw data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati grezzi</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati dello strumento</translation>
     </message>
     <message>
         <source>Service reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo dell&apos;assistenza</translation>
     </message>
     <message>
         <source>Service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di assistenza</translation>
     </message>
     <message>
         <source>Service data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di assistenza</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SharePage</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Share all</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi tutto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>New Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova misura</translation>
     </message>
     <message>
         <source>Maximum measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di misure</translation>
     </message>
     <message>
         <source>Maximum allowed number (%1) of stored measurements reached! Do you want to clear current stored measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggiunto il numero massimo consentito (%1) di misure salvate! Cancellare le misure salvate attualmente?</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Do you really want to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutte le misure?</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
     <message>
         <source>Ongoing measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura in corso</translation>
     </message>
     <message>
         <source>Do you really want to share unfinished measurement results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividere davvero risultati di misura non completati?</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Export failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita: </translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement? Your current measurement has not yet been saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare davvero una nuova misura? La misura corrente non è ancora stata salvata!</translation>
     </message>
     <message>
         <source>Do you really want to create a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare davvero una nuova misura?</translation>
     </message>
     <message>
         <source>Exporting all measurements to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione di tutte le misure in PDF</translation>
     </message>
     <message>
         <source>Exporting current measurement to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione della misura corrente in PDF</translation>
     </message>
     <message>
         <source>Exporting in format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione nel formato: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Export completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione completata correttamente</translation>
     </message>
     <message>
         <source>Export progress: </source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento esportazione: </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>PDF-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome PDF</translation>
     </message>
     <message>
         <source>PDF export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione PDF annullata</translation>
     </message>
     <message>
         <source>Type your preferred pdf filename without .pdf suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare il nome del file PDF desiderato senza l&apos;estensione .pdf</translation>
     </message>
     <message>
         <source>The filename can&apos;t contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file non può contenere nessuno dei seguenti caratteri:</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SignatureDialog</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>The picture could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The signature could not be taken from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile acquisire la firma dallo schermo.</translation>
     </message>
     <message>
         <source>Please turn your device to landscape format to create a signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruotare il dispositivo in orizzontale per creare una firma</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::SkarvethAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::StatusView</name>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source> %1:</source>
-        <translation type="unfinished"></translation>
+        <translation> %1:</translation>
     </message>
     <message>
         <source> %1...</source>
-        <translation type="unfinished"></translation>
+        <translation> %1...</translation>
     </message>
     <message>
         <source> %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.</translation>
     </message>
     <message numerus="yes">
         <source>Received %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte ricevuto</numerusform>
+            <numerusform>%n byte ricevuti</numerusform>
         </translation>
     </message>
     <message>
         <source>Data packages received/requested: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti dati ricevuti/richiesti: %1/%2</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> failed (ERROR: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation> non riuscito (ERRORE: %1).</translation>
     </message>
     <message>
         <source> succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation> riuscito.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TemperatureProfileAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TightnessAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerDialog</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta ora</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::TimePickerItem</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::UnitChangeDialog</name>
     <message>
         <source>Change units</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia unità</translation>
     </message>
     <message>
         <source>Changing unit will reset measurement data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cambio di unità azzera i dati di misura.</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::WaterQualityAppletController</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto</translation>
     </message>
 </context>
 <context>
     <name>TamvorinUi::WizardExpert</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 </TS>
