@@ -60,11 +60,11 @@ Mot de passe incorrect !</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation>Clause de non-responsabilité</translation>
+        <translation>Non-responsabilité</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation>Politique de confidentialité</translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
@@ -214,7 +214,7 @@ Mot de passe incorrect !</translation>
     <name>Applet::AirQuality</name>
     <message>
         <source>Indoor Air Quality</source>
-        <translation>Qualité de l&apos;air intérieur</translation>
+        <translation>Qualité d&apos;air intérieur</translation>
     </message>
     <message>
         <source>Data</source>
@@ -320,7 +320,7 @@ Mot de passe incorrect !</translation>
     </message>
     <message>
         <source>Bacterial load display</source>
-        <translation>Affichage de la charge bactérienne</translation>
+        <translation>Affichage charge bactérienne</translation>
     </message>
     <message>
         <source>Switch bacterial load limit</source>
@@ -616,7 +616,7 @@ Mot de passe incorrect !</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation>Afficher les infos d&apos;enregistrement</translation>
+        <translation>Afficher les infos</translation>
     </message>
     <message>
         <source>Select file directly</source>
@@ -927,7 +927,7 @@ Mot de passe incorrect !</translation>
     </message>
     <message>
         <source>Device memory</source>
-        <translation>Mémoire de l&apos;appareil</translation>
+        <translation>Mémoire appareil</translation>
     </message>
     <message>
         <source>Import SkarVeth memory content</source>
@@ -935,7 +935,7 @@ Mot de passe incorrect !</translation>
     </message>
     <message>
         <source>Device memory content</source>
-        <translation>Contenu de la mémoire de l&apos;appareil</translation>
+        <translation>Contenu mémoire appareil</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1003,7 +1003,7 @@ Mot de passe incorrect !</translation>
     </message>
     <message>
         <source>Skarveth device storage</source>
-        <translation>Mémoire de l&apos;appareil Skarveth</translation>
+        <translation>Mémoire appareil Skarveth</translation>
     </message>
     <message>
         <source>Please enter a name for the local copy.</source>
@@ -1448,7 +1448,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation>Mise à jour du firmware%1</translation>
+        <translation>Mise à jour firmware%1</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
@@ -1556,7 +1556,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Démarrer la mise à jour du firmware</translation>
+        <translation>Lancer la mise à jour</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -1595,7 +1595,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation>Mise à jour du firmware%1</translation>
+        <translation>Mise à jour firmware%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
@@ -1698,7 +1698,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     <name>Applet::FirmwareUpdateM6150</name>
     <message>
         <source>Firmware Update SkarVeth</source>
-        <translation>Mise à jour du firmware SkarVeth</translation>
+        <translation>Mise à jour firmware SkarVeth</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1729,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Firmware Update%1</source>
-        <translation>Mise à jour du firmware%1</translation>
+        <translation>Mise à jour firmware%1</translation>
     </message>
     <message>
         <source>Switch your %1 over in update mode</source>
@@ -1832,7 +1832,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Firmware update started!</source>
-        <translation>Mise à jour du firmware démarrée !</translation>
+        <translation>Mise à jour firmware démarrée !</translation>
     </message>
     <message>
         <source>Firmware update successful</source>
@@ -1896,7 +1896,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation>Rechercher de nouvelles versions</translation>
+        <translation>Vérifier les versions</translation>
     </message>
     <message>
         <source>Load from file</source>
@@ -1911,7 +1911,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
-        <translation>Rechercher de nouvelles versions</translation>
+        <translation>Vérifier les versions</translation>
     </message>
     <message>
         <source>Load from file</source>
@@ -1931,7 +1931,7 @@ L&apos;ID utilisateur se compose de vos initiales.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Démarrer la mise à jour du firmware</translation>
+        <translation>Lancer la mise à jour</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -2178,7 +2178,7 @@ module BLE</translation>
     <name>Applet::GasLeakage</name>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Détection de fuites de gaz</translation>
+        <translation>Détection fuites gaz</translation>
     </message>
     <message>
         <source>Data</source>
@@ -2382,7 +2382,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Open all consumers</source>
-        <translation>Ouvrir tous les points de consommation</translation>
+        <translation>Ouvrir tous les émetteurs</translation>
     </message>
     <message>
         <source>Set the pump to proportional mode</source>
@@ -2628,7 +2628,7 @@ module BLE</translation>
     <name>Applet::LeakageRate</name>
     <message>
         <source>Leakage Rate Test</source>
-        <translation>Mesure du débit de fuite</translation>
+        <translation>Mesure débit de fuite</translation>
     </message>
     <message>
         <source>Start process</source>
@@ -2832,7 +2832,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation>Démarrer la mesure du débit de fuite</translation>
+        <translation>Lancer la mesure de fuite</translation>
     </message>
     <message>
         <source>Preparations</source>
@@ -4267,11 +4267,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Choose measurement mode</source>
-        <translation>Choisir le mode de mesure</translation>
+        <translation>Choisir mode de mesure</translation>
     </message>
     <message>
         <source>Choose calibration mode</source>
-        <translation>Choisir le mode d&apos;étalonnage</translation>
+        <translation>Choisir mode d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Hardness</source>
@@ -4561,7 +4561,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Selected database entry</source>
-        <translation>Entrée de base de données sélectionnée</translation>
+        <translation>Entrée sélectionnée</translation>
     </message>
 </context>
 <context>
@@ -4628,7 +4628,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Limit switch check</source>
-        <translation>Contrôle du limiteur de remplissage</translation>
+        <translation>Contrôle du limiteur</translation>
     </message>
     <message>
         <source>Manufacturer / Type</source>
@@ -4652,7 +4652,7 @@ module BLE</translation>
     </message>
     <message>
         <source>electrical function test</source>
-        <translation>contrôle de fonctionnement électrique</translation>
+        <translation>contrôle fonct. électrique</translation>
     </message>
     <message>
         <source>wet test</source>
@@ -5403,15 +5403,15 @@ module BLE</translation>
     </message>
     <message>
         <source>Smoke number 1</source>
-        <translation>Indice de noircissement 1</translation>
+        <translation>Ind. noircissement 1</translation>
     </message>
     <message>
         <source>Smoke number 2</source>
-        <translation>Indice de noircissement 2</translation>
+        <translation>Ind. noircissement 2</translation>
     </message>
     <message>
         <source>Smoke number 3</source>
-        <translation>Indice de noircissement 3</translation>
+        <translation>Ind. noircissement 3</translation>
     </message>
     <message>
         <source>Oil residue</source>
@@ -5519,7 +5519,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
-        <translation>Émission de poussières rapportée</translation>
+        <translation>Émission poussières rapp.</translation>
     </message>
     <message>
         <source>Dust</source>
@@ -5627,7 +5627,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Pressure (data array)</source>
-        <translation>Pression (tableau de données)</translation>
+        <translation>Pression (tableau)</translation>
     </message>
     <message>
         <source>Efficiency net</source>
@@ -5667,7 +5667,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Pressure sensor type</source>
-        <translation>Type de capteur de pression</translation>
+        <translation>Type capteur pression</translation>
     </message>
     <message>
         <source>Sensor ID</source>
@@ -5731,7 +5731,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation>Durée de fonctionnement</translation>
+        <translation>Heures de service</translation>
     </message>
     <message>
         <source>Next service</source>
@@ -5771,35 +5771,35 @@ module BLE</translation>
     </message>
     <message>
         <source>Dataset main entry</source>
-        <translation>Jeu de données entrée principale</translation>
+        <translation>Entrée principale</translation>
     </message>
     <message>
         <source>Dataset sub entry 1</source>
-        <translation>Jeu de données sous-entrée 1</translation>
+        <translation>Sous-entrée 1</translation>
     </message>
     <message>
         <source>Dataset sub entry 2</source>
-        <translation>Jeu de données sous-entrée 2</translation>
+        <translation>Sous-entrée 2</translation>
     </message>
     <message>
         <source>Dataset sub entry 3</source>
-        <translation>Jeu de données sous-entrée 3</translation>
+        <translation>Sous-entrée 3</translation>
     </message>
     <message>
         <source>Dataset sub entry 4</source>
-        <translation>Jeu de données sous-entrée 4</translation>
+        <translation>Sous-entrée 4</translation>
     </message>
     <message>
         <source>Dataset sub entry 5</source>
-        <translation>Jeu de données sous-entrée 5</translation>
+        <translation>Sous-entrée 5</translation>
     </message>
     <message>
         <source>Dataset sub entry 6</source>
-        <translation>Jeu de données sous-entrée 6</translation>
+        <translation>Sous-entrée 6</translation>
     </message>
     <message>
         <source>Dataset sub entry 7</source>
-        <translation>Jeu de données sous-entrée 7</translation>
+        <translation>Sous-entrée 7</translation>
     </message>
     <message>
         <source>NO2 mean value</source>
@@ -6269,11 +6269,11 @@ module BLE</translation>
     </message>
     <message>
         <source>The start trigger needs a date and time.</source>
-        <translation>Le déclencheur de démarrage nécessite une date et une heure.</translation>
+        <translation>Le déclencheur de départ nécessite une date et une heure.</translation>
     </message>
     <message>
         <source>The start trigger needs a measured value.</source>
-        <translation>Le déclencheur de démarrage nécessite une valeur mesurée.</translation>
+        <translation>Le déclencheur de départ nécessite une valeur mesurée.</translation>
     </message>
     <message>
         <source>The stop trigger needs a date and time.</source>
@@ -6374,11 +6374,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Pitot Measurement</source>
-        <translation>Mesure au tube de Pitot</translation>
+        <translation>Mesure tube de Pitot</translation>
     </message>
     <message>
         <source>Leakage Rate Measurement</source>
-        <translation>Mesure du débit de fuite</translation>
+        <translation>Mesure débit de fuite</translation>
     </message>
     <message>
         <source>Info</source>
@@ -6430,7 +6430,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Détection de fuites de gaz</translation>
+        <translation>Détection fuites gaz</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
@@ -6474,11 +6474,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Exhaustcheck Measurement</source>
-        <translation>Contrôle du conduit de fumées</translation>
+        <translation>Contrôle conduit fumées</translation>
     </message>
     <message>
         <source>Dust-Classify Measurement</source>
-        <translation>Classification des poussières</translation>
+        <translation>Classif. poussières</translation>
     </message>
     <message>
         <source>Ventilation Loss</source>
@@ -6678,11 +6678,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Tilt angle</source>
-        <translation>Angle d&apos;inclinaison</translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Tilt Angle Error</source>
-        <translation>Erreur d&apos;angle d&apos;inclinaison</translation>
+        <translation>Erreur inclinaison</translation>
     </message>
 </context>
 <context>
@@ -7272,7 +7272,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation>Clause de non-responsabilité</translation>
+        <translation>Non-responsabilité</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -7372,7 +7372,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation>Politique de confidentialité</translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Error loading image</source>
@@ -7917,7 +7917,7 @@ module BLE</translation>
     <name>TamvorinUi::CustomerInput</name>
     <message>
         <source>Search Customers</source>
-        <translation>Rechercher des clients</translation>
+        <translation>Rechercher clients</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8093,7 +8093,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation>Nom du profil d&apos;enregistreur</translation>
+        <translation>Nom profil enregistreur</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
@@ -8117,11 +8117,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Start trigger</source>
-        <translation>Déclencheur de démarrage</translation>
+        <translation>Déclencheur départ</translation>
     </message>
     <message>
         <source>Start trigger measurement value</source>
-        <translation>Valeur du déclencheur de démarrage</translation>
+        <translation>Valeur déclencheur départ</translation>
     </message>
     <message>
         <source>Start trigger auto start date</source>
@@ -8137,11 +8137,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Stop trigger</source>
-        <translation>Déclencheur d&apos;arrêt</translation>
+        <translation>Déclencheur arrêt</translation>
     </message>
     <message>
         <source>Stop trigger measurement value</source>
-        <translation>Valeur du déclencheur d&apos;arrêt</translation>
+        <translation>Valeur déclencheur arrêt</translation>
     </message>
     <message>
         <source>Stop trigger auto stop duration</source>
@@ -8161,11 +8161,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Alert trigger</source>
-        <translation>Déclencheur d&apos;alarme</translation>
+        <translation>Déclencheur alarme</translation>
     </message>
     <message>
         <source>Alert trigger measurement value</source>
-        <translation>Valeur du déclencheur d&apos;alarme</translation>
+        <translation>Valeur déclencheur alarme</translation>
     </message>
     <message>
         <source>Alert trigger value higher</source>
@@ -8189,11 +8189,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Select alert trigger</source>
-        <translation>Choisir le déclencheur d&apos;alarme</translation>
+        <translation>Choisir déclencheur alarme</translation>
     </message>
     <message>
         <source>Configure alert trigger</source>
-        <translation>Configurer le déclencheur d&apos;alarme</translation>
+        <translation>Configurer déclencheur alarme</translation>
     </message>
     <message>
         <source>Select measurement value</source>
@@ -8241,11 +8241,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Select start trigger</source>
-        <translation>Choisir le déclencheur de démarrage</translation>
+        <translation>Choisir déclencheur départ</translation>
     </message>
     <message>
         <source>Configure start trigger</source>
-        <translation>Configurer le déclencheur de démarrage</translation>
+        <translation>Configurer déclencheur départ</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
@@ -8269,11 +8269,11 @@ module BLE</translation>
     </message>
     <message>
         <source>Select stop trigger</source>
-        <translation>Choisir le déclencheur d&apos;arrêt</translation>
+        <translation>Choisir déclencheur arrêt</translation>
     </message>
     <message>
         <source>Configure stop trigger</source>
-        <translation>Configurer le déclencheur d&apos;arrêt</translation>
+        <translation>Configurer déclencheur arrêt</translation>
     </message>
     <message>
         <source>Stop log after duration (max 150 h)</source>
@@ -8440,7 +8440,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Database file status</source>
-        <translation>État du fichier de base de données</translation>
+        <translation>État fichier base de données</translation>
     </message>
     <message>
         <source>Import database from csv file</source>
@@ -8679,7 +8679,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation>Progression du téléchargement</translation>
+        <translation>Progression téléchargement</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9394,15 +9394,15 @@ module BLE</translation>
     </message>
     <message>
         <source>Search orders</source>
-        <translation>Rechercher des commandes</translation>
+        <translation>Rechercher commandes</translation>
     </message>
     <message>
         <source>Search locations</source>
-        <translation>Rechercher des sites</translation>
+        <translation>Rechercher sites</translation>
     </message>
     <message>
         <source>Search rooms</source>
-        <translation>Rechercher des pièces</translation>
+        <translation>Rechercher pièces</translation>
     </message>
     <message>
         <source>measurement pending</source>
@@ -9742,7 +9742,7 @@ module BLE</translation>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation>Données spécifiques à l&apos;appareil</translation>
+        <translation>Données de l&apos;appareil</translation>
     </message>
     <message>
         <source>Service reason</source>

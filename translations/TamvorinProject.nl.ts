@@ -7894,7 +7894,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation>Verdere probleemoplossing</translation>
+        <translation>Meer hulp</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
