@@ -507,7 +507,7 @@ Yanlış parola!</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Tüm seçimleri kaldır</translation>
+        <translation>Seçimi kaldır</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -1283,7 +1283,7 @@ Yanlış parola!</translation>
     </message>
     <message>
         <source>User ID (initials)</source>
-        <translation>Kullanıcı kimliği (baş harfler)</translation>
+        <translation>Kullanıcı ID (baş harfler)</translation>
     </message>
     <message>
         <source>Change data</source>
@@ -3900,7 +3900,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation>Yakıt yağı borusu</translation>
+        <translation>Yağ borusu</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
@@ -5211,19 +5211,19 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Sensor ID 0</source>
-        <translation>Sensör kimliği 0</translation>
+        <translation>Sensör ID 0</translation>
     </message>
     <message>
         <source>Sensor ID 1</source>
-        <translation>Sensör kimliği 1</translation>
+        <translation>Sensör ID 1</translation>
     </message>
     <message>
         <source>Sensor ID 2</source>
-        <translation>Sensör kimliği 2</translation>
+        <translation>Sensör ID 2</translation>
     </message>
     <message>
         <source>Sensor ID 3</source>
-        <translation>Sensör kimliği 3</translation>
+        <translation>Sensör ID 3</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -5363,7 +5363,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>O2 reference</source>
-        <translation>O2 referans değeri</translation>
+        <translation>O2 referansı</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -5531,7 +5531,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>O2 mean value (30sec)</source>
-        <translation>O2 ortalama değeri (30 s)</translation>
+        <translation>O2 ortalama (30 s)</translation>
     </message>
     <message>
         <source>Ratio CO/CO2</source>
@@ -5547,11 +5547,11 @@ BLE modülü</translation>
     </message>
     <message>
         <source>O2 mean value</source>
-        <translation>O2 ortalama değeri</translation>
+        <translation>O2 ortalama</translation>
     </message>
     <message>
         <source>CO mean value</source>
-        <translation>CO ortalama değeri</translation>
+        <translation>CO ortalama</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -5667,7 +5667,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Sensor ID</source>
-        <translation>Sensör kimliği</translation>
+        <translation>Sensör ID</translation>
     </message>
     <message>
         <source>CO emission ref. minus uncertainty</source>
@@ -5675,7 +5675,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Dust mean value</source>
-        <translation>Toz ortalama değeri</translation>
+        <translation>Toz ortalama</translation>
     </message>
     <message>
         <source>Dust emission ref. minus uncertainty</source>
@@ -5699,7 +5699,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>CO2 mean value</source>
-        <translation>CO2 ortalama değeri</translation>
+        <translation>CO2 ortalama</translation>
     </message>
     <message>
         <source>NOx emission referenced</source>
@@ -5723,7 +5723,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Factory ID</source>
-        <translation>Fabrika kimliği</translation>
+        <translation>Fabrika ID</translation>
     </message>
     <message>
         <source>Operation time</source>
@@ -5743,7 +5743,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>MIN device ID</source>
-        <translation>MIN cihaz kimliği</translation>
+        <translation>MIN cihaz ID</translation>
     </message>
     <message>
         <source>QORBs sens serial</source>
@@ -5799,11 +5799,11 @@ BLE modülü</translation>
     </message>
     <message>
         <source>NO2 mean value</source>
-        <translation>NO2 ortalama değeri</translation>
+        <translation>NO2 ortalama</translation>
     </message>
     <message>
         <source>NO mean value</source>
-        <translation>NO ortalama değeri</translation>
+        <translation>NO ortalama</translation>
     </message>
     <message>
         <source>Water hardness</source>
