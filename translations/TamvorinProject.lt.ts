@@ -617,7 +617,7 @@ Neteisingas slaptažodis!</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation>Rodyti registr. informaciją</translation>
+        <translation>Rodyti registr. info</translation>
     </message>
     <message>
         <source>Select file directly</source>
@@ -693,7 +693,7 @@ Neteisingas slaptažodis!</translation>
     </message>
     <message>
         <source>Log info</source>
-        <translation>Registr. informacija</translation>
+        <translation>Registr. info</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -856,7 +856,7 @@ Neteisingas slaptažodis!</translation>
     </message>
     <message>
         <source>Datalogger configuration</source>
-        <translation>Duomenų registratoriaus konfigūracija</translation>
+        <translation>Registratoriaus konfigūracija</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
@@ -1909,7 +1909,7 @@ Naudotojo ID – tai jūsų inicialai.</translation>
     <name>Applet::FirmwareUpdateTools</name>
     <message>
         <source>Details</source>
-        <translation>Išsami informacija</translation>
+        <translation>Išsamiau</translation>
     </message>
     <message>
         <source>Fetch new versions</source>
@@ -5359,7 +5359,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation>Naudingumo koeficientas</translation>
+        <translation>Naudingumo koef.</translation>
     </message>
     <message>
         <source>Losses</source>
@@ -5775,7 +5775,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Dataset main entry</source>
-        <translation>Duomenų rinkinio pagrindinis įrašas</translation>
+        <translation>Pagrindinis įrašas</translation>
     </message>
     <message>
         <source>Dataset sub entry 1</source>
@@ -7733,7 +7733,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Stabdyti</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -9254,7 +9254,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation>Automatinis paleidimas</translation>
+        <translation>Autopaleidimas</translation>
     </message>
     <message>
         <source>Please fill in valid customer information!</source>

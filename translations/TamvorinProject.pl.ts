@@ -895,7 +895,7 @@ Nieprawidłowe hasło!</translation>
     <name>Applet::DataViewSection</name>
     <message>
         <source>Hold</source>
-        <translation>Hold</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Min / Max</source>
