@@ -531,7 +531,7 @@ Nesprávné heslo!</translation>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Data Console</translation>
+        <translation>Datová konzole</translation>
     </message>
 </context>
 <context>
@@ -812,7 +812,7 @@ Nesprávné heslo!</translation>
     </message>
     <message>
         <source>Edit logger configuration for %1</source>
-        <translation>Upravit konfiguraci loggeru pro %1</translation>
+        <translation>Upravit konfiguraci dataloggeru pro %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -860,7 +860,7 @@ Nesprávné heslo!</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
-        <translation>Vybrat konfiguraci loggeru</translation>
+        <translation>Vybrat konfiguraci dataloggeru</translation>
     </message>
     <message>
         <source>Current selected QORBs sens information</source>
@@ -6289,7 +6289,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No logger storage is connected.</source>
-        <translation>Není připojena žádná paměť loggeru.</translation>
+        <translation>Není připojena žádná paměť dataloggeru.</translation>
     </message>
     <message>
         <source>No profile is chosen.</source>
@@ -8097,11 +8097,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation>Název profilu loggeru</translation>
+        <translation>Název profilu dataloggeru</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
-        <translation>Interval měření loggeru</translation>
+        <translation>Interval měření dataloggeru</translation>
     </message>
     <message>
         <source>Unit for %1</source>
@@ -8217,7 +8217,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>General logger settings</source>
-        <translation>Obecná nastavení loggeru</translation>
+        <translation>Obecná nastavení dataloggeru</translation>
     </message>
     <message>
         <source>Unit selection of measurement values</source>
@@ -8253,11 +8253,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
-        <translation>Datum automatického startu loggeru</translation>
+        <translation>Datum automatického startu dataloggeru</translation>
     </message>
     <message>
         <source>Logger auto start time</source>
-        <translation>Čas automatického startu loggeru</translation>
+        <translation>Čas automatického startu dataloggeru</translation>
     </message>
     <message>
         <source>Start log on value higher</source>
@@ -8285,11 +8285,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Logger auto stop date</source>
-        <translation>Datum automatického zastavení loggeru</translation>
+        <translation>Datum automatického zastavení dataloggeru</translation>
     </message>
     <message>
         <source>Logger auto stop time</source>
-        <translation>Čas automatického zastavení loggeru</translation>
+        <translation>Čas automatického zastavení dataloggeru</translation>
     </message>
     <message>
         <source>Stop log on value higher</source>
