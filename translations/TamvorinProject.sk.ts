@@ -531,7 +531,7 @@ Nesprávne heslo!</translation>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Data Console</translation>
+        <translation>Dátová konzola</translation>
     </message>
 </context>
 <context>
@@ -812,7 +812,7 @@ Nesprávne heslo!</translation>
     </message>
     <message>
         <source>Edit logger configuration for %1</source>
-        <translation>Upraviť konfiguráciu loggera pre %1</translation>
+        <translation>Upraviť konfiguráciu dataloggera pre %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -860,7 +860,7 @@ Nesprávne heslo!</translation>
     </message>
     <message>
         <source>Select logger configuration</source>
-        <translation>Vybrať konfiguráciu loggera</translation>
+        <translation>Vybrať konfiguráciu dataloggera</translation>
     </message>
     <message>
         <source>Current selected QORBs sens information</source>
@@ -6289,7 +6289,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>No logger storage is connected.</source>
-        <translation>Nie je pripojená žiadna pamäť loggera.</translation>
+        <translation>Nie je pripojená žiadna pamäť dataloggera.</translation>
     </message>
     <message>
         <source>No profile is chosen.</source>
@@ -7898,7 +7898,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation>Ďalšie riešenie problémov</translation>
+        <translation>Ďalšia pomoc</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
@@ -8097,11 +8097,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Logger profile name</source>
-        <translation>Názov profilu loggera</translation>
+        <translation>Názov profilu dataloggera</translation>
     </message>
     <message>
         <source>Logger interval for measurements</source>
-        <translation>Interval merania loggera</translation>
+        <translation>Interval merania dataloggera</translation>
     </message>
     <message>
         <source>Unit for %1</source>
@@ -8217,7 +8217,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>General logger settings</source>
-        <translation>Všeobecné nastavenia loggera</translation>
+        <translation>Všeobecné nastavenia dataloggera</translation>
     </message>
     <message>
         <source>Unit selection of measurement values</source>
@@ -8253,11 +8253,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Logger auto start date</source>
-        <translation>Dátum automatického štartu loggera</translation>
+        <translation>Dátum automatického štartu dataloggera</translation>
     </message>
     <message>
         <source>Logger auto start time</source>
-        <translation>Čas automatického štartu loggera</translation>
+        <translation>Čas automatického štartu dataloggera</translation>
     </message>
     <message>
         <source>Start log on value higher</source>
@@ -8285,11 +8285,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>Logger auto stop date</source>
-        <translation>Dátum automatického zastavenia loggera</translation>
+        <translation>Dátum automatického zastavenia dataloggera</translation>
     </message>
     <message>
         <source>Logger auto stop time</source>
-        <translation>Čas automatického zastavenia loggera</translation>
+        <translation>Čas automatického zastavenia dataloggera</translation>
     </message>
     <message>
         <source>Stop log on value higher</source>
