@@ -531,7 +531,7 @@ Nieprawidłowe hasło!</translation>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Data Console</translation>
+        <translation>Konsola danych</translation>
     </message>
 </context>
 <context>
@@ -1558,7 +1558,7 @@ ID użytkownika to Twoje inicjały.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Rozpocznij aktualizację firmware</translation>
+        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -1933,7 +1933,7 @@ ID użytkownika to Twoje inicjały.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Rozpocznij aktualizację firmware</translation>
+        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -2543,7 +2543,7 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Start hygiene flushing</source>
-        <translation>Rozpocznij płukanie higieniczne</translation>
+        <translation>Rozpocznij płukanie</translation>
     </message>
     <message>
         <source>Expert mode</source>
@@ -2730,11 +2730,11 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Start pressure [hPa]</source>
-        <translation>Ciśnienie początkowe [hPa]</translation>
+        <translation>Ciśn. początkowe [hPa]</translation>
     </message>
     <message>
         <source>End pressure [hPa]</source>
-        <translation>Ciśnienie końcowe [hPa]</translation>
+        <translation>Ciśn. końcowe [hPa]</translation>
     </message>
     <message>
         <source>Determined gas line volume [l]</source>
@@ -2834,7 +2834,7 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation>Rozpocznij pomiar wielkości wycieku</translation>
+        <translation>Rozpocznij pomiar wycieku</translation>
     </message>
     <message>
         <source>Preparations</source>
@@ -3527,7 +3527,7 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Konsola danych</translation>
     </message>
 </context>
 <context>
@@ -4571,7 +4571,7 @@ Moduł BLE</translation>
     <name>Form::Lsp</name>
     <message>
         <source>Functional test of limit switch</source>
-        <translation>Test działania czujnika wartości granicznej</translation>
+        <translation>Test działania czujnika granicznego</translation>
     </message>
     <message>
         <source>Product</source>
@@ -4595,11 +4595,11 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Limit switch chain</source>
-        <translation>Łańcuch czujników</translation>
+        <translation>Łańcuch czujników granicznych</translation>
     </message>
     <message>
         <source>Limit switch chain yes / no</source>
-        <translation>Łańcuch czujników tak / nie</translation>
+        <translation>Łańcuch czujników granicznych tak / nie</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -4631,7 +4631,7 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Limit switch check</source>
-        <translation>Kontrola czujnika</translation>
+        <translation>Kontrola czujnika granicznego</translation>
     </message>
     <message>
         <source>Manufacturer / Type</source>
@@ -5471,7 +5471,7 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Przepływ</translation>
+        <translation>Prędkość przepływu</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -5519,7 +5519,7 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Temperature air annular gap</source>
-        <translation>Temperatura powietrza szczelina pierścieniowa</translation>
+        <translation>Temp. powietrza szczelina pierśc.</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
@@ -7898,7 +7898,7 @@ Moduł BLE</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation>Dalsze rozwiązywanie problemów</translation>
+        <translation>Dalsza pomoc</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
@@ -9746,7 +9746,7 @@ Moduł BLE</translation>
     <name>TamvorinUi::ServiceSharePage</name>
     <message>
         <source>Device specific data</source>
-        <translation>Dane specyficzne dla urządzenia</translation>
+        <translation>Dane urządzenia</translation>
     </message>
     <message>
         <source>Service reason</source>
