@@ -7898,7 +7898,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation>Další řešení problémů</translation>
+        <translation>Další pomoc</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
