@@ -531,7 +531,7 @@ Neteisingas slaptažodis!</translation>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Data Console</translation>
+        <translation>Duomenų konsolė</translation>
     </message>
 </context>
 <context>
@@ -1092,7 +1092,7 @@ Neteisingas slaptažodis!</translation>
     </message>
     <message>
         <source>Close uart connection</source>
-        <translation>Užveriamas UART ryšys</translation>
+        <translation>Nutraukiamas UART ryšys</translation>
     </message>
     <message>
         <source>Calibration beacon for Dorvantix V1</source>
@@ -2336,7 +2336,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Vent the pressure system</source>
-        <translation>Išleiskite orą iš slėgio sistemos</translation>
+        <translation>Išleiskite orą iš sistemos</translation>
     </message>
     <message>
         <source>Open the bypass on the measurement device by turning the wheel to the left</source>
@@ -3040,27 +3040,27 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Drinking water dry</source>
-        <translation>Geriamasis vanduo, sausas</translation>
+        <translation>Geriamasis vanduo, sausas bandymas</translation>
     </message>
     <message>
         <source>Drinking water wet</source>
-        <translation>Geriamasis vanduo, šlapias</translation>
+        <translation>Geriamasis vanduo, šlapias bandymas</translation>
     </message>
     <message>
         <source>Heating and cooling systems dry</source>
-        <translation>Šildymo ir vėsinimo sistemos, sausas</translation>
+        <translation>Šildymo ir vėsinimo sistemos, sausas bandymas</translation>
     </message>
     <message>
         <source>Heating and cooling systems wet</source>
-        <translation>Šildymo ir vėsinimo sistemos, šlapias</translation>
+        <translation>Šildymo ir vėsinimo sistemos, šlapias bandymas</translation>
     </message>
     <message>
         <source>Water pipe dry</source>
-        <translation>Vandentiekis, sausas</translation>
+        <translation>Vandentiekis, sausas bandymas</translation>
     </message>
     <message>
         <source>Water pipe wet</source>
-        <translation>Vandentiekis, šlapias</translation>
+        <translation>Vandentiekis, šlapias bandymas</translation>
     </message>
     <message>
         <source>LPG systems</source>
@@ -3527,7 +3527,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Duomenų konsolė</translation>
     </message>
 </context>
 <context>
@@ -3906,7 +3906,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation>Naftotiekis</translation>
+        <translation>Skystojo kuro vamzdynas</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
@@ -5251,7 +5251,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Hardware Revision</source>
-        <translation>Aparatinės įrangos versija</translation>
+        <translation>Aparatinės įr. versija</translation>
     </message>
     <message>
         <source>Firmware Revision</source>
@@ -5611,7 +5611,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation>Alyvos slėgis</translation>
+        <translation>Kuro slėgis</translation>
     </message>
     <message>
         <source>TVOC</source>
@@ -5763,7 +5763,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Hardware revision</source>
-        <translation>Aparatinės įrangos versija</translation>
+        <translation>Aparatinės įr. versija</translation>
     </message>
     <message>
         <source>Technician</source>
@@ -6912,7 +6912,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Message too large, connection closed: %1</source>
-        <translation>Pranešimas per didelis, ryšys užvertas: %1</translation>
+        <translation>Pranešimas per didelis, ryšys nutrauktas: %1</translation>
     </message>
     <message>
         <source>Client disconnected: %1</source>
@@ -6924,11 +6924,11 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Client does not read, connection closed: %1</source>
-        <translation>Klientas neskaito, ryšys užvertas: %1</translation>
+        <translation>Klientas neskaito, ryšys nutrauktas: %1</translation>
     </message>
     <message>
         <source>Client idle, connection closed: %1</source>
-        <translation>Klientas neaktyvus, ryšys užvertas: %1</translation>
+        <translation>Klientas neaktyvus, ryšys nutrauktas: %1</translation>
     </message>
 </context>
 <context>
@@ -7898,7 +7898,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation>Tolesnis problemų šalinimas</translation>
+        <translation>Daugiau pagalbos</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
@@ -8907,7 +8907,7 @@ BLE modulis</translation>
     </message>
     <message>
         <source>Firmware Info:</source>
-        <translation>Mikroprogramos informacija:</translation>
+        <translation>Mikroprogramos info:</translation>
     </message>
     <message>
         <source>Copying firmware package files to device storage...</source>

@@ -531,7 +531,7 @@ Parolă greșită!</translation>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Data Console</translation>
+        <translation>Consolă de date</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Parolă greșită!</translation>
     </message>
     <message>
         <source>Show log info</source>
-        <translation>Afișează informații înregistrare</translation>
+        <translation>Afișează info înregistrare</translation>
     </message>
     <message>
         <source>Select file directly</source>
@@ -2180,7 +2180,7 @@ modul BLE</translation>
     <name>Applet::GasLeakage</name>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Detectarea scurgerilor de gaz</translation>
+        <translation>Detectare scurgeri gaz</translation>
     </message>
     <message>
         <source>Data</source>
@@ -2834,7 +2834,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation>Pornește verificarea debitului de scurgere</translation>
+        <translation>Pornește testul debitului de scurgere</translation>
     </message>
     <message>
         <source>Preparations</source>
@@ -3040,27 +3040,27 @@ modul BLE</translation>
     </message>
     <message>
         <source>Drinking water dry</source>
-        <translation>Apă potabilă, uscat</translation>
+        <translation>Apă potabilă, probă uscată</translation>
     </message>
     <message>
         <source>Drinking water wet</source>
-        <translation>Apă potabilă, umed</translation>
+        <translation>Apă potabilă, probă umedă</translation>
     </message>
     <message>
         <source>Heating and cooling systems dry</source>
-        <translation>Instalații de încălzire și răcire, uscat</translation>
+        <translation>Instalații de încălzire și răcire, probă uscată</translation>
     </message>
     <message>
         <source>Heating and cooling systems wet</source>
-        <translation>Instalații de încălzire și răcire, umed</translation>
+        <translation>Instalații de încălzire și răcire, probă umedă</translation>
     </message>
     <message>
         <source>Water pipe dry</source>
-        <translation>Conductă de apă, uscat</translation>
+        <translation>Conductă de apă, probă uscată</translation>
     </message>
     <message>
         <source>Water pipe wet</source>
-        <translation>Conductă de apă, umed</translation>
+        <translation>Conductă de apă, probă umedă</translation>
     </message>
     <message>
         <source>LPG systems</source>
@@ -3084,11 +3084,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>ZVSHK tightness test dry</source>
-        <translation>ZVSHK probă de etanșeitate, uscat</translation>
+        <translation>ZVSHK probă de etanșeitate, uscată</translation>
     </message>
     <message>
         <source>ZVSHK load test dry</source>
-        <translation>ZVSHK probă de rezistență, uscat</translation>
+        <translation>ZVSHK probă de rezistență, uscată</translation>
     </message>
     <message>
         <source>SVGW tightness test</source>
@@ -3096,11 +3096,11 @@ modul BLE</translation>
     </message>
     <message>
         <source>ZVSHK solidity test wet</source>
-        <translation>ZVSHK probă de rezistență, umed</translation>
+        <translation>ZVSHK probă de rezistență, umedă</translation>
     </message>
     <message>
         <source>ZVSHK tightness test wet</source>
-        <translation>ZVSHK probă de etanșeitate, umed</translation>
+        <translation>ZVSHK probă de etanșeitate, umedă</translation>
     </message>
     <message>
         <source>SVGW solidity test</source>
@@ -3112,15 +3112,15 @@ modul BLE</translation>
     </message>
     <message>
         <source>BTGA tightness test dry</source>
-        <translation>BTGA probă de etanșeitate, uscat</translation>
+        <translation>BTGA probă de etanșeitate, uscată</translation>
     </message>
     <message>
         <source>BTGA load test dry</source>
-        <translation>BTGA probă de rezistență, uscat</translation>
+        <translation>BTGA probă de rezistență, uscată</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test dry</source>
-        <translation>DIN EN 1264-4 probă de etanșeitate, uscat</translation>
+        <translation>DIN EN 1264-4 probă de etanșeitate, uscată</translation>
     </message>
     <message>
         <source>Suissetec tightness test</source>
@@ -3132,27 +3132,27 @@ modul BLE</translation>
     </message>
     <message>
         <source>BTGA load test wet</source>
-        <translation>BTGA probă de rezistență, umed</translation>
+        <translation>BTGA probă de rezistență, umedă</translation>
     </message>
     <message>
         <source>DIN EN 1264-4 tightness test wet</source>
-        <translation>DIN EN 1264-4 probă de etanșeitate, umed</translation>
+        <translation>DIN EN 1264-4 probă de etanșeitate, umedă</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 load test dry</source>
-        <translation>ÖN B 2531:2019 probă de rezistență, uscat</translation>
+        <translation>ÖN B 2531:2019 probă de rezistență, uscată</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 tightness test dry</source>
-        <translation>ÖN B 2531:2019 probă de etanșeitate, uscat</translation>
+        <translation>ÖN B 2531:2019 probă de etanșeitate, uscată</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 pressure test wet</source>
-        <translation>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 probă de presiune, umed</translation>
+        <translation>ÖN B 2531:2019 / ÖNorm EN 806-4:2010 probă de presiune, umedă</translation>
     </message>
     <message>
         <source>ÖN B 2531:2019 / EN 806-4:2010 pressure test wet</source>
-        <translation>ÖN B 2531:2019 / EN 806-4:2010 probă de presiune, umed</translation>
+        <translation>ÖN B 2531:2019 / EN 806-4:2010 probă de presiune, umedă</translation>
     </message>
     <message>
         <source>DVFG-TRF solidity test</source>
@@ -3527,7 +3527,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Consolă de date</translation>
     </message>
 </context>
 <context>
@@ -4513,7 +4513,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation>Selectați mânerul</translation>
+        <translation>Selectați aparatul portabil</translation>
     </message>
     <message>
         <source>Choose your applet</source>
@@ -4564,7 +4564,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Selected database entry</source>
-        <translation>Înregistrarea selectată din baza de date</translation>
+        <translation>Înregistrarea selectată</translation>
     </message>
 </context>
 <context>
@@ -5611,7 +5611,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation>Presiune ulei</translation>
+        <translation>Presiune combustibil</translation>
     </message>
     <message>
         <source>TVOC</source>
@@ -5775,7 +5775,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Dataset main entry</source>
-        <translation>Înregistrare principală set de date</translation>
+        <translation>Înregistrare principală</translation>
     </message>
     <message>
         <source>Dataset sub entry 1</source>
@@ -6434,7 +6434,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Detectarea scurgerilor de gaz</translation>
+        <translation>Detectare scurgeri gaz</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
@@ -8702,7 +8702,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>AppletController not available</source>
-        <translation>AppletController indisponibil</translation>
+        <translation>Controlerul aplicației nu este disponibil</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -9342,7 +9342,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation>Încăperi selectate: %1, inspecții selectate: %2</translation>
+        <translation>Încăperi selectate: %1, puncte de măsurare selectate: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -9630,7 +9630,7 @@ modul BLE</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation>Stochează</translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Clear</source>

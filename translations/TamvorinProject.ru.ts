@@ -463,7 +463,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Фамилия</translation>
     </message>
     <message>
         <source>Forename</source>
@@ -531,7 +531,7 @@ Wrong password!</source>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Data Console</translation>
+        <translation>Консоль данных</translation>
     </message>
 </context>
 <context>
@@ -1558,7 +1558,7 @@ ID пользователя — ваши инициалы.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Начать обновление прошивки</translation>
+        <translation>Запустить обновление</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -1570,7 +1570,7 @@ ID пользователя — ваши инициалы.</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation>Запустите обновление кнопкой &quot;Начать обновление&quot;</translation>
+        <translation>Запустите обновление кнопкой &quot;Запустить обновление&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -1890,7 +1890,7 @@ ID пользователя — ваши инициалы.</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation>Запустите обновление кнопкой &quot;Начать обновление&quot;</translation>
+        <translation>Запустите обновление кнопкой &quot;Запустить обновление&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -1933,7 +1933,7 @@ ID пользователя — ваши инициалы.</translation>
     </message>
     <message>
         <source>Start firmware update</source>
-        <translation>Начать обновление прошивки</translation>
+        <translation>Запустить обновление</translation>
     </message>
     <message>
         <source>Instruction</source>
@@ -1945,7 +1945,7 @@ ID пользователя — ваши инициалы.</translation>
     </message>
     <message>
         <source>Start the update process by pressing the button &quot;Start update&quot;</source>
-        <translation>Запустите обновление кнопкой &quot;Начать обновление&quot;</translation>
+        <translation>Запустите обновление кнопкой &quot;Запустить обновление&quot;</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -2834,7 +2834,7 @@ BLE module</source>
     </message>
     <message>
         <source>Start leakage rate test</source>
-        <translation>Запустить проверку величины утечки</translation>
+        <translation>Запустить проверку утечки</translation>
     </message>
     <message>
         <source>Preparations</source>
@@ -3040,27 +3040,27 @@ BLE module</source>
     </message>
     <message>
         <source>Drinking water dry</source>
-        <translation>Питьевая вода, сухое</translation>
+        <translation>Питьевая вода, сухое испытание</translation>
     </message>
     <message>
         <source>Drinking water wet</source>
-        <translation>Питьевая вода, мокрое</translation>
+        <translation>Питьевая вода, мокрое испытание</translation>
     </message>
     <message>
         <source>Heating and cooling systems dry</source>
-        <translation>Системы отопления и охлаждения, сухое</translation>
+        <translation>Системы отопления и охлаждения, сухое испытание</translation>
     </message>
     <message>
         <source>Heating and cooling systems wet</source>
-        <translation>Системы отопления и охлаждения, мокрое</translation>
+        <translation>Системы отопления и охлаждения, мокрое испытание</translation>
     </message>
     <message>
         <source>Water pipe dry</source>
-        <translation>Водопровод, сухое</translation>
+        <translation>Водопровод, сухое испытание</translation>
     </message>
     <message>
         <source>Water pipe wet</source>
-        <translation>Водопровод, мокрое</translation>
+        <translation>Водопровод, мокрое испытание</translation>
     </message>
     <message>
         <source>LPG systems</source>
@@ -3527,7 +3527,7 @@ BLE module</source>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Консоль данных</translation>
     </message>
 </context>
 <context>
@@ -3906,7 +3906,7 @@ BLE module</source>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation>Маслопровод</translation>
+        <translation>Топливопровод</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
@@ -4438,7 +4438,7 @@ BLE module</source>
     </message>
     <message>
         <source>Start measurement</source>
-        <translation>Начать измерение</translation>
+        <translation>Запустить измерение</translation>
     </message>
     <message>
         <source>Step 3: Start measurement</source>
@@ -4513,7 +4513,7 @@ BLE module</source>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation>Выберите рукоятку</translation>
+        <translation>Выберите ручной прибор</translation>
     </message>
     <message>
         <source>Choose your applet</source>
@@ -4971,7 +4971,7 @@ BLE module</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Фамилия</translation>
     </message>
     <message>
         <source>Forename</source>
@@ -5611,7 +5611,7 @@ BLE module</source>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation>Давление масла</translation>
+        <translation>Давление топлива</translation>
     </message>
     <message>
         <source>TVOC</source>
@@ -6102,7 +6102,7 @@ BLE module</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Фамилия</translation>
     </message>
     <message>
         <source>Customer signature</source>
@@ -6494,7 +6494,7 @@ BLE module</source>
     </message>
     <message>
         <source>CO Decret</source>
-        <translation>CO Decret</translation>
+        <translation>Декрет CO</translation>
     </message>
     <message>
         <source>Surface Losses</source>
@@ -9342,7 +9342,7 @@ BLE module</source>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation>Выбрано помещений: %1, выбрано проверок: %2</translation>
+        <translation>Выбрано помещений: %1, выбрано точек измерения: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -9892,7 +9892,7 @@ BLE module</source>
     <name>TamvorinUi::SignatureDialog</name>
     <message>
         <source>Download</source>
-        <translation>Загрузить</translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Signature</source>
