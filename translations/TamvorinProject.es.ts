@@ -463,11 +463,11 @@ Wrong password!</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation>Nombre de pila</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Street</source>
@@ -4967,11 +4967,11 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation>Nombre de pila</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Street</source>
