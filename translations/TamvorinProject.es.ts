@@ -463,11 +463,11 @@ Wrong password!</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation>Nombre de pila</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Street</source>
@@ -479,7 +479,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Postcode</source>
-        <translation>Código postal</translation>
+        <translation>C.P.</translation>
     </message>
     <message>
         <source>City</source>
@@ -2426,7 +2426,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Flujo</translation>
+        <translation>Caudal</translation>
     </message>
     <message>
         <source>Valve adjustment results</source>
@@ -4967,11 +4967,11 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation>Nombre de pila</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Street</source>
@@ -5271,7 +5271,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation>Número de equipo</translation>
+        <translation>Número de instrumento</translation>
     </message>
     <message>
         <source>Status1</source>
@@ -5467,7 +5467,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Flujo</translation>
+        <translation>Velocidad de flujo</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -6390,7 +6390,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Fluegas</source>
-        <translation>Gases de combustión</translation>
+        <translation>Humos</translation>
     </message>
     <message>
         <source>Paddle Wheel</source>
@@ -6861,7 +6861,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation>Protocolo de medición</translation>
+        <translation>Informe de medición</translation>
     </message>
     <message>
         <source>Service Company</source>
@@ -9338,7 +9338,7 @@ módulo BLE</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation>Estancias seleccionadas: %1, inspecciones seleccionadas: %2</translation>
+        <translation>Estancias seleccionadas: %1, puntos de medición seleccionados: %2</translation>
     </message>
     <message>
         <source>Measurements</source>

@@ -479,7 +479,7 @@ Mot de passe incorrect !</translation>
     </message>
     <message>
         <source>Postcode</source>
-        <translation>Code postal</translation>
+        <translation>CP</translation>
     </message>
     <message>
         <source>City</source>
@@ -2644,7 +2644,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Assume volume</source>
-        <translation>Reprendre le volume</translation>
+        <translation>Valider le volume</translation>
     </message>
     <message>
         <source>Discard changes</source>
@@ -4510,7 +4510,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation>Choisissez votre poignée</translation>
+        <translation>Choisissez votre appareil portatif</translation>
     </message>
     <message>
         <source>Choose your applet</source>
@@ -5467,7 +5467,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Débit</translation>
+        <translation>Vitesse d&apos;écoulement</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -6962,7 +6962,7 @@ module BLE</translation>
     <name>TamvorinApplication::TamvorinLinkController</name>
     <message>
         <source>Companion program for the portable measuring instruments of Quelvaris: live values, data logger, instrument memory, instrument settings and firmware updates.</source>
-        <translation>Programme compagnon des appareils de mesure portables Quelvaris : valeurs en direct, enregistreur de données, mémoire de l&apos;appareil, réglages de l&apos;appareil et mises à jour du micrologiciel.</translation>
+        <translation>Programme compagnon des appareils de mesure portables Quelvaris : valeurs en direct, enregistreur de données, mémoire de l&apos;appareil, paramètres de l&apos;appareil et mises à jour du firmware.</translation>
     </message>
     <message>
         <source>Database</source>
@@ -6974,7 +6974,7 @@ module BLE</translation>
     </message>
     <message>
         <source>Customers, locations and measurements can neither be shown nor stored until the problem is solved. If it persists, contact support by e-mail.</source>
-        <translation>Les clients, les sites et les mesures ne peuvent être ni affichés ni enregistrés tant que le problème n&apos;est pas résolu. S&apos;il persiste, contactez l&apos;assistance par courriel.</translation>
+        <translation>Les clients, les sites et les mesures ne peuvent être ni affichés ni enregistrés tant que le problème n&apos;est pas résolu. S&apos;il persiste, contactez l&apos;assistance par e-mail.</translation>
     </message>
     <message>
         <source>The database file could not be read completely and was replaced.</source>

@@ -463,11 +463,11 @@ Password errata!</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nome</translation>
+        <translation>Cognome</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation>Nome di battesimo</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Street</source>
@@ -2426,7 +2426,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Flusso</translation>
+        <translation>Portata</translation>
     </message>
     <message>
         <source>Valve adjustment results</source>
@@ -4510,7 +4510,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation>Selezionare il proprio palmare</translation>
+        <translation>Selezionare lo strumento portatile</translation>
     </message>
     <message>
         <source>Choose your applet</source>
@@ -4967,11 +4967,11 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nome</translation>
+        <translation>Cognome</translation>
     </message>
     <message>
         <source>Forename</source>
-        <translation>Nome di battesimo</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Street</source>
@@ -5271,7 +5271,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation>Numero apparecchio</translation>
+        <translation>Numero strumento</translation>
     </message>
     <message>
         <source>Status1</source>
@@ -5467,7 +5467,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Flusso</translation>
+        <translation>Velocità del flusso</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -6861,7 +6861,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation>Protocollo di misura</translation>
+        <translation>Rapporto di misura</translation>
     </message>
     <message>
         <source>Service Company</source>
@@ -9338,7 +9338,7 @@ modulo BLE</translation>
     </message>
     <message>
         <source>Selected rooms: %1, Selected inspections: %2</source>
-        <translation>Locali selezionati: %1, ispezioni selezionate: %2</translation>
+        <translation>Locali selezionati: %1, punti di misura selezionati: %2</translation>
     </message>
     <message>
         <source>Measurements</source>
