@@ -5467,7 +5467,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Debiet</translation>
+        <translation>Stroomsnelheid</translation>
     </message>
     <message>
         <source>Volume flow</source>
