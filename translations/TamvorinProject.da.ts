@@ -5467,7 +5467,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Flow</translation>
+        <translation>Strømningshastighed</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -5595,7 +5595,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation>Lækage</translation>
+        <translation>Lækmængde</translation>
     </message>
     <message>
         <source>CH4</source>
