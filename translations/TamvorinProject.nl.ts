@@ -531,7 +531,7 @@ Onjuist wachtwoord!</translation>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Dataconsole</translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
