@@ -531,7 +531,7 @@ Forkert adgangskode!</translation>
     <message>
         <source>Data Console</source>
         <extracomment>Applet title, do not translate</extracomment>
-        <translation>Datakonsol</translation>
+        <translation>Data Console</translation>
     </message>
 </context>
 <context>
@@ -6430,7 +6430,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Gaslækmåling</translation>
+        <translation>Gaslæksøgning</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
