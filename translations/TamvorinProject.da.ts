@@ -289,7 +289,7 @@ Forkert adgangskode!</translation>
     </message>
     <message>
         <source>Accept anode status</source>
-        <translation>Overtag anodestatus</translation>
+        <translation>Anvend anodestatus</translation>
     </message>
     <message>
         <source>Anode OK</source>
@@ -2644,7 +2644,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Assume volume</source>
-        <translation>Overtag volumen</translation>
+        <translation>Anvend volumen</translation>
     </message>
     <message>
         <source>Discard changes</source>
@@ -3525,7 +3525,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Datakonsol</translation>
     </message>
 </context>
 <context>
@@ -4810,7 +4810,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Disconnecting device</source>
-        <translation>Afbryder instrument</translation>
+        <translation>Frakobler instrument</translation>
     </message>
     <message>
         <source>Writing serial data</source>
@@ -5271,7 +5271,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation>Enhedsnummer</translation>
+        <translation>Instrumentnummer</translation>
     </message>
     <message>
         <source>Status1</source>
@@ -5335,19 +5335,19 @@ BLE-modul</translation>
     </message>
     <message>
         <source>CO referenced</source>
-        <translation>CO reference</translation>
+        <translation>CO omregnet</translation>
     </message>
     <message>
         <source>NO referenced</source>
-        <translation>NO reference</translation>
+        <translation>NO omregnet</translation>
     </message>
     <message>
         <source>NOx referenced</source>
-        <translation>NOx reference</translation>
+        <translation>NOx omregnet</translation>
     </message>
     <message>
         <source>CO emission referenced</source>
-        <translation>CO-emission reference</translation>
+        <translation>CO-emission omregnet</translation>
     </message>
     <message>
         <source>Efficiency Hi</source>
@@ -5467,7 +5467,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Flow</translation>
+        <translation>Strømningshastighed</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -5479,7 +5479,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>SO2 referenced</source>
-        <translation>SO2 reference</translation>
+        <translation>SO2 omregnet</translation>
     </message>
     <message>
         <source>Flow loss</source>
@@ -5519,7 +5519,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
-        <translation>Støvemission reference</translation>
+        <translation>Støvemission omregnet</translation>
     </message>
     <message>
         <source>Dust</source>
@@ -5527,11 +5527,11 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Dust emission referenced uncertainty</source>
-        <translation>Måleusikkerhed støvemission reference</translation>
+        <translation>Måleusikkerhed støvemission omregnet</translation>
     </message>
     <message>
         <source>CO emission referenced uncertainty</source>
-        <translation>Måleusikkerhed CO-emission reference</translation>
+        <translation>Måleusikkerhed CO-emission omregnet</translation>
     </message>
     <message>
         <source>O2 mean value (30sec)</source>
@@ -5543,7 +5543,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>NO2 referenced</source>
-        <translation>NO2 reference</translation>
+        <translation>NO2 omregnet</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -5595,7 +5595,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation>Lækage</translation>
+        <translation>Lækmængde</translation>
     </message>
     <message>
         <source>CH4</source>
@@ -5675,7 +5675,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>CO emission ref. minus uncertainty</source>
-        <translation>CO-emission ref. minus måleusikkerhed</translation>
+        <translation>CO-emission omr. minus måleusikkerhed</translation>
     </message>
     <message>
         <source>Dust mean value</source>
@@ -5683,7 +5683,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Dust emission ref. minus uncertainty</source>
-        <translation>Støvemission ref. minus måleusikkerhed</translation>
+        <translation>Støvemission omr. minus måleusikkerhed</translation>
     </message>
     <message>
         <source>Electrical conductivity</source>
@@ -5707,11 +5707,11 @@ BLE-modul</translation>
     </message>
     <message>
         <source>NOx emission referenced</source>
-        <translation>NOx-emission reference</translation>
+        <translation>NOx-emission omregnet</translation>
     </message>
     <message>
         <source>NOx emission ref. uncertainty</source>
-        <translation>Måleusikkerhed NOx-emission ref.</translation>
+        <translation>Måleusikkerhed NOx-emission omr.</translation>
     </message>
     <message>
         <source>Device producer</source>
@@ -6430,7 +6430,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Gaslækmåling</translation>
+        <translation>Gaslæksøgning</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
@@ -6841,7 +6841,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation>Oplysninger om prøveinstrumentet</translation>
+        <translation>Oplysninger om måleinstrumentet</translation>
     </message>
     <message>
         <source>Diagrams</source>
@@ -6869,7 +6869,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Oversigt</translation>
+        <translation>Sammenfatning</translation>
     </message>
 </context>
 <context>
@@ -7816,7 +7816,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation>Oversigt</translation>
+        <translation>Sammenfatning</translation>
     </message>
     <message>
         <source>Data</source>

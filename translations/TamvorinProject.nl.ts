@@ -3525,7 +3525,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Dataconsole</translation>
     </message>
 </context>
 <context>
@@ -4510,7 +4510,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation>Kies uw handgreep</translation>
+        <translation>Kies uw handinstrument</translation>
     </message>
     <message>
         <source>Choose your applet</source>
@@ -4694,7 +4694,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Discover the World of QORBs® for professional line testing</source>
-        <translation>Ontdek de wereld van QORBs® voor professioneel leidingonderzoek</translation>
+        <translation>Ontdek de wereld van QORBs® voor professionele leidingbeproeving</translation>
     </message>
     <message>
         <source>Discover the World of QORBs®</source>
@@ -5359,7 +5359,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Losses</source>
-        <translation>Verliezen</translation>
+        <translation>Rookgasverlies</translation>
     </message>
     <message>
         <source>Excess air</source>
@@ -5467,7 +5467,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Debiet</translation>
+        <translation>Stroomsnelheid</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -5815,7 +5815,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Losses uncertainty</source>
-        <translation>Meetonzekerheid verliezen</translation>
+        <translation>Meetonzekerheid rookgasverlies</translation>
     </message>
     <message>
         <source>Current</source>
@@ -6841,7 +6841,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation>Informatie over het testapparaat</translation>
+        <translation>Informatie over het meetinstrument</translation>
     </message>
     <message>
         <source>Diagrams</source>
@@ -7061,11 +7061,11 @@ BLE-module</translation>
     </message>
     <message>
         <source>No instrument connected</source>
-        <translation>Geen instrument verbonden</translation>
+        <translation>Geen meetinstrument verbonden</translation>
     </message>
     <message>
         <source>Connect an instrument on the Connections page.</source>
-        <translation>Verbind een instrument op de pagina &apos;Verbindingen&apos;.</translation>
+        <translation>Verbind een meetinstrument op de pagina &apos;Verbindingen&apos;.</translation>
     </message>
 </context>
 <context>
@@ -7104,7 +7104,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation>geregistreerde_gegevens</translation>
+        <translation>meetgegevens</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
@@ -8038,7 +8038,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation>geregistreerde_gegevens</translation>
+        <translation>loggegevens</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
@@ -8879,7 +8879,7 @@ BLE-module</translation>
     </message>
     <message>
         <source>The drive %1 is not confirmed as the instrument&apos;s storage.</source>
-        <translation>Het station %1 is niet bevestigd als geheugen van het instrument.</translation>
+        <translation>Het station %1 is niet bevestigd als geheugen van het meetinstrument.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be emptied.</source>

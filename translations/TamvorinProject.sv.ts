@@ -289,7 +289,7 @@ Fel lösenord!</translation>
     </message>
     <message>
         <source>Accept anode status</source>
-        <translation>Överför anodstatus</translation>
+        <translation>Använd anodstatus</translation>
     </message>
     <message>
         <source>Anode OK</source>
@@ -905,7 +905,7 @@ Fel lösenord!</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Visa</translation>
+        <translation>Vy</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2644,7 +2644,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Assume volume</source>
-        <translation>Överför volym</translation>
+        <translation>Använd volym</translation>
     </message>
     <message>
         <source>Discard changes</source>
@@ -3525,7 +3525,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Datakonsol</translation>
     </message>
 </context>
 <context>
@@ -5271,7 +5271,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Unit number</source>
-        <translation>Enhetsnummer</translation>
+        <translation>Instrumentnummer</translation>
     </message>
     <message>
         <source>Status1</source>
@@ -5335,19 +5335,19 @@ BLE-modul</translation>
     </message>
     <message>
         <source>CO referenced</source>
-        <translation>CO referens</translation>
+        <translation>CO omräknad</translation>
     </message>
     <message>
         <source>NO referenced</source>
-        <translation>NO referens</translation>
+        <translation>NO omräknad</translation>
     </message>
     <message>
         <source>NOx referenced</source>
-        <translation>NOx referens</translation>
+        <translation>NOx omräknad</translation>
     </message>
     <message>
         <source>CO emission referenced</source>
-        <translation>CO-emission referens</translation>
+        <translation>CO-emission omräknad</translation>
     </message>
     <message>
         <source>Efficiency Hi</source>
@@ -5467,7 +5467,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Flöde</translation>
+        <translation>Strömningshastighet</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -5479,7 +5479,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>SO2 referenced</source>
-        <translation>SO2 referens</translation>
+        <translation>SO2 omräknad</translation>
     </message>
     <message>
         <source>Flow loss</source>
@@ -5519,7 +5519,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Dust emission referenced</source>
-        <translation>Stoftemission referens</translation>
+        <translation>Stoftemission omräknad</translation>
     </message>
     <message>
         <source>Dust</source>
@@ -5527,11 +5527,11 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Dust emission referenced uncertainty</source>
-        <translation>Mätosäkerhet stoftemission referens</translation>
+        <translation>Mätosäkerhet stoftemission omräknad</translation>
     </message>
     <message>
         <source>CO emission referenced uncertainty</source>
-        <translation>Mätosäkerhet CO-emission referens</translation>
+        <translation>Mätosäkerhet CO-emission omräknad</translation>
     </message>
     <message>
         <source>O2 mean value (30sec)</source>
@@ -5543,7 +5543,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>NO2 referenced</source>
-        <translation>NO2 referens</translation>
+        <translation>NO2 omräknad</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -5595,7 +5595,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation>Läckage</translation>
+        <translation>Läckmängd</translation>
     </message>
     <message>
         <source>CH4</source>
@@ -5675,7 +5675,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>CO emission ref. minus uncertainty</source>
-        <translation>CO-emission ref. minus mätosäkerhet</translation>
+        <translation>CO-emission omr. minus mätosäkerhet</translation>
     </message>
     <message>
         <source>Dust mean value</source>
@@ -5683,7 +5683,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Dust emission ref. minus uncertainty</source>
-        <translation>Stoftemission ref. minus mätosäkerhet</translation>
+        <translation>Stoftemission omr. minus mätosäkerhet</translation>
     </message>
     <message>
         <source>Electrical conductivity</source>
@@ -5707,11 +5707,11 @@ BLE-modul</translation>
     </message>
     <message>
         <source>NOx emission referenced</source>
-        <translation>NOx-emission referens</translation>
+        <translation>NOx-emission omräknad</translation>
     </message>
     <message>
         <source>NOx emission ref. uncertainty</source>
-        <translation>Mätosäkerhet NOx-emission ref.</translation>
+        <translation>Mätosäkerhet NOx-emission omr.</translation>
     </message>
     <message>
         <source>Device producer</source>
@@ -6430,7 +6430,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Gas Leakage Measurement</source>
-        <translation>Gasläckagemätning</translation>
+        <translation>Gasläcksökning</translation>
     </message>
     <message>
         <source>Draft Measurement</source>
@@ -6841,7 +6841,7 @@ BLE-modul</translation>
     </message>
     <message>
         <source>Testing device information</source>
-        <translation>Information om provinstrumentet</translation>
+        <translation>Information om mätinstrumentet</translation>
     </message>
     <message>
         <source>Diagrams</source>
