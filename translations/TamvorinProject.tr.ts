@@ -607,7 +607,7 @@ Yanlış parola!</translation>
     </message>
     <message>
         <source>Log file import aborted</source>
-        <translation>Günlük dosyası içe aktarımı iptal edildi</translation>
+        <translation>Kayıt dosyası içe aktarımı iptal edildi</translation>
     </message>
     <message>
         <source>Data Logger</source>
@@ -703,15 +703,15 @@ Yanlış parola!</translation>
     </message>
     <message>
         <source>Please choose a log file</source>
-        <translation>Lütfen bir günlük dosyası seçin</translation>
+        <translation>Lütfen bir kayıt dosyası seçin</translation>
     </message>
     <message>
         <source>Log files (*.xml *.XML)</source>
-        <translation>Günlük dosyaları (*.xml *.XML)</translation>
+        <translation>Kayıt dosyaları (*.xml *.XML)</translation>
     </message>
     <message>
         <source>Log file selected</source>
-        <translation>Günlük dosyası seçildi</translation>
+        <translation>Kayıt dosyası seçildi</translation>
     </message>
     <message>
         <source>Storage mode</source>
@@ -2332,7 +2332,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Vent the pressure system</source>
-        <translation>Basınçlı sistemin havasını alın</translation>
+        <translation>Sistemin havasını alın</translation>
     </message>
     <message>
         <source>Open the bypass on the measurement device by turning the wheel to the left</source>
@@ -2726,11 +2726,11 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Start pressure [hPa]</source>
-        <translation>Başlangıç basıncı [hPa]</translation>
+        <translation>İlk basınç [hPa]</translation>
     </message>
     <message>
         <source>End pressure [hPa]</source>
-        <translation>Bitiş basıncı [hPa]</translation>
+        <translation>Son basınç [hPa]</translation>
     </message>
     <message>
         <source>Determined gas line volume [l]</source>
@@ -2874,7 +2874,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation>Başlangıç basıncı</translation>
+        <translation>İlk basınç</translation>
     </message>
     <message>
         <source>No result</source>
@@ -2882,7 +2882,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation>Bitiş basıncı</translation>
+        <translation>Son basınç</translation>
     </message>
     <message>
         <source>Additional information</source>
@@ -3523,7 +3523,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>Veri konsolu</translation>
     </message>
 </context>
 <context>
@@ -3900,7 +3900,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation>Yağ borusu</translation>
+        <translation>Yakıt yağı borusu</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
@@ -3936,11 +3936,11 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Start pressure</source>
-        <translation>Başlangıç basıncı</translation>
+        <translation>İlk basınç</translation>
     </message>
     <message>
         <source>End pressure</source>
-        <translation>Bitiş basıncı</translation>
+        <translation>Son basınç</translation>
     </message>
     <message>
         <source>Line volume</source>
@@ -4032,7 +4032,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>On the &quot;Share&quot; page, you can open further sections to enter details of your company, your customer or the measurement location.</source>
-        <translation>&quot;Paylaş&quot; sayfasında firmanız, müşteriniz veya ölçüm yeri hakkında bilgi girmek için başka bölümler açabilirsiniz.</translation>
+        <translation>&quot;Paylaş&quot; sayfasında firmanız, müşteriniz veya ölçüm konumu hakkında bilgi girmek için başka bölümler açabilirsiniz.</translation>
     </message>
     <message>
         <source>In the section &quot;Service Company&quot;, you can enter details of your company, add your company&apos;s logo and your own signature.</source>
@@ -4040,7 +4040,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>In the sections &quot;Customer&quot; and &quot;Location&quot;, you can enter details of your customer and the measurement location.</source>
-        <translation>&quot;Müşteri&quot; ve &quot;Konum&quot; bölümlerinde müşterinizin ve ölçüm yerinin bilgilerini girebilirsiniz.</translation>
+        <translation>&quot;Müşteri&quot; ve &quot;Konum&quot; bölümlerinde müşterinizin ve ölçüm konumunun bilgilerini girebilirsiniz.</translation>
     </message>
     <message>
         <source>In the section &quot;Measurement&quot;, you can add a comment, ask for a customer signature before the final export or add an additional photo to your measurement report.</source>
@@ -5111,11 +5111,11 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Pressure-Start</source>
-        <translation>Basınç başlangıç</translation>
+        <translation>İlk basınç</translation>
     </message>
     <message>
         <source>Pressure-End</source>
-        <translation>Basınç bitiş</translation>
+        <translation>Son basınç</translation>
     </message>
     <message>
         <source>Pressure-Difference</source>
@@ -5463,7 +5463,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Debi</translation>
+        <translation>Akış hızı</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -5591,7 +5591,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Leakage</source>
-        <translation>Kaçak</translation>
+        <translation>Kaçak hacmi</translation>
     </message>
     <message>
         <source>CH4</source>
@@ -6125,7 +6125,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Heat generator</source>
-        <translation>Isı üretici</translation>
+        <translation>Isı üreteci</translation>
     </message>
     <message>
         <source>Additional information</source>
@@ -6857,7 +6857,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation>Ölçüm protokolü</translation>
+        <translation>Ölçüm raporu</translation>
     </message>
     <message>
         <source>Service Company</source>
@@ -7625,7 +7625,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Time interval for measurements</source>
-        <translation>Ölçüm aralığı (zaman)</translation>
+        <translation>Ölçüm zaman aralığı</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -7890,7 +7890,7 @@ BLE modülü</translation>
     </message>
     <message>
         <source>Further troubleshooting</source>
-        <translation>Diğer sorun giderme adımları</translation>
+        <translation>Diğer çözümler</translation>
     </message>
     <message>
         <source>If the app still doesn&apos;t find or doesn&apos;t connect to your measurement device:</source>
@@ -9183,11 +9183,11 @@ BLE modülü</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation>geçti</translation>
+        <translation>başarılı</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation>kaldı</translation>
+        <translation>başarısız</translation>
     </message>
     <message>
         <source>No measurement graphs available</source>

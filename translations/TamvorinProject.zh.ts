@@ -44,7 +44,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Imprint</source>
-        <translation>版本说明</translation>
+        <translation>法律声明</translation>
     </message>
     <message>
         <source>Support</source>
@@ -356,11 +356,11 @@ Wrong password!</source>
     <message>
         <source>Contact data</source>
         <extracomment>Applet title</extracomment>
-        <translation>联系数据</translation>
+        <translation>联系信息</translation>
     </message>
     <message>
         <source>Contact data saved</source>
-        <translation>联系数据已保存</translation>
+        <translation>联系信息已保存</translation>
     </message>
     <message>
         <source>Service Company</source>
@@ -607,7 +607,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Log file import aborted</source>
-        <translation>日志文件导入已中止</translation>
+        <translation>记录文件导入已中止</translation>
     </message>
     <message>
         <source>Data Logger</source>
@@ -615,7 +615,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Show log info</source>
-        <translation>显示日志信息</translation>
+        <translation>显示记录信息</translation>
     </message>
     <message>
         <source>Select file directly</source>
@@ -691,7 +691,7 @@ Wrong password!</source>
     </message>
     <message>
         <source>Log info</source>
-        <translation>日志信息</translation>
+        <translation>记录信息</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -703,15 +703,15 @@ Wrong password!</source>
     </message>
     <message>
         <source>Please choose a log file</source>
-        <translation>请选择日志文件</translation>
+        <translation>请选择记录文件</translation>
     </message>
     <message>
         <source>Log files (*.xml *.XML)</source>
-        <translation>日志文件 (*.xml *.XML)</translation>
+        <translation>记录文件 (*.xml *.XML)</translation>
     </message>
     <message>
         <source>Log file selected</source>
-        <translation>已选择日志文件</translation>
+        <translation>已选择记录文件</translation>
     </message>
     <message>
         <source>Storage mode</source>
@@ -3523,7 +3523,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>Data Console</source>
-        <translation>Data Console</translation>
+        <translation>数据控制台</translation>
     </message>
 </context>
 <context>
@@ -4507,7 +4507,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>Select your handle</source>
-        <translation>选择手柄</translation>
+        <translation>选择手持仪器</translation>
     </message>
     <message>
         <source>Choose your applet</source>
@@ -5463,7 +5463,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>流量</translation>
+        <translation>流速</translation>
     </message>
     <message>
         <source>Volume flow</source>
@@ -5731,7 +5731,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation>下次服务</translation>
+        <translation>下次维护</translation>
     </message>
     <message>
         <source>Leasing end</source>
@@ -6117,7 +6117,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>Apartment</source>
-        <translation>住户</translation>
+        <translation>单元</translation>
     </message>
     <message>
         <source>Room</source>
@@ -6331,7 +6331,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>The logged files %1 cannot be removed.</source>
-        <translation>无法移除日志文件 %1。</translation>
+        <translation>无法移除记录文件 %1。</translation>
     </message>
     <message>
         <source>The link file %1 is read-only.</source>
@@ -6857,7 +6857,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>Measurement Protocol</source>
-        <translation>测量记录</translation>
+        <translation>测量报告</translation>
     </message>
     <message>
         <source>Service Company</source>
@@ -7100,7 +7100,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation>logged_data</translation>
+        <translation>记录数据</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
@@ -8034,7 +8034,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>logged_data</source>
-        <translation>logged_data</translation>
+        <translation>记录数据</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
@@ -8632,7 +8632,7 @@ BLE 模块</translation>
     </message>
     <message>
         <source>device_memory_data</source>
-        <translation>device_memory_data</translation>
+        <translation>仪器存储数据</translation>
     </message>
     <message>
         <source>Logged measurement data %1</source>
@@ -9021,7 +9021,7 @@ BLE 模块</translation>
     <message>
         <source>Apartment %1 in building %2 selected!</source>
         <extracomment>the arguments are the names of apartment and building</extracomment>
-        <translation>已选择建筑 %2 中的住户 %1！</translation>
+        <translation>已选择建筑 %2 中的单元 %1！</translation>
     </message>
     <message>
         <source>Choose Measurement Location</source>
