@@ -3899,7 +3899,7 @@ BLE module</source>
     </message>
     <message>
         <source>Oil pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Conduite mazout</translation>
     </message>
     <message>
         <source>Sewage pipe</source>
@@ -5603,7 +5603,7 @@ BLE module</source>
     </message>
     <message>
         <source>Oil pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression mazout</translation>
     </message>
     <message>
         <source>TVOC</source>
@@ -6072,7 +6072,7 @@ BLE module</source>
     <name>Tamvorin::FuelNames</name>
     <message>
         <source>No. 2 Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazout</translation>
     </message>
 </context>
 <context>

@@ -105,10 +105,11 @@ void tst_Translations::localeCatalogueIsAskedFirst_data()
     QTest::newRow("fr_FR: French") << QStringLiteral("fr_FR") << QStringLiteral("Base de données")
                                    << QStringLiteral("Les clients, les sites et les mesures ne peuvent être ni "
                                                      "affichés ni enregistrés tant que le problème n'est pas "
-                                                     "résolu. S'il persiste, contactez l'assistance par courriel.");
-    // The Turkish catalogue holds no translations yet: English stays.
-    QTest::newRow("tr_TR: English") << QStringLiteral("tr_TR") << QString::fromLatin1(DatabaseTitle)
-                                    << QString::fromLatin1(DatabaseAdvice);
+                                                     "résolu. S'il persiste, contactez l'assistance par e-mail.");
+    QTest::newRow("tr_TR: Turkish") << QStringLiteral("tr_TR") << QStringLiteral("Veritabanı")
+                                    << QStringLiteral("Sorun çözülene kadar müşteriler, konumlar ve ölçümler ne "
+                                                      "gösterilebilir ne de kaydedilebilir. Sorun devam ederse "
+                                                      "e-posta ile destek ekibine başvurun.");
     QTest::newRow("ja_JP: no catalogue") << QStringLiteral("ja_JP") << QString::fromLatin1(DatabaseTitle)
                                          << QString::fromLatin1(DatabaseAdvice);
 }

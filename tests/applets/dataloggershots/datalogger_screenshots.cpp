@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
     check(controller->storagePath() == card.root(), QStringLiteral("the storage path is the card's logger folder"));
     Tamvorin::FilterProxyModel *sorted = contentView->sortedLogProcessList();
     const QString newest = sorted->index(0, 0).data(Tamvorin::DataObjectModel::LogProcessTitleRole).toString();
-    check(newest.contains(QStringLiteral("(3 file(s))")), QStringLiteral("the newest process comes first: ") + newest);
+    check(newest.contains(QStringLiteral("(3 files)")), QStringLiteral("the newest process comes first: ") + newest);
     QTest::qWait(1000);
     shoot(window, output, QStringLiteral("datalogger_list.png"));
 
