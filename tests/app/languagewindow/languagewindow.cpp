@@ -22,7 +22,9 @@
 //       the program's translators); with --stand-in, a report title the
 //       catalogue does not translate yet is shown as <text> by a translator
 //       of this program. Exit code 1 when one of them does not.
-//   (--walk <language> [--shots] is the inner step of the first form.)
+//   (--walk <language> [--shots] is the inner step of the first form; with
+//   --widen <factor> every text is that many times as long, for a look at
+//   where the window runs out of room first.)
 
 #include "app/Startup.h"
 #include "app/TamvorinLinkViewQml.h"
@@ -289,8 +291,35 @@ private:
     bool m_shots;
 };
 
-int walkOneLanguage(QApplication &application, const QDir &out, const QString &language, bool shots)
+// Every text of the program the given number of times as long: a language
+// that needs that much more room (--widen <factor>, for a look at where the
+// window runs out of room first).
+class WideningTranslator : public QTranslator
 {
+public:
+    explicit WideningTranslator(int factor) : m_factor(factor) {}
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (!sourceText || !*sourceText)
+            return QString();
+        QStringList copies;
+        for (int i = 0; i < m_factor; ++i)
+            copies.append(QString::fromUtf8(sourceText));
+        return copies.join(QLatin1Char(' '));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    int m_factor;
+};
+
+int walkOneLanguage(QApplication &application, const QDir &out, const QString &language, bool shots, int widen)
+{
+    std::unique_ptr<WideningTranslator> widening;
+    if (widen > 1) {
+        widening = std::make_unique<WideningTranslator>(widen);
+        QCoreApplication::installTranslator(widening.get());
+    }
     Walk walk(language, out, shots);
     walk.library(application);
     walk.edition(application);
@@ -562,6 +591,7 @@ int main(int argc, char *argv[])
     // As "tamvorin-link --demo": the demo instruments are found at once.
     TamvorinApplication::chooseDemoTransport();
     if (!walk.isEmpty())
-        return walkOneLanguage(application, out, walk, arguments.contains(QStringLiteral("--shots")));
+        return walkOneLanguage(application, out, walk, arguments.contains(QStringLiteral("--shots")),
+                               argumentAfter(arguments, QStringLiteral("--widen")).toInt());
     return checkOneLanguage(application, checked, argumentAfter(arguments, QStringLiteral("--stand-in")));
 }
