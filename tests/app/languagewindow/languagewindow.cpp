@@ -300,7 +300,8 @@ public:
     explicit WideningTranslator(int factor) : m_factor(factor) {}
     QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
     {
-        if (!sourceText || !*sourceText)
+        // The demo transport keeps its name: the walk finds it by it.
+        if (!sourceText || !*sourceText || qstrcmp(sourceText, "Demo") == 0)
             return QString();
         QStringList copies;
         for (int i = 0; i < m_factor; ++i)
