@@ -65,6 +65,9 @@ void tst_ProgramLanguages::windowAndReportSpeakTheLanguageOfTheSystem()
     // Every part was looked at (and passed).
     for (const char *part : { "ok: tool bar:", "ok: page:", "ok: drawer:", "ok: dialog:", "ok: report:" })
         QVERIFY2(output.contains(QLatin1String(part)), qPrintable(output));
+    // The window's font draws the characters of the stand-in text.
+    if (!standIn.isEmpty())
+        QVERIFY2(output.contains(QLatin1String("ok: window font:")), qPrintable(output));
 }
 
 TAMVORIN_TEST_GUILESS_MAIN(tst_ProgramLanguages)

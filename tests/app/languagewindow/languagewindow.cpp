@@ -21,7 +21,9 @@
 //       catalogues give them (read from the compiled catalogues, not from
 //       the program's translators); with --stand-in, a report title the
 //       catalogue does not translate yet is shown as <text> by a translator
-//       of this program. Exit code 1 when one of them does not.
+//       of this program, and the tool bar's font (with Qt's fallback fonts)
+//       must have a glyph for every character of <text>. Exit code 1 when
+//       one of them does not.
 //   (--walk <language> [--shots] is the inner step of the first form; with
 //   --widen <factor> every text is that many times as long, for a look at
 //   where the window runs out of room first.)
@@ -37,6 +39,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QMap>
 #include <QProcess>
 #include <QQuickItem>
@@ -331,6 +336,24 @@ int walkOneLanguage(QApplication &application, const QDir &out, const QString &l
 
 // --- One language: the window and a report in it ---------------------------
 
+// Whether the font (with Qt's fallback fonts) has a glyph for every
+// character of the text; a missing one is drawn as a box (glyph 0).
+bool drawsEveryCharacter(const QFont &font, const QString &text, QStringList *families)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    bool all = !runs.isEmpty();
+    for (const QGlyphRun &run : runs) {
+        families->append(run.rawFont().familyName());
+        for (const quint32 glyph : run.glyphIndexes())
+            all = all && glyph != 0;
+    }
+    return all;
+}
+
 int checkOneLanguage(QApplication &application, const QString &language, const QString &standIn)
 {
     const TamvorinTest::CatalogueTexts catalogue(language);
@@ -358,6 +381,12 @@ int checkOneLanguage(QApplication &application, const QString &language, const Q
     check(waitFor([&]() { return title && title->property("text").toString() == connections; }, 15000),
           QStringLiteral("tool bar: \"%1\" (shows \"%2\")")
                   .arg(connections, title ? title->property("text").toString() : QString()));
+    if (!standIn.isEmpty() && title) {
+        QStringList families;
+        const bool drawn = drawsEveryCharacter(title->property("font").value<QFont>(), standIn, &families);
+        check(drawn, QStringLiteral("window font: the tool bar's font draws \"%1\" (with %2)")
+                             .arg(standIn, families.join(QStringLiteral(", "))));
+    }
     const QString deviceControl = catalogue.text(ApplicationContext, "Device control");
     QQuickItem *stack = anyItem(root, QStringLiteral("applicationStackView"));
     check(waitFor([&]() { return shows(stack, deviceControl); }, 10000),
