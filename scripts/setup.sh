@@ -30,8 +30,10 @@ packages=(
   libgl-dev libvulkan-dev libxkbcommon-dev
   # third-party libraries
   libqcustomplot-dev libzxing-dev libbenchmark-dev libhidapi-dev
-  # fonts: the icon font of the controls, and metric-compatible "Arial" for report field widths
-  fonts-font-awesome fonts-liberation2
+  # fonts: the icon font of the controls, and metric-compatible "Arial" for report field widths;
+  # a font with Chinese glyphs, which Qt's font fallback (fontconfig) takes for
+  # the Chinese texts of the window and of the PDF reports
+  fonts-font-awesome fonts-liberation2 fonts-wqy-microhei
   # test and run tools
   xvfb xauth socat sqlite3 poppler-utils python3-minimal
   # checks of exported files: XML schemas, CBOR decoding; xmllint is also the

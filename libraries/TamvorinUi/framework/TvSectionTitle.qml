@@ -70,6 +70,11 @@ TvLabel {
         visible: titleBar.section.titleBottomLine && !titleBar.section.collapsed
     }
 
+    FontMetrics {
+        id: oneLine
+        font: titleBar.font
+    }
+
     ToolButton {
         id: chevronButton
         objectName: "chevron"
@@ -78,7 +83,10 @@ TvLabel {
         ToolTip.text: qsTranslate("TamvorinUi::ButtonTips", "Show or hide")
         anchors.right: parent.right
         height: parent.height
-        width: Math.max(GlobalVars.width32, height)
+        // As wide as a bar of one line is high: a title that wraps beside
+        // the chevron makes the bar higher, not the chevron wider (its width
+        // is the room the title wraps in, so the two would wait on each other).
+        width: Math.max(GlobalVars.width32, Math.ceil(oneLine.height) + titleBar.topPadding + titleBar.bottomPadding)
         padding: 0
         topInset: 0
         bottomInset: 0

@@ -95,6 +95,29 @@ Item {
             verify(!section.collapsed)
         }
 
+        // A long title (a long language) wraps beside the chevron; the chevron
+        // keeps the width of a one-line bar, or the title's height and the
+        // room beside the chevron would wait on each other.
+        function test_longTitleWrapsBesideAChevronOfOneLine_data() {
+            return [ { tag: "two lines", words: 8 }, { tag: "many lines", words: 30 } ]
+        }
+        function test_longTitleWrapsBesideAChevronOfOneLine(data) {
+            failOnWarning(/Binding loop/)
+            const oneLine = createTemporaryObject(sectionComponent, root, { collapsible: true, width: 220 })
+            const words = []
+            for (let i = 0; i < data.words; ++i)
+                words.push("Messprotokoll")
+            const section = createTemporaryObject(sectionComponent, root, { collapsible: true, width: 220,
+                                                                            title: words.join(" ") })
+            tryVerify(() => section.label.lineCount > 1)
+            // On one line the chevron is square.
+            compare(oneLine.label.chevron.width, Math.max(32, oneLine.label.height))
+            compare(section.label.chevron.width, oneLine.label.chevron.width)
+            compare(section.label.chevron.height, section.label.height)
+            compare(section.label.rightPadding, section.label.chevron.width + 6)
+            verify(section.label.height > oneLine.label.height)
+        }
+
         function test_clickOnTitleCollapsesAndExpands() {
             const section = createTemporaryObject(sectionComponent, root, { collapsible: true })
             const expandedHeight = section.implicitHeight
