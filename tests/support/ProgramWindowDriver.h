@@ -249,11 +249,13 @@ inline QString shownAppletTitle(QQuickWindow *window)
     return applet && applet->property("visible").toBool() ? applet->property("title").toString() : QString();
 }
 
-// The "Demo" transport's check box on the "Connections" page.
+// The "Demo" transport's check box on the "Connections" page, in the
+// program's language.
 inline QQuickItem *demoTransportBox(QQuickItem *root)
 {
+    const QString demo = QCoreApplication::translate("Tamvorin::ConnectionType", "Demo");
     for (QQuickItem *box : visibleItems(root, QStringLiteral("connectionCheckBox"))) {
-        if (box->property("text").toString() == QLatin1String("Demo"))
+        if (box->property("text").toString() == demo)
             return box;
     }
     return nullptr;

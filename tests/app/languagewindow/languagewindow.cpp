@@ -134,10 +134,13 @@ void closeDialog(QObject *dialog)
 QQuickItem *openLiveData(View &view, QQuickWindow *window)
 {
     const QString failed = [&]() {
+        // The demo instruments are listed under the translated "Demo".
+        const QString name = QCoreApplication::translate("Tamvorin::ConnectionDemo", "Demo")
+            + QStringLiteral(" DORVANTIX R2x");
         // A search on a busy machine can miss the demo instruments: a second one.
-        auto pressed = TamvorinTest::pressDemoInstrument(window, QStringLiteral("Demo DORVANTIX R2x"));
+        auto pressed = TamvorinTest::pressDemoInstrument(window, name);
         if (pressed == TamvorinTest::DemoSearch::NotListed)
-            pressed = TamvorinTest::pressDemoInstrument(window, QStringLiteral("Demo DORVANTIX R2x"));
+            pressed = TamvorinTest::pressDemoInstrument(window, name);
         if (pressed != TamvorinTest::DemoSearch::Pressed)
             return QStringLiteral("the Connections page did not offer the demo analyser (%1)").arg(int(pressed));
         if (!waitFor([&]() { return TamvorinTest::isConnectedTo(view.controller()->deviceProvider()); }, 30000))
