@@ -23,7 +23,7 @@ int ListedMeasurements::add(const DatabaseRow &row)
         auto block = std::unique_ptr<Block>(new Block);
         // Room for as many characters as the block before took, and some:
         // a string that grows as it goes is copied again and again.
-        const qsizetype before = m_blocks.empty() ? qsizetype(blockSize) * 32 : m_blocks.back()->texts.size();
+        const qsizetype before = m_blocks.empty() ? qsizetype(blockSize) * 48 : m_blocks.back()->texts.size();
         block->texts.reserve(before + before / 8);
         m_blocks.push_back(std::move(block));
     }
@@ -36,7 +36,7 @@ int ListedMeasurements::add(const DatabaseRow &row)
     e.inspectionKey = row.integer(4);
     for (int t = 0; t < TextCount; ++t) {
         e.textStart[t] = int(block.texts.size());
-        e.textLength[t] = int(row.appendText(5 + t, block.texts));
+        e.textCode[t] = row.appendCompactText(5 + t, block.texts);
     }
     ++m_size;
     return entry;
@@ -51,11 +51,7 @@ QString ListedMeasurements::textOf(int entry, Text which) const
 {
     const Block &block = *m_blocks.at(size_t(entry >> blockShift));
     const Entry &e = block.entries[size_t(entry & (blockSize - 1))];
-    if (e.textLength[which] < 0)
-        return QString();
-    // Empty, not null, as the row gave it.
-    return e.textLength[which] == 0 ? QStringLiteral("")
-                                    : block.texts.mid(e.textStart[which], e.textLength[which]);
+    return CompactText::read(block.texts, e.textStart[which], e.textCode[which]);
 }
 
 QObject *ListedMeasurements::makeObject(int entry) const
