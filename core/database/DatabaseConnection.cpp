@@ -28,8 +28,8 @@ DatabaseConnection::~DatabaseConnection()
 QString DatabaseConnection::readsMapped()
 {
     // Reads take the file's pages from a read-only mapping instead of copying
-    // each into SQLite's page cache: a load of whole tables runs through
-    // the file at about half the system time.
+    // each into SQLite's page cache: a load of whole tables (and the quick
+    // check at opening) runs through the file at about half the system time.
     // Writes still go through the journal as before.
     return QStringLiteral("PRAGMA mmap_size = 268435456");
 }

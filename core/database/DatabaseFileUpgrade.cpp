@@ -224,12 +224,8 @@ QStringList DatabaseFileUpgrade::schemaGaps(QSqlDatabase &database)
 bool DatabaseFileUpgrade::passesQuickCheck(QSqlDatabase &database)
 {
     QSqlQuery query(database);
-    // The check reads every page of the file once and never again: copied
-    // into a small page cache that SQLite reuses page after page. Mapping
-    // the file instead made every page a first touch of new memory for the
-    // process, which costs more than the copy (alternating runs of the
-    // shell's check on a 32 MB file: a third less CPU time this way).
-    query.exec(QStringLiteral("PRAGMA cache_size = -256"));
+    // The check reads every page of the file once: mapped, not copied.
+    query.exec(DatabaseConnection::readsMapped());
     return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
         && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }

@@ -48,6 +48,9 @@ QString read(const QByteArray &texts, qsizetype start, int code);
 void appendTo(QString &to, const QByteArray &texts, qsizetype start, int code);
 // The code of a text appended as UTF-16 units.
 inline int wideCode(qsizetype units) { return -int(units) - 2; }
+// How many bytes the text of `code` takes: texts appended one after the
+// other need only the first one's start.
+inline qsizetype bytesOf(int code) { return code >= 0 ? code : code == -1 ? 0 : (-qsizetype(code) - 2) * 2; }
 } // namespace CompactText
 
 // The current row of an executed QSqlQuery.

@@ -46,21 +46,23 @@ int ListedContacts::add(const DatabaseRow &row)
     Entry &e = block.entries[size_t(entry & (blockSize - 1))];
     e.key = row.integer(0);
     const int *columns = m_kind == Customers ? customerColumns : personColumns;
-    qsizetype nameLength = nameFields - 1;
+    e.textStart = int(block.texts.size());
+    qsizetype nameEnd = e.textStart;
     for (int field = 0; field < FieldCount; ++field) {
-        e.textStart[field] = int(block.texts.size());
         e.textCode[field] = columns[field] < 0 ? -1 : row.appendCompactText(columns[field], block.texts);
         if (field < nameFields)
-            nameLength += int(block.texts.size()) - e.textStart[field];
+            nameEnd = block.texts.size();
     }
     // The name role's fields joined with one blank each, untrimmed, as the
     // model joins them for a made object (a null field as an empty one).
     e.name = QString();
-    e.name.reserve(nameLength);
+    e.name.reserve(nameEnd - e.textStart + nameFields - 1);
+    qsizetype start = e.textStart;
     for (int field = 0; field < nameFields; ++field) {
         if (field > 0)
             e.name.append(QLatin1Char(' '));
-        CompactText::appendTo(e.name, block.texts, e.textStart[field], e.textCode[field]);
+        CompactText::appendTo(e.name, block.texts, start, e.textCode[field]);
+        start += CompactText::bytesOf(e.textCode[field]);
     }
     ++m_size;
     return entry;
@@ -75,7 +77,10 @@ QString ListedContacts::textOf(int entry, Field field) const
 {
     const Block &block = *m_blocks.at(size_t(entry >> blockShift));
     const Entry &e = block.entries[size_t(entry & (blockSize - 1))];
-    return CompactText::read(block.texts, e.textStart[field], e.textCode[field]);
+    qsizetype start = e.textStart;
+    for (int f = 0; f < field; ++f)
+        start += CompactText::bytesOf(e.textCode[f]);
+    return CompactText::read(block.texts, start, e.textCode[field]);
 }
 
 QObject *ListedContacts::makeObject(int entry) const

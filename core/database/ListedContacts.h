@@ -60,12 +60,13 @@ public:
 
 private:
     // The texts of all entries of a block lie in one byte array, in the
-    // compact form of CompactText; an entry keeps where each starts and its
-    // code (-1, null, also for a field the kind does not hold).
+    // compact form of CompactText; an entry keeps where its first text
+    // starts and the code of each (-1, null, also for a field the kind does
+    // not hold); the others follow the first in field order.
     struct Entry
     {
         int key = 0;
-        int textStart[FieldCount];
+        int textStart;
         int textCode[FieldCount];
         QString name; // the CustomerNameRole text
     };

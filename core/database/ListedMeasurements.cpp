@@ -34,10 +34,9 @@ int ListedMeasurements::add(const DatabaseRow &row)
     e.customerKey = row.integer(2);
     e.orderKey = row.integer(3);
     e.inspectionKey = row.integer(4);
-    for (int t = 0; t < TextCount; ++t) {
-        e.textStart[t] = int(block.texts.size());
+    e.textStart = int(block.texts.size());
+    for (int t = 0; t < TextCount; ++t)
         e.textCode[t] = row.appendCompactText(5 + t, block.texts);
-    }
     ++m_size;
     return entry;
 }
@@ -51,7 +50,10 @@ QString ListedMeasurements::textOf(int entry, Text which) const
 {
     const Block &block = *m_blocks.at(size_t(entry >> blockShift));
     const Entry &e = block.entries[size_t(entry & (blockSize - 1))];
-    return CompactText::read(block.texts, e.textStart[which], e.textCode[which]);
+    qsizetype start = e.textStart;
+    for (int t = 0; t < which; ++t)
+        start += CompactText::bytesOf(e.textCode[t]);
+    return CompactText::read(block.texts, start, e.textCode[which]);
 }
 
 QObject *ListedMeasurements::makeObject(int entry) const

@@ -37,7 +37,8 @@ private:
     // The listed texts of all entries of a block lie in one byte array, in
     // the compact form of CompactText (most are short and ASCII: a string
     // each would be an allocation each and twice the memory); an entry keeps
-    // where each of its texts starts and its code.
+    // where its first text starts and the code of each (the others follow
+    // it in order).
     enum Text { MeasType, MeasDate, MeasComment, MeasResult, TextCount };
     struct Entry
     {
@@ -46,7 +47,7 @@ private:
         int customerKey = 0;
         int orderKey = 0;
         int inspectionKey = 0;
-        int textStart[TextCount];
+        int textStart;
         int textCode[TextCount];
     };
     // In blocks that never move, so that growing copies no entry.

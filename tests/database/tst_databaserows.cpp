@@ -42,8 +42,9 @@ QString described(const DatabaseRow &row, int column)
     QByteArray compact = QByteArrayLiteral("before");
     const int code = row.appendCompactText(column, compact);
     const QString back = CompactText::read(compact, 6, code);
-    const bool nothingAppended = code == -1 ? compact.size() == 6 : compact.size() > 6 || back.isEmpty();
-    const QString compactKept = back == text && back.isNull() == text.isNull() && nothingAppended
+    // Exactly the bytes its code says: the next text starts right after it.
+    const bool exactBytes = compact.size() - 6 == CompactText::bytesOf(code);
+    const QString compactKept = back == text && back.isNull() == text.isNull() && exactBytes
         ? QStringLiteral("same")
         : QStringLiteral("%1 (code %2, %3 bytes)").arg(compactMismatch, back).arg(code).arg(compact.size() - 6);
     return QStringLiteral("%1|%2%3|%4%5|%6|%7")
