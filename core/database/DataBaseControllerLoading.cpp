@@ -6,6 +6,7 @@
 #include "DatabaseSchema.h"
 #include "DeferredMeasurementData.h"
 #include "FileHelper.h"
+#include "ListedContacts.h"
 #include "ListedMeasurements.h"
 
 #include "core/measurement/ContactType.h"
@@ -275,11 +276,21 @@ DataObjectModel *DataBaseController::loadCustomers(DataObjectModel *model, bool 
 {
     if (!force && m_customers && m_customers->rowCount() == 0)
         return model;
+    if (!model)
+        return model;
     LoadPlan plan;
     plan.table = &DatabaseSchema::knownTable("customers");
     plan.columns = DatabaseRecords::customerColumns();
-    runLoad(model, plan, &DatabaseRecords::customer);
-    if (model && model->rowCount() > 0)
+    // The rows are kept compact and become ContactType objects only when
+    // asked for (a list shows a few of thousands); the model shows them once
+    // the whole select is read.
+    auto rows = std::make_shared<ListedContacts>(ListedContacts::Customers);
+    runLoad(model, plan, [&rows](const DatabaseRow &row) -> QObject * {
+        rows->add(row);
+        return nullptr;
+    });
+    model->appendFromSource(rows, 0, rows->size());
+    if (model->rowCount() > 0)
         setObjectModelsPrepared();
     return model;
 }
@@ -288,10 +299,19 @@ DataObjectModel *DataBaseController::loadContacts(DataObjectModel *model, bool f
 {
     if (!force && m_contacts && m_contacts->rowCount() == 0)
         return model;
+    if (!model)
+        return model;
     LoadPlan plan;
     plan.table = &DatabaseSchema::knownTable("contacts");
     plan.columns = allColumns;
-    return runLoad(model, plan, &DatabaseRecords::person);
+    // Compact rows, made into objects when asked for, as the customers.
+    auto rows = std::make_shared<ListedContacts>(ListedContacts::Persons);
+    runLoad(model, plan, [&rows](const DatabaseRow &row) -> QObject * {
+        rows->add(row);
+        return nullptr;
+    });
+    model->appendFromSource(rows, 0, rows->size());
+    return model;
 }
 
 DataObjectModel *DataBaseController::loadInspections(DataObjectModel *model, bool force)

@@ -1,5 +1,7 @@
 #include "DatabaseRows.h"
 
+#include <cstring>
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -24,6 +26,57 @@ qsizetype DatabaseRow::appendText(int column, QString &texts) const
     texts.append(value);
     return value.size();
 }
+
+int DatabaseRow::appendCompactText(int column, QByteArray &texts) const
+{
+    const QString value = text(column);
+    if (value.isNull())
+        return -1;
+    bool ascii = true;
+    for (QChar c : value) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        const qsizetype at = texts.size();
+        texts.resize(at + value.size());
+        char *to = texts.data() + at;
+        for (QChar c : value)
+            *to++ = char(c.unicode());
+        return int(value.size());
+    }
+    texts.append(reinterpret_cast<const char *>(value.constData()), value.size() * qsizetype(sizeof(QChar)));
+    return CompactText::wideCode(value.size());
+}
+
+namespace CompactText {
+
+QString read(const QByteArray &texts, qsizetype start, int code)
+{
+    if (code == -1)
+        return QString();
+    if (code == 0)
+        return QStringLiteral(""); // empty, not null, as the row gave it
+    if (code > 0)
+        return QString::fromLatin1(texts.constData() + start, code);
+    const qsizetype units = -qsizetype(code) - 2;
+    QString text(units, Qt::Uninitialized);
+    // Copied byte by byte: the units need not lie at an even address.
+    std::memcpy(text.data(), texts.constData() + start, size_t(units) * sizeof(QChar));
+    return text;
+}
+
+void appendTo(QString &to, const QByteArray &texts, qsizetype start, int code)
+{
+    if (code > 0)
+        to.append(QLatin1StringView(texts.constData() + start, code));
+    else if (code < -2)
+        to.append(read(texts, start, code));
+}
+
+} // namespace CompactText
 
 QString QueryRow::text(int column) const
 {
@@ -194,6 +247,28 @@ QString DatabaseStatement::text(int column) const
     default:
         return driverValue(column).toString();
     }
+}
+
+int DatabaseStatement::appendCompactText(int column, QByteArray &texts) const
+{
+    if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        // As text(): ASCII as stored, anything else as SQLite's UTF-16.
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        const qsizetype length = sqlite3_column_bytes(m_statement, column);
+        if (bytes && length > 0 && isAscii(bytes, length)) {
+            texts.append(bytes, length);
+            return int(length);
+        }
+        const auto *characters = static_cast<const char *>(sqlite3_column_text16(m_statement, column));
+        const qsizetype size = sqlite3_column_bytes16(m_statement, column);
+        if (!characters)
+            return -1; // as QString(nullptr, 0): null
+        if (size == 0)
+            return 0;
+        texts.append(characters, size);
+        return CompactText::wideCode(size / qsizetype(sizeof(QChar)));
+    }
+    return DatabaseRow::appendCompactText(column, texts);
 }
 
 qsizetype DatabaseStatement::appendText(int column, QString &texts) const

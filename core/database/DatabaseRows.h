@@ -30,7 +30,28 @@ public:
     // many they are, or -1 (nothing appended) when text(column) is null: for
     // lists that keep the texts of many rows in one string.
     virtual qsizetype appendText(int column, QString &texts) const;
+    // Appends text(column) to `texts` in the compact form of CompactText
+    // and returns its code (CompactText::read gives the text back): half the
+    // memory of a string for the ASCII texts that most stored ones are.
+    virtual int appendCompactText(int column, QByteArray &texts) const;
 };
+
+// Texts of many rows kept in one byte array: an ASCII text as its bytes, any
+// other text as its UTF-16 code units. A text's code says which: -1 null, 0
+// or more the bytes of an ASCII text, -2 or less the UTF-16 units (minus 2,
+// negated) of another text; the text starts where the array ended before it
+// was appended.
+namespace CompactText {
+// The text of `code` starting at `start`.
+QString read(const QByteArray &texts, qsizetype start, int code);
+// Appends that text to `to` (nothing for a null one).
+void appendTo(QString &to, const QByteArray &texts, qsizetype start, int code);
+// The code of a text appended as UTF-16 units.
+inline int wideCode(qsizetype units) { return -int(units) - 2; }
+// How many bytes the text of `code` takes: texts appended one after the
+// other need only the first one's start.
+inline qsizetype bytesOf(int code) { return code >= 0 ? code : code == -1 ? 0 : (-qsizetype(code) - 2) * 2; }
+} // namespace CompactText
 
 // The current row of an executed QSqlQuery.
 class QueryRow final : public DatabaseRow
@@ -72,6 +93,7 @@ public:
     QString text(int column) const override;
     QByteArray bytes(int column) const override;
     qsizetype appendText(int column, QString &texts) const override;
+    int appendCompactText(int column, QByteArray &texts) const override;
 
 private:
     QVariant driverValue(int column) const;

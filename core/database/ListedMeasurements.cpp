@@ -23,7 +23,7 @@ int ListedMeasurements::add(const DatabaseRow &row)
         auto block = std::unique_ptr<Block>(new Block);
         // Room for as many characters as the block before took, and some:
         // a string that grows as it goes is copied again and again.
-        const qsizetype before = m_blocks.empty() ? qsizetype(blockSize) * 32 : m_blocks.back()->texts.size();
+        const qsizetype before = m_blocks.empty() ? qsizetype(blockSize) * 48 : m_blocks.back()->texts.size();
         block->texts.reserve(before + before / 8);
         m_blocks.push_back(std::move(block));
     }
@@ -34,10 +34,9 @@ int ListedMeasurements::add(const DatabaseRow &row)
     e.customerKey = row.integer(2);
     e.orderKey = row.integer(3);
     e.inspectionKey = row.integer(4);
-    for (int t = 0; t < TextCount; ++t) {
-        e.textStart[t] = int(block.texts.size());
-        e.textLength[t] = int(row.appendText(5 + t, block.texts));
-    }
+    e.textStart = int(block.texts.size());
+    for (int t = 0; t < TextCount; ++t)
+        e.textCode[t] = row.appendCompactText(5 + t, block.texts);
     ++m_size;
     return entry;
 }
@@ -51,11 +50,10 @@ QString ListedMeasurements::textOf(int entry, Text which) const
 {
     const Block &block = *m_blocks.at(size_t(entry >> blockShift));
     const Entry &e = block.entries[size_t(entry & (blockSize - 1))];
-    if (e.textLength[which] < 0)
-        return QString();
-    // Empty, not null, as the row gave it.
-    return e.textLength[which] == 0 ? QStringLiteral("")
-                                    : block.texts.mid(e.textStart[which], e.textLength[which]);
+    qsizetype start = e.textStart;
+    for (int t = 0; t < which; ++t)
+        start += CompactText::bytesOf(e.textCode[t]);
+    return CompactText::read(block.texts, start, e.textCode[which]);
 }
 
 QObject *ListedMeasurements::makeObject(int entry) const

@@ -2,6 +2,7 @@
 
 #include "core/measurement/DataObjectModel.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -33,10 +34,11 @@ public:
     std::optional<int> integerProperty(int entry, const char *name) const override;
 
 private:
-    // The listed texts of all entries of a block lie in one string (most
-    // are short and many rows long: a string each would be an allocation
-    // each); an entry keeps where each of its texts starts and how long it
-    // is, -1 for a null text.
+    // The listed texts of all entries of a block lie in one byte array, in
+    // the compact form of CompactText (most are short and ASCII: a string
+    // each would be an allocation each and twice the memory); an entry keeps
+    // where its first text starts and the code of each (the others follow
+    // it in order).
     enum Text { MeasType, MeasDate, MeasComment, MeasResult, TextCount };
     struct Entry
     {
@@ -45,8 +47,8 @@ private:
         int customerKey = 0;
         int orderKey = 0;
         int inspectionKey = 0;
-        int textStart[TextCount];
-        int textLength[TextCount];
+        int textStart;
+        int textCode[TextCount];
     };
     // In blocks that never move, so that growing copies no entry.
     static constexpr int blockShift = 10;
@@ -54,7 +56,7 @@ private:
     struct Block
     {
         std::array<Entry, blockSize> entries;
-        QString texts;
+        QByteArray texts;
     };
 
     const Entry &entryAt(int entry) const;

@@ -42,6 +42,13 @@ QString joinedWithBlanks(const QStringList &fields)
 
 } // namespace
 
+std::optional<QVariant> DataObjectRowSource::roleData(int entry, int role) const
+{
+    Q_UNUSED(entry)
+    Q_UNUSED(role)
+    return std::nullopt;
+}
+
 DataObjectModel::DataObjectModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -269,6 +276,18 @@ QVariant DataObjectModel::data(const QModelIndex &index, int role) const
         break;
     default:
         return QVariant();
+    }
+    if (role != DataObjectRole) {
+        // A row not made yet whose source holds the role: a view that sorts
+        // thousands of rows by name makes none of their objects.
+        QReadLocker lock(&m_lock);
+        if (index.row() >= m_rows.size())
+            return QVariant();
+        const RowSlot &r = m_rows.at(index.row());
+        if (r.source >= 0) {
+            if (std::optional<QVariant> held = m_sources.at(r.source)->roleData(r.entry, role))
+                return *held;
+        }
     }
     bool inRange = false;
     QObject *object = objectAt(index.row(), &inRange);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QReadWriteLock>
+#include <QVariant>
 #include <QRecursiveMutex>
 
 #include <memory>
@@ -25,6 +26,10 @@ public:
     // The entry's integer property as its object would give it (a key), or
     // nothing when the source does not hold that property.
     virtual std::optional<int> integerProperty(int entry, const char *name) const = 0;
+    // The value of a base-class role (DataObjectModel::Role) as the entry's
+    // object would give it, or nothing when the source does not hold it: a
+    // sorted or filtered view reads it without making the object.
+    virtual std::optional<QVariant> roleData(int entry, int role) const;
 };
 
 // The list model through which QML shows lists of QObject rows (customers,
@@ -46,7 +51,8 @@ public:
 // object is made when the row is first asked for as an object (get, at, the
 // roles), becomes a child of the model in the model's thread, and is kept,
 // so the row gives the same object every time. Until then the row holds no
-// object and indexOf/exists never match it.
+// object and indexOf/exists never match it; a role its source answers
+// (roleData) is read from the source without making the object.
 class DataObjectModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -6,12 +6,14 @@
 #include "core/database/FileHelper.h"
 #include "core/measurement/ContactType.h"
 #include "core/measurement/DataObjectModel.h"
+#include "core/measurement/FilterProxyModel.h"
 #include "core/measurement/InspectionType.h"
 #include "core/measurement/MeasLocationType.h"
 #include "core/measurement/MeasurementType.h"
 #include "core/measurement/OrderType.h"
 
 #include <QFile>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -264,6 +266,60 @@ private slots:
         QCOMPARE(first->mobile(), QStringLiteral("0171 1"));
         QCOMPARE(first->companyNo(), QStringLiteral("0042"));
         QCOMPARE(first->parent(), customers);
+    }
+
+    // The customer and contact lists keep compact rows: a view sorted and
+    // filtered by name makes none of their records, and a record made later
+    // holds what the reader gives and the name its row gave before.
+    void listedContactsAreSortedByNameWithoutTheirRecords_data()
+    {
+        QTest::addColumn<bool>("customers");
+        QTest::newRow("customers") << true;
+        QTest::newRow("contacts") << false;
+    }
+    void listedContactsAreSortedByNameWithoutTheirRecords()
+    {
+        QFETCH(bool, customers);
+        DataObjectModel *model = nullptr;
+        if (customers) {
+            model = m_db->loadCustomers(m_db->customersModel(), true);
+        } else {
+            prepare();
+            model = m_db->contactsModel();
+        }
+        QVERIFY(model->rowCount() > 1);
+        FilterProxyModel ordered;
+        ordered.setSourceModel(model);
+        ordered.setFilterRole(DataObjectModel::CustomerNameRole);
+        ordered.setSortRole(DataObjectModel::CustomerNameRole);
+        QCOMPARE(ordered.rowCount(), model->rowCount());
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            names.append(model->data(model->index(row, 0), DataObjectModel::CustomerNameRole).toString());
+            QVERIFY(!model->madeObject(row));
+        }
+        for (int row = 0; row + 1 < ordered.rowCount(); ++row) {
+            QVERIFY(ordered.data(ordered.index(row, 0), DataObjectModel::CustomerNameRole).toString()
+                    <= ordered.data(ordered.index(row + 1, 0), DataObjectModel::CustomerNameRole).toString());
+        }
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto *record = qobject_cast<ContactType *>(model->get(row));
+            QVERIFY(record);
+            QCOMPARE(model->madeObject(row), record);
+            // Now joined from the record's own fields.
+            QCOMPARE(model->data(model->index(row, 0), DataObjectModel::CustomerNameRole).toString(), names.at(row));
+            QCOMPARE(model->data(model->index(row, 0), DataObjectModel::LocationRole), QVariant());
+            if (customers)
+                continue;
+            std::unique_ptr<ContactType> read(m_db->readContact(record->contactKey()));
+            QVERIFY(read);
+            const QMetaObject *meta = record->metaObject();
+            for (int p = QObject::staticMetaObject.propertyCount(); p < meta->propertyCount(); ++p) {
+                const QMetaProperty property = meta->property(p);
+                QCOMPARE(property.read(record), property.read(read.get()));
+                QCOMPARE(property.read(record).toString().isNull(), property.read(read.get()).toString().isNull());
+            }
+        }
     }
 
     void loadsWaitForThePreparationUnlessForced()

@@ -1,6 +1,6 @@
 // Rows read straight from the SQLite statement give what QSqlQuery gives:
 // the same integers, texts and bytes (null or not; texts also appended to
-// others) for every kind of stored value, and the same rows of every table
+// others, as strings and in compact form) for every kind of stored value, and the same rows of every table
 // of a filled database.
 #include "DatabaseTestSupport.h"
 #include "TestEnvironment.h"
@@ -20,6 +20,8 @@ using namespace Tamvorin;
 
 namespace {
 
+const QString compactMismatch = QStringLiteral("COMPACT TEXT DIFFERS:");
+
 // One column value as both readers see it, for a readable failure message.
 QString described(const DatabaseRow &row, int column)
 {
@@ -36,10 +38,20 @@ QString described(const DatabaseRow &row, int column)
         kept = texts.size() == before.size() + appended && texts.startsWith(before)
             ? texts.mid(before.size())
             : QStringLiteral("appended %1 characters, said %2").arg(texts.size() - before.size()).arg(appended);
-    return QStringLiteral("%1|%2%3|%4%5|%6")
+    // The compact form of many rows' texts (after others) must give the text back.
+    QByteArray compact = QByteArrayLiteral("before");
+    const int code = row.appendCompactText(column, compact);
+    const QString back = CompactText::read(compact, 6, code);
+    // Exactly the bytes its code says: the next text starts right after it.
+    const bool exactBytes = compact.size() - 6 == CompactText::bytesOf(code);
+    const QString compactKept = back == text && back.isNull() == text.isNull() && exactBytes
+        ? QStringLiteral("same")
+        : QStringLiteral("%1 (code %2, %3 bytes)").arg(compactMismatch, back).arg(code).arg(compact.size() - 6);
+    return QStringLiteral("%1|%2%3|%4%5|%6|%7")
         .arg(row.integer(column))
         .arg(text.isNull() ? QStringLiteral("null ") : QString(), text)
-        .arg(bytes.isNull() ? QStringLiteral("null ") : QString(), QString::fromLatin1(bytes.toHex()), kept);
+        .arg(bytes.isNull() ? QStringLiteral("null ") : QString(), QString::fromLatin1(bytes.toHex()), kept,
+             compactKept);
 }
 
 // Every row and column of the select through QSqlQuery and through the
@@ -56,6 +68,7 @@ void readBothWays(DatabaseConnection &connection, const QString &sql, const QVar
         for (int column = 0; column < columns; ++column)
             line.append(described(queryRow, column));
         viaQuery.append(line.join(QLatin1Char(' ')));
+        QVERIFY2(!viaQuery.last().contains(compactMismatch), qPrintable(viaQuery.last()));
     }
     DatabaseStatement statement(connection.database(), sql, values);
     QVERIFY(statement.isValid());
@@ -64,6 +77,7 @@ void readBothWays(DatabaseConnection &connection, const QString &sql, const QVar
         for (int column = 0; column < columns; ++column)
             line.append(described(statement, column));
         viaStatement.append(line.join(QLatin1Char(' ')));
+        QVERIFY2(!viaStatement.last().contains(compactMismatch), qPrintable(viaStatement.last()));
     }
     QVERIFY(!statement.failed());
 }

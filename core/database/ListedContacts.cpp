@@ -1,0 +1,156 @@
+#include "ListedContacts.h"
+
+#include "DatabaseRows.h"
+
+#include "core/measurement/ContactType.h"
+
+#include <cstring>
+
+namespace Tamvorin {
+
+namespace {
+
+constexpr int nameFields = ListedContacts::ContactNo + 1;
+
+// The column of each field in the select of the kind, -1 for a field the
+// kind does not read (it stays null in the object).
+// customers: 0 customerKey, 1 customerName, 2 lastName, 3 firstName, 4 street,
+// 5 streetNo, 6 postCode, 7 city, 8 phone, 9 mobile, 10 fax, 11 eMail,
+// 12 homepage, 13 customerNo, 14 contactNo.
+constexpr int customerColumns[ListedContacts::FieldCount] = { 1, 3, 2, 6, 7, 13, 14, 4, 5, 8, 9, 10, 11, 12 };
+// contacts: 0 contactKey, ..., 6 lastName, 7 firstName, 8 street, 9 streetNo,
+// 10 postCode, 11 city, 12 phone (the person's mobile), 13 eMail, 14 contactNo.
+constexpr int personColumns[ListedContacts::FieldCount] = { -1, 7, 6, 10, 11, -1, 14, 8, 9, -1, 12, -1, 13, -1 };
+
+} // namespace
+
+ListedContacts::ListedContacts(Kind kind)
+    : m_kind(kind)
+{
+}
+
+ListedContacts::~ListedContacts() = default;
+
+int ListedContacts::add(const DatabaseRow &row)
+{
+    const int entry = m_size;
+    if ((entry >> blockShift) >= int(m_blocks.size())) {
+        auto block = std::make_unique<Block>();
+        // Room for as many characters as the block before took, and some:
+        // a string that grows as it goes is copied again and again.
+        const qsizetype before = m_blocks.empty() ? qsizetype(blockSize) * 112 : m_blocks.back()->texts.size();
+        block->texts.reserve(before + before / 8);
+        m_blocks.push_back(std::move(block));
+    }
+    Block &block = *m_blocks.back();
+    Entry &e = block.entries[size_t(entry & (blockSize - 1))];
+    e.key = row.integer(0);
+    const int *columns = m_kind == Customers ? customerColumns : personColumns;
+    e.textStart = int(block.texts.size());
+    qsizetype nameEnd = e.textStart;
+    for (int field = 0; field < FieldCount; ++field) {
+        e.textCode[field] = columns[field] < 0 ? -1 : row.appendCompactText(columns[field], block.texts);
+        if (field < nameFields)
+            nameEnd = block.texts.size();
+    }
+    // The name role's fields joined with one blank each, untrimmed, as the
+    // model joins them for a made object (a null field as an empty one).
+    e.name = QString();
+    e.name.reserve(nameEnd - e.textStart + nameFields - 1);
+    qsizetype start = e.textStart;
+    for (int field = 0; field < nameFields; ++field) {
+        if (field > 0)
+            e.name.append(QLatin1Char(' '));
+        CompactText::appendTo(e.name, block.texts, start, e.textCode[field]);
+        start += CompactText::bytesOf(e.textCode[field]);
+    }
+    ++m_size;
+    return entry;
+}
+
+const ListedContacts::Entry &ListedContacts::entryAt(int entry) const
+{
+    return m_blocks.at(size_t(entry >> blockShift))->entries[size_t(entry & (blockSize - 1))];
+}
+
+QString ListedContacts::textOf(int entry, Field field) const
+{
+    const Block &block = *m_blocks.at(size_t(entry >> blockShift));
+    const Entry &e = block.entries[size_t(entry & (blockSize - 1))];
+    qsizetype start = e.textStart;
+    for (int f = 0; f < field; ++f)
+        start += CompactText::bytesOf(e.textCode[f]);
+    return CompactText::read(block.texts, start, e.textCode[field]);
+}
+
+QObject *ListedContacts::makeObject(int entry) const
+{
+    if (entry < 0 || entry >= m_size)
+        return nullptr;
+    auto *c = new ContactType;
+    if (m_kind == Customers) {
+        // As DatabaseRecords::customer makes it from the row.
+        c->setCustomerKey(entryAt(entry).key);
+        c->setContactName(textOf(entry, ContactName));
+        c->setLastName(textOf(entry, LastName));
+        c->setFirstName(textOf(entry, FirstName));
+        c->setStreet(textOf(entry, Street));
+        c->setStreetNo(textOf(entry, StreetNo));
+        c->setPostCode(textOf(entry, PostCode));
+        c->setCity(textOf(entry, City));
+        c->setPhone(textOf(entry, Phone));
+        c->setMobile(textOf(entry, Mobile));
+        c->setFax(textOf(entry, Fax));
+        c->setEMail(textOf(entry, EMail));
+        c->setHomepage(textOf(entry, Homepage));
+        c->setCompanyNo(textOf(entry, CompanyNo));
+        c->setContactNo(textOf(entry, ContactNo));
+    } else {
+        // As DatabaseRecords::person makes it from the row.
+        c->setContactKey(entryAt(entry).key);
+        c->setLastName(textOf(entry, LastName));
+        c->setFirstName(textOf(entry, FirstName));
+        c->setStreet(textOf(entry, Street));
+        c->setStreetNo(textOf(entry, StreetNo));
+        c->setPostCode(textOf(entry, PostCode));
+        c->setCity(textOf(entry, City));
+        c->setMobile(textOf(entry, Mobile));
+        c->setEMail(textOf(entry, EMail));
+        c->setContactNo(textOf(entry, ContactNo));
+    }
+    return c;
+}
+
+std::optional<int> ListedContacts::integerProperty(int entry, const char *name) const
+{
+    if (entry < 0 || entry >= m_size || !name)
+        return std::nullopt;
+    const char *keyName = m_kind == Customers ? "customerKey" : "contactKey";
+    if (!std::strcmp(name, keyName))
+        return entryAt(entry).key;
+    // The record's other keys stay at 0.
+    for (const char *other : { "contactKey", "customerKey", "measlocKey", "inspectionKey", "orderKey" }) {
+        if (!std::strcmp(name, other))
+            return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<QVariant> ListedContacts::roleData(int entry, int role) const
+{
+    if (entry < 0 || entry >= m_size)
+        return std::nullopt;
+    switch (role) {
+    case DataObjectModel::CustomerNameRole:
+        return QVariant(entryAt(entry).name);
+    case DataObjectModel::LocationRole:
+    case DataObjectModel::InspectionDateRole:
+    case DataObjectModel::InspectionSerialRole:
+        // Roles of other row types: a contact has none of them.
+        return QVariant();
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace Tamvorin

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/measurement/DataObjectModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Tamvorin {
+
+class DatabaseRow;
+
+// The customer list or the contact list of a load as compact rows: the
+// columns of each row that its ContactType would hold, from which the object
+// is made only when a row is asked for as an object. The text such a list is
+// sorted and filtered by (DataObjectModel::CustomerNameRole) is made once per
+// row when it is added, so that sorting thousands of customers by name makes
+// none of their objects.
+class ListedContacts final : public DataObjectRowSource
+{
+public:
+    // Which record a row becomes: a customers row as DatabaseRecords::customer
+    // reads it, or a contacts row as DatabaseRecords::person reads it.
+    enum Kind { Customers, Persons };
+
+    explicit ListedContacts(Kind kind);
+    ~ListedContacts() override;
+
+    // Keeps the row's columns that its record holds (the key first, in stored
+    // column order); returns its entry. Only while no model shows entries of
+    // this source yet.
+    int add(const DatabaseRow &row);
+    int size() const { return m_size; }
+
+    QObject *makeObject(int entry) const override;
+    std::optional<int> integerProperty(int entry, const char *name) const override;
+    std::optional<QVariant> roleData(int entry, int role) const override;
+
+    // The texts of a ContactType a row may hold.
+    enum Field {
+        ContactName,
+        FirstName,
+        LastName,
+        PostCode,
+        City,
+        CompanyNo,
+        ContactNo, // the name role's fields end here
+        Street,
+        StreetNo,
+        Phone,
+        Mobile,
+        Fax,
+        EMail,
+        Homepage,
+        FieldCount
+    };
+
+private:
+    // The texts of all entries of a block lie in one byte array, in the
+    // compact form of CompactText; an entry keeps where its first text
+    // starts and the code of each (-1, null, also for a field the kind does
+    // not hold); the others follow the first in field order.
+    struct Entry
+    {
+        int key = 0;
+        int textStart;
+        int textCode[FieldCount];
+        QString name; // the CustomerNameRole text
+    };
+    static constexpr int blockShift = 10;
+    static constexpr int blockSize = 1 << blockShift;
+    struct Block
+    {
+        std::array<Entry, blockSize> entries;
+        QByteArray texts;
+    };
+
+    const Entry &entryAt(int entry) const;
+    QString textOf(int entry, Field field) const;
+
+    Kind m_kind;
+    std::vector<std::unique_ptr<Block>> m_blocks;
+    int m_size = 0;
+};
+
+} // namespace Tamvorin
