@@ -152,24 +152,33 @@ private:
 class RowClock
 {
 public:
-    explicit RowClock(const LoggedDataType &table)
+    // libraryLocalTime: libraryAnswers(table), asked once for all parts of a text.
+    RowClock(const LoggedDataType &table, bool libraryLocalTime)
         : m_table(table)
-        , m_startUtcMs(table.startDateTime().isValid() ? table.startDateTime().toMSecsSinceEpoch() : 0)
+        , m_startUtcMs(table.startDateTime().isValid() ? table.startMsSinceEpoch() : 0)
+        , m_libraryLocalTime(libraryLocalTime)
     {
-        // The system's local time is asked straight from the C library where
-        // QDateTime asks it the same way (from 1970 to 2037; outside it Qt
-        // has rules of its own): QDateTime reads the zone's file anew on
-        // each conversion, which cost more than a quarter hour of rows.
-        // The first row tells whether both agree here.
-        if (table.startDateTime().isValid() && table.startDateTime().timeSpec() == Qt::LocalTime
-            && table.rowCount() > 0) {
-            tzset();
-            m_libraryLocalTime = true;
-            const qint64 firstMs = m_startUtcMs + table.offsetsMs().at(0);
-            qint64 offsetMs = 0;
-            m_libraryLocalTime = libraryOffsetMs(firstMs, offsetMs)
-                && offsetMs == qint64(table.dateTimeAt(0).offsetFromUtc()) * 1000;
-        }
+    }
+    explicit RowClock(const LoggedDataType &table)
+        : RowClock(table, libraryAnswers(table))
+    {
+    }
+
+    // Whether the table's offsets may be asked straight from the C library:
+    // the system's local time, where QDateTime asks it the same way (from
+    // 1970 to 2037; outside it Qt has rules of its own). QDateTime reads the
+    // zone's file anew on each conversion, which cost more than a quarter
+    // hour of rows. The first row tells whether both agree here. Reads the
+    // zone (tzset): on the thread that starts a text.
+    static bool libraryAnswers(const LoggedDataType &table)
+    {
+        if (!table.startDateTime().isValid() || table.startDateTime().timeSpec() != Qt::LocalTime
+            || table.rowCount() == 0)
+            return false;
+        tzset();
+        qint64 offsetMs = 0;
+        return libraryOffsetMs(table.startMsSinceEpoch() + table.offsetsMs().at(0), offsetMs)
+            && offsetMs == qint64(table.dateTimeAt(0).offsetFromUtc()) * 1000;
     }
 
     // Makes the clock stand as after the rows before `row`, for a part of
@@ -354,7 +363,7 @@ private:
     bool m_dayKnown = false;
     char m_dayText[10] = {}; // "yyyy-MM-dd" of m_day
     bool m_dayTextKnown = false;
-    bool m_libraryLocalTime = false;
+    const bool m_libraryLocalTime;
 };
 
 class NumberFormat
@@ -551,9 +560,10 @@ public:
             maximum.append(c.count > 0 ? c.highest : missing);
             average.append(c.count > 0 ? c.sum / double(c.count) : missing);
         }
-        summaries.minimum.appendValues(values.lastDateTime(), minimum);
-        summaries.maximum.appendValues(values.lastDateTime(), maximum);
-        summaries.average.appendValues(values.lastDateTime(), average);
+        const QDateTime last = values.lastDateTime();
+        summaries.minimum.appendValues(last, minimum);
+        summaries.maximum.appendValues(last, maximum);
+        summaries.average.appendValues(last, average);
         return summaries;
     }
 
@@ -592,7 +602,7 @@ void writeRows(Sink &text, const LoggedDataType &values, const NumberFormat &for
 // calls above, so the bytes stay the same.
 template<bool Statistics>
 void writeRowsUtf8(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format,
-                   const QList<int> &decimals, int from, int to, RowStatistics *statistics)
+                   const QList<int> &decimals, int from, int to, RowStatistics *statistics, bool libraryLocalTime)
 {
     const int channels = values.channelCount();
     const QByteArray separatorBytes = text.separatorBytes();
@@ -612,7 +622,7 @@ void writeRowsUtf8(Utf8Sink &text, const LoggedDataType &values, const NumberFor
         columns[size_t(c)] = Column{values.channelValues(c).constData(), decimals.at(c)};
     const qsizetype rowBytes = 24 + 2 * separatorLength
         + qsizetype(channels) * (LocaleFixedNumber::MaxUtf8Length + separatorLength) + 1;
-    RowClock clock(values);
+    RowClock clock(values, libraryLocalTime);
     clock.startAt(from);
     for (int row = from; row < to; ++row) {
         char *out = text.end(rowBytes);
@@ -653,12 +663,18 @@ void writeRowsUtf8(Utf8Sink &text, const LoggedDataType &values, const NumberFor
 }
 
 void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
-               int from, int to, RowStatistics *statistics = nullptr)
+               int from, int to, RowStatistics *statistics, bool libraryLocalTime)
 {
     if (statistics)
-        writeRowsUtf8<true>(text, values, format, decimals, from, to, statistics);
+        writeRowsUtf8<true>(text, values, format, decimals, from, to, statistics, libraryLocalTime);
     else
-        writeRowsUtf8<false>(text, values, format, decimals, from, to, nullptr);
+        writeRowsUtf8<false>(text, values, format, decimals, from, to, nullptr, libraryLocalTime);
+}
+
+void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
+               int from, int to)
+{
+    writeRows(text, values, format, decimals, from, to, nullptr, RowClock::libraryAnswers(values));
 }
 
 template<typename Sink>
@@ -750,6 +766,7 @@ public:
              RowStatistics *statistics = nullptr)
         : m_values(values)
         , m_statistics(statistics)
+        , m_libraryLocalTime(RowClock::libraryAnswers(values))
         , m_format(format)
         , m_decimals(columnDecimals(values))
         , m_separator(separator)
@@ -837,12 +854,13 @@ private:
         // A copy of the formats of its own (QLocale's objects are reentrant,
         // not thread-safe); the copies share their data implicitly.
         const NumberFormat format = m_format;
-        writeRows(sink, m_values, format, m_decimals, from, to, statistics);
+        writeRows(sink, m_values, format, m_decimals, from, to, statistics, m_libraryLocalTime);
         m_sizes[slot] = sink.size();
     }
 
     const LoggedDataType &m_values;
     RowStatistics *const m_statistics;
+    const bool m_libraryLocalTime;
     const NumberFormat &m_format;
     const QList<int> m_decimals;
     const QChar m_separator;
