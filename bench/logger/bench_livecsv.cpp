@@ -75,12 +75,11 @@ LoggedDataType recording(int rows)
 }
 
 // What the applet's share of "CSV" does with a recording before it hands
-// the file on.
+// the file on (AppletControllerBase::shareCsv): the file with the statistic
+// lines of its rows.
 bool exportCsv(const QString &path, const LoggedDataType &values)
 {
-    const DataLogger::SeriesSummaries summaries = DataLogger::seriesSummaries(values);
-    return writeLoggedDataCsvFile(path, QString(), values, summaries.minimum, summaries.maximum, summaries.average,
-                                  true, QLatin1Char(';'));
+    return writeLoggedDataCsvFileOfRows(path, QString(), values, true, QLatin1Char(';'));
 }
 
 double processCpuSeconds()

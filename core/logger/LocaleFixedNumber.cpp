@@ -172,12 +172,22 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
         std::memcpy(m_pointBytes, m_decimalPointUtf8.constData(), size_t(m_pointLength));
         std::memcpy(m_groupBytes, m_groupSeparatorUtf8.constData(), size_t(m_groupLength));
     }
+    m_quick.usable = m_fastBytes;
+    if (m_fastBytes) {
+        std::memcpy(m_quick.minus, m_minusBytes, 4);
+        std::memcpy(m_quick.point, m_pointBytes, 4);
+        std::memcpy(m_quick.group, m_groupBytes, 4);
+        m_quick.minusLength = m_minusLength;
+        m_quick.pointLength = m_pointLength;
+        m_quick.groupLength = m_grouping ? m_groupLength : 0;
+    }
     for (int decimals = 0; m_fastBytes && decimals <= MaxFastDecimals; ++decimals) {
         for (const double sample : samples) {
             char bytes[MaxUtf8Length];
             const char *end = writeUtf8(sample, decimals, bytes);
             if (end && QByteArrayView(bytes, end - bytes) != m_locale.toString(sample, 'f', decimals).toUtf8()) {
                 m_fastBytes = false;
+                m_quick.usable = false;
                 break;
             }
         }
@@ -241,7 +251,28 @@ inline char *putBefore(char *p, const char *bytes, int length)
 
 } // namespace
 
-char *LocaleFixedNumber::writeUtf8(double value, int decimals, char *out) const
+namespace {
+
+constexpr LocaleFixedNumberDigits makeDigitTexts()
+{
+    LocaleFixedNumberDigits texts{};
+    for (int i = 0; i < 1000; ++i) {
+        texts.three[i][0] = char('0' + i / 100);
+        texts.three[i][1] = char('0' + i / 10 % 10);
+        texts.three[i][2] = char('0' + i % 10);
+        const int count = i >= 100 ? 3 : i >= 10 ? 2 : 1;
+        for (int d = 0; d < count; ++d)
+            texts.lead[i][d] = texts.three[i][3 - count + d];
+        texts.lead[i][3] = char(count);
+    }
+    return texts;
+}
+
+} // namespace
+
+extern const LocaleFixedNumberDigits localeFixedNumberDigits = makeDigitTexts();
+
+char *LocaleFixedNumber::writeUtf8Exact(double value, int decimals, char *out) const
 {
     if (!m_fastBytes || decimals < 0 || decimals > MaxFastDecimals || !std::isfinite(value))
         return nullptr;

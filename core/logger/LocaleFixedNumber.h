@@ -3,7 +3,20 @@
 #include <QLocale>
 #include <QString>
 
+#include <cmath>
+#include <cstring>
+
 namespace Tamvorin {
+
+// The numbers 0 to 999 as three characters each ("007") and without leading
+// zeros ("7", the count in the fourth byte), so that a group of digits is one
+// load and one store of four bytes.
+struct LocaleFixedNumberDigits
+{
+    char three[1001][4]; // one more: the last row is read at an offset
+    char lead[1000][4];
+};
+extern const LocaleFixedNumberDigits localeFixedNumberDigits;
 
 // Fixed-point number texts exactly as QLocale::toString(value, 'f', decimals)
 // writes them, for exports of millions of values. The common case (a finite
@@ -28,8 +41,103 @@ public:
     int fastUtf8(double value, int decimals, char *out) const;
     // The same bytes written straight to out (room for MaxUtf8Length bytes),
     // for the rows of an export: returns the end of the text, or nullptr
-    // when QLocale has to make it.
-    char *writeUtf8(double value, int decimals, char *out) const;
+    // when QLocale has to make it. Bytes after the end up to MaxUtf8Length
+    // may be overwritten.
+    char *writeUtf8(double value, int decimals, char *out) const
+    {
+        if (char *end = m_quick.write(value, decimals, out))
+            return end;
+        return writeUtf8Exact(value, decimals, out);
+    }
+
+    // writeUtf8 of most values, as a small value of its own that a loop over
+    // many numbers keeps in registers (a member read through `this` is read
+    // again after every byte written): the product with 10^decimals in
+    // floating point, whose error is below x * 2^-53; a product that comes
+    // nearer than twice that to half way between two integers (a tie, or a
+    // value beside one) is left to writeUtf8, which rounds from the exact
+    // binary value. The digits go out forwards, a group of three per store.
+    struct QuickBytes
+    {
+        char minus[4] = {};
+        char point[4] = {};
+        char group[4] = {};
+        int minusLength = 0;
+        int pointLength = 0;
+        int groupLength = 0; // 0 without grouping
+        bool usable = false;
+
+        // The text's end, or nullptr when writeUtf8 has to make it.
+        char *write(double value, int decimals, char *out) const
+        {
+            static constexpr double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+            static constexpr double inverses[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
+            static constexpr qint64 powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+            if (!usable || unsigned(decimals) > unsigned(MaxFastDecimals))
+                return nullptr;
+            const double x = std::fabs(value) * scales[decimals];
+            if (!(x < 1e15)) // also infinity and NaN
+                return nullptr;
+            qint64 scaled = qint64(x);
+            const double rest = x - double(scaled); // exact below 2^53
+            if (std::fabs(rest - 0.5) <= x * 0x1p-51)
+                return nullptr;
+            scaled += rest > 0.5 ? 1 : 0;
+            const bool negative = std::signbit(value);
+            if ((negative && scaled == 0) || scaled >= 1000000000000000ll)
+                return nullptr;
+            // The integer part through the reciprocal, off by one at most.
+            const qint64 power = powers[decimals];
+            qint64 integer = qint64(double(scaled) * inverses[decimals]);
+            qint64 fraction = scaled - integer * power;
+            if (fraction < 0) {
+                --integer;
+                fraction += power;
+            } else if (fraction >= power) {
+                ++integer;
+                fraction -= power;
+            }
+            const LocaleFixedNumberDigits &digits = localeFixedNumberDigits;
+            if (negative) {
+                std::memcpy(out, minus, 4);
+                out += minusLength;
+            }
+            if (integer < 1000) {
+                std::memcpy(out, digits.lead[integer], 4);
+                out += digits.lead[integer][3];
+            } else {
+                unsigned groups[5]; // below 10^15
+                int count = 0;
+                do {
+                    groups[count++] = unsigned(integer % 1000);
+                    integer /= 1000;
+                } while (integer >= 1000);
+                std::memcpy(out, digits.lead[integer], 4);
+                out += digits.lead[integer][3];
+                while (count > 0) {
+                    std::memcpy(out, group, 4);
+                    out += groupLength;
+                    std::memcpy(out, digits.three[groups[--count]], 4);
+                    out += 3;
+                }
+            }
+            if (decimals > 0) {
+                std::memcpy(out, point, 4);
+                out += pointLength;
+                if (decimals <= 3) {
+                    std::memcpy(out, digits.three[fraction] + 3 - decimals, 4);
+                    out += decimals;
+                } else {
+                    std::memcpy(out, digits.three[fraction / 1000] + 6 - decimals, 4);
+                    out += decimals - 3;
+                    std::memcpy(out, digits.three[fraction % 1000], 4);
+                    out += 3;
+                }
+            }
+            return out;
+        }
+    };
+    const QuickBytes &quickBytes() const { return m_quick; }
     // False when every value goes to QLocale.
     bool hasFastPath() const { return m_fast; }
 
@@ -37,6 +145,9 @@ public:
     static constexpr int MaxUtf8Length = 96;
 
 private:
+
+    char *writeUtf8Exact(double value, int decimals, char *out) const;
+
     // The text into buffer (at least 64 characters); false when QLocale has to make it.
     bool fastText(double value, int decimals, QChar *buffer, int &length) const;
     // The rounded value's sign and digits; false when QLocale has to make the text.
@@ -62,6 +173,7 @@ private:
     bool m_fastBytes = false;
     // writeUtf8 rounds ties up in magnitude, as QLocale does here.
     bool m_tiesUp = false;
+    QuickBytes m_quick;
 };
 
 } // namespace Tamvorin

@@ -1,4 +1,5 @@
 #include "LoggedDataCsv.h"
+#include "DataLogger.h"
 #include "LocaleFixedNumber.h"
 
 #include "core/database/SaveFileCommit.h"
@@ -16,10 +17,13 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -148,10 +152,33 @@ private:
 class RowClock
 {
 public:
-    explicit RowClock(const LoggedDataType &table)
+    // libraryLocalTime: libraryAnswers(table), asked once for all parts of a text.
+    RowClock(const LoggedDataType &table, bool libraryLocalTime)
         : m_table(table)
-        , m_startUtcMs(table.startDateTime().isValid() ? table.startDateTime().toMSecsSinceEpoch() : 0)
+        , m_startUtcMs(table.startDateTime().isValid() ? table.startMsSinceEpoch() : 0)
+        , m_libraryLocalTime(libraryLocalTime)
     {
+    }
+    explicit RowClock(const LoggedDataType &table)
+        : RowClock(table, libraryAnswers(table))
+    {
+    }
+
+    // Whether the table's offsets may be asked straight from the C library:
+    // the system's local time, where QDateTime asks it the same way (from
+    // 1970 to 2037; outside it Qt has rules of its own). QDateTime reads the
+    // zone's file anew on each conversion, which cost more than a quarter
+    // hour of rows. The first row tells whether both agree here. Reads the
+    // zone (tzset): on the thread that starts a text.
+    static bool libraryAnswers(const LoggedDataType &table)
+    {
+        if (!table.startDateTime().isValid() || table.startDateTime().timeSpec() != Qt::LocalTime
+            || table.rowCount() == 0)
+            return false;
+        tzset();
+        qint64 offsetMs = 0;
+        return libraryOffsetMs(table.startMsSinceEpoch() + table.offsetsMs().at(0), offsetMs)
+            && offsetMs == qint64(table.dateTimeAt(0).offsetFromUtc()) * 1000;
     }
 
     // Makes the clock stand as after the rows before `row`, for a part of
@@ -174,7 +201,7 @@ public:
             int first = row - 1;
             while (first > 0 && floorDiv(m_startUtcMs + offsets.at(first - 1), QuarterHourMs) == bucket)
                 --first;
-            m_offsetMs = qint64(m_table.dateTimeAt(first).offsetFromUtc()) * 1000;
+            m_offsetMs = offsetAt(m_startUtcMs + offsets.at(first));
         }
         m_bucket = bucket;
         m_offsetKnown = true;
@@ -249,7 +276,7 @@ private:
         const qint64 utcMs = m_startUtcMs + m_table.offsetsMs().at(row);
         const qint64 bucket = floorDiv(utcMs, QuarterHourMs);
         if (!m_offsetKnown || bucket != m_bucket) {
-            m_offsetMs = qint64(m_table.dateTimeAt(row).offsetFromUtc()) * 1000;
+            m_offsetMs = offsetAt(utcMs);
             m_bucket = bucket;
             m_offsetKnown = true;
         }
@@ -284,7 +311,25 @@ private:
     // The offset of the table's time zone at a moment, as dateTimeAt's time has it.
     qint64 offsetAt(qint64 utcMs) const
     {
+        qint64 offsetMs = 0;
+        if (m_libraryLocalTime && libraryOffsetMs(utcMs, offsetMs))
+            return offsetMs;
         return qint64(m_table.startDateTime().addMSecs(utcMs - m_startUtcMs).offsetFromUtc()) * 1000;
+    }
+
+    // The local time's offset from the C library, as QDateTime takes it
+    // between 1970 and 2037; false outside.
+    static bool libraryOffsetMs(qint64 utcMs, qint64 &offsetMs)
+    {
+        constexpr qint64 LastSecond = 2145916799; // 2037-12-31 23:59:59 UTC
+        if (utcMs < 0 || utcMs / 1000 > LastSecond)
+            return false;
+        const time_t seconds = time_t(utcMs / 1000);
+        tm local{};
+        if (!localtime_r(&seconds, &local))
+            return false;
+        offsetMs = qint64(local.tm_gmtoff) * 1000;
+        return true;
     }
 
     template<typename Sink>
@@ -318,6 +363,7 @@ private:
     bool m_dayKnown = false;
     char m_dayText[10] = {}; // "yyyy-MM-dd" of m_day
     bool m_dayTextKnown = false;
+    const bool m_libraryLocalTime;
 };
 
 class NumberFormat
@@ -374,6 +420,8 @@ public:
     }
 
     QChar separator() const { return m_separator; }
+    // The writer of a number's bytes, or nullptr when append makes every number.
+    const LocaleFixedNumber *bytesWriter() const { return m_useLocale && !m_mayHoldSeparator ? &m_number : nullptr; }
 
 private:
     const QLocale m_locale;
@@ -457,6 +505,79 @@ QList<int> columnDecimals(const LoggedDataType &values)
     return decimals;
 }
 
+// Minimum, maximum and average of each channel's values, taken as the rows
+// are written and the same to the last bit as DataLogger::seriesSummaries:
+// the sum in row order, missing values left out.
+class RowStatistics
+{
+public:
+    explicit RowStatistics(int channels)
+        : m_channels(size_t(std::max(channels, 0)))
+    {
+    }
+
+    // A value that is not missing, of the rows in their order.
+    void add(int channel, double value)
+    {
+        Channel &c = m_channels[size_t(channel)];
+        c.sum += value;
+        ++c.count;
+        // From infinities on: the first value replaces them as the first
+        // value starts seriesSummaries' comparisons.
+        c.lowest = value < c.lowest ? value : c.lowest;
+        c.highest = value > c.highest ? value : c.highest;
+    }
+
+    // The rows [from, to), column by column.
+    void addRows(const LoggedDataType &values, int from, int to)
+    {
+        for (int c = 0; c < int(m_channels.size()); ++c) {
+            const double *column = values.channelValues(c).constData();
+            for (int row = from; row < to; ++row) {
+                if (!std::isnan(column[row]))
+                    add(c, column[row]);
+            }
+        }
+    }
+
+    // The three tables seriesSummaries makes of the same rows.
+    DataLogger::SeriesSummaries summaries(const LoggedDataType &values) const
+    {
+        DataLogger::SeriesSummaries summaries;
+        for (const MeasurementValueDescription &description : values.descriptions()) {
+            summaries.minimum.addDescription(description);
+            summaries.maximum.addDescription(description);
+            summaries.average.addDescription(description);
+        }
+        if (values.rowCount() == 0)
+            return summaries;
+        constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+        QList<double> minimum;
+        QList<double> maximum;
+        QList<double> average;
+        for (const Channel &c : m_channels) {
+            minimum.append(c.count > 0 ? c.lowest : missing);
+            maximum.append(c.count > 0 ? c.highest : missing);
+            average.append(c.count > 0 ? c.sum / double(c.count) : missing);
+        }
+        const QDateTime last = values.lastDateTime();
+        summaries.minimum.appendValues(last, minimum);
+        summaries.maximum.appendValues(last, maximum);
+        summaries.average.appendValues(last, average);
+        return summaries;
+    }
+
+private:
+    struct Channel
+    {
+        double sum = 0;
+        qsizetype count = 0;
+        double lowest = std::numeric_limits<double>::infinity();
+        double highest = -std::numeric_limits<double>::infinity();
+    };
+    std::vector<Channel> m_channels;
+};
+
 // The lines of rows [from, to).
 template<typename Sink>
 void writeRows(Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
@@ -476,21 +597,32 @@ void writeRows(Sink &text, const LoggedDataType &values, const NumberFormat &for
 }
 
 // The same lines as UTF-8 bytes, written straight to the sink's memory (the
-// rows are most of an export's time): what the fast writers cannot make
-// goes through the calls above, so the bytes stay the same.
-void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
-               int from, int to)
+// rows are most of an export's time), and the rows' statistics taken on the
+// way when asked for: what the fast writers cannot make goes through the
+// calls above, so the bytes stay the same.
+template<bool Statistics>
+void writeRowsUtf8(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format,
+                   const QList<int> &decimals, int from, int to, RowStatistics *statistics, bool libraryLocalTime)
 {
     const int channels = values.channelCount();
     const QByteArray separatorBytes = text.separatorBytes();
     const char *const separator = separatorBytes.constData();
     const int separatorLength = int(separatorBytes.size());
-    std::vector<const double *> columns(static_cast<size_t>(channels));
+    const char oneSeparator = separatorLength == 1 ? separator[0] : '\0';
+    const LocaleFixedNumber *const number = format.bytesWriter();
+    // A copy of its own, kept in registers.
+    const LocaleFixedNumber::QuickBytes quick = number ? number->quickBytes() : LocaleFixedNumber::QuickBytes();
+    struct Column
+    {
+        const double *values;
+        int decimals;
+    };
+    std::vector<Column> columns(static_cast<size_t>(channels));
     for (int c = 0; c < channels; ++c)
-        columns[size_t(c)] = values.channelValues(c).constData();
+        columns[size_t(c)] = Column{values.channelValues(c).constData(), decimals.at(c)};
     const qsizetype rowBytes = 24 + 2 * separatorLength
         + qsizetype(channels) * (LocaleFixedNumber::MaxUtf8Length + separatorLength) + 1;
-    RowClock clock(values);
+    RowClock clock(values, libraryLocalTime);
     clock.startAt(from);
     for (int row = from; row < to; ++row) {
         char *out = text.end(rowBytes);
@@ -501,19 +633,48 @@ void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat 
             out = text.end(rowBytes);
         }
         for (int c = 0; c < channels; ++c) {
-            const double value = columns[size_t(c)][row];
-            if (char *written = format.write(out, value, decimals.at(c))) {
-                out = written;
+            const Column &column = columns[size_t(c)];
+            const double value = column.values[row];
+            if (std::isnan(value)) {
+                std::memcpy(out, "nan", 3);
+                out += 3;
             } else {
-                text.setEnd(out);
-                format.append(text, value, decimals.at(c));
-                out = text.end(rowBytes);
+                if constexpr (Statistics)
+                    statistics->add(c, value);
+                char *written = quick.write(value, column.decimals, out);
+                if (!written && number)
+                    written = number->writeUtf8(value, column.decimals, out);
+                if (written) {
+                    out = written;
+                } else {
+                    text.setEnd(out);
+                    format.append(text, value, column.decimals);
+                    out = text.end(rowBytes);
+                }
             }
-            out = RowClock::putSeparator(out, separator, separatorLength);
+            if (separatorLength == 1)
+                *out++ = oneSeparator;
+            else
+                out = RowClock::putSeparator(out, separator, separatorLength);
         }
         *out++ = '\n';
         text.setEnd(out);
     }
+}
+
+void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
+               int from, int to, RowStatistics *statistics, bool libraryLocalTime)
+{
+    if (statistics)
+        writeRowsUtf8<true>(text, values, format, decimals, from, to, statistics, libraryLocalTime);
+    else
+        writeRowsUtf8<false>(text, values, format, decimals, from, to, nullptr, libraryLocalTime);
+}
+
+void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
+               int from, int to)
+{
+    writeRows(text, values, format, decimals, from, to, nullptr, RowClock::libraryAnswers(values));
 }
 
 template<typename Sink>
@@ -598,8 +759,14 @@ private:
 class RowParts
 {
 public:
-    RowParts(const LoggedDataType &values, const NumberFormat &format, QChar separator)
+    // With statistics, the rows' statistics are taken in their order: while
+    // a part's text is made on the calling thread, or after its writing
+    // while other threads make the parts after it.
+    RowParts(const LoggedDataType &values, const NumberFormat &format, QChar separator,
+             RowStatistics *statistics = nullptr)
         : m_values(values)
+        , m_statistics(statistics)
+        , m_libraryLocalTime(RowClock::libraryAnswers(values))
         , m_format(format)
         , m_decimals(columnDecimals(values))
         , m_separator(separator)
@@ -633,7 +800,7 @@ public:
         for (int part = 0; part < m_parts; ++part) {
             const int slot = part % int(m_buffers.size());
             if (threads.empty()) {
-                make(part, slot);
+                make(part, slot, m_statistics);
             } else {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_partMade.wait(lock, [&] { return m_ready[slot] == part; });
@@ -679,7 +846,7 @@ private:
         }
     }
 
-    void make(int part, int slot)
+    void make(int part, int slot, RowStatistics *statistics = nullptr)
     {
         const int from = part * m_rowsPerPart;
         const int to = int(std::min<qint64>(qint64(from) + m_rowsPerPart, m_values.rowCount()));
@@ -687,11 +854,13 @@ private:
         // A copy of the formats of its own (QLocale's objects are reentrant,
         // not thread-safe); the copies share their data implicitly.
         const NumberFormat format = m_format;
-        writeRows(sink, m_values, format, m_decimals, from, to);
+        writeRows(sink, m_values, format, m_decimals, from, to, statistics, m_libraryLocalTime);
         m_sizes[slot] = sink.size();
     }
 
     const LoggedDataType &m_values;
+    RowStatistics *const m_statistics;
+    const bool m_libraryLocalTime;
     const NumberFormat &m_format;
     const QList<int> m_decimals;
     const QChar m_separator;
@@ -741,9 +910,19 @@ void appendLoggedDataCsvUtf8(QByteArray &bytes, const LoggedDataType &values, co
     sink.finish();
 }
 
-bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
-                            const LoggedDataType &minimum, const LoggedDataType &maximum,
-                            const LoggedDataType &average, bool useLocale, QChar separator, QString *failure)
+namespace {
+
+struct SummaryTables
+{
+    const LoggedDataType &minimum;
+    const LoggedDataType &maximum;
+    const LoggedDataType &average;
+};
+
+// writeLoggedDataCsvFile, with the statistic lines given or (without them)
+// those of the rows, taken while the rows are written.
+bool writeCsvFile(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
+                  const SummaryTables *given, bool useLocale, QChar separator, QString *failure)
 {
     if (!QFileInfo(filePath).absoluteDir().exists())
         return false;
@@ -758,8 +937,14 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
     if (separator.isSurrogate() || !leadingText.isValidUtf16()) {
         // Half of a character pair is encoded with its neighbours in a whole
         // text: such a text is encoded whole, as QString::toUtf8 does it.
+        const DataLogger::SeriesSummaries summaries = given ? DataLogger::SeriesSummaries{}
+                                                            : DataLogger::seriesSummaries(values);
+        const SummaryTables lines = given ? *given
+                                          : SummaryTables{summaries.minimum, summaries.maximum, summaries.average};
         const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF")
-            + (leadingText + loggedDataCsvContent(values, minimum, maximum, average, useLocale, separator)).toUtf8();
+            + (leadingText
+               + loggedDataCsvContent(values, lines.minimum, lines.maximum, lines.average, useLocale, separator))
+                  .toUtf8();
         written = file.write(bytes) == bytes.size();
     } else {
         FileOutput output(file);
@@ -772,11 +957,18 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
         headSink.text(leadingText);
         writeHeaderLine(headSink, values, separator);
         headSink.finish();
-        written = output.write(head.constData(), head.size()) && RowParts(values, format, separator).write(output);
+        RowStatistics statistics(values.channelCount());
+        written = output.write(head.constData(), head.size())
+            && RowParts(values, format, separator, given ? nullptr : &statistics).write(output);
         if (written) {
+            const DataLogger::SeriesSummaries summaries = given ? DataLogger::SeriesSummaries{}
+                                                                : statistics.summaries(values);
+            const SummaryTables lines = given
+                ? *given
+                : SummaryTables{summaries.minimum, summaries.maximum, summaries.average};
             QByteArray tail;
             Utf8Sink tailSink(tail, separator);
-            writeSummaryLines(tailSink, values, minimum, maximum, average, format);
+            writeSummaryLines(tailSink, values, lines.minimum, lines.maximum, lines.average, format);
             tailSink.finish();
             written = output.write(tail.constData(), tail.size());
         }
@@ -788,6 +980,22 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
         return false;
     }
     return commitSaveFile(file, failure);
+}
+
+} // namespace
+
+bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
+                            const LoggedDataType &minimum, const LoggedDataType &maximum,
+                            const LoggedDataType &average, bool useLocale, QChar separator, QString *failure)
+{
+    const SummaryTables given{minimum, maximum, average};
+    return writeCsvFile(filePath, leadingText, values, &given, useLocale, separator, failure);
+}
+
+bool writeLoggedDataCsvFileOfRows(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
+                                  bool useLocale, QChar separator, QString *failure)
+{
+    return writeCsvFile(filePath, leadingText, values, nullptr, useLocale, separator, failure);
 }
 
 } // namespace Tamvorin

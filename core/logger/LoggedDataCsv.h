@@ -50,6 +50,13 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
                             const LoggedDataType &average, bool useLocale, QChar separator,
                             QString *failure = nullptr);
 
+// writeLoggedDataCsvFile with the statistic lines of the rows themselves:
+// the same file as with the three tables of DataLogger::seriesSummaries of
+// `values`, whose minimum, maximum and average are taken while the rows are
+// written instead of in a pass of their own.
+bool writeLoggedDataCsvFileOfRows(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
+                                  bool useLocale, QChar separator, QString *failure = nullptr);
+
 // Rows in one part of writeLoggedDataCsvFile's text, for a table of channelCount
 // channels; from LoggedDataCsvThreadedParts parts on, the parts are made on
 // other threads.

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -26,6 +27,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <time.h>
 
 using namespace Tamvorin;
 
@@ -302,6 +304,161 @@ private slots:
         }
         if (locale.language() == QLocale::German && locale.numberOptions() == QLocale::NumberOptions())
             QVERIFY2(madeHere > 0, "every tie went to QLocale");
+    }
+
+    // Values a few units in the last place beside exact ties and beside the
+    // decimal half ways that are no binary ties (2.675 lies just below its
+    // half way): the quick product with 10^decimals must hand every value
+    // whose rounding it cannot be sure of to the exact rounding, so the
+    // bytes stay QLocale's.
+    void valuesBesideHalfWaysAreQLocaleTexts_data() { localeNumbersAreQLocaleTexts_data(); }
+
+    void valuesBesideHalfWaysAreQLocaleTexts()
+    {
+        QFETCH(QLocale, locale);
+        const LocaleFixedNumber format(locale);
+        QList<double> halfWays;
+        QRandomGenerator random(20261217);
+        for (int decimals = 0; decimals <= LocaleFixedNumber::MaxFastDecimals; ++decimals) {
+            const double step = std::ldexp(1.0, -(decimals + 1));
+            for (int m = -41; m <= 41; m += 2)
+                halfWays << m * step << m * step + 1013.0 << m * step - 123456.0;
+            const double scale = std::pow(10.0, decimals);
+            for (int i = 0; i < 300; ++i) {
+                const double whole = double(random.bounded(2000000)) - 1000000.0;
+                halfWays << (whole + 0.5) / scale << (whole + 0.5) / scale * 1e6;
+            }
+        }
+        halfWays << 1e15 - 0.5 << 999999999999999.5 / 10 << 0.5e-6 << -0.5e-6;
+        int compared = 0;
+        for (const double halfWay : std::as_const(halfWays)) {
+            double beside[9];
+            beside[0] = halfWay;
+            double below = halfWay;
+            double above = halfWay;
+            for (int k = 1; k <= 4; ++k) {
+                below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+                above = std::nextafter(above, std::numeric_limits<double>::infinity());
+                beside[2 * k - 1] = below;
+                beside[2 * k] = above;
+            }
+            for (const double value : beside) {
+                for (int decimals = 0; decimals <= LocaleFixedNumber::MaxFastDecimals; ++decimals) {
+                    char bytes[LocaleFixedNumber::MaxUtf8Length];
+                    const char *end = format.writeUtf8(value, decimals, bytes);
+                    if (!end)
+                        continue;
+                    ++compared;
+                    const QByteArray expected = locale.toString(value, 'f', decimals).toUtf8();
+                    if (QByteArrayView(bytes, end - bytes) != expected)
+                        QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: bytes \"%3\", QLocale \"%4\"")
+                                                 .arg(value, 0, 'g', 17)
+                                                 .arg(decimals)
+                                                 .arg(QString::fromUtf8(bytes, end - bytes),
+                                                      QString::fromUtf8(expected))));
+                }
+            }
+        }
+        if (format.hasFastPath())
+            QVERIFY(compared > 0);
+    }
+
+    // Rows in the system's local time across the start of summer time and
+    // before 1970 (where QDateTime keeps standard time): each row's date and
+    // time as QDateTime tells them, whether the C library or QDateTime is
+    // asked for the offset.
+    void localTimeRowsAsQDateTimeTellsThem_data()
+    {
+        QTest::addColumn<QDateTime>("startUtc");
+        QTest::newRow("summer time begins") << QDateTime(QDate(2024, 3, 31), QTime(0, 0), Qt::UTC);
+        QTest::newRow("summer time ends") << QDateTime(QDate(2024, 10, 27), QTime(0, 0), Qt::UTC);
+        QTest::newRow("before 1970") << QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC);
+    }
+
+    void localTimeRowsAsQDateTimeTellsThem()
+    {
+        QFETCH(QDateTime, startUtc);
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        LoggedDataType values;
+        values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
+        const QDateTime start = startUtc.toLocalTime();
+        QVERIFY(start.offsetFromUtc() != start.addSecs(2 * 3600).offsetFromUtc() || startUtc.date().year() < 1970);
+        const int rows = 2 * 3600 / 10;
+        for (int row = 0; row < rows; ++row)
+            values.appendValues(start.addSecs(qint64(row) * 10), {row * 0.5});
+        const QStringList lines = loggedDataCsvContent(values, {}, {}, {}, true, QLatin1Char(';')).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), rows + 2);
+        for (int row = 0; row < rows; ++row) {
+            const QDateTime time = values.dateTimeAt(row);
+            const QString expected = time.date().toString(Qt::ISODate) + QLatin1Char(';')
+                + time.time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(';');
+            if (!lines.at(row + 1).startsWith(expected))
+                QFAIL(qPrintable(QStringLiteral("row %1: \"%2\", QDateTime \"%3\"").arg(row).arg(lines.at(row + 1), expected)));
+        }
+    }
+
+    // The file with the statistic lines taken while its rows are written is
+    // the file with seriesSummaries' tables, byte for byte: missing values,
+    // a channel without any, negative zero, infinities, a channel twice (its
+    // statistics are the first one's), parts on the calling thread and on
+    // others.
+    void rowStatisticsAreThoseOfSeriesSummaries_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("useLocale");
+        QTest::addColumn<QString>("leading");
+        const int part = loggedDataCsvRowsPerPart(5);
+        QTest::newRow("one row") << 1 << true << QString();
+        QTest::newRow("a few parts, German") << 3 * part + 7 << true << QStringLiteral("Kunde;Müller\n");
+        QTest::newRow("a few parts, without locale") << 3 * part + 7 << false << QString();
+        QTest::newRow("parts on threads") << LoggedDataCsvThreadedParts * part + 11 << true << QString();
+        // Text that is no valid UTF-16 is encoded whole.
+        QTest::newRow("broken leading text") << 40 << true << QString(QChar(0xD800));
+    }
+
+    void rowStatisticsAreThoseOfSeriesSummaries()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, useLocale);
+        QFETCH(QString, leading);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        LoggedDataType values;
+        values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
+        values.addDescription(channel(6, QStringLiteral("p"), UNIT_PRESSURE_mbar, 3));
+        values.addDescription(channel(7, QStringLiteral("none"), UNIT_NONE, 2));
+        values.addDescription(channel(8, QStringLiteral("zero"), UNIT_NONE, 2));
+        values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
+        const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
+        const double infinity = std::numeric_limits<double>::infinity();
+        for (int row = 0; row < rows; ++row) {
+            const double zero = row % 2 ? 0.0 : -0.0;
+            const double edge = row == rows / 2 ? -infinity : (row == rows - 1 ? infinity : row * 0.1 - 7.3);
+            values.appendValues(start.addMSecs(qint64(row) * 500),
+                                {row % 7 ? 20 + row * 0.013 : missing, row * -0.0011 + 1e-9 * (row % 3), missing,
+                                 zero, edge});
+        }
+        const DataLogger::SeriesSummaries summaries = DataLogger::seriesSummaries(values);
+        QTemporaryDir folder;
+        const QString expectedPath = folder.filePath(QStringLiteral("expected.csv"));
+        const QString path = folder.filePath(QStringLiteral("export.csv"));
+        QVERIFY(writeLoggedDataCsvFile(expectedPath, leading, values, summaries.minimum, summaries.maximum,
+                                       summaries.average, useLocale, QLatin1Char(';')));
+        QVERIFY(writeLoggedDataCsvFileOfRows(path, leading, values, useLocale, QLatin1Char(';')));
+        const QByteArray expected = readAll(expectedPath);
+        const QByteArray written = readAll(path);
+        QVERIFY(expected.contains("avg value"));
+        QCOMPARE(written.size(), expected.size());
+        QVERIFY(written == expected);
     }
 
     // The file of an export, in German and English, against a text made here

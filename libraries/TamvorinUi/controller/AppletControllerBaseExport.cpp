@@ -240,27 +240,34 @@ int AppletControllerBase::shareCsv(const QString &currentCsvContent)
     // The statistic lines of a recording are those of its rows: the average
     // line is the mean of the rows above it. Without rows the statistic
     // loggers' tables stand there, as they always did.
+    // (A recording's statistics are taken while its rows are written.)
     using Tamvorin::DataLogger;
     const bool recorded = values.rowCount() > 0;
-    const DataLogger::SeriesSummaries summaries = recorded ? DataLogger::seriesSummaries(values)
-                                                           : DataLogger::SeriesSummaries{
-                                                               m_dataProvider->minimumDataLogger()->loggedData(),
-                                                               m_dataProvider->maximumDataLogger()->loggedData(),
-                                                               m_dataProvider->averageDataLogger()->loggedData()};
-    const Tamvorin::LoggedDataType &minimum = summaries.minimum;
-    const Tamvorin::LoggedDataType &maximum = summaries.maximum;
-    const Tamvorin::LoggedDataType &average = summaries.average;
-    // Text that is no valid UTF-16 keeps the codec's encoding of the whole
-    // text, whose bytes for a broken character pair differ from a part's.
     QString failure;
-    const bool written = currentCsvContent.isValidUtf16()
-        ? Tamvorin::writeLoggedDataCsvFile(path, currentCsvContent, values, minimum, maximum, average, true,
-                                           QLatin1Char(';'), &failure)
-        : Tamvorin::FileHelper::writeTextFile(path,
-                                              currentCsvContent
-                                                  + Tamvorin::loggedDataCsvContent(values, minimum, maximum, average,
-                                                                                   true, QLatin1Char(';')),
-                                              QByteArrayLiteral("UTF-8"), true, false);
+    bool written = false;
+    if (currentCsvContent.isValidUtf16()) {
+        written = recorded ? Tamvorin::writeLoggedDataCsvFileOfRows(path, currentCsvContent, values, true,
+                                                                    QLatin1Char(';'), &failure)
+                           : Tamvorin::writeLoggedDataCsvFile(path, currentCsvContent, values,
+                                                              m_dataProvider->minimumDataLogger()->loggedData(),
+                                                              m_dataProvider->maximumDataLogger()->loggedData(),
+                                                              m_dataProvider->averageDataLogger()->loggedData(),
+                                                              true, QLatin1Char(';'), &failure);
+    } else {
+        // Text that is no valid UTF-16 keeps the codec's encoding of the whole
+        // text, whose bytes for a broken character pair differ from a part's.
+        const DataLogger::SeriesSummaries summaries = recorded ? DataLogger::seriesSummaries(values)
+                                                               : DataLogger::SeriesSummaries{
+                                                                   m_dataProvider->minimumDataLogger()->loggedData(),
+                                                                   m_dataProvider->maximumDataLogger()->loggedData(),
+                                                                   m_dataProvider->averageDataLogger()->loggedData()};
+        written = Tamvorin::FileHelper::writeTextFile(
+            path,
+            currentCsvContent
+                + Tamvorin::loggedDataCsvContent(values, summaries.minimum, summaries.maximum, summaries.average,
+                                                 true, QLatin1Char(';')),
+            QByteArrayLiteral("UTF-8"), true, false);
+    }
     if (!written) {
         // Sharing would hand over an older file or none at all.
         reportExportProblem(failure.isEmpty() ? tr("The CSV file could not be written to %1.").arg(path)
