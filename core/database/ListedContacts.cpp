@@ -88,36 +88,26 @@ QObject *ListedContacts::makeObject(int entry) const
     if (entry < 0 || entry >= m_size)
         return nullptr;
     auto *c = new ContactType;
+    // As DatabaseRecords::customer and DatabaseRecords::person make it from the row.
     if (m_kind == Customers) {
-        // As DatabaseRecords::customer makes it from the row.
         c->setCustomerKey(entryAt(entry).key);
         c->setContactName(textOf(entry, ContactName));
-        c->setLastName(textOf(entry, LastName));
-        c->setFirstName(textOf(entry, FirstName));
-        c->setStreet(textOf(entry, Street));
-        c->setStreetNo(textOf(entry, StreetNo));
-        c->setPostCode(textOf(entry, PostCode));
-        c->setCity(textOf(entry, City));
         c->setPhone(textOf(entry, Phone));
-        c->setMobile(textOf(entry, Mobile));
         c->setFax(textOf(entry, Fax));
-        c->setEMail(textOf(entry, EMail));
         c->setHomepage(textOf(entry, Homepage));
         c->setCompanyNo(textOf(entry, CompanyNo));
-        c->setContactNo(textOf(entry, ContactNo));
     } else {
-        // As DatabaseRecords::person makes it from the row.
         c->setContactKey(entryAt(entry).key);
-        c->setLastName(textOf(entry, LastName));
-        c->setFirstName(textOf(entry, FirstName));
-        c->setStreet(textOf(entry, Street));
-        c->setStreetNo(textOf(entry, StreetNo));
-        c->setPostCode(textOf(entry, PostCode));
-        c->setCity(textOf(entry, City));
-        c->setMobile(textOf(entry, Mobile));
-        c->setEMail(textOf(entry, EMail));
-        c->setContactNo(textOf(entry, ContactNo));
     }
+    c->setLastName(textOf(entry, LastName));
+    c->setFirstName(textOf(entry, FirstName));
+    c->setStreet(textOf(entry, Street));
+    c->setStreetNo(textOf(entry, StreetNo));
+    c->setPostCode(textOf(entry, PostCode));
+    c->setCity(textOf(entry, City));
+    c->setMobile(textOf(entry, Mobile));
+    c->setEMail(textOf(entry, EMail));
+    c->setContactNo(textOf(entry, ContactNo));
     return c;
 }
 
