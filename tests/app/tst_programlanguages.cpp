@@ -63,7 +63,8 @@ void tst_ProgramLanguages::windowAndReportSpeakTheLanguageOfTheSystem()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, qPrintable(output));
     // Every part was looked at (and passed).
-    for (const char *part : { "ok: tool bar:", "ok: page:", "ok: drawer:", "ok: dialog:", "ok: report:" })
+    for (const char *part :
+         { "ok: tool bar:", "ok: page:", "ok: drawer:", "ok: dialog:", "ok: report:", "ok: report caption:" })
         QVERIFY2(output.contains(QLatin1String(part)), qPrintable(output));
     // The window's font draws the characters of the stand-in text.
     if (!standIn.isEmpty())

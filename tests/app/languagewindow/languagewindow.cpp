@@ -428,6 +428,15 @@ int checkOneLanguage(QApplication &application, const QString &language, const Q
                                                                        QStringLiteral("-") });
     check(text.contains(reportTitle),
           QStringLiteral("report: \"%1\" (pdftotext reads:\n%2)").arg(reportTitle, text.left(600)));
+    // Its captions: a section title, a value's name and the signature lines.
+    static const char *const captions[][2] = { { "Tamvorin::TitleLabels", "Testing device information" },
+                                                { "Tamvorin::DeviceDataType", "Fuel" },
+                                                { "Tamvorin::InspectionLabels", "Maintainer signature" },
+                                                { "Tamvorin::InspectionLabels", "Customer signature" } };
+    for (const auto &caption : captions) {
+        const QString shown = catalogue.text(caption[0], caption[1]);
+        check(!pdf.isEmpty() && text.contains(shown), QStringLiteral("report caption: \"%1\"").arg(shown));
+    }
     if (!pdf.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(TamvorinTest::programOutput(QStringLiteral("pdffonts"), { pdf })));
     if (standInTranslator)
