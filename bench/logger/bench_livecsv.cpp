@@ -166,7 +166,7 @@ void BM_LiveDataCsvExport(benchmark::State &state)
 }
 BENCHMARK(BM_LiveDataCsvExport)
     ->Arg(TamvorinBench::sized(28800, 1000))
-    ->Iterations(TamvorinBench::iterations(40))
+    ->Iterations(TamvorinBench::iterations(200))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 // Fixed, even counts of rounds: each of the two goes first as often as the other.

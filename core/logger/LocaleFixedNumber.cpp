@@ -1,6 +1,8 @@
 #include "LocaleFixedNumber.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 #include <cmath>
 #include <cstring>
 
@@ -129,6 +131,50 @@ int writeDigits(Char *buffer, bool negative, quint64 integer, quint64 fraction, 
 
 } // namespace
 
+namespace {
+
+// What the constructor's comparisons found for a locale (its data and number
+// options, as QLocale compares them).
+struct KnownVerdict
+{
+    QLocale locale;
+    LocaleFixedNumber::Verdict verdict;
+};
+
+std::mutex &verdictMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<KnownVerdict> &knownVerdicts()
+{
+    static std::vector<KnownVerdict> verdicts;
+    return verdicts;
+}
+
+} // namespace
+
+std::optional<LocaleFixedNumber::Verdict> LocaleFixedNumber::knownVerdict(const QLocale &locale)
+{
+    std::lock_guard<std::mutex> lock(verdictMutex());
+    for (const KnownVerdict &known : knownVerdicts()) {
+        if (known.locale == locale)
+            return known.verdict;
+    }
+    return std::nullopt;
+}
+
+void LocaleFixedNumber::rememberVerdict(const QLocale &locale, Verdict verdict)
+{
+    constexpr size_t Kept = 32; // a program meets a few locales
+    std::lock_guard<std::mutex> lock(verdictMutex());
+    std::vector<KnownVerdict> &verdicts = knownVerdicts();
+    if (verdicts.size() >= Kept)
+        verdicts.erase(verdicts.begin());
+    verdicts.push_back(KnownVerdict{locale, verdict});
+}
+
 LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
     : m_locale(locale)
     , m_minus(locale.negativeSign())
@@ -143,11 +189,16 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
     // the common case must be QLocale's own on numbers that show grouping,
     // rounding and signs; otherwise QLocale makes every text.
     m_fast = m_minus.size() <= 4 && m_decimalPoint.size() <= 4 && m_groupSeparator.size() <= 2;
+    // The comparisons below cost more than a short export's numbers: their
+    // verdict is kept per locale.
+    const std::optional<Verdict> known = knownVerdict(locale);
     const double samples[] = {0.0,       1.0,         -1.0,          0.5,         0.25,      9.995,
                               99.9996,   999.5,       1000.0,        1234.5678,   -1234.5678, 12345.678,
                               123456.789, 1234567.891, -9876543.2109, 0.001,      0.0049,    -0.0051,
                               3.14159265, 1e12 + 0.375, 123456789012.0, 1e-7,     -2.675,    1.005};
-    for (int decimals = 0; m_fast && decimals <= MaxFastDecimals; ++decimals) {
+    if (known)
+        m_fast = m_fast && known->fast;
+    for (int decimals = 0; !known && m_fast && decimals <= MaxFastDecimals; ++decimals) {
         for (const double sample : samples) {
             QChar buffer[64];
             int length = 0;
@@ -181,6 +232,12 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
         m_quick.pointLength = m_pointLength;
         m_quick.groupLength = m_grouping ? m_groupLength : 0;
     }
+    if (known) {
+        m_fastBytes = m_fastBytes && known->fastBytes;
+        m_quick.usable = m_fastBytes;
+        m_tiesUp = m_fastBytes && known->tiesUp;
+        return;
+    }
     for (int decimals = 0; m_fastBytes && decimals <= MaxFastDecimals; ++decimals) {
         for (const double sample : samples) {
             char bytes[MaxUtf8Length];
@@ -208,6 +265,7 @@ LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
             }
         }
     }
+    rememberVerdict(locale, Verdict{m_fast, m_fastBytes, m_tiesUp});
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace Tamvorin {
 
@@ -144,7 +145,17 @@ public:
     static constexpr int MaxFastDecimals = 6;
     static constexpr int MaxUtf8Length = 96;
 
+    // Whether the fast texts are QLocale's own for a locale.
+    struct Verdict
+    {
+        bool fast = false;
+        bool fastBytes = false;
+        bool tiesUp = false;
+    };
+
 private:
+    static std::optional<Verdict> knownVerdict(const QLocale &locale);
+    static void rememberVerdict(const QLocale &locale, Verdict verdict);
 
     char *writeUtf8Exact(double value, int decimals, char *out) const;
 

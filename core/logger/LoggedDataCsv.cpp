@@ -14,10 +14,14 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -528,14 +532,20 @@ public:
         c.highest = value > c.highest ? value : c.highest;
     }
 
-    // The rows [from, to), column by column.
+    // The rows [from, to), row by row: each channel's sum and extremes
+    // depend on their last value, so the channels are taken in turn (one
+    // channel's rows in a run would wait on every addition).
     void addRows(const LoggedDataType &values, int from, int to)
     {
-        for (int c = 0; c < int(m_channels.size()); ++c) {
-            const double *column = values.channelValues(c).constData();
-            for (int row = from; row < to; ++row) {
-                if (!std::isnan(column[row]))
-                    add(c, column[row]);
+        const int channels = int(m_channels.size());
+        std::vector<const double *> columns(m_channels.size());
+        for (int c = 0; c < channels; ++c)
+            columns[size_t(c)] = values.channelValues(c).constData();
+        for (int row = from; row < to; ++row) {
+            for (int c = 0; c < channels; ++c) {
+                const double value = columns[size_t(c)][row];
+                if (!std::isnan(value))
+                    add(c, value);
             }
         }
     }
@@ -597,12 +607,10 @@ void writeRows(Sink &text, const LoggedDataType &values, const NumberFormat &for
 }
 
 // The same lines as UTF-8 bytes, written straight to the sink's memory (the
-// rows are most of an export's time), and the rows' statistics taken on the
-// way when asked for: what the fast writers cannot make goes through the
-// calls above, so the bytes stay the same.
-template<bool Statistics>
-void writeRowsUtf8(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format,
-                   const QList<int> &decimals, int from, int to, RowStatistics *statistics, bool libraryLocalTime)
+// rows are most of an export's time): what the fast writers cannot make goes
+// through the calls above, so the bytes stay the same.
+void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
+               int from, int to, bool libraryLocalTime)
 {
     const int channels = values.channelCount();
     const QByteArray separatorBytes = text.separatorBytes();
@@ -639,8 +647,6 @@ void writeRowsUtf8(Utf8Sink &text, const LoggedDataType &values, const NumberFor
                 std::memcpy(out, "nan", 3);
                 out += 3;
             } else {
-                if constexpr (Statistics)
-                    statistics->add(c, value);
                 char *written = quick.write(value, column.decimals, out);
                 if (!written && number)
                     written = number->writeUtf8(value, column.decimals, out);
@@ -663,18 +669,9 @@ void writeRowsUtf8(Utf8Sink &text, const LoggedDataType &values, const NumberFor
 }
 
 void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
-               int from, int to, RowStatistics *statistics, bool libraryLocalTime)
-{
-    if (statistics)
-        writeRowsUtf8<true>(text, values, format, decimals, from, to, statistics, libraryLocalTime);
-    else
-        writeRowsUtf8<false>(text, values, format, decimals, from, to, nullptr, libraryLocalTime);
-}
-
-void writeRows(Utf8Sink &text, const LoggedDataType &values, const NumberFormat &format, const QList<int> &decimals,
                int from, int to)
 {
-    writeRows(text, values, format, decimals, from, to, nullptr, RowClock::libraryAnswers(values));
+    writeRows(text, values, format, decimals, from, to, RowClock::libraryAnswers(values));
 }
 
 template<typename Sink>
@@ -751,17 +748,70 @@ private:
     qint64 m_started = 0;
 };
 
-// The rows' lines made in parts on a few threads while the parts before are
-// written (a shorter text is made on the calling thread: handing a few parts
-// between threads on a busy machine cost more than it saved): part k goes into buffer k % buffers, which is free again once
-// part k - buffers is written; the parts are written in their order, so the
-// bytes are those of the whole text made in one go.
+// Memory for the parts' text, kept from one export to the next: fresh memory
+// of a few hundred kilobytes cost more to map, touch and give back (while
+// other threads run, every CPU is told) than the text cost to make. At most
+// PartBuffers::Kept buffers are kept; an export running beside another
+// takes fresh ones.
+class PartBuffers
+{
+public:
+    static constexpr size_t Kept = LoggedDataCsvPartBuffers;
+
+    static std::vector<QByteArray> take(size_t count, qsizetype bytes)
+    {
+        std::vector<QByteArray> buffers;
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            std::vector<QByteArray> &kept = store();
+            while (buffers.size() < count && !kept.empty()) {
+                buffers.push_back(std::move(kept.back()));
+                kept.pop_back();
+            }
+        }
+        buffers.resize(count);
+        for (QByteArray &buffer : buffers)
+            buffer.reserve(bytes);
+        return buffers;
+    }
+
+    static void give(std::vector<QByteArray> &buffers)
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        std::vector<QByteArray> &kept = store();
+        for (QByteArray &buffer : buffers) {
+            if (kept.size() >= Kept)
+                break;
+            kept.push_back(std::move(buffer));
+        }
+        buffers.clear();
+    }
+
+private:
+    static std::mutex &mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<QByteArray> &store()
+    {
+        static std::vector<QByteArray> s;
+        return s;
+    }
+};
+
+// The rows' lines made in parts on a few threads at once: part k goes into
+// buffer k % buffers, which is free again once part k - buffers is written.
+// Whichever thread finishes a part the writing waits for writes it, and the
+// parts after it that are made, in their order, so the bytes are those of
+// the whole text made in one go; the rows' statistics are taken in the same
+// order just before each part is written. No thread waits for another but
+// for a free buffer and for the end: a thread held up (the scheduler once
+// kept the calling thread off the processor for most of a millisecond) does
+// not hold up the others.
 class RowParts
 {
 public:
-    // With statistics, the rows' statistics are taken in their order: while
-    // a part's text is made on the calling thread, or after its writing
-    // while other threads make the parts after it.
     RowParts(const LoggedDataType &values, const NumberFormat &format, QChar separator,
              RowStatistics *statistics = nullptr)
         : m_values(values)
@@ -771,91 +821,126 @@ public:
         , m_decimals(columnDecimals(values))
         , m_separator(separator)
         , m_rowsPerPart(loggedDataCsvRowsPerPart(values.channelCount()))
-        , m_parts(int((qint64(values.rowCount()) + m_rowsPerPart - 1) / m_rowsPerPart))
+        , m_starts(loggedDataCsvPartStarts(int(values.rowCount()), values.channelCount()))
+        , m_parts(int(m_starts.size()) - 1)
     {
     }
 
     // False when a write failed; the parts after it are not made.
     bool write(FileOutput &output)
     {
-        const int workers = m_parts >= LoggedDataCsvThreadedParts
-            ? std::clamp(QThread::idealThreadCount() - 1, 1, MaxWorkers)
+        const int helpers = m_parts >= LoggedDataCsvThreadedParts
+            ? std::clamp(QThread::idealThreadCount() - 1, 1, LoggedDataCsvPartMakers)
             : 0;
-        m_buffers.resize(workers > 0 ? 2 * workers : 1);
+        m_bufferCount = helpers > 0 ? LoggedDataCsvPartBuffers : 1;
         const qsizetype partBytes = qsizetype(m_rowsPerPart) * (22 + qsizetype(m_values.channelCount()) * 10) + 4096;
-        for (QByteArray &buffer : m_buffers)
-            buffer.reserve(partBytes);
-        m_ready.assign(m_buffers.size(), -1);
-        m_sizes.assign(m_buffers.size(), 0);
+        m_buffers = PartBuffers::take(size_t(m_bufferCount), partBytes);
+        m_sizes.assign(size_t(m_bufferCount), 0);
+        m_made.assign(size_t(m_bufferCount), -1);
+        m_output = &output;
 
-        std::vector<std::thread> threads;
-        for (int w = 0; w < workers; ++w) {
+        std::vector<std::thread> makers;
+        for (int h = 0; h < helpers; ++h) {
             try {
-                threads.emplace_back([this] { makeParts(); });
+                makers.emplace_back([this] { makeAndWrite(); });
             } catch (const std::system_error &) {
-                break; // the threads there are, or this one alone
+                break; // the threads there are make what the others do not
             }
         }
-        bool written = true;
-        for (int part = 0; part < m_parts; ++part) {
-            const int slot = part % int(m_buffers.size());
-            if (threads.empty()) {
-                make(part, slot, m_statistics);
-            } else {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_partMade.wait(lock, [&] { return m_ready[slot] == part; });
-            }
-            written = output.write(m_buffers[slot].constData(), m_sizes[slot]);
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_written = part + 1;
-                m_stopped = !written;
-            }
-            m_bufferFree.notify_all();
-            if (!written)
+        makeAndWrite();
+        // The last parts may be another thread's to write. Looked for a while
+        // before sleeping, as a thread put to sleep took long to wake.
+        const auto ended = [this] { return m_failed || m_written == m_parts; };
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+        for (int look = 0;; ++look) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (ended())
                 break;
+            if (look >= 64 && std::chrono::steady_clock::now() > until) {
+                m_changed.wait(lock, ended);
+                break;
+            }
+            lock.unlock();
+            std::this_thread::yield();
         }
-        for (std::thread &thread : threads)
-            thread.join();
-        return written;
+        for (std::thread &maker : makers)
+            maker.join();
+        PartBuffers::give(m_buffers);
+        return !m_failed;
     }
 
 private:
-    static constexpr int MaxWorkers = 3;
-
-    void makeParts()
+    // Takes the next part while there is one and its buffer is free, makes
+    // it, and writes what is ready to be written unless another thread
+    // already does.
+    void makeAndWrite()
     {
         for (;;) {
             int part = 0;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] {
+                    return m_failed || m_next >= m_parts || m_next < m_written + m_bufferCount;
+                });
+                if (m_failed || m_next >= m_parts)
+                    return;
                 part = m_next++;
-                if (part >= m_parts)
-                    return;
-                m_bufferFree.wait(lock, [&] { return m_stopped || part < m_written + int(m_buffers.size()); });
-                if (m_stopped)
-                    return;
             }
-            const int slot = part % int(m_buffers.size());
+            const int slot = part % m_bufferCount;
             make(part, slot);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_ready[slot] = part;
+                m_made[size_t(slot)] = part;
+                if (m_writing)
+                    continue; // the writing thread finds it
+                m_writing = true;
             }
-            m_partMade.notify_one();
+            writeReadyParts();
         }
     }
 
-    void make(int part, int slot, RowStatistics *statistics = nullptr)
+    // Writes the parts made, in order, from the first not yet written; the
+    // caller holds the right to write (m_writing) and gives it up here.
+    void writeReadyParts()
     {
-        const int from = part * m_rowsPerPart;
-        const int to = int(std::min<qint64>(qint64(from) + m_rowsPerPart, m_values.rowCount()));
-        Utf8Sink sink(m_buffers[slot], m_separator, Utf8Sink::Reused);
+        for (;;) {
+            int part = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                part = m_written;
+                if (m_failed || part >= m_parts || m_made[size_t(part % m_bufferCount)] != part) {
+                    m_writing = false;
+                    return;
+                }
+            }
+            if (m_statistics)
+                m_statistics->addRows(m_values, rowsBegin(part), rowsEnd(part));
+            const int slot = part % m_bufferCount;
+            const bool written = m_output->write(m_buffers[size_t(slot)].constData(), m_sizes[size_t(slot)]);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_written = part + 1;
+                m_failed = !written;
+                if (!written)
+                    m_writing = false;
+            }
+            m_changed.notify_all();
+            if (!written)
+                return;
+        }
+    }
+
+    int rowsBegin(int part) const { return m_starts[part]; }
+    int rowsEnd(int part) const { return m_starts[part + 1]; }
+
+    void make(int part, int slot)
+    {
+        Utf8Sink sink(m_buffers[size_t(slot)], m_separator, Utf8Sink::Reused);
         // A copy of the formats of its own (QLocale's objects are reentrant,
         // not thread-safe); the copies share their data implicitly.
         const NumberFormat format = m_format;
-        writeRows(sink, m_values, format, m_decimals, from, to, statistics, m_libraryLocalTime);
-        m_sizes[slot] = sink.size();
+        writeRows(sink, m_values, format, m_decimals, rowsBegin(part), rowsEnd(part), m_libraryLocalTime);
+        m_sizes[size_t(slot)] = sink.size();
     }
 
     const LoggedDataType &m_values;
@@ -865,24 +950,42 @@ private:
     const QList<int> m_decimals;
     const QChar m_separator;
     const int m_rowsPerPart;
+    const QList<int> m_starts; // the first row of each part, and the row count
     const int m_parts;
+    FileOutput *m_output = nullptr;
+    int m_bufferCount = 1;
     std::vector<QByteArray> m_buffers;
-    std::vector<int> m_ready;       // the part each buffer holds, once made
-    std::vector<qsizetype> m_sizes; // its bytes
+    std::vector<qsizetype> m_sizes; // the bytes of each buffer's part
+    std::vector<int> m_made;        // the part each buffer holds, once made
+
     std::mutex m_mutex;
-    std::condition_variable m_partMade;
-    std::condition_variable m_bufferFree;
-    int m_next = 0;
-    int m_written = 0;
-    bool m_stopped = false;
+    // A part written, or a write failed: buffers free, or the end.
+    std::condition_variable m_changed;
+    int m_next = 0;    // the first part nobody has taken
+    int m_written = 0; // parts written
+    bool m_writing = false;
+    bool m_failed = false;
 };
 
 } // namespace
 
 int loggedDataCsvRowsPerPart(int channelCount)
 {
-    constexpr qsizetype PartBytes = 256 * 1024;
+    constexpr qsizetype PartBytes = 512 * 1024;
     return int(std::max<qsizetype>(1, PartBytes / (22 + qsizetype(std::max(channelCount, 0)) * 10)));
+}
+
+QList<int> loggedDataCsvPartStarts(int rowCount, int channelCount)
+{
+    // Short first parts: the writing starts early, and the parts after them
+    // are made by the time it gets to them.
+    const int whole = loggedDataCsvRowsPerPart(channelCount);
+    QList<int> starts;
+    int rows = std::max(1, whole / 8);
+    for (qint64 start = 0; start < rowCount; start += rows, rows = std::min(2 * rows, whole))
+        starts.append(int(start));
+    starts.append(std::max(rowCount, 0));
+    return starts;
 }
 
 QString loggedDataCsvContent(const LoggedDataType &values, const LoggedDataType &minimum,

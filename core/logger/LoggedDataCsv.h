@@ -57,11 +57,18 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
 bool writeLoggedDataCsvFileOfRows(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
                                   bool useLocale, QChar separator, QString *failure = nullptr);
 
-// Rows in one part of writeLoggedDataCsvFile's text, for a table of channelCount
-// channels; from LoggedDataCsvThreadedParts parts on, the parts are made on
-// other threads.
+// Rows in a whole part of writeLoggedDataCsvFile's text, for a table of
+// channelCount channels. From LoggedDataCsvThreadedParts parts on, up to
+// LoggedDataCsvPartMakers other threads help make the parts, in
+// LoggedDataCsvPartBuffers buffers.
 int loggedDataCsvRowsPerPart(int channelCount);
-constexpr int LoggedDataCsvThreadedParts = 32;
+// The first row of each part for a table of rowCount rows, and rowCount
+// after them: the first parts are shorter, each twice the one before, up to
+// a whole part.
+QList<int> loggedDataCsvPartStarts(int rowCount, int channelCount);
+constexpr int LoggedDataCsvThreadedParts = 2;
+constexpr int LoggedDataCsvPartMakers = 3;
+constexpr int LoggedDataCsvPartBuffers = 2 * (LoggedDataCsvPartMakers + 1);
 
 // A text field as the CSV text writes it: formula guard, then RFC 4180 quoting.
 QString csvTextField(const QString &text, QChar separator);

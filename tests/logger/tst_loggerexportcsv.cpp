@@ -417,11 +417,13 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("useLocale");
         QTest::addColumn<QString>("leading");
-        const int part = loggedDataCsvRowsPerPart(5);
+        // Five columns, one channel among them twice: the table has four.
+        const int part = loggedDataCsvRowsPerPart(4);
         QTest::newRow("one row") << 1 << true << QString();
-        QTest::newRow("a few parts, German") << 3 * part + 7 << true << QStringLiteral("Kunde;Müller\n");
-        QTest::newRow("a few parts, without locale") << 3 * part + 7 << false << QString();
-        QTest::newRow("parts on threads") << LoggedDataCsvThreadedParts * part + 11 << true << QString();
+        QTest::newRow("a few parts, German") << part + 7 << true << QStringLiteral("Kunde;Müller\n");
+        QTest::newRow("a few parts, without locale") << part + 7 << false << QString();
+        // More parts than buffers.
+        QTest::newRow("many parts") << (LoggedDataCsvPartBuffers + 3) * part + 11 << true << QString();
         // Text that is no valid UTF-16 is encoded whole.
         QTest::newRow("broken leading text") << 40 << true << QString(QChar(0xD800));
     }
@@ -636,15 +638,20 @@ private slots:
         QTest::addColumn<QDateTime>("secondPart"); // the time of the second part's first row
         QTest::addColumn<int>("pauseS"); // recording paused a minute before secondPart
         const int part = loggedDataCsvRowsPerPart(2);
+        // Where the parts start: short ones first, then whole ones.
+        const QList<int> starts = loggedDataCsvPartStarts(20 * part, 2);
+        QVERIFY(starts.size() > LoggedDataCsvPartBuffers + 4);
+        QCOMPARE(starts.at(5) - starts.at(4), part);
         QTest::newRow("no rows") << 0 << QString() << QDateTime() << 0;
         QTest::newRow("one row") << 1 << QString() << QDateTime() << 0;
-        QTest::newRow("one part less a row") << part - 1 << QString() << QDateTime() << 0;
-        QTest::newRow("one part") << part << QString() << QDateTime() << 0;
-        QTest::newRow("one part and a row") << part + 1 << QString() << QDateTime() << 0;
-        QTest::newRow("two parts") << 2 * part << QString() << QDateTime() << 0;
-        QTest::newRow("many parts, uneven") << 17 * part + 5 << QString() << QDateTime() << 0;
-        QTest::newRow("parts on threads, uneven")
-            << LoggedDataCsvThreadedParts * part + 5 << QString() << QDateTime() << 0;
+        QTest::newRow("one part less a row") << starts.at(1) - 1 << QString() << QDateTime() << 0;
+        QTest::newRow("one part") << starts.at(1) << QString() << QDateTime() << 0;
+        QTest::newRow("one part and a row") << starts.at(1) + 1 << QString() << QDateTime() << 0;
+        QTest::newRow("two parts") << starts.at(2) << QString() << QDateTime() << 0;
+        QTest::newRow("the first whole part and a row") << starts.at(5) + 1 << QString() << QDateTime() << 0;
+        // More parts than buffers.
+        QTest::newRow("many parts, uneven")
+            << starts.at(LoggedDataCsvPartBuffers + 3) + 5 << QString() << QDateTime() << 0;
         // Summer time began at 00:01 local time, 03:31 UTC, inside the quarter
         // hour from 03:30 UTC. The quarter hour's rows start before the change,
         // or after it when the recording paused from 03:29 to 03:32.
@@ -662,20 +669,21 @@ private slots:
         QFETCH(QDateTime, secondPart);
         QFETCH(int, pauseS);
         constexpr int StepMs = 100;
-        const int part = loggedDataCsvRowsPerPart(2);
+        const int second = loggedDataCsvPartStarts(rows, 2).value(1); // the second part's first row
         QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
         if (!zone.isEmpty()) {
             const QTimeZone timeZone(zone.toLatin1());
             if (!timeZone.isValid())
                 QSKIP("The system has no such time zone.");
-            start = secondPart.addMSecs(-qint64(part) * StepMs).addSecs(-pauseS).toTimeZone(timeZone);
+            QVERIFY(second > 600);
+            start = secondPart.addMSecs(-qint64(second) * StepMs).addSecs(-pauseS).toTimeZone(timeZone);
             QVERIFY(start.offsetFromUtc() != secondPart.addSecs(20 * 60).toTimeZone(timeZone).offsetFromUtc());
         }
         LoggedDataType values;
         values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
         values.addDescription(channel(6, QStringLiteral("p"), UNIT_PRESSURE_mbar, 3));
         for (int row = 0; row < rows; ++row) {
-            const qint64 pauseMs = row >= part - 600 ? qint64(pauseS) * 1000 : 0;
+            const qint64 pauseMs = row >= second - 600 ? qint64(pauseS) * 1000 : 0;
             values.appendValues(start.addMSecs(qint64(row) * StepMs + pauseMs),
                                 {row % 10 ? 20 + row * 0.1 : missing, row * -0.001});
         }
@@ -712,7 +720,7 @@ private slots:
         values.addDescription(channel(6, QStringLiteral("p"), UNIT_PRESSURE_mbar, 3));
         const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
         // Parts made on threads, more of them than buffers.
-        for (int row = 0; row < LoggedDataCsvThreadedParts * loggedDataCsvRowsPerPart(2) + 3; ++row)
+        for (int row = 0; row < (LoggedDataCsvPartBuffers + 3) * loggedDataCsvRowsPerPart(2) + 3; ++row)
             values.appendValues(start.addSecs(row), {20 + row * 0.1, row * -0.001});
         const LoggedDataType average = oneRow(values.descriptions(), {42.125, -0.5});
         QTemporaryDir folder;
