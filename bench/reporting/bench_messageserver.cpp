@@ -17,12 +17,14 @@
 #include "core/reporting/messageserver/WebSocketServer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QWebSocket>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <chrono>
 #include <vector>
 
@@ -91,10 +93,18 @@ public:
     }
 };
 
-void waitUntil(const std::function<bool()> &done)
+// False when `done` is still false after a minute: a message that never
+// arrives ends the benchmark with an error instead of holding it up.
+bool waitUntil(const std::function<bool()> &done)
 {
-    while (!done())
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 60000)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
 }
 
 double percentileMs(std::vector<qint64> samples, double fraction)
@@ -114,15 +124,17 @@ struct Run
     double pacedMedianMs = 0;
 };
 
-// send(text) broadcasts one message.
-Run measure(Clients &clients, const std::function<void(const QString &)> &send)
+// send(text) broadcasts one message. Nothing when a client did not receive
+// every message.
+std::optional<Run> measure(Clients &clients, const std::function<void(const QString &)> &send)
 {
     Run run;
     QMetaObject::invokeMethod(&clients, [&clients] { clients.reset(); }, Qt::BlockingQueuedConnection);
     const auto start = Clock::now();
     for (int i = 0; i < Messages; ++i)
         send(message(i));
-    waitUntil([&] { return clients.allHave(Messages); });
+    if (!waitUntil([&] { return clients.allHave(Messages); }))
+        return std::nullopt;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     run.burstPerSecond = Messages / seconds;
     std::vector<qint64> all;
@@ -135,7 +147,8 @@ Run measure(Clients &clients, const std::function<void(const QString &)> &send)
 
     for (int i = 0; i < Messages; ++i) {
         send(message(i));
-        waitUntil([&] { return clients.allHave(i + 1); });
+        if (!waitUntil([&] { return clients.allHave(i + 1); }))
+            return std::nullopt;
     }
     all.clear();
     QMetaObject::invokeMethod(&clients, [&] {
@@ -165,13 +178,19 @@ void BM_MessageServerBroadcast(benchmark::State &state)
     thread.start();
     const quint16 port = server.serverPort();
     QMetaObject::invokeMethod(&clients, [&clients, port] { clients.open(port); });
-    waitUntil([&] { return clients.connected.load() == ClientCount && server.clients().size() == ClientCount; });
+    bool failed = !waitUntil(
+        [&] { return clients.connected.load() == ClientCount && server.clients().size() == ClientCount; });
 
     // Three alternating rounds; each path keeps its best round, so that a
     // cold first round or a busy machine does not decide the ratio.
     Run real;
     Run reference;
-    auto best = [](Run &kept, const Run &round) {
+    auto best = [&failed](Run &kept, const std::optional<Run> &measured) {
+        if (!measured) {
+            failed = true;
+            return;
+        }
+        const Run &round = *measured;
         if (round.burstPerSecond > kept.burstPerSecond) {
             kept.burstPerSecond = round.burstPerSecond;
             kept.burstP99Ms = round.burstP99Ms;
@@ -182,14 +201,19 @@ void BM_MessageServerBroadcast(benchmark::State &state)
         }
     };
     for (auto _ : state) {
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 3 && !failed; ++round) {
             best(real, measure(clients, [&server](const QString &text) { server.sendMessage(QString(), text); }));
             best(reference, measure(clients, [&server](const QString &text) {
                      for (QWebSocket *socket : server.clients())
                          socket->sendTextMessage(text);
                  }));
         }
-        state.SetIterationTime(Messages / real.burstPerSecond);
+        if (failed) {
+            state.SkipWithError("a client did not connect or did not receive every message within a minute");
+            state.SetIterationTime(1);
+        } else {
+            state.SetIterationTime(Messages / real.burstPerSecond);
+        }
     }
     state.counters["broadcasts_per_s"] = real.burstPerSecond;
     state.counters["plain_send_per_s"] = reference.burstPerSecond;

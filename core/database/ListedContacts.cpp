@@ -33,25 +33,17 @@ ListedContacts::~ListedContacts() = default;
 
 int ListedContacts::add(const DatabaseRow &row)
 {
-    const int entry = m_size;
-    if ((entry >> blockShift) >= int(m_blocks.size())) {
-        auto block = std::make_unique<Block>();
-        // Room for as many characters as the block before took, and some:
-        // a string that grows as it goes is copied again and again.
-        const qsizetype before = m_blocks.empty() ? qsizetype(blockSize) * 112 : m_blocks.back()->texts.size();
-        block->texts.reserve(before + before / 8);
-        m_blocks.push_back(std::move(block));
-    }
-    Block &block = *m_blocks.back();
-    Entry &e = block.entries[size_t(entry & (blockSize - 1))];
+    const int entry = m_rows.size();
+    QByteArray *texts = nullptr;
+    Entry &e = m_rows.append(qsizetype(m_rows.blockSize) * 112, texts);
     e.key = row.integer(0);
     const int *columns = m_kind == Customers ? customerColumns : personColumns;
-    e.textStart = int(block.texts.size());
+    e.textStart = int(texts->size());
     qsizetype nameEnd = e.textStart;
     for (int field = 0; field < FieldCount; ++field) {
-        e.textCode[field] = columns[field] < 0 ? -1 : row.appendCompactText(columns[field], block.texts);
+        e.textCode[field] = columns[field] < 0 ? -1 : row.appendCompactText(columns[field], *texts);
         if (field < nameFields)
-            nameEnd = block.texts.size();
+            nameEnd = texts->size();
     }
     // The name role's fields joined with one blank each, untrimmed, as the
     // model joins them for a made object (a null field as an empty one).
@@ -61,63 +53,47 @@ int ListedContacts::add(const DatabaseRow &row)
     for (int field = 0; field < nameFields; ++field) {
         if (field > 0)
             e.name.append(QLatin1Char(' '));
-        CompactText::appendTo(e.name, block.texts, start, e.textCode[field]);
+        CompactText::appendTo(e.name, *texts, start, e.textCode[field]);
         start += CompactText::bytesOf(e.textCode[field]);
     }
-    ++m_size;
     return entry;
-}
-
-const ListedContacts::Entry &ListedContacts::entryAt(int entry) const
-{
-    return m_blocks.at(size_t(entry >> blockShift))->entries[size_t(entry & (blockSize - 1))];
-}
-
-QString ListedContacts::textOf(int entry, Field field) const
-{
-    const Block &block = *m_blocks.at(size_t(entry >> blockShift));
-    const Entry &e = block.entries[size_t(entry & (blockSize - 1))];
-    qsizetype start = e.textStart;
-    for (int f = 0; f < field; ++f)
-        start += CompactText::bytesOf(e.textCode[f]);
-    return CompactText::read(block.texts, start, e.textCode[field]);
 }
 
 QObject *ListedContacts::makeObject(int entry) const
 {
-    if (entry < 0 || entry >= m_size)
+    if (entry < 0 || entry >= m_rows.size())
         return nullptr;
     auto *c = new ContactType;
     // As DatabaseRecords::customer and DatabaseRecords::person make it from the row.
     if (m_kind == Customers) {
-        c->setCustomerKey(entryAt(entry).key);
-        c->setContactName(textOf(entry, ContactName));
-        c->setPhone(textOf(entry, Phone));
-        c->setFax(textOf(entry, Fax));
-        c->setHomepage(textOf(entry, Homepage));
-        c->setCompanyNo(textOf(entry, CompanyNo));
+        c->setCustomerKey(m_rows.at(entry).key);
+        c->setContactName(m_rows.text(entry, ContactName));
+        c->setPhone(m_rows.text(entry, Phone));
+        c->setFax(m_rows.text(entry, Fax));
+        c->setHomepage(m_rows.text(entry, Homepage));
+        c->setCompanyNo(m_rows.text(entry, CompanyNo));
     } else {
-        c->setContactKey(entryAt(entry).key);
+        c->setContactKey(m_rows.at(entry).key);
     }
-    c->setLastName(textOf(entry, LastName));
-    c->setFirstName(textOf(entry, FirstName));
-    c->setStreet(textOf(entry, Street));
-    c->setStreetNo(textOf(entry, StreetNo));
-    c->setPostCode(textOf(entry, PostCode));
-    c->setCity(textOf(entry, City));
-    c->setMobile(textOf(entry, Mobile));
-    c->setEMail(textOf(entry, EMail));
-    c->setContactNo(textOf(entry, ContactNo));
+    c->setLastName(m_rows.text(entry, LastName));
+    c->setFirstName(m_rows.text(entry, FirstName));
+    c->setStreet(m_rows.text(entry, Street));
+    c->setStreetNo(m_rows.text(entry, StreetNo));
+    c->setPostCode(m_rows.text(entry, PostCode));
+    c->setCity(m_rows.text(entry, City));
+    c->setMobile(m_rows.text(entry, Mobile));
+    c->setEMail(m_rows.text(entry, EMail));
+    c->setContactNo(m_rows.text(entry, ContactNo));
     return c;
 }
 
 std::optional<int> ListedContacts::integerProperty(int entry, const char *name) const
 {
-    if (entry < 0 || entry >= m_size || !name)
+    if (entry < 0 || entry >= m_rows.size() || !name)
         return std::nullopt;
     const char *keyName = m_kind == Customers ? "customerKey" : "contactKey";
     if (!std::strcmp(name, keyName))
-        return entryAt(entry).key;
+        return m_rows.at(entry).key;
     // The record's other keys stay at 0.
     for (const char *other : { "contactKey", "customerKey", "measlocKey", "inspectionKey", "orderKey" }) {
         if (!std::strcmp(name, other))
@@ -128,11 +104,11 @@ std::optional<int> ListedContacts::integerProperty(int entry, const char *name) 
 
 std::optional<QVariant> ListedContacts::roleData(int entry, int role) const
 {
-    if (entry < 0 || entry >= m_size)
+    if (entry < 0 || entry >= m_rows.size())
         return std::nullopt;
     switch (role) {
     case DataObjectModel::CustomerNameRole:
-        return QVariant(entryAt(entry).name);
+        return QVariant(m_rows.at(entry).name);
     case DataObjectModel::LocationRole:
     case DataObjectModel::InspectionDateRole:
     case DataObjectModel::InspectionSerialRole:

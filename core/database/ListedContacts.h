@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ListedRowBlocks.h"
+
 #include "core/measurement/DataObjectModel.h"
 
-#include <QByteArray>
 #include <QString>
-
-#include <array>
-#include <memory>
-#include <vector>
 
 namespace Tamvorin {
 
@@ -33,7 +30,7 @@ public:
     // column order); returns its entry. Only while no model shows entries of
     // this source yet.
     int add(const DatabaseRow &row);
-    int size() const { return m_size; }
+    int size() const { return m_rows.size(); }
 
     QObject *makeObject(int entry) const override;
     std::optional<int> integerProperty(int entry, const char *name) const override;
@@ -59,10 +56,7 @@ public:
     };
 
 private:
-    // The texts of all entries of a block lie in one byte array, in the
-    // compact form of CompactText; an entry keeps where its first text
-    // starts and the code of each (-1, null, also for a field the kind does
-    // not hold); the others follow the first in field order.
+    // A text code is -1 (null) also for a field the kind does not hold.
     struct Entry
     {
         int key = 0;
@@ -70,20 +64,9 @@ private:
         int textCode[FieldCount];
         QString name; // the CustomerNameRole text
     };
-    static constexpr int blockShift = 10;
-    static constexpr int blockSize = 1 << blockShift;
-    struct Block
-    {
-        std::array<Entry, blockSize> entries;
-        QByteArray texts;
-    };
-
-    const Entry &entryAt(int entry) const;
-    QString textOf(int entry, Field field) const;
 
     Kind m_kind;
-    std::vector<std::unique_ptr<Block>> m_blocks;
-    int m_size = 0;
+    ListedRowBlocks<Entry> m_rows;
 };
 
 } // namespace Tamvorin

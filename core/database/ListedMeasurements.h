@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ListedRowBlocks.h"
+
 #include "core/measurement/DataObjectModel.h"
 
-#include <QByteArray>
-#include <QString>
-
-#include <array>
 #include <memory>
-#include <vector>
 
 namespace Tamvorin {
 
@@ -28,17 +25,12 @@ public:
     // stored column order); returns its entry. Only while no model shows
     // entries of this source yet.
     int add(const DatabaseRow &row);
-    int size() const { return m_size; }
+    int size() const { return m_rows.size(); }
 
     QObject *makeObject(int entry) const override;
     std::optional<int> integerProperty(int entry, const char *name) const override;
 
 private:
-    // The listed texts of all entries of a block lie in one byte array, in
-    // the compact form of CompactText (most are short and ASCII: a string
-    // each would be an allocation each and twice the memory); an entry keeps
-    // where its first text starts and the code of each (the others follow
-    // it in order).
     enum Text { MeasType, MeasDate, MeasComment, MeasResult, TextCount };
     struct Entry
     {
@@ -50,20 +42,8 @@ private:
         int textStart;
         int textCode[TextCount];
     };
-    // In blocks that never move, so that growing copies no entry.
-    static constexpr int blockShift = 10;
-    static constexpr int blockSize = 1 << blockShift;
-    struct Block
-    {
-        std::array<Entry, blockSize> entries;
-        QByteArray texts;
-    };
 
-    const Entry &entryAt(int entry) const;
-    QString textOf(int entry, Text which) const;
-
-    std::vector<std::unique_ptr<Block>> m_blocks;
-    int m_size = 0;
+    ListedRowBlocks<Entry> m_rows;
     std::shared_ptr<const MeasurementStoredData> m_storedData;
 };
 
