@@ -2,7 +2,10 @@
 // two clients on the loopback interface. The clients run in a thread of their
 // own and note when each message arrived.
 //   burst:  all messages sent at once; broadcasts per second until both
-//           clients have every message.
+//           clients have every message. While more than a megabyte waits to
+//           be written to a client, the sender lets the event loop write it
+//           first, as a sender in the program's event loop would: the server
+//           cuts off a client with 4 MB unwritten as one that does not read.
 //   paced:  one message at a time, the next when both clients have it; the
 //           99th percentile of the time from the broadcast to a client.
 // Each path runs three times, alternating; the best round counts.
@@ -124,15 +127,28 @@ struct Run
     double pacedMedianMs = 0;
 };
 
+// The most bytes waiting to be written to one of the server's clients.
+qint64 mostUnwritten(const WebSocketServer &server)
+{
+    qint64 most = 0;
+    for (QWebSocket *socket : server.clients())
+        most = std::max(most, socket->bytesToWrite());
+    return most;
+}
+
 // send(text) broadcasts one message. Nothing when a client did not receive
 // every message.
-std::optional<Run> measure(Clients &clients, const std::function<void(const QString &)> &send)
+std::optional<Run> measure(Clients &clients, const WebSocketServer &server,
+                           const std::function<void(const QString &)> &send)
 {
     Run run;
     QMetaObject::invokeMethod(&clients, [&clients] { clients.reset(); }, Qt::BlockingQueuedConnection);
     const auto start = Clock::now();
-    for (int i = 0; i < Messages; ++i)
+    for (int i = 0; i < Messages; ++i) {
         send(message(i));
+        if (!waitUntil([&] { return mostUnwritten(server) <= 1024 * 1024; }))
+            return std::nullopt;
+    }
     if (!waitUntil([&] { return clients.allHave(Messages); }))
         return std::nullopt;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -202,8 +218,8 @@ void BM_MessageServerBroadcast(benchmark::State &state)
     };
     for (auto _ : state) {
         for (int round = 0; round < 3 && !failed; ++round) {
-            best(real, measure(clients, [&server](const QString &text) { server.sendMessage(QString(), text); }));
-            best(reference, measure(clients, [&server](const QString &text) {
+            best(real, measure(clients, server, [&server](const QString &text) { server.sendMessage(QString(), text); }));
+            best(reference, measure(clients, server, [&server](const QString &text) {
                      for (QWebSocket *socket : server.clients())
                          socket->sendTextMessage(text);
                  }));
