@@ -225,7 +225,10 @@ void BM_MessageServerBroadcast(benchmark::State &state)
                  }));
         }
         if (failed) {
-            state.SkipWithError("a client did not connect or did not receive every message within a minute");
+            const std::string why = "a client did not connect or did not receive every message within a minute"
+                                    " (the server's last status line: "
+                + lastStatusLine.toStdString() + ")";
+            state.SkipWithError(why.c_str());
             state.SetIterationTime(1);
         } else {
             state.SetIterationTime(Messages / real.burstPerSecond);
