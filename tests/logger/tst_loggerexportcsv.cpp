@@ -52,6 +52,18 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Why the bytes a number writer made for value are not QLocale's text of it
+// (`expected`); empty when they are.
+QString bytesDiffer(double value, int decimals, const char *bytes, const char *end, const QByteArray &expected)
+{
+    if (QByteArrayView(bytes, end - bytes) == expected)
+        return QString();
+    return QStringLiteral("%1 with %2 decimals: bytes \"%3\", QLocale \"%4\"")
+        .arg(value, 0, 'g', 17)
+        .arg(decimals)
+        .arg(QString::fromUtf8(bytes, end - bytes), QString::fromUtf8(expected));
+}
+
 LoggedDataType oneRow(const QList<MeasurementValueDescription> &channels, const QList<double> &values)
 {
     LoggedDataType table;
@@ -259,11 +271,11 @@ private slots:
                 // The bytes the export's rows are written with, where it makes them itself.
                 char bytes[LocaleFixedNumber::MaxUtf8Length];
                 const char *end = format.writeUtf8(value, decimals, bytes);
-                if (end && QByteArrayView(bytes, end - bytes) != expected.toUtf8())
-                    QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: bytes \"%3\", QLocale \"%4\"")
-                                             .arg(value, 0, 'g', 17)
-                                             .arg(decimals)
-                                             .arg(QString::fromUtf8(bytes, end - bytes), expected)));
+                if (end) {
+                    const QString differ = bytesDiffer(value, decimals, bytes, end, expected.toUtf8());
+                    if (!differ.isEmpty())
+                        QFAIL(qPrintable(differ));
+                }
             }
         }
         // The common numbers are made without QLocale in these locales.
@@ -293,12 +305,9 @@ private slots:
                     if (!end)
                         continue;
                     ++madeHere;
-                    if (QByteArrayView(bytes, end - bytes) != expected)
-                        QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: bytes \"%3\", QLocale \"%4\"")
-                                                 .arg(value, 0, 'g', 17)
-                                                 .arg(decimals)
-                                                 .arg(QString::fromUtf8(bytes, end - bytes),
-                                                      QString::fromUtf8(expected))));
+                    const QString differ = bytesDiffer(value, decimals, bytes, end, expected);
+                    if (!differ.isEmpty())
+                        QFAIL(qPrintable(differ));
                 }
             }
         }
@@ -350,12 +359,9 @@ private slots:
                         continue;
                     ++compared;
                     const QByteArray expected = locale.toString(value, 'f', decimals).toUtf8();
-                    if (QByteArrayView(bytes, end - bytes) != expected)
-                        QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: bytes \"%3\", QLocale \"%4\"")
-                                                 .arg(value, 0, 'g', 17)
-                                                 .arg(decimals)
-                                                 .arg(QString::fromUtf8(bytes, end - bytes),
-                                                      QString::fromUtf8(expected))));
+                    const QString differ = bytesDiffer(value, decimals, bytes, end, expected);
+                    if (!differ.isEmpty())
+                        QFAIL(qPrintable(differ));
                 }
             }
         }
