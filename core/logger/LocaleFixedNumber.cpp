@@ -1,10 +1,10 @@
 #include "LocaleFixedNumber.h"
 
 #include <algorithm>
-#include <mutex>
-#include <vector>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace Tamvorin {
 
@@ -129,17 +129,21 @@ int writeDigits(Char *buffer, bool negative, quint64 integer, quint64 fraction, 
     return length;
 }
 
-} // namespace
-
-namespace {
-
-// What the constructor's comparisons found for a locale (its data and number
-// options, as QLocale compares them).
+// What the constructor's comparisons found for a locale: its data and number
+// options, as QLocale compares them, and the characters it had then (a
+// system locale's may change while the program runs).
 struct KnownVerdict
 {
     QLocale locale;
+    QString characters;
     LocaleFixedNumber::Verdict verdict;
 };
+
+QString numberCharacters(const QLocale &locale)
+{
+    return locale.negativeSign() + QChar(0) + locale.decimalPoint() + QChar(0) + locale.groupSeparator() + QChar(0)
+        + locale.zeroDigit();
+}
 
 std::mutex &verdictMutex()
 {
@@ -157,9 +161,10 @@ std::vector<KnownVerdict> &knownVerdicts()
 
 std::optional<LocaleFixedNumber::Verdict> LocaleFixedNumber::knownVerdict(const QLocale &locale)
 {
+    const QString characters = numberCharacters(locale);
     std::lock_guard<std::mutex> lock(verdictMutex());
     for (const KnownVerdict &known : knownVerdicts()) {
-        if (known.locale == locale)
+        if (known.locale == locale && known.characters == characters)
             return known.verdict;
     }
     return std::nullopt;
@@ -168,11 +173,12 @@ std::optional<LocaleFixedNumber::Verdict> LocaleFixedNumber::knownVerdict(const 
 void LocaleFixedNumber::rememberVerdict(const QLocale &locale, Verdict verdict)
 {
     constexpr size_t Kept = 32; // a program meets a few locales
+    const QString characters = numberCharacters(locale);
     std::lock_guard<std::mutex> lock(verdictMutex());
     std::vector<KnownVerdict> &verdicts = knownVerdicts();
     if (verdicts.size() >= Kept)
         verdicts.erase(verdicts.begin());
-    verdicts.push_back(KnownVerdict{locale, verdict});
+    verdicts.push_back(KnownVerdict{locale, characters, verdict});
 }
 
 LocaleFixedNumber::LocaleFixedNumber(const QLocale &locale)
