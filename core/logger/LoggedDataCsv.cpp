@@ -14,14 +14,11 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
-#include <functional>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
