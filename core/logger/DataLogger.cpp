@@ -222,7 +222,8 @@ LoggedDataType DataLogger::seriesSummary(const LoggedDataType &series, Kind kind
     return std::move(kind == Kind_Average ? summaries.average : summaries.maximum);
 }
 
-DataLogger::SeriesSummaries DataLogger::seriesSummaries(const LoggedDataType &series)
+DataLogger::SeriesSummaries DataLogger::seriesSummaries(const LoggedDataType &series, const QList<double> &minimum,
+                                                        const QList<double> &maximum, const QList<double> &average)
 {
     SeriesSummaries summaries;
     for (const MeasurementValueDescription &description : series.descriptions()) {
@@ -232,6 +233,17 @@ DataLogger::SeriesSummaries DataLogger::seriesSummaries(const LoggedDataType &se
     }
     if (series.rowCount() == 0)
         return summaries;
+    const QDateTime last = series.lastDateTime();
+    summaries.minimum.appendValues(last, minimum);
+    summaries.maximum.appendValues(last, maximum);
+    summaries.average.appendValues(last, average);
+    return summaries;
+}
+
+DataLogger::SeriesSummaries DataLogger::seriesSummaries(const LoggedDataType &series)
+{
+    if (series.rowCount() == 0)
+        return seriesSummaries(series, {}, {}, {});
     QList<double> minimum;
     QList<double> maximum;
     QList<double> average;
@@ -261,10 +273,7 @@ DataLogger::SeriesSummaries DataLogger::seriesSummaries(const LoggedDataType &se
         maximum.append(highest);
         average.append(count > 0 ? sum / double(count) : missing);
     }
-    summaries.minimum.appendValues(series.lastDateTime(), minimum);
-    summaries.maximum.appendValues(series.lastDateTime(), maximum);
-    summaries.average.appendValues(series.lastDateTime(), average);
-    return summaries;
+    return seriesSummaries(series, minimum, maximum, average);
 }
 
 QList<double> DataLogger::valueNumbers(const MeasurementEntityMultiMap &data)

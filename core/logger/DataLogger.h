@@ -97,6 +97,11 @@ public:
         LoggedDataType average;
     };
     static SeriesSummaries seriesSummaries(const LoggedDataType &series);
+    // The three tables of the series' channels with the given values as
+    // their one row, at the series' last time (no row for a series without
+    // rows): for statistics taken elsewhere.
+    static SeriesSummaries seriesSummaries(const LoggedDataType &series, const QList<double> &minimum,
+                                           const QList<double> &maximum, const QList<double> &average);
 
     // Each entity's value read as a number, in the map's order; NaN where the
     // text is no number. A provider that feeds several loggers reads once.

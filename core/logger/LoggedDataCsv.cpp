@@ -550,14 +550,6 @@ public:
     // The three tables seriesSummaries makes of the same rows.
     DataLogger::SeriesSummaries summaries(const LoggedDataType &values) const
     {
-        DataLogger::SeriesSummaries summaries;
-        for (const MeasurementValueDescription &description : values.descriptions()) {
-            summaries.minimum.addDescription(description);
-            summaries.maximum.addDescription(description);
-            summaries.average.addDescription(description);
-        }
-        if (values.rowCount() == 0)
-            return summaries;
         constexpr double missing = std::numeric_limits<double>::quiet_NaN();
         QList<double> minimum;
         QList<double> maximum;
@@ -567,11 +559,7 @@ public:
             maximum.append(c.count > 0 ? c.highest : missing);
             average.append(c.count > 0 ? c.sum / double(c.count) : missing);
         }
-        const QDateTime last = values.lastDateTime();
-        summaries.minimum.appendValues(last, minimum);
-        summaries.maximum.appendValues(last, maximum);
-        summaries.average.appendValues(last, average);
-        return summaries;
+        return DataLogger::seriesSummaries(values, minimum, maximum, average);
     }
 
 private:
