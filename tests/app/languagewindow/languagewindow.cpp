@@ -225,14 +225,21 @@ public:
             TamvorinTest::grab(window, m_out.filePath(QStringLiteral("%1_%2.png").arg(m_language, page)));
     }
 
+    // The view's root window, shown and exposed; null (and `what` failed) otherwise.
+    QQuickWindow *shownWindow(View &view, const QString &what)
+    {
+        QQuickWindow *window = TamvorinTest::showRootWindow(view, DefaultWindowSize);
+        const bool shown = window && QTest::qWaitForWindowExposed(window);
+        check(shown, what);
+        return shown ? window : nullptr;
+    }
+
     void library(QApplication &application)
     {
         View view(&application, View::LibraryRootUrl);
-        QQuickWindow *window = TamvorinTest::showRootWindow(view, DefaultWindowSize);
-        if (!window || !QTest::qWaitForWindowExposed(window)) {
-            check(false, QStringLiteral("the library view shows its window"));
+        QQuickWindow *window = shownWindow(view, QStringLiteral("the library view shows its window"));
+        if (!window)
             return;
-        }
         const QString connections = QCoreApplication::translate(ApplicationContext, "Connections");
         check(waitFor([&]() { return TamvorinTest::shownAppletTitle(window) == connections; }, 15000),
               QStringLiteral("the library view opens on \"%1\"").arg(connections));
@@ -263,11 +270,9 @@ public:
     void edition(QApplication &application)
     {
         View view(&application, View::RootUrl);
-        QQuickWindow *window = TamvorinTest::showRootWindow(view, DefaultWindowSize);
-        if (!window || !QTest::qWaitForWindowExposed(window)) {
-            check(false, QStringLiteral("the edition's view shows its window"));
+        QQuickWindow *window = shownWindow(view, QStringLiteral("the edition's view shows its window"));
+        if (!window)
             return;
-        }
         QQuickItem *applet = openLiveData(view, window);
         if (applet) {
             runFor(1000);
