@@ -119,6 +119,7 @@ DataBaseController::~DataBaseController()
         } while (!worker->wait(20));
         delete worker;
     }
+    endReadyWorker();
 }
 
 // --- Opening --------------------------------------------------------------------
@@ -135,9 +136,14 @@ bool DataBaseController::openDatabase(const QString &filePath)
     resetKeyLists();
     // The connection name is registered again below.
     m_connections->reset();
-    applyInstallResult(DatabaseFileUpgrade::installOrUpgrade(filePath));
+    std::unique_ptr<DatabaseConnection> checked;
+    applyInstallResult(installOrUpgrade(filePath, checked));
 
     const bool opened = QFileInfo(filePath).isFile() && m_connections->open(filePath);
+    if (checked && !(opened && m_connections->adopt(m_readyWorker, checked))) {
+        // Closed in the thread that opened it.
+        m_readyWorker->runHere([&checked] { checked.reset(); });
+    }
     if (opened) {
         // The save statements are prepared once per connection and reused.
         DatabaseConnection *c = m_connections->current();
@@ -163,12 +169,55 @@ void DataBaseController::closeDatabase()
         QMetaObject::invokeMethod(this, [this] { closeDatabase(); }, Qt::BlockingQueuedConnection);
         return;
     }
+    endReadyWorker();
     const bool wasOpen = m_connections->isOpen();
     // The records of the lists read what they left out while the file is open.
     settleDeferredMeasurementData();
     m_connections->close();
     if (wasOpen)
         emit databaseOpenChanged();
+}
+
+DatabaseInstallResult DataBaseController::installOrUpgrade(const QString &filePath,
+                                                           std::unique_ptr<DatabaseConnection> &checked)
+{
+    const QFileInfo info(filePath);
+    if (m_worker || !info.isFile() || info.size() == 0)
+        return DatabaseFileUpgrade::installOrUpgrade(filePath);
+    // The models are built in the background through a connection of the
+    // worker's thread, reading every page of the file; the check at opening
+    // reads every page too. Both read through one connection, so the pages
+    // the check mapped are still mapped when the load reads them.
+    auto *worker = new DatabaseWorker(this);
+    worker->moveToThread(worker);
+    worker->start(QThread::InheritPriority);
+    m_readyWorker = worker;
+    const QString name = m_connections->threadConnectionName();
+    DatabaseInstallResult result;
+    worker->runHere([&] {
+        auto connection = std::make_unique<DatabaseConnection>(name, filePath);
+        if (!connection->openAsIs()) {
+            connection.reset();
+            result = DatabaseFileUpgrade::installOrUpgrade(filePath);
+            return;
+        }
+        result = DatabaseFileUpgrade::installOrUpgrade(filePath, connection->database());
+        if (connection->database().isOpen() && connection->settle())
+            checked = std::move(connection);
+    });
+    return result;
+}
+
+void DataBaseController::endReadyWorker()
+{
+    DatabaseWorker *worker = m_readyWorker;
+    m_readyWorker = nullptr;
+    if (!worker)
+        return;
+    // Its thread closes its connection as it ends.
+    worker->quit();
+    worker->wait();
+    delete worker;
 }
 
 bool DataBaseController::isOpen() const
@@ -806,15 +855,25 @@ void DataBaseController::prepareApplicationObjectModels(bool background)
 {
     if (m_worker)
         return;
-    auto *worker = new DatabaseWorker(this);
+    // The worker that checked the file at opening runs already.
+    DatabaseWorker *worker = background ? m_readyWorker.data() : nullptr;
+    const bool running = worker != nullptr;
+    if (running)
+        m_readyWorker = nullptr;
+    else {
+        worker = new DatabaseWorker(this);
+        if (background)
+            worker->moveToThread(worker);
+        connect(worker, &QThread::started, worker, &DatabaseWorker::initApplicationDatabaseObjectModels);
+    }
     m_worker = worker;
-    if (background)
-        worker->moveToThread(worker);
-    connect(worker, &QThread::started, worker, &DatabaseWorker::initApplicationDatabaseObjectModels);
     connect(worker, &DatabaseWorker::initApplicationDatabaseObjectModelsFinished, this,
             &DataBaseController::onPrepareApplicationObjectModelsFinished);
     connect(worker, &QThread::finished, worker, &DatabaseWorker::endAction);
-    worker->start(QThread::InheritPriority);
+    if (running)
+        QMetaObject::invokeMethod(worker, &DatabaseWorker::initApplicationDatabaseObjectModels, Qt::QueuedConnection);
+    else
+        worker->start(QThread::InheritPriority);
 }
 
 void DataBaseController::replaceModel(QPointer<DataObjectModel> &member, DataObjectModel *model)

@@ -325,6 +325,8 @@ private:
     void removeFromModel(Tamvorin::DataObjectModel *model, const char *keyProperty, int key);
     void setObjectModelsPrepared();
     void applyInstallResult(const DatabaseInstallResult &result);
+    DatabaseInstallResult installOrUpgrade(const QString &filePath, std::unique_ptr<DatabaseConnection> &checked);
+    void endReadyWorker();
     void replaceModel(QPointer<DataObjectModel> &member, Tamvorin::DataObjectModel *model);
     bool readStoredMeasurementData(int measKey, MeasurementStoredData::Fields &fields);
     void settleDeferredMeasurementData();
@@ -354,6 +356,10 @@ private:
     QPointer<DataObjectModel> m_inspections;
     std::atomic<bool> m_objectModelsPrepared{ false };
     QPointer<DatabaseWorker> m_worker;
+    // Started by openDatabase, which has it check the file; it builds the
+    // models once they are asked for in the background, through the
+    // connection that checked the file.
+    QPointer<DatabaseWorker> m_readyWorker;
     QString m_setAsidePath;
     // The source of the fields loadMeasurements leaves out, one per opening.
     std::shared_ptr<DeferredMeasurementData> m_deferredMeasurementData;

@@ -36,11 +36,25 @@ QString DatabaseConnection::readsMapped()
 
 bool DatabaseConnection::open()
 {
+    return openAsIs() && settle();
+}
+
+bool DatabaseConnection::openAsIs()
+{
     close();
     if (!m_database.open()) {
         m_error = m_database.lastError();
         return false;
     }
+    m_error = QSqlError();
+    m_open = true;
+    return true;
+}
+
+bool DatabaseConnection::settle()
+{
+    if (!m_open)
+        return false;
     // The journal stays a file beside the database (never in memory), so an
     // interrupted write is rolled back at the next opening.
     QSqlQuery pragma(m_database);
@@ -49,13 +63,13 @@ bool DatabaseConnection::open()
                     && pragma.exec(readsMapped())
                     && pragma.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!ok) {
-        m_error = pragma.lastError();
+        const QSqlError error = pragma.lastError();
         pragma = QSqlQuery();
-        m_database.close();
+        close();
+        m_error = error;
         return false;
     }
     m_error = QSqlError();
-    m_open = true;
     return true;
 }
 

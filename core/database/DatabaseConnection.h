@@ -33,6 +33,13 @@ public:
 
     // Opens the file and checks that it can be read as a database.
     bool open();
+    // open() in two steps, for a file that is looked at before anything may
+    // change it: openAsIs() opens it (read-write, so that SQLite rolls back
+    // what an interrupted write left in the journal) and sets nothing;
+    // settle() then sets what open() sets and checks that the file reads as
+    // a database. A connection that fails to settle is closed.
+    bool openAsIs();
+    bool settle();
     // The pragma that has a connection read the file through a read-only
     // memory mapping (set by open(); other connections to the file run it too).
     static QString readsMapped();

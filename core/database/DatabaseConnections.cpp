@@ -83,6 +83,11 @@ DatabaseConnection *DatabaseConnections::current()
         qWarning() << "Database: a thread cannot open" << m_filePath << connection->lastError().text();
         return nullptr;
     }
+    return insert(thread, std::move(connection));
+}
+
+DatabaseConnection *DatabaseConnections::insert(QThread *thread, std::unique_ptr<DatabaseConnection> connection)
+{
     ThreadConnection entry;
     entry.connection = connection.release();
     entry.generation = m_generation;
@@ -91,6 +96,25 @@ DatabaseConnection *DatabaseConnections::current()
         thread, &QThread::finished, m_owner, [this] { releaseCurrent(); }, Qt::DirectConnection);
     m_threads.insert(thread, entry);
     return entry.connection;
+}
+
+QString DatabaseConnections::threadConnectionName()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_name + QStringLiteral("_thread_") + QString::number(++m_threadNumber);
+}
+
+bool DatabaseConnections::adopt(QThread *thread, std::unique_ptr<DatabaseConnection> &connection)
+{
+    if (!thread || !connection || !connection->isOpen() || !m_open)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    if (connection->filePath() != m_filePath)
+        return false;
+    if (const auto found = m_threads.find(thread); found != m_threads.end())
+        drop(found);
+    insert(thread, std::move(connection));
+    return true;
 }
 
 void DatabaseConnections::releaseCurrent()

@@ -42,6 +42,15 @@ public:
     // or cannot be opened from this thread.
     DatabaseConnection *current();
     void releaseCurrent();
+
+    // A name for a connection that a thread opens on its own and hands over
+    // with adopt(); unique among this object's connections.
+    QString threadConnectionName();
+    // Makes `connection` (open on this object's file, made in `thread`) that
+    // thread's connection, as if current() had opened it there, and takes it
+    // over. Owner's thread only, after open(). False, and the connection left
+    // to the caller, when the file is not open or is another one.
+    bool adopt(QThread *thread, std::unique_ptr<DatabaseConnection> &connection);
     QSqlError lastError() const;
 
 private:
@@ -52,6 +61,8 @@ private:
         QMetaObject::Connection finished;
     };
     void drop(QHash<QThread *, ThreadConnection>::iterator entry);
+    // Registers `connection` as the thread's connection; m_mutex held.
+    DatabaseConnection *insert(QThread *thread, std::unique_ptr<DatabaseConnection> connection);
 
     QObject *m_owner;
     const QString m_name;

@@ -335,6 +335,16 @@ bool DatabaseFileUpgrade::installTemplate(const QString &filePath)
 
 DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &filePath)
 {
+    return installOrUpgrade(filePath, nullptr);
+}
+
+DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &filePath, QSqlDatabase &opened)
+{
+    return installOrUpgrade(filePath, &opened);
+}
+
+DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &filePath, QSqlDatabase *opened)
+{
     DatabaseInstallResult result;
     const QFileInfo info(filePath);
     QDir().mkpath(info.absolutePath());
@@ -353,7 +363,15 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
         return result;
     }
 
-    const FileState state = inspect(filePath);
+    const FileState state = opened && opened->isOpen() ? inspectOpen(*opened) : inspect(filePath);
+    const int templateVersion = shippedVersion();
+    // A file of the current version that lacks a table or column the program
+    // writes (put together elsewhere) is brought to the schema the same way; a
+    // newer file is left to the program that wrote it.
+    const bool upgrade = state.version < templateVersion
+                         || (state.version == templateVersion && !state.schemaComplete);
+    if (opened && (state.unreadable || state.openFailed || state.tableCount == 0 || upgrade))
+        opened->close();
     if (state.unreadable) {
         result.setAsidePath = setAside(filePath, QStringLiteral("unreadable"), false);
         if (result.setAsidePath.isEmpty())
@@ -375,12 +393,8 @@ DatabaseInstallResult DatabaseFileUpgrade::installOrUpgrade(const QString &fileP
         return result;
     }
 
-    const int templateVersion = shippedVersion();
-    // A file of the current version that lacks a table or column the program
-    // writes (put together elsewhere) is brought to the schema the same way; a
-    // newer file is left to the program that wrote it. Only then is the
-    // template copied beside it.
-    if (state.version < templateVersion || (state.version == templateVersion && !state.schemaComplete)) {
+    // Only for an upgrade is the template copied beside the file.
+    if (upgrade) {
         if (!FileHelper::copyFromResources(templateResource(), temp)) {
             result.usable = true;
             return result;

@@ -79,8 +79,15 @@ public:
     // removed first. When a merge could not carry everything over, the old
     // file is kept beside the new one (setAsidePath).
     static DatabaseInstallResult installOrUpgrade(const QString &filePath);
+    // The same, for a file the caller has open on `opened` (in the calling
+    // thread, read-write, nothing set yet): the file is looked at, and checked
+    // page by page, through that connection, so that a later read through it
+    // finds the pages mapped. `opened` is closed before anything touches the
+    // file; it is left open only when the file stays as it is.
+    static DatabaseInstallResult installOrUpgrade(const QString &filePath, QSqlDatabase &opened);
 
 private:
+    static DatabaseInstallResult installOrUpgrade(const QString &filePath, QSqlDatabase *opened);
     static QString setAside(const QString &filePath, const QString &label, bool keepOriginal);
 };
 

@@ -13,6 +13,15 @@ DatabaseWorker::DatabaseWorker(DataBaseController *controller)
 {
 }
 
+void DatabaseWorker::runHere(const std::function<void()> &task)
+{
+    if (QThread::currentThread() == this) {
+        task();
+        return;
+    }
+    QMetaObject::invokeMethod(this, task, Qt::BlockingQueuedConnection);
+}
+
 void DatabaseWorker::initApplicationDatabaseObjectModels()
 {
     auto *orders = new DataObjectModel;

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <functional>
+
 namespace Tamvorin {
 
 class DataBaseController;
@@ -19,12 +21,21 @@ class DataObjectModel;
 // the rows they own before the result is reported. Afterwards the worker
 // returns to the controller's thread, quits its event loop and is deleted
 // once its thread has finished.
+//
+// DataBaseController::openDatabase starts a worker before the file is
+// opened and has it check the file through the connection the load reads
+// through later (runHere): the check reads every page once, and the load
+// then finds them mapped.
 class DatabaseWorker : public QThread
 {
     Q_OBJECT
 
 public:
     explicit DatabaseWorker(DataBaseController *controller);
+
+    // Runs `task` in the worker's thread and waits for it to end. The worker
+    // lives in its own thread and that thread runs.
+    void runHere(const std::function<void()> &task);
 
 signals:
     // success: at least one of the models has rows. The models have no

@@ -72,6 +72,7 @@ void DataObjectModel::append(QObject *o)
     {
         QWriteLocker lock(&m_lock);
         m_rows.append(RowSlot{ QPointer<QObject>(o) });
+        m_rowCount = int(m_rows.size());
     }
     emitCountChanged(n + 1);
     endInsertRows();
@@ -103,6 +104,7 @@ void DataObjectModel::appendFromSource(const std::shared_ptr<const DataObjectRow
                 }
             }
             m_rows.append(RowSlot{ QPointer<QObject>(), index, entry });
+            m_rowCount = int(m_rows.size());
         }
         emitCountChanged(n + 1);
         endInsertRows();
@@ -120,6 +122,7 @@ void DataObjectModel::insert(QObject *o, int i)
     {
         QWriteLocker lock(&m_lock);
         m_rows.insert(i, RowSlot{ QPointer<QObject>(o) });
+        m_rowCount = int(m_rows.size());
     }
     emitCountChanged(n + 1);
     endInsertRows();
@@ -156,6 +159,7 @@ void DataObjectModel::remove(int i, bool deletion)
     {
         QWriteLocker lock(&m_lock);
         m_rows.removeAt(i);
+        m_rowCount = int(m_rows.size());
         if (m_rows.isEmpty())
             m_sources.clear();
     }
@@ -234,8 +238,7 @@ QObject *DataObjectModel::at(int i) const
 
 int DataObjectModel::count() const
 {
-    QReadLocker lock(&m_lock);
-    return int(m_rows.size());
+    return m_rowCount;
 }
 
 int DataObjectModel::length() const
@@ -260,6 +263,13 @@ int DataObjectModel::rowCount(const QModelIndex &parent) const
 {
     Q_UNUSED(parent)
     return count();
+}
+
+QModelIndex DataObjectModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_rowCount)
+        return QModelIndex();
+    return createIndex(row, column);
 }
 
 QVariant DataObjectModel::data(const QModelIndex &index, int role) const

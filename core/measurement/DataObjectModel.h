@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QRecursiveMutex>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -126,6 +127,8 @@ public:
     void setCurrentIndex(int currentIndex);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // As the base class's, without the lock: a sort asks for two indexes per comparison.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -154,6 +157,7 @@ private:
     mutable QList<RowSlot> m_rows;
     QList<std::shared_ptr<const DataObjectRowSource>> m_sources;
     mutable QReadWriteLock m_lock; // guards m_rows; never held while emitting
+    std::atomic<int> m_rowCount{ 0 }; // m_rows.size(), set with m_lock held for writing
     QRecursiveMutex m_writeMutex;  // one writer at a time, held across its notifications
     int m_currentIndex = -1;
 };

@@ -2,6 +2,9 @@
 
 #include "DataObjectModel.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Tamvorin {
 
 namespace {
@@ -16,6 +19,38 @@ FilterProxyModel::FilterProxyModel(QObject *parent)
     connect(this, &QAbstractItemModel::rowsInserted, this, &FilterProxyModel::countChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &FilterProxyModel::countChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &FilterProxyModel::countChanged);
+    // A sort or filter run afresh reads the texts afresh.
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { forgetSortTexts(); });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { forgetSortTexts(); });
+}
+
+void FilterProxyModel::setSourceModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    forgetSortTexts();
+    // The texts of the old rows are not kept alive.
+    m_sortTexts = {};
+    if (model) {
+        // Connected before the proxy's own handlers, which sort the changed
+        // rows in: by then the kept texts are gone.
+        const auto forget = [this] { forgetSortTexts(); };
+        m_sourceConnections = {
+            connect(model, &QAbstractItemModel::dataChanged, this, forget),
+            connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, forget),
+            connect(model, &QAbstractItemModel::rowsInserted, this, forget),
+            connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget),
+            connect(model, &QAbstractItemModel::rowsRemoved, this, forget),
+            connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, forget),
+            connect(model, &QAbstractItemModel::rowsMoved, this, forget),
+            connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget),
+            connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+            connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget),
+            connect(model, &QAbstractItemModel::modelReset, this, forget),
+        };
+    }
+    QSortFilterProxyModel::setSourceModel(model);
 }
 
 int FilterProxyModel::count() const
@@ -26,6 +61,7 @@ int FilterProxyModel::count() const
 void FilterProxyModel::setFilterString(const QString &string)
 {
     setFilterCaseSensitivity(Qt::CaseInsensitive);
+    forgetSortTexts();
     const bool changed = m_filterText != string;
     m_filterText = string;
     m_filterPattern = QRegularExpression::escape(string);
@@ -37,6 +73,7 @@ void FilterProxyModel::setFilterString(const QString &string)
 void FilterProxyModel::setFilterRegex(const QString &string)
 {
     setFilterCaseSensitivity(Qt::CaseInsensitive);
+    forgetSortTexts();
     const bool changed = m_filterText != string;
     m_filterText = string;
     m_filterPattern = string;
@@ -116,8 +153,16 @@ bool FilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
 
 bool FilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const
 {
-    if (sortRole() != DataObjectModel::LogProcessDateRole)
-        return QSortFilterProxyModel::lessThan(sourceLeft, sourceRight);
+    if (sortRole() != DataObjectModel::LogProcessDateRole) {
+        // Two texts compare as the base class compares them.
+        const QString *left = sortText(sourceLeft);
+        const QString *right = left ? sortText(sourceRight) : nullptr;
+        if (!right)
+            return QSortFilterProxyModel::lessThan(sourceLeft, sourceRight);
+        if (isSortLocaleAware())
+            return left->localeAwareCompare(*right) < 0;
+        return left->compare(*right, sortCaseSensitivity()) < 0;
+    }
 
     const QDateTime left = dateOf(sourceLeft);
     const QDateTime right = dateOf(sourceRight);
@@ -127,6 +172,28 @@ bool FilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex
     if (!right.isValid())
         return false;
     return left < right;
+}
+
+const QString *FilterProxyModel::sortText(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid() || sourceIndex.parent().isValid() || sourceIndex.column() != 0
+        || sourceIndex.model() != sourceModel())
+        return nullptr;
+    if (m_sortTextsRole != sortRole()) {
+        m_sortTextsRole = sortRole();
+        forgetSortTexts();
+    }
+    const size_t row = size_t(sourceIndex.row());
+    if (row >= m_sortTexts.size())
+        m_sortTexts.resize(std::max(row + 1, size_t(std::max(0, sourceModel()->rowCount()))));
+    SortText &kept = m_sortTexts[row];
+    if (kept.epoch != m_sortTextsEpoch) {
+        const QVariant value = sourceIndex.data(m_sortTextsRole);
+        kept.isText = value.metaType() == QMetaType::fromType<QString>();
+        kept.text = kept.isText ? *static_cast<const QString *>(value.constData()) : QString();
+        kept.epoch = m_sortTextsEpoch;
+    }
+    return kept.isText ? &kept.text : nullptr;
 }
 
 QString FilterProxyModel::wordKeyText() const

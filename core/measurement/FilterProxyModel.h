@@ -7,6 +7,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <vector>
+
 namespace Tamvorin {
 
 // Sits between a DataObjectModel and a QML list: filters for search fields,
@@ -18,6 +20,9 @@ namespace Tamvorin {
 // - sort role "logProcessDate": rows sort by the date-time their text gives
 //   in the short format of the default locale; texts that do not parse sort
 //   before every valid date.
+// A sort by a text role reads each row's text once and keeps it while the
+// rows stand as they are (a sort compares every row many times); any change
+// the source or the proxy announces drops the kept texts.
 // Used from the GUI thread only.
 class FilterProxyModel : public QSortFilterProxyModel
 {
@@ -29,6 +34,8 @@ class FilterProxyModel : public QSortFilterProxyModel
 
 public:
     explicit FilterProxyModel(QObject *parent = nullptr);
+
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
 
     int currentIndex() const { return m_currentIndex; }
     int count() const;
@@ -66,6 +73,10 @@ protected:
 
 private:
     QString wordKeyText() const;
+    // The row's text in the sort role, or null when it holds no text (or is
+    // not a row of a flat list); read from the source once.
+    const QString *sortText(const QModelIndex &sourceIndex) const;
+    void forgetSortTexts() const { ++m_sortTextsEpoch; }
     QDateTime dateOf(const QModelIndex &sourceIndex) const;
 
     int m_currentIndex = -1;
@@ -85,6 +96,19 @@ private:
     // locale changes.
     mutable QHash<QString, QDateTime> m_parsedDates;
     mutable QLocale m_parsedDatesLocale;
+
+    // The kept texts of the sort, by source row; an entry of an older epoch
+    // is read again.
+    struct SortText
+    {
+        QString text;
+        quint64 epoch = 0;
+        bool isText = false;
+    };
+    mutable std::vector<SortText> m_sortTexts;
+    mutable quint64 m_sortTextsEpoch = 1;
+    mutable int m_sortTextsRole = -1;
+    QList<QMetaObject::Connection> m_sourceConnections;
 };
 
 } // namespace Tamvorin

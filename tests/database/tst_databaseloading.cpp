@@ -18,10 +18,14 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSqlDatabase>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+
+#include <sqlite3.h>
 
 using namespace Tamvorin;
 
@@ -57,6 +61,22 @@ public:
 private:
     Fields m_stored;
 };
+
+// SQLite connections opened in the process while counted.
+std::atomic<int> openedConnections{ 0 };
+int countOpening(sqlite3 *, const char **, const sqlite3_api_routines *)
+{
+    ++openedConnections;
+    return SQLITE_OK;
+}
+
+// The names of the connections that threads other than the controller's hold.
+QStringList threadConnections()
+{
+    QStringList names = QSqlDatabase::connectionNames();
+    names.removeIf([](const QString &name) { return !name.contains(QLatin1String("_thread_")); });
+    return names;
+}
 
 } // namespace
 
@@ -413,6 +433,42 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray::fromHex("FFD8FFE000104A464946"));
+    }
+
+    // The file was checked at opening through a connection of the worker that
+    // builds the models later: the load reads through it and opens none, and
+    // meanwhile it holds up no write.
+    void theFirstLoadReadsThroughTheConnectionThatCheckedTheFile()
+    {
+        QCOMPARE(threadConnections().size(), 1);
+        openedConnections = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&countOpening));
+        auto *customer = new ContactType(m_db.get());
+        customer->setContactName(QStringLiteral("Written meanwhile"));
+        QVERIFY(m_db->saveCustomer(customer, false) > 0);
+        prepare();
+        const int openedByTheLoad = openedConnections;
+        prepare(); // a second load opens a connection of its own
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&countOpening));
+        QCOMPARE(openedByTheLoad, 0);
+        QCOMPARE(int(openedConnections), 1);
+        QVERIFY(m_db->measurementsModel()->rowCount() > 0);
+        QVERIFY(threadConnections().isEmpty());
+    }
+
+    // The waiting worker ends with the file: closed, opened again or with the
+    // controller; a load asked for in the foreground leaves it waiting.
+    void theWaitingWorkerEndsWithTheFile()
+    {
+        prepare(false);
+        QCOMPARE(threadConnections().size(), 1);
+        m_db->closeDatabase();
+        QVERIFY(threadConnections().isEmpty());
+        QVERIFY(m_db->openDatabase(m_file));
+        QVERIFY(m_db->openDatabase(m_file));
+        QCOMPARE(threadConnections().size(), 1);
+        m_db.reset();
+        QVERIFY(threadConnections().isEmpty());
     }
 
     void theControllerMayGoWhileAPreparationRuns_data()

@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +75,15 @@ QStringList shownTexts(const QAbstractItemModel &proxy)
     for (int row = 0; row < proxy.rowCount(); ++row)
         texts << proxy.index(row, 0).data(DataObjectModel::DataObjectStringRole).toString();
     return texts;
+}
+
+// The source rows in the order the proxy shows them.
+QList<int> sourceOrder(const QSortFilterProxyModel &proxy)
+{
+    QList<int> rows;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        rows << proxy.mapToSource(proxy.index(row, 0)).row();
+    return rows;
 }
 
 QString shortDate(const QDateTime &dateTime)
@@ -377,6 +389,96 @@ private slots:
         QCOMPARE(proxy.objectAt(-1), nullptr);
         QCOMPARE(proxy.currentIndex(), 1);
         QCOMPARE(spy.count(), 0);
+    }
+
+    // A sort by texts keeps each row's text between comparisons; whatever
+    // the source or the proxy changes, the order stays the one the base class
+    // gives with the same settings (ties in source order, values that are no
+    // text compared as the base class compares them).
+    void textSortKeepsTheBaseClassOrder_data()
+    {
+        QTest::addColumn<Qt::CaseSensitivity>("caseSensitivity");
+        QTest::addColumn<bool>("localeAware");
+        QTest::newRow("case-sensitive") << Qt::CaseSensitive << false;
+        QTest::newRow("case-insensitive") << Qt::CaseInsensitive << false;
+        QTest::newRow("locale-aware") << Qt::CaseSensitive << true;
+    }
+    void textSortKeepsTheBaseClassOrder()
+    {
+        QFETCH(Qt::CaseSensitivity, caseSensitivity);
+        QFETCH(bool, localeAware);
+        QStandardItemModel source;
+        const auto add = [&source](int at, const QVariant &value) {
+            auto *item = new QStandardItem;
+            item->setData(value, Qt::DisplayRole);
+            source.insertRow(at, item);
+        };
+        const QVariantList values{ QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QString(),
+                                   QStringLiteral(""), QStringLiteral("\u00e4b"), 7, QStringLiteral("b"),
+                                   QVariant(), QStringLiteral("ab c"), QStringLiteral("Ab"), 3 };
+        for (const QVariant &value : values)
+            add(source.rowCount(), value);
+
+        FilterProxyModel proxy;
+        QSortFilterProxyModel plain;
+        for (QSortFilterProxyModel *p : { static_cast<QSortFilterProxyModel *>(&proxy), &plain }) {
+            p->setSortCaseSensitivity(caseSensitivity);
+            p->setSortLocaleAware(localeAware);
+            p->setFilterCaseSensitivity(Qt::CaseInsensitive);
+            p->setSourceModel(&source);
+            p->setSortRole(Qt::DisplayRole);
+            p->sort(0);
+        }
+        QCOMPARE(sourceOrder(proxy), sourceOrder(plain));
+
+        const std::vector<std::pair<const char *, std::function<void()>>> steps{
+            { "a text changes", [&] { source.setData(source.index(2, 0), QStringLiteral("zz")); } },
+            { "a text becomes a number", [&] { source.setData(source.index(0, 0), 1); } },
+            { "a row comes in the middle", [&] { add(4, QStringLiteral("ba")); } },
+            { "a row comes first", [&] { add(0, QStringLiteral("c")); } },
+            { "rows go", [&] { source.removeRows(1, 3); } },
+            { "descending", [&] {
+                 proxy.sort(0, Qt::DescendingOrder);
+                 plain.sort(0, Qt::DescendingOrder);
+             } },
+            { "filtered", [&] {
+                 proxy.setFilterString(QStringLiteral("b"));
+                 plain.setFilterFixedString(QStringLiteral("b"));
+             } },
+            { "a row comes while filtered", [&] { add(2, QStringLiteral("bb")); } },
+            { "unfiltered", [&] {
+                 proxy.setFilterString(QString());
+                 plain.setFilterFixedString(QString());
+             } },
+            { "another role", [&] {
+                 for (int row = 0; row < source.rowCount(); ++row)
+                     source.setData(source.index(row, 0), QString::number(source.rowCount() - row), Qt::UserRole);
+                 proxy.setSortRole(Qt::UserRole);
+                 plain.setSortRole(Qt::UserRole);
+             } },
+            { "back to the display role", [&] {
+                 proxy.setSortRole(Qt::DisplayRole);
+                 plain.setSortRole(Qt::DisplayRole);
+             } },
+            { "all rows anew", [&] {
+                 source.clear();
+                 for (const QVariant &value : values)
+                     add(0, value);
+             } },
+        };
+        for (const auto &[what, step] : steps) {
+            step();
+            QVERIFY2(sourceOrder(proxy) == sourceOrder(plain), what);
+        }
+
+        // Another source: nothing of the first one is kept.
+        QStandardItemModel other;
+        for (const char *text : { "y", "x", "z" })
+            other.appendRow(new QStandardItem(QString::fromLatin1(text)));
+        proxy.setSourceModel(&other);
+        plain.setSourceModel(&other);
+        QCOMPARE(sourceOrder(proxy), sourceOrder(plain));
+        QCOMPARE(sourceOrder(proxy), (QList<int>{ 2, 0, 1 }));
     }
 
     void roleTableIsTheSourcesRoleTable()
