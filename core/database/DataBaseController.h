@@ -336,6 +336,8 @@ private:
                          const QVariantList &values, const QString &tail);
     QObject *readOne(const DatabaseTable &table, int columnCount, const QString &where, const QVariantList &values,
                      const RowReader &reader, const QString &tail = QString());
+    // The contacts linked by `linkColumn`, in key order.
+    static QString contactsSql(const QString &linkColumn);
     QHash<int, ContactType *> contactsBy(DatabaseConnection &c, const QString &linkColumn);
     Tamvorin::DataObjectModel *runLoad(Tamvorin::DataObjectModel *model, const LoadPlan &plan,
                                        const RowReader &reader);

@@ -7,6 +7,7 @@
 #include "DeferredMeasurementData.h"
 #include "FileHelper.h"
 #include "ListedContacts.h"
+#include "ListedLocations.h"
 #include "ListedMeasurements.h"
 
 #include "core/measurement/ContactType.h"
@@ -208,12 +209,17 @@ void DataBaseController::fillKeyListWhenEmpty(const DatabaseTable &table)
 }
 
 // The first contacts row per linked key (a location's or an inspection's contact).
+QString DataBaseController::contactsSql(const QString &linkColumn)
+{
+    return selectSql(DatabaseSchema::knownTable("contacts"), allColumns,
+                     QStringLiteral("IFNULL(%1, 0) <> 0").arg(DatabaseSchema::quoted(linkColumn)),
+                     QStringLiteral("ORDER BY contactKey"));
+}
+
 QHash<int, ContactType *> DataBaseController::contactsBy(DatabaseConnection &c, const QString &linkColumn)
 {
     QHash<int, ContactType *> contacts;
-    const QString sql = selectSql(DatabaseSchema::knownTable("contacts"), allColumns,
-                                  QStringLiteral("IFNULL(%1, 0) <> 0").arg(DatabaseSchema::quoted(linkColumn)),
-                                  QStringLiteral("ORDER BY contactKey"));
+    const QString sql = contactsSql(linkColumn);
     const int link = int(DatabaseSchema::knownTable("contacts").columns.indexOf(linkColumn));
     c.forEachRow(sql, {}, [&contacts, link](const DatabaseRow &row) {
         const int key = row.integer(link);
@@ -353,24 +359,24 @@ DataObjectModel *DataBaseController::loadLocationsInto(DataObjectModel *model, i
     DatabaseConnection *c = connection();
     if (!c || !canFill(model))
         return model;
-    QHash<int, ContactType *> contacts = contactsBy(*c, QStringLiteral("measlocKey"));
+    // Compact rows, made into objects when asked for, as the customers.
+    auto rows = std::make_shared<ListedLocations>();
+    const QString link = QStringLiteral("measlocKey");
+    const int linkColumn = int(DatabaseSchema::knownTable("contacts").columns.indexOf(link));
+    c->forEachRow(contactsSql(link), {}, [&rows, linkColumn](const DatabaseRow &row) {
+        rows->addContact(row, linkColumn);
+    });
     LoadPlan plan;
     plan.table = &DatabaseSchema::knownTable("measlocation");
     plan.columns = DatabaseRecords::locationColumns();
     plan.where = openRow("customerKey") + QStringLiteral(" AND ") + measuringLocationsOnly;
     plan.values = { customerKey };
     plan.transaction = transaction;
-    runLoad(model, plan, [&contacts](const DatabaseRow &row) -> QObject * {
-        // A measuring location is shown only with its contact.
-        ContactType *contact = contacts.take(row.integer(0));
-        if (!contact)
-            return nullptr;
-        MeasLocationType *location = DatabaseRecords::location(row);
-        contact->setParent(location);
-        location->setMeasContact(contact);
-        return location;
+    runLoad(model, plan, [&rows](const DatabaseRow &row) -> QObject * {
+        rows->add(row);
+        return nullptr;
     });
-    qDeleteAll(contacts);
+    model->appendFromSource(rows, 0, rows->size());
     return model;
 }
 

@@ -342,6 +342,65 @@ private slots:
         }
     }
 
+    // The measuring locations too: sorted and filtered by their location text
+    // without their records; a record made later, with its contact, is the
+    // one the reader gives.
+    void listedLocationsAreSortedWithoutTheirRecords()
+    {
+        // Every text of one location its own, so that no two can be mixed up.
+        bool ok = false;
+        DatabaseTest::sqlite(m_file,
+                             QStringLiteral("UPDATE measlocation SET measType = 't3', "
+                                            "measComment1 = 'c1', measComment2 = 'c2', measComment3 = 'c3' "
+                                            "WHERE measlocKey = 3"),
+                             &ok);
+        QVERIFY(ok);
+        prepare();
+        DataObjectModel *model = m_db->locationsModel();
+        FilterProxyModel ordered;
+        ordered.setSourceModel(model);
+        ordered.setFilterRole(DataObjectModel::LocationRole);
+        ordered.setSortRole(DataObjectModel::LocationRole);
+        ordered.setFilterString(QStringLiteral("house"));
+        QCOMPARE(ordered.rowCount(), 2);
+        QCOMPARE(ordered.data(ordered.index(0, 0), DataObjectModel::LocationRole).toString(),
+                 QStringLiteral("House A 0  Boiler room"));
+        QCOMPARE(ordered.data(ordered.index(1, 0), DataObjectModel::LocationRole).toString(),
+                 QStringLiteral("House B 1 3 Kitchen"));
+        QCOMPARE(model->rowOfIntegerProperty("measlocKey", 3), 1);
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts.append(model->data(model->index(row, 0), DataObjectModel::LocationRole).toString());
+            QVERIFY(!model->madeObject(row));
+        }
+        const auto sameProperties = [](const QObject *made, const QObject *read) {
+            const QMetaObject *meta = made->metaObject();
+            for (int p = QObject::staticMetaObject.propertyCount(); p < meta->propertyCount(); ++p) {
+                const QMetaProperty property = meta->property(p);
+                if (property.metaType().flags() & QMetaType::PointerToQObject)
+                    continue;
+                if (property.read(made) != property.read(read)
+                    || property.read(made).toString().isNull() != property.read(read).toString().isNull())
+                    return false;
+            }
+            return true;
+        };
+        // Those without a customer; location 4 has no contact.
+        QCOMPARE(keysOf(model, "measlocKey"), QList<int>({ 2, 3 }));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto *record = qobject_cast<MeasLocationType *>(model->get(row));
+            QVERIFY(record);
+            QCOMPARE(record->parent(), model);
+            QCOMPARE(model->data(model->index(row, 0), DataObjectModel::LocationRole).toString(), texts.at(row));
+            std::unique_ptr<MeasLocationType> read(m_db->readMeasLocation(record->measlocKey(), record->customerKey()));
+            QVERIFY(read);
+            QVERIFY(sameProperties(record, read.get()));
+            QVERIFY(record->measContact());
+            QCOMPARE(record->measContact()->parent(), record);
+            QVERIFY(sameProperties(record->measContact(), read->measContact()));
+        }
+    }
+
     void loadsWaitForThePreparationUnlessForced()
     {
         DataObjectModel model;
