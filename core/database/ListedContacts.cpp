@@ -106,17 +106,9 @@ std::optional<QVariant> ListedContacts::roleData(int entry, int role) const
 {
     if (entry < 0 || entry >= m_rows.size())
         return std::nullopt;
-    switch (role) {
-    case DataObjectModel::CustomerNameRole:
+    if (role == DataObjectModel::CustomerNameRole)
         return QVariant(m_rows.at(entry).name);
-    case DataObjectModel::LocationRole:
-    case DataObjectModel::InspectionDateRole:
-    case DataObjectModel::InspectionSerialRole:
-        // Roles of other row types: a contact has none of them.
-        return QVariant();
-    default:
-        return std::nullopt;
-    }
+    return roleOfOtherRows(role);
 }
 
 } // namespace Tamvorin

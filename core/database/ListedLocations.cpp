@@ -86,26 +86,17 @@ std::optional<QVariant> ListedLocations::roleData(int entry, int role) const
 {
     if (entry < 0 || entry >= m_rows.size())
         return std::nullopt;
-    switch (role) {
-    case DataObjectModel::LocationRole: {
-        // The fields joined with one blank each, untrimmed, as the model
-        // joins them for a made object (a null field as an empty one).
-        QString text;
-        for (int t : { Building, Floor, Apartment, Room }) {
-            if (t != Building)
-                text.append(QLatin1Char(' '));
-            text.append(m_rows.text(entry, t));
-        }
-        return QVariant(text);
+    if (role != DataObjectModel::LocationRole)
+        return roleOfOtherRows(role);
+    // The fields joined with one blank each, untrimmed, as the model joins
+    // them for a made object (a null field as an empty one).
+    QString text;
+    for (int t : { Building, Floor, Apartment, Room }) {
+        if (t != Building)
+            text.append(QLatin1Char(' '));
+        text.append(m_rows.text(entry, t));
     }
-    case DataObjectModel::CustomerNameRole:
-    case DataObjectModel::InspectionDateRole:
-    case DataObjectModel::InspectionSerialRole:
-        // Roles of other row types: a location has none of them.
-        return QVariant();
-    default:
-        return std::nullopt;
-    }
+    return QVariant(text);
 }
 
 } // namespace Tamvorin

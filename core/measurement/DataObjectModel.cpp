@@ -49,6 +49,19 @@ std::optional<QVariant> DataObjectRowSource::roleData(int entry, int role) const
     return std::nullopt;
 }
 
+std::optional<QVariant> DataObjectRowSource::roleOfOtherRows(int role)
+{
+    switch (role) {
+    case DataObjectModel::CustomerNameRole:
+    case DataObjectModel::LocationRole:
+    case DataObjectModel::InspectionDateRole:
+    case DataObjectModel::InspectionSerialRole:
+        return QVariant();
+    default:
+        return std::nullopt;
+    }
+}
+
 DataObjectModel::DataObjectModel(QObject *parent)
     : QAbstractListModel(parent)
 {

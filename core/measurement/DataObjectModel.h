@@ -31,6 +31,12 @@ public:
     // object would give it, or nothing when the source does not hold it: a
     // sorted or filtered view reads it without making the object.
     virtual std::optional<QVariant> roleData(int entry, int role) const;
+
+protected:
+    // What roleData gives for a base-class role that the source's rows do not
+    // have (one of another row type): an invalid value, as the model gives it
+    // for a made object; nothing for any other role.
+    static std::optional<QVariant> roleOfOtherRows(int role);
 };
 
 // The list model through which QML shows lists of QObject rows (customers,
