@@ -858,9 +858,9 @@ void DataBaseController::prepareApplicationObjectModels(bool background)
     // The worker that checked the file at opening runs already.
     DatabaseWorker *worker = background ? m_readyWorker.data() : nullptr;
     const bool running = worker != nullptr;
-    if (running)
+    if (running) {
         m_readyWorker = nullptr;
-    else {
+    } else {
         worker = new DatabaseWorker(this);
         if (background)
             worker->moveToThread(worker);
