@@ -31,6 +31,7 @@ void FilterProxyModel::setSourceModel(QAbstractItemModel *model)
     m_sourceConnections.clear();
     forgetSortTexts();
     // The texts of the old rows are not kept alive.
+    m_sortValues = {};
     m_sortTexts = {};
     if (model) {
         // Connected before the proxy's own handlers, which sort the changed
@@ -154,14 +155,21 @@ bool FilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
 bool FilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const
 {
     if (sortRole() != DataObjectModel::LogProcessDateRole) {
-        // Two texts compare as the base class compares them.
-        const QString *left = sortText(sourceLeft);
-        const QString *right = left ? sortText(sourceRight) : nullptr;
-        if (!right)
+        // As the base class compares: no value before none, none before any
+        // value, two texts as texts; the base class compares other values.
+        const QString *leftText = nullptr;
+        const QString *rightText = nullptr;
+        const SortValue left = sortValue(sourceLeft, &leftText);
+        if (left == SortValue::None)
+            return false;
+        const SortValue right = sortValue(sourceRight, &rightText);
+        if (right == SortValue::None)
+            return true;
+        if (left != SortValue::Text || right != SortValue::Text)
             return QSortFilterProxyModel::lessThan(sourceLeft, sourceRight);
         if (isSortLocaleAware())
-            return left->localeAwareCompare(*right) < 0;
-        return left->compare(*right, sortCaseSensitivity()) < 0;
+            return leftText->localeAwareCompare(*rightText) < 0;
+        return leftText->compare(*rightText, sortCaseSensitivity()) < 0;
     }
 
     const QDateTime left = dateOf(sourceLeft);
@@ -174,26 +182,45 @@ bool FilterProxyModel::lessThan(const QModelIndex &sourceLeft, const QModelIndex
     return left < right;
 }
 
-const QString *FilterProxyModel::sortText(const QModelIndex &sourceIndex) const
+FilterProxyModel::SortValue FilterProxyModel::sortValue(const QModelIndex &sourceIndex, const QString **text) const
 {
     if (!sourceIndex.isValid() || sourceIndex.parent().isValid() || sourceIndex.column() != 0
         || sourceIndex.model() != sourceModel())
-        return nullptr;
+        return SortValue::Other;
     if (m_sortTextsRole != sortRole()) {
         m_sortTextsRole = sortRole();
         forgetSortTexts();
     }
     const size_t row = size_t(sourceIndex.row());
-    if (row >= m_sortTexts.size())
-        m_sortTexts.resize(std::max(row + 1, size_t(std::max(0, sourceModel()->rowCount()))));
-    SortText &kept = m_sortTexts[row];
-    if (kept.epoch != m_sortTextsEpoch) {
+    if (row >= m_sortValues.size())
+        m_sortValues.resize(std::max(row + 1, size_t(std::max(0, sourceModel()->rowCount()))));
+    quint32 &kept = m_sortValues[row];
+    if ((kept >> 2) != m_sortTextsEpoch) {
         const QVariant value = sourceIndex.data(m_sortTextsRole);
-        kept.isText = value.metaType() == QMetaType::fromType<QString>();
-        kept.text = kept.isText ? *static_cast<const QString *>(value.constData()) : QString();
-        kept.epoch = m_sortTextsEpoch;
+        SortValue read = SortValue::Other;
+        if (!value.isValid()) {
+            read = SortValue::None;
+        } else if (value.metaType() == QMetaType::fromType<QString>()) {
+            read = SortValue::Text;
+            if (row >= m_sortTexts.size())
+                m_sortTexts.resize(m_sortValues.size());
+            m_sortTexts[row] = *static_cast<const QString *>(value.constData());
+        }
+        kept = (m_sortTextsEpoch << 2) | quint32(read);
     }
-    return kept.isText ? &kept.text : nullptr;
+    const auto read = SortValue(kept & 3);
+    if (read == SortValue::Text)
+        *text = &m_sortTexts[row];
+    return read;
+}
+
+void FilterProxyModel::forgetSortTexts() const
+{
+    // The epoch fits in 30 bits; when it runs out, every entry is read again.
+    if (++m_sortTextsEpoch >= (1u << 30)) {
+        std::fill(m_sortValues.begin(), m_sortValues.end(), 0u);
+        m_sortTextsEpoch = 1;
+    }
 }
 
 QString FilterProxyModel::wordKeyText() const

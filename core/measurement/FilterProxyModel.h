@@ -73,10 +73,12 @@ protected:
 
 private:
     QString wordKeyText() const;
-    // The row's text in the sort role, or null when it holds no text (or is
-    // not a row of a flat list); read from the source once.
-    const QString *sortText(const QModelIndex &sourceIndex) const;
-    void forgetSortTexts() const { ++m_sortTextsEpoch; }
+    // What a row holds in the sort role, read from the source once: nothing,
+    // a text (then `text` points to it) or another value. Any index that is
+    // not a row of a flat list counts as another value.
+    enum class SortValue : quint8 { None, Text, Other };
+    SortValue sortValue(const QModelIndex &sourceIndex, const QString **text) const;
+    void forgetSortTexts() const;
     QDateTime dateOf(const QModelIndex &sourceIndex) const;
 
     int m_currentIndex = -1;
@@ -97,16 +99,13 @@ private:
     mutable QHash<QString, QDateTime> m_parsedDates;
     mutable QLocale m_parsedDatesLocale;
 
-    // The kept texts of the sort, by source row; an entry of an older epoch
-    // is read again.
-    struct SortText
-    {
-        QString text;
-        quint64 epoch = 0;
-        bool isText = false;
-    };
-    mutable std::vector<SortText> m_sortTexts;
-    mutable quint64 m_sortTextsEpoch = 1;
+    // What the sort read, by source row: the epoch it was read in (shifted
+    // by two) and its SortValue (the two low bits); an entry of an older
+    // epoch is read again. The texts apart, for rows that hold one, so that a
+    // list sorted by a role it has no values for keeps four bytes a row.
+    mutable std::vector<quint32> m_sortValues;
+    mutable std::vector<QString> m_sortTexts;
+    mutable quint32 m_sortTextsEpoch = 1;
     mutable int m_sortTextsRole = -1;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
