@@ -171,6 +171,29 @@ ChartTestRoot {
             verify(dialog.opened)
         }
 
+        // A chart removed soon after it was added leaves no view behind,
+        // whenever the page's delayed steps happen to run: the page makes and
+        // drops views in the order they were asked for.
+        function test_chartRemovedSoonAfterItWasAddedLeavesNoView() {
+            var page = createPage()
+            page.isSelectionPossible = true
+            var dialog = page.chartViewConfigurationDialog
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var configuration = root.appletController.chartConfiguration
+            for (var pause = 0; pause < 20; ++pause) {
+                dialog.dialogContent.addGraph()
+                compare(configuration.chartCount, 2)
+                wait(pause)
+                configuration.removeChartSettingsFromCollection(1)
+                compare(configuration.chartCount, 1)
+                tryVerify(function() { return page.pendingChartViewChanges.length === 0 })
+                compare(page.chartViewCount, 1, "removed " + pause + " ms after it was added")
+            }
+            dialog.dialogContent.addGraph()
+            tryCompare(page, "chartViewCount", 2)
+        }
+
         // Two charts on the page get the same height.
         function test_chartViewsShareOneHeight() {
             var page = createPage()

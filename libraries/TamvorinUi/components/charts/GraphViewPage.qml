@@ -124,13 +124,32 @@ TvAppletPage {
     }
 
     // The settings dialog asks for these; the page keeps the pending call,
-    // so closing the dialog at once loses no chart view.
+    // so closing the dialog at once loses no chart view. The changes run in
+    // the order they were asked for, each after its own delay once the one
+    // before it ran: a chart removed right after it was added loses the view
+    // that was made for it, and never finds it still to be made.
+    property var pendingChartViewChanges: []
+
+    function changeChartViewLater(ms, change) {
+        pendingChartViewChanges = pendingChartViewChanges.concat([{ ms: ms, change: change }])
+        if (pendingChartViewChanges.length === 1)
+            delayedTasks.call(ms, runNextChartViewChange)
+    }
+
+    function runNextChartViewChange() {
+        var next = pendingChartViewChanges[0]
+        pendingChartViewChanges = pendingChartViewChanges.slice(1)
+        if (pendingChartViewChanges.length > 0)
+            delayedTasks.call(pendingChartViewChanges[0].ms, runNextChartViewChange)
+        next.change()
+    }
+
     function createChartViewLater(index) {
-        delayedTasks.call(10, function() { graphViewPage.createChartViewComponent(index) })
+        changeChartViewLater(10, function() { graphViewPage.createChartViewComponent(index) })
     }
 
     function destroyChartViewLater(index, configuration) {
-        delayedTasks.call(1, function() {
+        changeChartViewLater(1, function() {
             if (configuration && configuration.chartCount >= 1)
                 graphViewPage.destroyChartViewComponent(index)
         })
