@@ -69,7 +69,106 @@ public:
         bool usable = false;
 
         // The text's end, or nullptr when writeUtf8 has to make it.
-        char *write(double value, int decimals, char *out) const
+        Q_ALWAYS_INLINE char *write(double value, int decimals, char *out) const
+        {
+            switch (decimals) {
+            case 0: return writeWith<0>(value, out);
+            case 1: return writeWith<1>(value, out);
+            case 2: return writeWith<2>(value, out);
+            case 3: return writeWith<3>(value, out);
+            case 4: return writeWith<4>(value, out);
+            case 5: return writeWith<5>(value, out);
+            case 6: return writeWith<6>(value, out);
+            default: return nullptr;
+            }
+        }
+
+        // Most values: |value| x 10^Decimals below 4 x 10^9, rounded by
+        // adding 2^52, after which the sum's low bits are the nearest
+        // integer (no conversion to an integer and back), and split into
+        // integer part and decimals by constants.
+        template<int Decimals>
+        Q_ALWAYS_INLINE char *writeWith(double value, char *out) const
+        {
+            static_assert(Decimals >= 0 && Decimals <= MaxFastDecimals);
+            constexpr double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+            constexpr quint32 powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+            if (!usable)
+                return nullptr;
+            const double x = std::fabs(value) * scales[Decimals];
+            if (!(x < 4e9)) // also infinity and NaN
+                return writeLarge(value, Decimals, out);
+            const double sum = x + 0x1p52;
+            const double rest = x - (sum - 0x1p52); // exact: within a half of x
+            if (std::fabs(std::fabs(rest) - 0.5) <= x * 0x1p-51)
+                return nullptr;
+            quint64 bits = 0;
+            std::memcpy(&bits, &sum, sizeof bits);
+            const quint32 scaled = quint32(bits);
+            const bool negative = std::signbit(value);
+            if (negative && scaled == 0)
+                return nullptr;
+            const quint32 integer = scaled / powers[Decimals];
+            const quint32 fraction = scaled - integer * powers[Decimals];
+            const LocaleFixedNumberDigits &digits = localeFixedNumberDigits;
+            if (negative) {
+                std::memcpy(out, minus, 4);
+                out += minusLength;
+            }
+            if (integer < 1000) {
+                std::memcpy(out, digits.lead[integer], 4);
+                out += digits.lead[integer][3];
+            } else if (integer < 1000000) {
+                const quint32 thousands = integer / 1000;
+                std::memcpy(out, digits.lead[thousands], 4);
+                out += digits.lead[thousands][3];
+                std::memcpy(out, group, 4);
+                out += groupLength;
+                std::memcpy(out, digits.three[integer - thousands * 1000], 4);
+                out += 3;
+            } else {
+                out = writeGroups(integer, out);
+            }
+            if constexpr (Decimals > 0) {
+                std::memcpy(out, point, 4);
+                out += pointLength;
+                if constexpr (Decimals <= 3) {
+                    std::memcpy(out, digits.three[fraction] + 3 - Decimals, 4);
+                    out += Decimals;
+                } else {
+                    std::memcpy(out, digits.three[fraction / 1000] + 6 - Decimals, 4);
+                    out += Decimals - 3;
+                    std::memcpy(out, digits.three[fraction % 1000], 4);
+                    out += 3;
+                }
+            }
+            return out;
+        }
+
+        // An integer part of 1,000 or more, its groups of three digits
+        // apart.
+        Q_NEVER_INLINE char *writeGroups(quint64 integer, char *out) const
+        {
+            const LocaleFixedNumberDigits &digits = localeFixedNumberDigits;
+            unsigned groups[5]; // below 10^15
+            int count = 0;
+            do {
+                groups[count++] = unsigned(integer % 1000);
+                integer /= 1000;
+            } while (integer >= 1000);
+            std::memcpy(out, digits.lead[integer], 4);
+            out += digits.lead[integer][3];
+            while (count > 0) {
+                std::memcpy(out, group, 4);
+                out += groupLength;
+                std::memcpy(out, digits.three[groups[--count]], 4);
+                out += 3;
+            }
+            return out;
+        }
+
+        // Any value: |value| x 10^decimals up to 10^15 in 64-bit integers.
+        Q_NEVER_INLINE char *writeLarge(double value, int decimals, char *out) const
         {
             static constexpr double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
             static constexpr double inverses[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
@@ -107,20 +206,7 @@ public:
                 std::memcpy(out, digits.lead[integer], 4);
                 out += digits.lead[integer][3];
             } else {
-                unsigned groups[5]; // below 10^15
-                int count = 0;
-                do {
-                    groups[count++] = unsigned(integer % 1000);
-                    integer /= 1000;
-                } while (integer >= 1000);
-                std::memcpy(out, digits.lead[integer], 4);
-                out += digits.lead[integer][3];
-                while (count > 0) {
-                    std::memcpy(out, group, 4);
-                    out += groupLength;
-                    std::memcpy(out, digits.three[groups[--count]], 4);
-                    out += 3;
-                }
+                out = writeGroups(quint64(integer), out);
             }
             if (decimals > 0) {
                 std::memcpy(out, point, 4);

@@ -244,12 +244,18 @@ public:
             return nullptr;
         std::memcpy(out, m_dayText, 10);
         out = putSeparator(out + 10, separator, separatorLength);
-        out = putTwoDigits(out, seconds / 3600);
-        *out++ = ':';
-        out = putTwoDigits(out, seconds / 60 % 60);
-        *out++ = ':';
-        out = putTwoDigits(out, seconds % 60);
-        return putSeparator(out, separator, separatorLength);
+        // "HH:mm:" is kept for the minute: rows of a recording share it.
+        const int minute = seconds / 60;
+        if (minute != m_textMinute) {
+            m_textMinute = minute;
+            putTwoDigits(m_minuteText, minute / 60);
+            m_minuteText[2] = ':';
+            putTwoDigits(m_minuteText + 3, minute % 60);
+            m_minuteText[5] = ':';
+        }
+        std::memcpy(out, m_minuteText, 6);
+        putTwoDigits(out + 6, seconds - minute * 60);
+        return putSeparator(out + 8, separator, separatorLength);
     }
 
     static char *putSeparator(char *out, const char *separator, int separatorLength)
@@ -271,10 +277,14 @@ private:
     }
 
     // The second of the day of the row's wall-clock time; its date is in
-    // m_year, m_month and m_dayOfMonth (and m_dayText) afterwards.
+    // m_year, m_month and m_dayOfMonth (and m_dayText) afterwards. A row in
+    // the quarter hour and day of the row before takes the offset and day
+    // that row found.
     int secondOfDay(int row)
     {
         const qint64 utcMs = m_startUtcMs + m_table.offsetsMs().at(row);
+        if (utcMs >= m_spanStartMs && utcMs < m_spanEndMs)
+            return int((utcMs - m_spanDayStartMs) / 1000);
         const qint64 bucket = floorDiv(utcMs, QuarterHourMs);
         if (!m_offsetKnown || bucket != m_bucket) {
             m_offsetMs = offsetAt(utcMs);
@@ -300,6 +310,10 @@ private:
                     m_dayText[i] = digits[i] < 0 ? '-' : char('0' + digits[i]);
             }
         }
+        // The moments of this quarter hour that fall on this day.
+        m_spanDayStartMs = days * DayMs - m_offsetMs;
+        m_spanStartMs = std::max(bucket * QuarterHourMs, m_spanDayStartMs);
+        m_spanEndMs = std::min((bucket + 1) * QuarterHourMs, m_spanDayStartMs + DayMs);
         return int(msOfDay / 1000);
     }
 
@@ -364,6 +378,13 @@ private:
     bool m_dayKnown = false;
     char m_dayText[10] = {}; // "yyyy-MM-dd" of m_day
     bool m_dayTextKnown = false;
+    // UTC moments [m_spanStartMs, m_spanEndMs) share m_bucket and m_day; the
+    // day starts at m_spanDayStartMs there. Empty until a row was placed.
+    qint64 m_spanStartMs = 0;
+    qint64 m_spanEndMs = 0;
+    qint64 m_spanDayStartMs = 0;
+    int m_textMinute = -1; // the minute of the day in m_minuteText ("HH:mm:")
+    char m_minuteText[6] = {};
     const bool m_libraryLocalTime;
 };
 
@@ -517,34 +538,21 @@ public:
     {
     }
 
-    // A value that is not missing, of the rows in their order.
-    void add(int channel, double value)
-    {
-        Channel &c = m_channels[size_t(channel)];
-        c.sum += value;
-        ++c.count;
-        // From infinities on: the first value replaces them as the first
-        // value starts seriesSummaries' comparisons.
-        c.lowest = value < c.lowest ? value : c.lowest;
-        c.highest = value > c.highest ? value : c.highest;
-    }
-
-    // The rows [from, to), row by row: each channel's sum and extremes
-    // depend on their last value, so the channels are taken in turn (one
-    // channel's rows in a run would wait on every addition).
+    // The rows [from, to), four channels at a time with their sums and
+    // extremes held in registers: each channel's sum takes its values in row
+    // order, so it is the same to the last bit. A missing value adds +0: a
+    // sum that starts at +0 is never -0, so that leaves it as it is; and the
+    // extremes take a value only where it compares below or above them,
+    // which a missing value never does. They start from infinities: the
+    // first value replaces them, as it starts seriesSummaries' comparisons.
     void addRows(const LoggedDataType &values, int from, int to)
     {
         const int channels = int(m_channels.size());
-        std::vector<const double *> columns(m_channels.size());
-        for (int c = 0; c < channels; ++c)
-            columns[size_t(c)] = values.channelValues(c).constData();
-        for (int row = from; row < to; ++row) {
-            for (int c = 0; c < channels; ++c) {
-                const double value = columns[size_t(c)][row];
-                if (!std::isnan(value))
-                    add(c, value);
-            }
-        }
+        int first = 0;
+        for (; first + 4 <= channels; first += 4)
+            addColumns<4>(values, first, from, to);
+        for (; first < channels; ++first)
+            addColumns<1>(values, first, from, to);
     }
 
     // The three tables seriesSummaries makes of the same rows.
@@ -563,6 +571,41 @@ public:
     }
 
 private:
+    template<int Count>
+    void addColumns(const LoggedDataType &values, int first, int from, int to)
+    {
+        const double *columns[Count];
+        double sum[Count];
+        double lowest[Count];
+        double highest[Count];
+        qsizetype count[Count];
+        for (int k = 0; k < Count; ++k) {
+            const Channel &c = m_channels[size_t(first + k)];
+            columns[k] = values.channelValues(first + k).constData();
+            sum[k] = c.sum;
+            lowest[k] = c.lowest;
+            highest[k] = c.highest;
+            count[k] = c.count;
+        }
+        for (int row = from; row < to; ++row) {
+            for (int k = 0; k < Count; ++k) {
+                const double value = columns[k][row];
+                const bool present = value == value;
+                sum[k] += present ? value : 0.0;
+                count[k] += present ? 1 : 0;
+                lowest[k] = value < lowest[k] ? value : lowest[k];
+                highest[k] = value > highest[k] ? value : highest[k];
+            }
+        }
+        for (int k = 0; k < Count; ++k) {
+            Channel &c = m_channels[size_t(first + k)];
+            c.sum = sum[k];
+            c.lowest = lowest[k];
+            c.highest = highest[k];
+            c.count = count[k];
+        }
+    }
+
     struct Channel
     {
         double sum = 0;
@@ -789,8 +832,9 @@ private:
 // buffer k % buffers, which is free again once part k - buffers is written.
 // Whichever thread finishes a part the writing waits for writes it, and the
 // parts after it that are made, in their order, so the bytes are those of
-// the whole text made in one go; the rows' statistics are taken in the same
-// order just before each part is written. No thread waits for another but
+// the whole text made in one go. The rows' statistics are taken by the
+// calling thread while the other threads start, before it makes parts
+// itself. No thread waits for another but
 // for a free buffer and for the end: a thread held up (the scheduler once
 // kept the calling thread off the processor for most of a millisecond) does
 // not hold up the others.
@@ -832,6 +876,8 @@ public:
                 break; // the threads there are make what the others do not
             }
         }
+        if (m_statistics)
+            m_statistics->addRows(m_values, 0, m_starts.back());
         makeAndWrite();
         // The last parts may be another thread's to write. Looked for a while
         // before sleeping, as a thread put to sleep took long to wake.
@@ -898,8 +944,6 @@ private:
                     return;
                 }
             }
-            if (m_statistics)
-                m_statistics->addRows(m_values, rowsBegin(part), rowsEnd(part));
             const int slot = part % m_bufferCount;
             const bool written = m_output->write(m_buffers[size_t(slot)].constData(), m_sizes[size_t(slot)]);
             {

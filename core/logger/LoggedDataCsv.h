@@ -52,8 +52,8 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
 
 // writeLoggedDataCsvFile with the statistic lines of the rows themselves:
 // the same file as with the three tables of DataLogger::seriesSummaries of
-// `values`, whose minimum, maximum and average are taken while the rows are
-// written instead of in a pass of their own.
+// `values`, whose minimum, maximum and average are taken on the calling
+// thread while other threads make the rows' text.
 bool writeLoggedDataCsvFileOfRows(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
                                   bool useLocale, QChar separator, QString *failure = nullptr);
 

@@ -333,6 +333,9 @@ private slots:
             for (int m = -41; m <= 41; m += 2)
                 halfWays << m * step << m * step + 1013.0 << m * step - 123456.0;
             const double scale = std::pow(10.0, decimals);
+            // Where the common case hands over to 64-bit integers.
+            for (const double whole : {3999999999.0, 4000000000.0, 4294967295.0})
+                halfWays << (whole + 0.5) / scale << (whole - 0.5) / scale << -(whole + 0.5) / scale;
             for (int i = 0; i < 300; ++i) {
                 const double whole = double(random.bounded(2000000)) - 1000000.0;
                 halfWays << (whole + 0.5) / scale << (whole + 0.5) / scale * 1e6;
@@ -369,21 +372,24 @@ private slots:
             QVERIFY(compared > 0);
     }
 
-    // Rows in the system's local time across the start of summer time and
-    // before 1970 (where QDateTime keeps standard time): each row's date and
-    // time as QDateTime tells them, whether the C library or QDateTime is
-    // asked for the offset.
+    // Rows in the system's local time across the start of summer time,
+    // across midnight and before 1970 (where QDateTime keeps standard time):
+    // each row's date and time as QDateTime tells them, whether the C library
+    // or QDateTime is asked for the offset.
     void localTimeRowsAsQDateTimeTellsThem_data()
     {
         QTest::addColumn<QDateTime>("startUtc");
-        QTest::newRow("summer time begins") << QDateTime(QDate(2024, 3, 31), QTime(0, 0), Qt::UTC);
-        QTest::newRow("summer time ends") << QDateTime(QDate(2024, 10, 27), QTime(0, 0), Qt::UTC);
-        QTest::newRow("before 1970") << QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC);
+        QTest::addColumn<bool>("offsetChanges");
+        QTest::newRow("summer time begins") << QDateTime(QDate(2024, 3, 31), QTime(0, 0), Qt::UTC) << true;
+        QTest::newRow("summer time ends") << QDateTime(QDate(2024, 10, 27), QTime(0, 0), Qt::UTC) << true;
+        QTest::newRow("midnight") << QDateTime(QDate(2024, 6, 30), QTime(21, 7, 3), Qt::UTC) << false;
+        QTest::newRow("before 1970") << QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC) << false;
     }
 
     void localTimeRowsAsQDateTimeTellsThem()
     {
         QFETCH(QDateTime, startUtc);
+        QFETCH(bool, offsetChanges);
         const QByteArray zone = qgetenv("TZ");
         const bool hadZone = qEnvironmentVariableIsSet("TZ");
         qputenv("TZ", "Europe/Berlin");
@@ -398,7 +404,7 @@ private slots:
         LoggedDataType values;
         values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
         const QDateTime start = startUtc.toLocalTime();
-        QVERIFY(start.offsetFromUtc() != start.addSecs(2 * 3600).offsetFromUtc() || startUtc.date().year() < 1970);
+        QCOMPARE(start.offsetFromUtc() != start.addSecs(2 * 3600).offsetFromUtc(), offsetChanges);
         const int rows = 2 * 3600 / 10;
         for (int row = 0; row < rows; ++row)
             values.appendValues(start.addSecs(qint64(row) * 10), {row * 0.5});
