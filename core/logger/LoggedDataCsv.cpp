@@ -20,6 +20,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -538,22 +539,24 @@ public:
     {
     }
 
-    // The rows [from, to), four channels at a time with their sums and
-    // extremes held in registers: each channel's sum takes its values in row
-    // order, so it is the same to the last bit. A missing value adds +0: a
-    // sum that starts at +0 is never -0, so that leaves it as it is; and the
-    // extremes take a value only where it compares below or above them,
+    // The channels [first, end) of the rows [from, to), two channels at a
+    // time with their sums and extremes held in registers; threads may take
+    // channels of their own at once. Each channel's sum takes its values in
+    // row order, so it is the same to the last bit. A missing value adds +0:
+    // a sum that starts at +0 is never -0, so that leaves it as it is; and
+    // the extremes take a value only where it compares below or above them,
     // which a missing value never does. They start from infinities: the
     // first value replaces them, as it starts seriesSummaries' comparisons.
-    void addRows(const LoggedDataType &values, int from, int to)
+    void addChannels(const LoggedDataType &values, int first, int end, int from, int to)
     {
-        const int channels = int(m_channels.size());
-        int first = 0;
-        for (; first + 4 <= channels; first += 4)
-            addColumns<4>(values, first, from, to);
-        for (; first < channels; ++first)
+        end = std::min(end, channelCount());
+        for (; first + 2 <= end; first += 2)
+            addColumns<2>(values, first, from, to);
+        for (; first < end; ++first)
             addColumns<1>(values, first, from, to);
     }
+
+    int channelCount() const { return int(m_channels.size()); }
 
     // The three tables seriesSummaries makes of the same rows.
     DataLogger::SeriesSummaries summaries(const LoggedDataType &values) const
@@ -741,15 +744,17 @@ public:
     {
     }
 
-    // False when the file refused bytes.
-    bool write(const char *data, qsizetype size)
+    // False when the file refused bytes. The last bytes before the file is
+    // synced are not hinted: the sync starts putting them on the disk at once.
+    enum Coming { MoreToCome, LastBeforeSync };
+    bool write(const char *data, qsizetype size, Coming coming = MoreToCome)
     {
         if (size == 0)
             return true;
         if (m_file.write(data, size) != size)
             return false;
         m_written += size;
-        if (m_written - m_started >= WritebackBytes) {
+        if (coming == MoreToCome && m_written - m_started >= WritebackBytes) {
             if (!m_file.flush())
                 return false;
             startWriteback();
@@ -828,13 +833,112 @@ private:
     }
 };
 
+// The threads that help make the parts, started with the first export and
+// kept for the next ones: starting and ending three threads took about a
+// third of a millisecond of every export. They sleep while no export runs. One export at a time has them; an export beside it starts
+// threads of its own.
+class KeptPartMakers
+{
+public:
+    using Job = void (*)(void *);
+
+    static KeptPartMakers &instance()
+    {
+        static KeptPartMakers makers;
+        return makers;
+    }
+
+    // Has up to count of the threads call job(context), once each; false
+    // when another export has them (or no thread could be started).
+    bool lend(int count, Job job, void *context)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_lent || m_stopping)
+            return false;
+        while (int(m_threads.size()) < count) {
+            try {
+                m_threads.emplace_back([this] { serve(); });
+            } catch (const std::system_error &) {
+                break;
+            }
+        }
+        if (m_threads.empty())
+            return false;
+        m_lent = true;
+        m_job = job;
+        m_context = context;
+        m_tickets = std::min(count, int(m_threads.size()));
+        lock.unlock();
+        m_wake.notify_all();
+        return true;
+    }
+
+    // Threads that have not yet taken the job do not take it any more; waits
+    // for those that did.
+    void takeBack()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_tickets = 0;
+        m_idle.wait(lock, [this] { return m_running == 0; });
+        m_job = nullptr;
+        m_context = nullptr;
+        m_lent = false;
+    }
+
+    ~KeptPartMakers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+private:
+    KeptPartMakers() = default;
+
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || m_tickets > 0; });
+            if (m_stopping)
+                return;
+            --m_tickets;
+            ++m_running;
+            const Job job = m_job;
+            void *const context = m_context;
+            lock.unlock();
+            job(context);
+            lock.lock();
+            if (--m_running == 0)
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake; // a job lent, or the end
+    std::condition_variable m_idle; // no thread in the job
+    std::vector<std::thread> m_threads;
+    Job m_job = nullptr;
+    void *m_context = nullptr;
+    int m_tickets = 0; // threads still to take the job
+    int m_running = 0; // threads in the job
+    bool m_lent = false;
+    bool m_stopping = false;
+};
+
 // The rows' lines made in parts on a few threads at once: part k goes into
 // buffer k % buffers, which is free again once part k - buffers is written.
 // Whichever thread finishes a part the writing waits for writes it, and the
 // parts after it that are made, in their order, so the bytes are those of
-// the whole text made in one go. The rows' statistics are taken by the
-// calling thread while the other threads start, before it makes parts
-// itself. No thread waits for another but
+// the whole text made in one go. The other threads start before the file
+// is opened (opening it takes about as long as making the first parts);
+// nothing is written until the calling thread hands the file over. It then
+// makes parts itself. When no part is left to take, the threads take the
+// rows' statistics, a few channels each. No thread waits for another but
 // for a free buffer and for the end: a thread held up (the scheduler once
 // kept the calling thread off the processor for most of a millisecond) does
 // not hold up the others.
@@ -855,9 +959,16 @@ public:
     {
     }
 
-    // False when a write failed; the parts after it are not made.
-    bool write(FileOutput &output)
+    ~RowParts()
     {
+        if (m_started)
+            finish(nullptr);
+    }
+
+    // The other threads start making parts.
+    void start()
+    {
+        m_started = true;
         const int helpers = m_parts >= LoggedDataCsvThreadedParts
             ? std::clamp(QThread::idealThreadCount() - 1, 1, LoggedDataCsvPartMakers)
             : 0;
@@ -866,22 +977,44 @@ public:
         m_buffers = PartBuffers::take(size_t(m_bufferCount), partBytes);
         m_sizes.assign(size_t(m_bufferCount), 0);
         m_made.assign(size_t(m_bufferCount), -1);
-        m_output = &output;
 
-        std::vector<std::thread> makers;
-        for (int h = 0; h < helpers; ++h) {
+        const auto job = [](void *parts) { static_cast<RowParts *>(parts)->makeAndWrite(); };
+        m_kept = helpers > 0 && KeptPartMakers::instance().lend(helpers, job, this);
+        for (int h = 0; !m_kept && h < helpers; ++h) {
             try {
-                makers.emplace_back([this] { makeAndWrite(); });
+                m_makers.emplace_back([this] { makeAndWrite(); });
             } catch (const std::system_error &) {
                 break; // the threads there are make what the others do not
             }
         }
-        if (m_statistics)
-            m_statistics->addRows(m_values, 0, m_starts.back());
+    }
+
+    // Writes the rows' lines to output, in order, and takes the statistics;
+    // false when a write failed (the parts after it are not made). Without
+    // an output the parts are given up.
+    bool finish(FileOutput *output)
+    {
+        m_started = false;
+        bool write = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!output)
+                m_failed = true;
+            m_output = output;
+            write = output && !m_writing;
+            m_writing = m_writing || write;
+        }
+        if (!output)
+            m_changed.notify_all();
+        if (write)
+            writeReadyParts();
         makeAndWrite();
-        // The last parts may be another thread's to write. Looked for a while
-        // before sleeping, as a thread put to sleep took long to wake.
-        const auto ended = [this] { return m_failed || m_written == m_parts; };
+        // The last parts and statistics may be other threads' to finish.
+        // Looked for a while before sleeping, as a thread put to sleep took
+        // long to wake.
+        const auto ended = [this] {
+            return m_failed || (m_written == m_parts && m_channelsDone == m_statisticsChannels);
+        };
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
         for (int look = 0;; ++look) {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -894,8 +1027,11 @@ public:
             lock.unlock();
             std::this_thread::yield();
         }
-        for (std::thread &maker : makers)
+        if (m_kept)
+            KeptPartMakers::instance().takeBack();
+        for (std::thread &maker : m_makers)
             maker.join();
+        m_makers.clear();
         PartBuffers::give(m_buffers);
         return !m_failed;
     }
@@ -913,8 +1049,10 @@ private:
                 m_changed.wait(lock, [this] {
                     return m_failed || m_next >= m_parts || m_next < m_written + m_bufferCount;
                 });
-                if (m_failed || m_next >= m_parts)
+                if (m_failed)
                     return;
+                if (m_next >= m_parts)
+                    break;
                 part = m_next++;
             }
             const int slot = part % m_bufferCount;
@@ -922,11 +1060,33 @@ private:
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_made[size_t(slot)] = part;
-                if (m_writing)
-                    continue; // the writing thread finds it
+                if (m_writing || !m_output)
+                    continue; // the writing thread, or the file once it is open, finds it
                 m_writing = true;
             }
             writeReadyParts();
+        }
+        addStatistics();
+    }
+
+    // Takes the statistics of the next channels while there are some left.
+    void addStatistics()
+    {
+        for (;;) {
+            int first = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_failed || m_nextChannel >= m_statisticsChannels)
+                    return;
+                first = m_nextChannel;
+                m_nextChannel += StatisticsChannels;
+            }
+            m_statistics->addChannels(m_values, first, first + StatisticsChannels, 0, m_starts.back());
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_channelsDone = std::min(m_channelsDone + StatisticsChannels, m_statisticsChannels);
+            }
+            m_changed.notify_all();
         }
     }
 
@@ -945,7 +1105,9 @@ private:
                 }
             }
             const int slot = part % m_bufferCount;
-            const bool written = m_output->write(m_buffers[size_t(slot)].constData(), m_sizes[size_t(slot)]);
+            const bool written = m_output->write(m_buffers[size_t(slot)].constData(), m_sizes[size_t(slot)],
+                                                 part + 1 == m_parts ? FileOutput::LastBeforeSync
+                                                                     : FileOutput::MoreToCome);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_written = part + 1;
@@ -981,7 +1143,10 @@ private:
     const int m_rowsPerPart;
     const QList<int> m_starts; // the first row of each part, and the row count
     const int m_parts;
-    FileOutput *m_output = nullptr;
+    FileOutput *m_output = nullptr; // none until the file is open
+    bool m_started = false;
+    bool m_kept = false; // the kept threads help, else those of m_makers
+    std::vector<std::thread> m_makers;
     int m_bufferCount = 1;
     std::vector<QByteArray> m_buffers;
     std::vector<qsizetype> m_sizes; // the bytes of each buffer's part
@@ -990,6 +1155,11 @@ private:
     std::mutex m_mutex;
     // A part written, or a write failed: buffers free, or the end.
     std::condition_variable m_changed;
+    // Channels whose statistics a thread takes at once, once all parts are taken.
+    static constexpr int StatisticsChannels = 2;
+    const int m_statisticsChannels = m_statistics ? m_statistics->channelCount() : 0;
+    int m_nextChannel = 0;  // the first channel nobody has taken
+    int m_channelsDone = 0; // channels whose statistics are taken
     int m_next = 0;    // the first part nobody has taken
     int m_written = 0; // parts written
     bool m_writing = false;
@@ -1058,6 +1228,17 @@ bool writeCsvFile(const QString &filePath, const QString &leadingText, const Log
 {
     if (!QFileInfo(filePath).absoluteDir().exists())
         return false;
+    // Half of a character pair is encoded with its neighbours in a whole
+    // text: such a text is encoded whole, as QString::toUtf8 does it.
+    const bool whole = separator.isSurrogate() || !leadingText.isValidUtf16();
+    const NumberFormat format(useLocale, separator);
+    RowStatistics statistics(values.channelCount());
+    // The rows' text is begun while the file is opened.
+    std::optional<RowParts> parts;
+    if (!whole) {
+        parts.emplace(values, format, separator, given ? nullptr : &statistics);
+        parts->start();
+    }
     QSaveFile file(filePath);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -1066,9 +1247,7 @@ bool writeCsvFile(const QString &filePath, const QString &leadingText, const Log
         return false;
     }
     bool written = false;
-    if (separator.isSurrogate() || !leadingText.isValidUtf16()) {
-        // Half of a character pair is encoded with its neighbours in a whole
-        // text: such a text is encoded whole, as QString::toUtf8 does it.
+    if (whole) {
         const DataLogger::SeriesSummaries summaries = given ? DataLogger::SeriesSummaries{}
                                                             : DataLogger::seriesSummaries(values);
         const SummaryTables lines = given ? *given
@@ -1080,7 +1259,6 @@ bool writeCsvFile(const QString &filePath, const QString &leadingText, const Log
         written = file.write(bytes) == bytes.size();
     } else {
         FileOutput output(file);
-        const NumberFormat format(useLocale, separator);
         QByteArray head;
         Utf8Sink headSink(head, separator);
         headSink.ascii('\xEF');
@@ -1089,9 +1267,7 @@ bool writeCsvFile(const QString &filePath, const QString &leadingText, const Log
         headSink.text(leadingText);
         writeHeaderLine(headSink, values, separator);
         headSink.finish();
-        RowStatistics statistics(values.channelCount());
-        written = output.write(head.constData(), head.size())
-            && RowParts(values, format, separator, given ? nullptr : &statistics).write(output);
+        written = output.write(head.constData(), head.size()) && parts->finish(&output);
         if (written) {
             const DataLogger::SeriesSummaries summaries = given ? DataLogger::SeriesSummaries{}
                                                                 : statistics.summaries(values);
@@ -1102,7 +1278,7 @@ bool writeCsvFile(const QString &filePath, const QString &leadingText, const Log
             Utf8Sink tailSink(tail, separator);
             writeSummaryLines(tailSink, values, lines.minimum, lines.maximum, lines.average, format);
             tailSink.finish();
-            written = output.write(tail.constData(), tail.size());
+            written = output.write(tail.constData(), tail.size(), FileOutput::LastBeforeSync);
         }
     }
     if (!written) {

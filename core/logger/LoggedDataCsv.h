@@ -52,15 +52,16 @@ bool writeLoggedDataCsvFile(const QString &filePath, const QString &leadingText,
 
 // writeLoggedDataCsvFile with the statistic lines of the rows themselves:
 // the same file as with the three tables of DataLogger::seriesSummaries of
-// `values`, whose minimum, maximum and average are taken on the calling
-// thread while other threads make the rows' text.
+// `values`, whose minimum, maximum and average the threads that make the
+// rows' text take once no part of it is left to make.
 bool writeLoggedDataCsvFileOfRows(const QString &filePath, const QString &leadingText, const LoggedDataType &values,
                                   bool useLocale, QChar separator, QString *failure = nullptr);
 
 // Rows in a whole part of writeLoggedDataCsvFile's text, for a table of
 // channelCount channels. From LoggedDataCsvThreadedParts parts on, up to
 // LoggedDataCsvPartMakers other threads help make the parts, in
-// LoggedDataCsvPartBuffers buffers.
+// LoggedDataCsvPartBuffers buffers. The threads are kept for the next
+// export once started; an export beside another starts threads of its own.
 int loggedDataCsvRowsPerPart(int channelCount);
 // The first row of each part for a table of rowCount rows, and rowCount
 // after them: the first parts are shorter, each twice the one before, up to

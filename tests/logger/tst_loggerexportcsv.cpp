@@ -24,6 +24,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -760,6 +762,61 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("export.csv")});
         // The same export goes through once the disk has room.
         QVERIFY(writeLoggedDataCsvFile(path, QString(), values, {}, {}, average, false, QLatin1Char(';')));
+        QVERIFY(readAll(path) == whole);
+    }
+
+    // The threads that help make the parts are kept from one export to the
+    // next. An export whose file cannot be opened gives them back while they
+    // make its first parts; exports at once (one has the kept threads, the
+    // others start their own) each write their whole file.
+    void exportsOneAfterAnotherAndAtOnceWriteWholeFiles()
+    {
+        LoggedDataType values;
+        values.addDescription(channel(5, QStringLiteral("T1"), UNIT_TEMP_celsius, 1));
+        values.addDescription(channel(6, QStringLiteral("p"), UNIT_PRESSURE_mbar, 3));
+        values.addDescription(channel(7, QStringLiteral("O2"), UNIT_NONE, 2));
+        const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
+        for (int row = 0; row < (LoggedDataCsvPartBuffers + 3) * loggedDataCsvRowsPerPart(3) + 3; ++row)
+            values.appendValues(start.addSecs(row), {row % 10 ? 20 + row * 0.1 : missing, row * -0.001, row % 977 * 0.5});
+        const DataLogger::SeriesSummaries summaries = DataLogger::seriesSummaries(values);
+        const QByteArray whole = Bom
+            + loggedDataCsvContent(values, summaries.minimum, summaries.maximum, summaries.average, false,
+                                   QLatin1Char(';'))
+                  .toUtf8();
+        const auto exportTo = [&values](const QString &path, QString *failure = nullptr) {
+            return writeLoggedDataCsvFileOfRows(path, QString(), values, false, QLatin1Char(';'), failure);
+        };
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("export.csv"));
+        QVERIFY(exportTo(path));
+        QVERIFY(readAll(path) == whole);
+
+        // The name of a folder: the file cannot be opened.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.csv")));
+        QString failure;
+        QVERIFY(!exportTo(folder.filePath(QStringLiteral("folder.csv")), &failure));
+        QVERIFY(!failure.isEmpty());
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder.csv"))).isDir());
+
+        constexpr int AtOnce = 4;
+        std::array<bool, AtOnce> written{};
+        std::vector<std::thread> exports;
+        for (int e = 0; e < AtOnce; ++e) {
+            exports.emplace_back([&, e] {
+                written[size_t(e)] = exportTo(folder.filePath(QStringLiteral("at-once-%1.csv").arg(e)));
+            });
+        }
+        for (std::thread &thread : exports)
+            thread.join();
+        for (int e = 0; e < AtOnce; ++e) {
+            QVERIFY2(written[size_t(e)], qPrintable(QString::number(e)));
+            QVERIFY2(readAll(folder.filePath(QStringLiteral("at-once-%1.csv").arg(e))) == whole,
+                     qPrintable(QString::number(e)));
+        }
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(exportTo(path));
         QVERIFY(readAll(path) == whole);
     }
 
