@@ -129,20 +129,26 @@ public:
             } else {
                 out = writeGroups(integer, out);
             }
-            if constexpr (Decimals > 0) {
-                std::memcpy(out, point, 4);
-                out += pointLength;
-                if constexpr (Decimals <= 3) {
-                    std::memcpy(out, digits.three[fraction] + 3 - Decimals, 4);
-                    out += Decimals;
-                } else {
-                    std::memcpy(out, digits.three[fraction / 1000] + 6 - Decimals, 4);
-                    out += Decimals - 3;
-                    std::memcpy(out, digits.three[fraction % 1000], 4);
-                    out += 3;
-                }
+            return writeFraction(fraction, Decimals, out);
+        }
+
+        // The decimal point and the decimals of fraction, below
+        // 10^decimals; nothing without decimals.
+        Q_ALWAYS_INLINE char *writeFraction(quint32 fraction, int decimals, char *out) const
+        {
+            if (decimals <= 0)
+                return out;
+            const LocaleFixedNumberDigits &digits = localeFixedNumberDigits;
+            std::memcpy(out, point, 4);
+            out += pointLength;
+            if (decimals <= 3) {
+                std::memcpy(out, digits.three[fraction] + 3 - decimals, 4);
+                return out + decimals;
             }
-            return out;
+            std::memcpy(out, digits.three[fraction / 1000] + 6 - decimals, 4);
+            out += decimals - 3;
+            std::memcpy(out, digits.three[fraction % 1000], 4);
+            return out + 3;
         }
 
         // An integer part of 1,000 or more, its groups of three digits
@@ -208,20 +214,7 @@ public:
             } else {
                 out = writeGroups(quint64(integer), out);
             }
-            if (decimals > 0) {
-                std::memcpy(out, point, 4);
-                out += pointLength;
-                if (decimals <= 3) {
-                    std::memcpy(out, digits.three[fraction] + 3 - decimals, 4);
-                    out += decimals;
-                } else {
-                    std::memcpy(out, digits.three[fraction / 1000] + 6 - decimals, 4);
-                    out += decimals - 3;
-                    std::memcpy(out, digits.three[fraction % 1000], 4);
-                    out += 3;
-                }
-            }
-            return out;
+            return writeFraction(quint32(fraction), decimals, out);
         }
     };
     const QuickBytes &quickBytes() const { return m_quick; }
