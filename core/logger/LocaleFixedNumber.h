@@ -110,6 +110,15 @@ public:
                 return nullptr;
             const quint32 integer = scaled / powers[Decimals];
             const quint32 fraction = scaled - integer * powers[Decimals];
+            out = writeInteger(negative, integer, out);
+            return writeFraction(fraction, Decimals, out);
+        }
+
+        // The minus sign where negative, then the integer part, its groups
+        // of three digits apart.
+        template<typename Integer>
+        Q_ALWAYS_INLINE char *writeInteger(bool negative, Integer integer, char *out) const
+        {
             const LocaleFixedNumberDigits &digits = localeFixedNumberDigits;
             if (negative) {
                 std::memcpy(out, minus, 4);
@@ -117,19 +126,18 @@ public:
             }
             if (integer < 1000) {
                 std::memcpy(out, digits.lead[integer], 4);
-                out += digits.lead[integer][3];
-            } else if (integer < 1000000) {
-                const quint32 thousands = integer / 1000;
+                return out + digits.lead[integer][3];
+            }
+            if (integer < 1000000) {
+                const Integer thousands = integer / 1000;
                 std::memcpy(out, digits.lead[thousands], 4);
                 out += digits.lead[thousands][3];
                 std::memcpy(out, group, 4);
                 out += groupLength;
                 std::memcpy(out, digits.three[integer - thousands * 1000], 4);
-                out += 3;
-            } else {
-                out = writeGroups(integer, out);
+                return out + 3;
             }
-            return writeFraction(fraction, Decimals, out);
+            return writeGroups(quint64(integer), out);
         }
 
         // The decimal point and the decimals of fraction, below
@@ -203,17 +211,7 @@ public:
                 ++integer;
                 fraction -= power;
             }
-            const LocaleFixedNumberDigits &digits = localeFixedNumberDigits;
-            if (negative) {
-                std::memcpy(out, minus, 4);
-                out += minusLength;
-            }
-            if (integer < 1000) {
-                std::memcpy(out, digits.lead[integer], 4);
-                out += digits.lead[integer][3];
-            } else {
-                out = writeGroups(quint64(integer), out);
-            }
+            out = writeInteger(negative, quint64(integer), out);
             return writeFraction(quint32(fraction), decimals, out);
         }
     };
