@@ -68,6 +68,10 @@ public:
         int groupLength = 0; // 0 without grouping
         bool usable = false;
 
+        // 10^decimals, as a double and as an integer, for the decimals written here.
+        static constexpr double Scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+        static constexpr quint32 Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
         // The text's end, or nullptr when writeUtf8 has to make it.
         Q_ALWAYS_INLINE char *write(double value, int decimals, char *out) const
         {
@@ -91,11 +95,9 @@ public:
         Q_ALWAYS_INLINE char *writeWith(double value, char *out) const
         {
             static_assert(Decimals >= 0 && Decimals <= MaxFastDecimals);
-            constexpr double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-            constexpr quint32 powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
             if (!usable)
                 return nullptr;
-            const double x = std::fabs(value) * scales[Decimals];
+            const double x = std::fabs(value) * Scales[Decimals];
             if (!(x < 4e9)) // also infinity and NaN
                 return writeLarge(value, Decimals, out);
             const double sum = x + 0x1p52;
@@ -108,8 +110,8 @@ public:
             const bool negative = std::signbit(value);
             if (negative && scaled == 0)
                 return nullptr;
-            const quint32 integer = scaled / powers[Decimals];
-            const quint32 fraction = scaled - integer * powers[Decimals];
+            const quint32 integer = scaled / Powers[Decimals];
+            const quint32 fraction = scaled - integer * Powers[Decimals];
             out = writeInteger(negative, integer, out);
             return writeFraction(fraction, Decimals, out);
         }
@@ -184,12 +186,10 @@ public:
         // Any value: |value| x 10^decimals up to 10^15 in 64-bit integers.
         Q_NEVER_INLINE char *writeLarge(double value, int decimals, char *out) const
         {
-            static constexpr double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
             static constexpr double inverses[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
-            static constexpr qint64 powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
             if (!usable || unsigned(decimals) > unsigned(MaxFastDecimals))
                 return nullptr;
-            const double x = std::fabs(value) * scales[decimals];
+            const double x = std::fabs(value) * Scales[decimals];
             if (!(x < 1e15)) // also infinity and NaN
                 return nullptr;
             qint64 scaled = qint64(x);
@@ -201,7 +201,7 @@ public:
             if ((negative && scaled == 0) || scaled >= 1000000000000000ll)
                 return nullptr;
             // The integer part through the reciprocal, off by one at most.
-            const qint64 power = powers[decimals];
+            const qint64 power = Powers[decimals];
             qint64 integer = qint64(double(scaled) * inverses[decimals]);
             qint64 fraction = scaled - integer * power;
             if (fraction < 0) {
