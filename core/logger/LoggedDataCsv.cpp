@@ -23,6 +23,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <time.h>
@@ -732,55 +733,6 @@ void writeCsv(Sink &text, const LoggedDataType &values, const LoggedDataType &mi
     writeSummaryLines(text, values, minimum, maximum, average, format);
 }
 
-// Bytes to the file; on Linux the kernel is asked to start putting them on
-// the disk every megabyte, so that the sync before the file replaces the old
-// one finds little left to do.
-class FileOutput
-{
-public:
-    explicit FileOutput(QFileDevice &file)
-        : m_file(file)
-        , m_handle(file.handle())
-    {
-    }
-
-    // False when the file refused bytes. The last bytes before the file is
-    // synced are not hinted: the sync starts putting them on the disk at once.
-    enum Coming { MoreToCome, LastBeforeSync };
-    bool write(const char *data, qsizetype size, Coming coming = MoreToCome)
-    {
-        if (size == 0)
-            return true;
-        if (m_file.write(data, size) != size)
-            return false;
-        m_written += size;
-        if (coming == MoreToCome && m_written - m_started >= WritebackBytes) {
-            if (!m_file.flush())
-                return false;
-            startWriteback();
-        }
-        return true;
-    }
-
-private:
-    static constexpr qint64 WritebackBytes = 1 << 20;
-
-    void startWriteback()
-    {
-#ifdef Q_OS_LINUX
-        // Only a hint: where the file system cannot, the sync does it all.
-        if (m_handle >= 0)
-            ::sync_file_range(m_handle, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
-#endif
-        m_started = m_written;
-    }
-
-    QFileDevice &m_file;
-    const int m_handle;
-    qint64 m_written = 0;
-    qint64 m_started = 0;
-};
-
 // Memory for the parts' text, kept from one export to the next: fresh memory
 // of a few hundred kilobytes cost more to map, touch and give back (while
 // other threads run, every CPU is told) than the text cost to make. At most
@@ -789,7 +741,7 @@ private:
 class PartBuffers
 {
 public:
-    static constexpr size_t Kept = LoggedDataCsvPartBuffers;
+    static constexpr size_t Kept = LoggedDataCsvPartBuffers + 1; // and FileOutput's block
 
     static std::vector<QByteArray> take(size_t count, qsizetype bytes)
     {
@@ -831,6 +783,103 @@ private:
         static std::vector<QByteArray> s;
         return s;
     }
+};
+
+// Bytes to the file in blocks of BlockBytes at offsets that are whole
+// blocks: the page cache then keeps the file in large pieces. After the
+// parts' writes of uneven sizes the sync before the file replaces the old
+// one took 0.2-0.3 ms longer than after one write of the whole, and asking
+// the kernel to start writing early, which made up for it, cost as much on
+// the writing thread. Bytes wait in a block of their own until it is full;
+// a long write goes out in whole blocks straight from the caller's memory.
+// From WritebackStart bytes on, the kernel is asked (on Linux) to start
+// putting the blocks on the disk every WritebackBytes, so that the sync of
+// a long export finds little left to do; a short one is synced whole.
+class FileOutput
+{
+public:
+    static constexpr qsizetype BlockBytes = 256 * 1024;
+
+    explicit FileOutput(QFileDevice &file)
+        : m_file(file)
+        , m_handle(file.handle())
+        , m_block(PartBuffers::take(1, BlockBytes))
+    {
+        m_block.front().resize(BlockBytes);
+    }
+    ~FileOutput() { PartBuffers::give(m_block); }
+    FileOutput(const FileOutput &) = delete;
+    FileOutput &operator=(const FileOutput &) = delete;
+
+    // False when the file refused bytes.
+    bool write(const char *data, qsizetype size)
+    {
+        char *const block = m_block.front().data();
+        while (size > 0) {
+            if (m_waiting == 0 && size >= BlockBytes) {
+                const qsizetype blocks = size - size % BlockBytes;
+                if (!put(data, blocks))
+                    return false;
+                data += blocks;
+                size -= blocks;
+                continue;
+            }
+            const qsizetype taken = std::min(size, BlockBytes - m_waiting);
+            std::memcpy(block + m_waiting, data, size_t(taken));
+            m_waiting += taken;
+            data += taken;
+            size -= taken;
+            if (m_waiting == BlockBytes) {
+                m_waiting = 0;
+                if (!put(block, BlockBytes))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Writes the bytes still waiting; false when the file refused them.
+    bool finish()
+    {
+        const qsizetype waiting = std::exchange(m_waiting, 0);
+        return put(m_block.front().constData(), waiting);
+    }
+
+private:
+    static constexpr qint64 WritebackStart = 4 << 20;
+    static constexpr qint64 WritebackBytes = 1 << 20;
+
+    bool put(const char *data, qsizetype size)
+    {
+        if (size == 0)
+            return true;
+        if (m_file.write(data, size) != size)
+            return false;
+        m_written += size;
+        if (m_written >= WritebackStart && m_written - m_started >= WritebackBytes) {
+            if (!m_file.flush())
+                return false;
+            startWriteback();
+        }
+        return true;
+    }
+
+    void startWriteback()
+    {
+#ifdef Q_OS_LINUX
+        // Only a hint: where the file system cannot, the sync does it all.
+        if (m_handle >= 0)
+            ::sync_file_range(m_handle, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+#endif
+        m_started = m_written;
+    }
+
+    QFileDevice &m_file;
+    const int m_handle;
+    std::vector<QByteArray> m_block; // bytes waiting for the rest of their block
+    qsizetype m_waiting = 0;
+    qint64 m_written = 0;
+    qint64 m_started = 0;
 };
 
 // The threads that help make the parts, started with the first export and
@@ -1105,9 +1154,7 @@ private:
                 }
             }
             const int slot = part % m_bufferCount;
-            const bool written = m_output->write(m_buffers[size_t(slot)].constData(), m_sizes[size_t(slot)],
-                                                 part + 1 == m_parts ? FileOutput::LastBeforeSync
-                                                                     : FileOutput::MoreToCome);
+            const bool written = m_output->write(m_buffers[size_t(slot)].constData(), m_sizes[size_t(slot)]);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_written = part + 1;
@@ -1278,7 +1325,7 @@ bool writeCsvFile(const QString &filePath, const QString &leadingText, const Log
             Utf8Sink tailSink(tail, separator);
             writeSummaryLines(tailSink, values, lines.minimum, lines.maximum, lines.average, format);
             tailSink.finish();
-            written = output.write(tail.constData(), tail.size(), FileOutput::LastBeforeSync);
+            written = output.write(tail.constData(), tail.size()) && output.finish();
         }
     }
     if (!written) {
