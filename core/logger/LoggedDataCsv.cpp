@@ -30,6 +30,8 @@
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 namespace Tamvorin {
@@ -884,8 +886,9 @@ private:
 
 // The threads that help make the parts, started with the first export and
 // kept for the next ones: starting and ending three threads took about a
-// third of a millisecond of every export. They sleep while no export runs. One export at a time has them; an export beside it starts
-// threads of its own.
+// third of a millisecond of every export. They sleep while no export runs.
+// One export at a time has them; an export beside it starts threads of its
+// own.
 class KeptPartMakers
 {
 public:
@@ -913,6 +916,7 @@ public:
         }
         if (m_threads.empty())
             return false;
+        keepOffCallersProcessor();
         m_lent = true;
         m_job = job;
         m_context = context;
@@ -948,6 +952,32 @@ public:
 private:
     KeptPartMakers() = default;
 
+    // The threads may run on every processor of the calling thread but the
+    // one it runs on. Woken there, a thread was often put on that processor
+    // and took it from the caller for a quarter of a millisecond while
+    // others were idle; the caller then opened the file and wrote late.
+    // Set again only when the caller runs elsewhere or threads were added.
+    void keepOffCallersProcessor()
+    {
+#ifdef Q_OS_LINUX
+        const int processor = sched_getcpu();
+        if (processor < 0 || processor >= CPU_SETSIZE
+            || (processor == m_keptOff && m_threads.size() == m_threadsKeptOff))
+            return;
+        cpu_set_t others;
+        CPU_ZERO(&others);
+        if (sched_getaffinity(0, sizeof others, &others) != 0)
+            return;
+        CPU_CLR(processor, &others);
+        if (CPU_COUNT(&others) == 0)
+            return; // one processor: nowhere else to go
+        for (std::thread &thread : m_threads)
+            pthread_setaffinity_np(thread.native_handle(), sizeof others, &others);
+        m_keptOff = processor;
+        m_threadsKeptOff = m_threads.size();
+#endif
+    }
+
     void serve()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -977,6 +1007,8 @@ private:
     int m_running = 0; // threads in the job
     bool m_lent = false;
     bool m_stopping = false;
+    int m_keptOff = -1; // the processor the threads are kept off
+    size_t m_threadsKeptOff = 0;
 };
 
 // The rows' lines made in parts on a few threads at once: part k goes into
